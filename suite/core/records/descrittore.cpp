@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -99,13 +101,24 @@ private:
         return false;
     }
 
+    // A whole decimal number, an optional '-' and digits only, within a thousand million either
+    // way. Read digit by digit: every number of a descriptor passes here.
     bool Numero(std::string_view t, int n, const char* cosa, int& v) {
+        std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+        const bool negativo = i == 1;
         long long x = 0;
-        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (t.empty() || ec != std::errc() || p != t.data() + t.size() || x < -1000000000LL ||
-            x > 1000000000LL)
+        bool ok = i < t.size();
+        for (; ok && i < t.size(); ++i) {
+            const char c = t[i];
+            if (c < '0' || c > '9' || x > 1000000000LL) {
+                ok = false;
+                break;
+            }
+            x = x * 10 + (c - '0');
+        }
+        if (!ok || x > 1000000000LL)
             return Falso(n, std::string(cosa) + ": numero non valido \"" + std::string(t) + "\"");
-        v = static_cast<int>(x);
+        v = static_cast<int>(negativo ? -x : x);
         return true;
     }
 
@@ -114,28 +127,33 @@ private:
         for (unsigned char c : riga)
             if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\r'))
                 return Falso(n, "carattere non ammesso (il descrittore è testo ASCII)");
-        std::vector<std::string_view> t;
+        // What is left are blanks, tabs, carriage returns and printable ASCII: the blanks that
+        // std::isspace tells among them are these three.
+        auto bianco = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        std::vector<std::string_view>& t = token_;  // one list for every line
+        t.clear();
         size_t i = 0;
         while (i < riga.size()) {
-            while (i < riga.size() && std::isspace(static_cast<unsigned char>(riga[i]))) ++i;
+            while (i < riga.size() && bianco(riga[i])) ++i;
             size_t j = i;
-            while (j < riga.size() && !std::isspace(static_cast<unsigned char>(riga[j]))) ++j;
+            while (j < riga.size() && !bianco(riga[j])) ++j;
             if (j > i) t.push_back(riga.substr(i, j - i));
             i = j;
         }
         if (t.empty()) return true;
-        std::string k = Maiuscolo(t[0]);
-        if (k != "DESCRITTORE" && d_.nome.empty())
+        const std::string_view k = t[0];
+        // Keywords are told apart without regard to case (the letters a-z), most lines first.
+        if (d_.nome.empty() && !Parola(k, "DESCRITTORE"))
             return Falso(n, "la prima riga deve essere DESCRITTORE <nome>");
-        if (k == "DESCRITTORE") return Descr(t, n);
-        if (k == "VERSIONE") return Versione(t, n);
-        if (k == "CONTEGGIO") return Conteggio(t, n);
-        if (k == "ARCHIVIO") return Archivio(t, n);
-        if (k == "INDICE") return Indice(t, n);
-        if (k == "VISTA") return Vista(t, n);
-        if (k == "LAYOUT") return Layout(t, n);
-        if (k == "HELP") return Help(t, n);
-        if (k == "CAMPO") return Campo(t, n);
+        if (Parola(k, "CAMPO")) return Campo(t, n);
+        if (Parola(k, "DESCRITTORE")) return Descr(t, n);
+        if (Parola(k, "VERSIONE")) return Versione(t, n);
+        if (Parola(k, "CONTEGGIO")) return Conteggio(t, n);
+        if (Parola(k, "ARCHIVIO")) return Archivio(t, n);
+        if (Parola(k, "INDICE")) return Indice(t, n);
+        if (Parola(k, "VISTA")) return Vista(t, n);
+        if (Parola(k, "LAYOUT")) return Layout(t, n);
+        if (Parola(k, "HELP")) return Help(t, n);
         return Falso(n, "parola chiave sconosciuta \"" + std::string(t[0]) + "\"");
     }
 
@@ -252,8 +270,19 @@ private:
         return true;
     }
 
+    // Whether `t` in capitals (the letters a-z) is the keyword `parola`, written in capitals.
+    static bool Parola(std::string_view t, std::string_view parola) {
+        if (t.size() != parola.size()) return false;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const char c = t[i] >= 'a' && t[i] <= 'z' ? static_cast<char>(t[i] - 'a' + 'A') : t[i];
+            if (c != parola[i]) return false;
+        }
+        return true;
+    }
+
     std::string& errore_;
     Descrittore d_;
+    std::vector<std::string_view> token_;
 };
 
 bool StessiIndici(std::vector<const IndiceDescrittore*> a, std::vector<const IndiceDescrittore*> b) {
@@ -352,15 +381,97 @@ std::vector<const IndiceDescrittore*> Descrittore::IndiciArchivio(int archivio) 
     return r;
 }
 
+namespace {
+
+// Each word is taken in by an odd multiplication (nothing of it is lost); the end spreads every
+// bit over all the others, the low ones the table's places are taken from among them.
+inline std::uint64_t Mescola(std::uint64_t h, std::uint64_t w) { return (h ^ w) * 0x9E3779B97F4A7C15ull; }
+
+inline std::uint64_t Finale(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+// A name's hash from whole words of it: the last word of a name longer than a word, and the
+// two halves of a shorter one, are read overlapping what came before.
+std::uint64_t HashNome(std::string_view s) {
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    if (n >= 8) {
+        std::uint64_t w;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            h = Mescola(h, w);
+        }
+        if (i < n) {
+            std::memcpy(&w, p + n - 8, 8);
+            h = Mescola(h, w);
+        }
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        h = Mescola(h, (static_cast<std::uint64_t>(b) << 32) | a);
+    } else if (n > 0) {
+        const auto a = static_cast<unsigned char>(p[0]);
+        const auto b = static_cast<unsigned char>(p[n / 2]);
+        const auto c = static_cast<unsigned char>(p[n - 1]);
+        h = Mescola(h, (static_cast<std::uint64_t>(a) << 16) | (static_cast<std::uint64_t>(b) << 8) | c);
+    }
+    return Finale(h);
+}
+
+}  // namespace
+
+TabellaNomi::TabellaNomi(const std::vector<CampoDescrittore>& campi, Piega piega) {
+    chiavi_.reserve(campi.size());
+    for (const auto& c : campi) {
+        if (piega == Piega::Ascii) {
+            chiavi_.push_back(Maiuscolo(c.nome));
+            continue;
+        }
+        std::string n = c.nome;
+        for (char& ch : n) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        chiavi_.push_back(std::move(n));
+    }
+    std::size_t posti = 8;
+    while (posti < 2 * chiavi_.size()) posti *= 2;
+    posti_.assign(posti, -1);
+    maschera_ = posti - 1;
+    for (std::size_t i = 0; i < chiavi_.size(); ++i) {
+        // The first field of a name keeps it.
+        std::size_t k = HashNome(chiavi_[i]) & maschera_;
+        bool preso = false;
+        for (; posti_[k] >= 0; k = (k + 1) & maschera_)
+            if (chiavi_[static_cast<std::size_t>(posti_[k])] == chiavi_[i]) {
+                preso = true;
+                break;
+            }
+        if (!preso) posti_[k] = static_cast<int>(i);
+    }
+}
+
+int TabellaNomi::Trova(std::string_view maiuscolo) const {
+    for (std::size_t k = HashNome(maiuscolo) & maschera_;; k = (k + 1) & maschera_) {
+        const int i = posti_[k];
+        if (i < 0) return -1;
+        const std::string& c = chiavi_[static_cast<std::size_t>(i)];
+        if (c.size() == maiuscolo.size() && std::memcmp(c.data(), maiuscolo.data(), c.size()) == 0) return i;
+    }
+}
+
 void IndicizzaNomi(LayoutDescrittore& l) {
+    auto tabella = std::make_shared<const TabellaNomi>(l.campi);
     auto m = std::make_shared<std::unordered_map<std::string, int>>();
     m->reserve(l.campi.size());
-    for (std::size_t i = 0; i < l.campi.size(); ++i) {
-        std::string n = l.campi[i].nome;
-        for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        m->emplace(std::move(n), static_cast<int>(i));
-    }
+    for (std::size_t i = 0; i < tabella->Chiavi().size(); ++i) m->emplace(tabella->Chiavi()[i], static_cast<int>(i));
     l.perNome = std::move(m);
+    l.tabellaNomi = std::move(tabella);
     l.campiPerNome = l.campi.size();
     l.immagineVuota.reset();
     if (l.lunghezza < 0) return;
@@ -423,15 +534,16 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d) {
             f.push_back(R(x.riga) + id + ": l'indice primario 0 non ammette duplicati");
         std::vector<std::pair<int, int>> occupati;
         for (const auto& s : x.segmenti) {
-            std::string sid = id + ", segmento \"" + s.nome + "\"";
-            if (auto e = ControllaTipoLarghezza(s.tipo, s.lunghezza)) f.push_back(R(x.riga) + sid + ": " + *e);
+            // Named only in a fault: most segments have none.
+            auto sid = [&] { return id + ", segmento \"" + s.nome + "\""; };
+            if (auto e = ControllaTipoLarghezza(s.tipo, s.lunghezza)) f.push_back(R(x.riga) + sid() + ": " + *e);
             if (s.inizio < 0 || s.lunghezza <= 0 ||
                 static_cast<long long>(s.inizio) + s.lunghezza > a->lunghezzaRecord)
-                f.push_back(R(x.riga) + sid + ": fuori dal record (" + std::to_string(s.inizio) + "+" +
+                f.push_back(R(x.riga) + sid() + ": fuori dal record (" + std::to_string(s.inizio) + "+" +
                             std::to_string(s.lunghezza) + " oltre " + std::to_string(a->lunghezzaRecord) + ")");
             for (auto [i0, l0] : occupati)
                 if (s.inizio < i0 + l0 && i0 < s.inizio + s.lunghezza)
-                    f.push_back(R(x.riga) + sid + ": si sovrappone a un altro segmento della chiave");
+                    f.push_back(R(x.riga) + sid() + ": si sovrappone a un altro segmento della chiave");
             occupati.emplace_back(s.inizio, s.lunghezza);
         }
     }
@@ -496,27 +608,31 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d) {
         if (l.lunghezza <= 0 || l.lunghezza > MassimaLunghezzaRecord)
             f.push_back(R(l.riga) + id + ": lunghezza " + std::to_string(l.lunghezza) + " fuori dai limiti");
 
-        std::map<std::string, const CampoDescrittore*> nomi;
+        // The fields by name in capitals; a name taken by an earlier field is a duplicate.
+        const TabellaNomi nomi(l.campi, TabellaNomi::Piega::Ascii);
         std::vector<const CampoDescrittore*> ordinati;
-        for (const auto& c : l.campi) {
-            std::string cid = id + ", campo \"" + c.nome + "\"";
-            if (!nomi.emplace(Maiuscolo(c.nome), &c).second) f.push_back(R(c.riga) + cid + ": nome duplicato");
-            if (auto e = ControllaTipoLarghezza(c.tipo, c.dimensione)) f.push_back(R(c.riga) + cid + ": " + *e);
+        ordinati.reserve(l.campi.size());
+        for (std::size_t i = 0; i < l.campi.size(); ++i) {
+            const auto& c = l.campi[i];
+            // Named only in a fault: most fields have none.
+            auto cid = [&] { return id + ", campo \"" + c.nome + "\""; };
+            if (nomi.Trova(nomi.Chiavi()[i]) != static_cast<int>(i)) f.push_back(R(c.riga) + cid() + ": nome duplicato");
+            if (auto e = ControllaTipoLarghezza(c.tipo, c.dimensione)) f.push_back(R(c.riga) + cid() + ": " + *e);
             if (c.offset < 0 || c.dimensione <= 0 ||
                 static_cast<long long>(c.offset) + c.dimensione > l.lunghezza)
-                f.push_back(R(c.riga) + cid + ": fuori dal record (" + std::to_string(c.offset) + "+" +
+                f.push_back(R(c.riga) + cid() + ": fuori dal record (" + std::to_string(c.offset) + "+" +
                             std::to_string(c.dimensione) + " oltre " + std::to_string(l.lunghezza) + ")");
             else
                 ordinati.push_back(&c);
             if (c.tipo == TipoImporto) {
                 if (c.cifre < 1 || c.cifre > 2 * c.dimensione - 1)
-                    f.push_back(R(c.riga) + cid + ": " + std::to_string(c.cifre) +
+                    f.push_back(R(c.riga) + cid() + ": " + std::to_string(c.cifre) +
                                 " cifre non stanno in un importo di " + std::to_string(c.dimensione) + " byte");
                 if (c.decimali < 0 || c.decimali > 7 || c.decimali > c.cifre)
-                    f.push_back(R(c.riga) + cid + ": decimali " + std::to_string(c.decimali) + " non validi");
+                    f.push_back(R(c.riga) + cid() + ": decimali " + std::to_string(c.decimali) + " non validi");
             } else {
-                if (c.cifre < 0) f.push_back(R(c.riga) + cid + ": cifre negative");
-                if (c.decimali != 0) f.push_back(R(c.riga) + cid + ": solo gli importi hanno decimali");
+                if (c.cifre < 0) f.push_back(R(c.riga) + cid() + ": cifre negative");
+                if (c.decimali != 0) f.push_back(R(c.riga) + cid() + ": solo gli importi hanno decimali");
             }
         }
         std::stable_sort(ordinati.begin(), ordinati.end(),
@@ -532,9 +648,9 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d) {
         if (a) {
             for (auto* x : IndiciEffettivi(d, l.archivio))
                 for (const auto& s : x->segmenti) {
-                    auto it = nomi.find(Maiuscolo(s.nome));
-                    if (it == nomi.end()) continue;
-                    const CampoDescrittore& c = *it->second;
+                    const int i = nomi.Trova(Maiuscolo(s.nome));
+                    if (i < 0) continue;
+                    const CampoDescrittore& c = l.campi[static_cast<std::size_t>(i)];
                     if (c.offset != s.inizio || c.dimensione != s.lunghezza || c.tipo != s.tipo)
                         f.push_back(R(c.riga) + id + ", campo \"" + c.nome + "\": non coincide con il segmento " +
                                     "omonimo dell'indice \"" + x->nome + "\"");

@@ -75,6 +75,25 @@ struct VistaDescrittore {
     int riga = 0;
 };
 
+// The position of each field name in capitals (the first field of a name), in one flat table
+// looked up with the name as it is asked, without building a text for it.
+class TabellaNomi {
+public:
+    // How names are put in capitals: as std::toupper does (the records' look-up), or only the
+    // letters a-z (the descriptor checks).
+    enum class Piega { Locale, Ascii };
+    explicit TabellaNomi(const std::vector<CampoDescrittore>& campi, Piega piega = Piega::Locale);
+    // The position of the first field whose name in capitals is `maiuscolo`; -1 when none is.
+    int Trova(std::string_view maiuscolo) const;
+    // Each field's name in capitals, by position.
+    const std::vector<std::string>& Chiavi() const { return chiavi_; }
+
+private:
+    std::vector<std::string> chiavi_;
+    std::vector<int> posti_;  // positions in chiavi_, -1 for a free place; a power of two long
+    std::size_t maschera_ = 0;
+};
+
 struct LayoutDescrittore {
     int numero = 0;
     std::string nome;
@@ -87,6 +106,8 @@ struct LayoutDescrittore {
     // when the descriptor is read, over its first `campiPerNome` fields: records look their
     // fields up by name many times each.
     std::shared_ptr<const std::unordered_map<std::string, int>> perNome;
+    // The same positions, made with it over the same fields, in the table the records use.
+    std::shared_ptr<const TabellaNomi> tabellaNomi;
     std::size_t campiPerNome = 0;
     // The image of a new record of the layout, made at the same time over the same fields:
     // blanks, each field's empty value, as long as the layout or its furthest field.

@@ -28,14 +28,52 @@ using testo::Maiuscolo;
 
 bool Uguali(std::string_view a, std::string_view b) { return Maiuscolo(a) == Maiuscolo(b); }
 
-std::string_view SenzaSpaziVista(std::string_view s) {
+// Blank as std::isspace tells it; the printable ASCII characters other than the blank are no
+// blank in any locale, and most texts begin and end with one.
+inline bool Bianco(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return !(u > ' ' && u < 0x7F) && std::isspace(u);
+}
+
+inline std::string_view SenzaSpaziVista(std::string_view s) {
     size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return s.substr(a, b - a);
+    while (a < b && Bianco(s[a])) ++a;
+    while (b > a && Bianco(s[b - 1])) --b;
+    return std::string_view(s.data() + a, b - a);
 }
 
 std::string SenzaSpazi(std::string_view s) { return std::string(SenzaSpaziVista(s)); }
+
+// A field's bytes while a value is laid: on the stack for the usual widths, so that writing a
+// field allocates nothing.
+class Spazio {
+public:
+    explicit Spazio(std::size_t n) : p_(n <= sizeof piccolo_ ? piccolo_ : (grande_.resize(n), grande_.data())) {}
+    Spazio(const Spazio&) = delete;
+    Spazio& operator=(const Spazio&) = delete;
+    char* data() { return p_; }
+
+private:
+    char piccolo_[256];
+    std::string grande_;
+    char* p_;
+};
+
+// The value of a decimal text as Valore::Numero reads it: blanks around it dropped, a comma
+// taken as the point, one leading '+' dropped; 0 for anything that is not wholly a number.
+double NumeroDaTesto(std::string_view t) {
+    const std::string_view v = SenzaSpaziVista(t);
+    Spazio s(v.size() + 1);
+    char* b = s.data();
+    std::size_t n = 0;
+    for (char c : v) b[n++] = c == ',' ? '.' : c;
+    const char* inizio = b;
+    if (n > 0 && *inizio == '+') ++inizio;
+    double d = 0;
+    auto [p, ec] = std::from_chars(inizio, b + n, d);
+    if (ec != std::errc() || p != b + n) return 0;
+    return d;
+}
 
 std::string SenzaCodaBianca(std::string_view s) {
     size_t b = s.size();
@@ -84,6 +122,55 @@ std::string Arrotonda(std::string s, int n) {
     return (neg && !zero ? "-" : "") + r;
 }
 
+// Arrotonda into `out` (room for s.size() + n + 3 characters), without building texts: amounts
+// are written this way at every field write. Gives the length written.
+std::size_t ArrotondaIn(std::string_view s, int n, char* out) {
+    const bool neg = !s.empty() && s.front() == '-';
+    if (neg) s.remove_prefix(1);
+    const size_t punto = s.find('.');
+    std::string_view intera = punto == std::string_view::npos ? s : s.substr(0, punto);
+    const std::string_view fraz = punto == std::string_view::npos ? std::string_view() : s.substr(punto + 1);
+    if (intera.empty()) intera = "0";
+    const auto un = static_cast<size_t>(n);
+    const bool suNo = fraz.size() > un && fraz[un] >= '5';
+    // The digits, the integer part then n decimals, one place kept in front for a carry.
+    char* cifre = out + 1;
+    size_t nc = 0;
+    for (char c : intera) cifre[nc++] = c;
+    for (size_t i = 0; i < un; ++i) cifre[nc++] = i < fraz.size() ? fraz[i] : '0';
+    if (suNo) {
+        ptrdiff_t i = static_cast<ptrdiff_t>(nc) - 1;
+        while (i >= 0) {
+            if (cifre[i] == '9') {
+                cifre[i] = '0';
+                --i;
+            } else {
+                ++cifre[i];
+                break;
+            }
+        }
+        if (i < 0) {
+            --cifre;
+            cifre[0] = '1';
+            ++nc;
+        }
+    }
+    const bool zero = std::all_of(cifre, cifre + nc, [](char c) { return c == '0'; });
+    // Laid again from the front: sign, integer digits, point, decimals.
+    char tmp[640];
+    std::memcpy(tmp, cifre, nc);
+    size_t k = 0;
+    if (neg && !zero) out[k++] = '-';
+    std::memcpy(out + k, tmp, nc - un);
+    k += nc - un;
+    if (n > 0) {
+        out[k++] = '.';
+        std::memcpy(out + k, tmp + (nc - un), un);
+        k += un;
+    }
+    return k;
+}
+
 std::string TestoDouble(double d) {
     char buf[512];
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
@@ -125,6 +212,7 @@ void SegmentoEstremo(std::string& img, const SegmentoChiave& s, bool massimo) {
 std::mutex g_mutex;
 std::map<int, int> g_indiceFile;  // handle -> index selected through FileIsam
 fs::path g_cartellaDescrittori;
+std::atomic<unsigned long> g_generazioneCartella{1};  // changes at every ImpostaCartellaDescrittori
 std::vector<fs::path> g_cartelleAmmesse;  // further folders of Pds::AmmettiCartella
 std::atomic<Pds*> g_corrente{nullptr};
 
@@ -160,13 +248,7 @@ long long Valore::Intero() const {
 double Valore::Numero() const {
     if (auto* d = std::get_if<double>(&v_)) return *d;
     if (auto* n = std::get_if<long long>(&v_)) return static_cast<double>(*n);
-    std::string s = SenzaSpazi(std::get<std::string>(v_));
-    std::replace(s.begin(), s.end(), ',', '.');
-    if (!s.empty() && s.front() == '+') s.erase(s.begin());
-    double d = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || p != s.data() + s.size()) return 0;
-    return d;
+    return NumeroDaTesto(std::get<std::string>(v_));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,7 +263,8 @@ std::string Field::RawValue() const {
 
 std::string Field::Testo() const {
     switch (d_->tipo) {
-        case TipoTesto: return SenzaCodaBianca(RawValue());
+        case TipoTesto:
+            return SenzaCodaBianca(std::string_view(Dati() + d_->offset, static_cast<size_t>(d_->dimensione)));
         case TipoIntero: return std::to_string(ldint(Dati() + d_->offset));
         case TipoLungo: return std::to_string(ldlong(Dati() + d_->offset));
         case TipoData: {
@@ -225,7 +308,7 @@ long long Field::Intero() const {
 
 double Field::Numero() const {
     if (d_->tipo == TipoIntero || d_->tipo == TipoLungo) return static_cast<double>(Intero());
-    return Valore(Testo()).Numero();
+    return NumeroDaTesto(Testo());
 }
 
 bool Field::IsEmpty() const { return TestCampo(Dati(), d_->offset, d_->dimensione, d_->tipo) == 0; }
@@ -236,24 +319,29 @@ bool Field::Rifiuta() {
     return false;
 }
 
-bool Field::Scrivi(const std::string& nuovo) {
-    std::string vecchio = RawValue();
-    if (nuovo == vecchio) return true;
-    std::memcpy(Dati() + d_->offset, nuovo.data(), static_cast<size_t>(d_->dimensione));
+bool Field::Scrivi(const char* nuovo) {
+    char* qui = Dati() + d_->offset;
+    const auto n = static_cast<size_t>(d_->dimensione);
+    if (std::memcmp(qui, nuovo, n) == 0) return true;
+    std::memcpy(qui, nuovo, n);
     rec_->changed_ = true;
     rec_->AggiornaComponenti(&d_->nome);
-    if (rec_->eventi_) rec_->FieldChange(*this);
+    if (rec_->eventi_ && !rec_->FieldChange.Vuoto()) rec_->FieldChange(*this);
     return true;
 }
 
 bool Field::SetValue(std::string_view testo) {
-    std::string f(static_cast<size_t>(d_->dimensione), ' ');
+    const auto dim = static_cast<size_t>(d_->dimensione);
+    Spazio spazio(dim);
+    char* f = spazio.data();
     if (d_->tipo == TipoTesto) {
-        if (!testo.empty()) std::memcpy(f.data(), testo.data(), std::min(testo.size(), f.size()));
+        std::memset(f, ' ', dim);
+        if (!testo.empty()) std::memcpy(f, testo.data(), std::min(testo.size(), dim));
         return Scrivi(f);
     }
-    if (SenzaSpazi(testo).empty()) {
-        cfinit(f.data(), 0, d_->dimensione, d_->tipo);
+    if (SenzaSpaziVista(testo).empty()) {
+        std::memset(f, ' ', dim);
+        cfinit(f, 0, d_->dimensione, d_->tipo);
         return Scrivi(f);
     }
     if (d_->tipo == TipoIntero || d_->tipo == TipoLungo) {
@@ -262,10 +350,13 @@ bool Field::SetValue(std::string_view testo) {
         return ImpostaIntero(*v);
     }
     if (d_->tipo == TipoImporto || d_->tipo == TipoData) {
-        f = RawValue();
-        std::string t(testo);
+        std::memcpy(f, Dati() + d_->offset, dim);
+        // The library reads the text up to its first NUL.
+        Spazio t(testo.size() + 1);
+        std::memcpy(t.data(), testo.data(), testo.size());
+        t.data()[testo.size()] = '\0';
         int cifre = d_->cifre > 0 ? d_->cifre : 2 * d_->dimensione - 1;
-        if (cfstore(t.c_str(), f.data(), 0, d_->dimensione, d_->tipo, cifre, d_->decimali) != 0) return Rifiuta();
+        if (cfstore(t.data(), f, 0, d_->dimensione, d_->tipo, cifre, d_->decimali) != 0) return Rifiuta();
         return Scrivi(f);
     }
     return Rifiuta();
@@ -275,14 +366,14 @@ bool Field::ImpostaIntero(long long n) {
     switch (d_->tipo) {
         case TipoIntero: {
             if (n < -32768 || n > 32767) return Rifiuta();
-            std::string f(2, '\0');
-            stint(static_cast<int>(n), f.data());
+            char f[2] = {};
+            stint(static_cast<int>(n), f);
             return Scrivi(f);
         }
         case TipoLungo: {
             if (n < INT32_MIN || n > INT32_MAX) return Rifiuta();
-            std::string f(4, '\0');
-            stlong(static_cast<long>(n), f.data());
+            char f[4] = {};
+            stlong(static_cast<long>(n), f);
             return Scrivi(f);
         }
         case TipoData:
@@ -300,7 +391,16 @@ bool Field::ImpostaIntero(long long n) {
 bool Field::SetValue(double numero) {
     if (!std::isfinite(numero)) return Rifiuta();
     switch (d_->tipo) {
-        case TipoImporto: return SetValue(std::string_view(Arrotonda(TestoDouble(numero), d_->decimali)));
+        case TipoImporto: {
+            char t[512];
+            auto [p, ec] = std::to_chars(t, t + sizeof t, numero, std::chars_format::fixed);
+            const std::string_view testo = ec != std::errc() ? std::string_view("0") : std::string_view(t, p);
+            if (d_->decimali >= 0 && d_->decimali <= 64) {
+                char a[sizeof t + 64 + 3];
+                return SetValue(std::string_view(a, ArrotondaIn(testo, d_->decimali, a)));
+            }
+            return SetValue(std::string_view(Arrotonda(std::string(testo), d_->decimali)));
+        }
         case TipoIntero:
         case TipoLungo:
         case TipoData:
@@ -321,18 +421,20 @@ bool Field::SetValue(const Valore& v) {
 }
 
 void Field::SetRawValue(std::string_view grezzo) {
-    std::string f(static_cast<size_t>(d_->dimensione), ' ');
-    std::memcpy(f.data(), grezzo.data(), std::min(grezzo.size(), f.size()));
+    const auto dim = static_cast<size_t>(d_->dimensione);
+    Spazio spazio(dim);
+    char* f = spazio.data();
+    const size_t n = std::min(grezzo.size(), dim);
+    if (n) std::memcpy(f, grezzo.data(), n);
+    std::memset(f + n, ' ', dim - n);
     Scrivi(f);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Fields
 
-::Field& Fields::Item(int i) {
-    if (i < 0 || i >= Count())
-        throw Errore(9, "Indice non compreso nell'intervallo: campo " + std::to_string(i));
-    return At(static_cast<size_t>(i));
+void Fields::FuoriIntervallo(int i) {
+    throw Errore(9, "Indice non compreso nell'intervallo: campo " + std::to_string(i));
 }
 
 ::Field* Fields::Trova(std::string_view nome) {
@@ -347,27 +449,29 @@ void Field::SetRawValue(std::string_view grezzo) {
                 return false;
         return true;
     };
-    // The layout's fields come first, in its order, then those added in code: the layout's index
+    // The layout's fields come first, in its order, then those added in code: the layout's table
     // answers for the first ones while it was made over all of them.
     std::size_t daCercare = 0;
     const LayoutDescrittore* l = rec_ ? rec_->layout_ : nullptr;
-    if (l && l->perNome && l->campiPerNome == l->campi.size() && l->campiPerNome <= static_cast<std::size_t>(Count())) {
-        // The index holds the names in capitals. Most names are asked as declared, in capitals
-        // already, and a name the index holds is its own capitals: it is looked up as given
+    if (l && l->tabellaNomi && l->campiPerNome == l->campi.size() &&
+        l->campiPerNome <= static_cast<std::size_t>(Count())) {
+        // The table holds the names in capitals. Most names are asked as declared, in capitals
+        // already, and a name the table holds is its own capitals: it is looked up as given
         // first, and folded only when it is not there.
-        std::string chiave(n);
-        auto it = l->perNome->find(chiave);
-        if (it == l->perNome->end()) {
+        int i = l->tabellaNomi->Trova(n);
+        if (i < 0) {
+            Spazio spazio(n.size());
+            char* chiave = spazio.data();
             bool piegato = false;
-            for (char& c : chiave) {
-                const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                piegato |= m != c;
-                c = m;
+            for (std::size_t k = 0; k < n.size(); ++k) {
+                const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(n[k])));
+                piegato |= m != n[k];
+                chiave[k] = m;
             }
-            if (piegato) it = l->perNome->find(chiave);
+            if (piegato) i = l->tabellaNomi->Trova(std::string_view(chiave, n.size()));
         }
-        if (it != l->perNome->end()) {
-            ::Field* f = &At(static_cast<std::size_t>(it->second));
+        if (i >= 0) {
+            ::Field* f = &At(static_cast<std::size_t>(i));
             if (uguale(f->Name())) return f;
         } else {
             daCercare = l->campiPerNome;
@@ -652,16 +756,22 @@ void Record::RicordaPosizione(size_t n) {
         segmentiDi_ = handle_;
         intervalli_.clear();
         if (const DefinizioneArchivio* d = isam::Definizione(handle_)) {
-            std::vector<std::pair<int, int>> v;
+            // Sorted and merged in place: a record laid out again keeps the room of its list.
+            std::size_t n = 0;
+            for (const auto& ix : d->indici) n += ix.segmenti.size();
+            intervalli_.reserve(n);
             for (const auto& ix : d->indici)
-                for (const auto& sg : ix.segmenti) v.emplace_back(sg.inizio, sg.inizio + sg.lunghezza);
-            std::sort(v.begin(), v.end());
-            for (auto [a, b] : v) {
-                if (!intervalli_.empty() && a <= intervalli_.back().second)
-                    intervalli_.back().second = std::max(intervalli_.back().second, b);
+                for (const auto& sg : ix.segmenti) intervalli_.emplace_back(sg.inizio, sg.inizio + sg.lunghezza);
+            std::sort(intervalli_.begin(), intervalli_.end());
+            std::size_t fatti = 0;
+            for (std::size_t i = 0; i < intervalli_.size(); ++i) {
+                const auto [a, b] = intervalli_[i];
+                if (fatti > 0 && a <= intervalli_[fatti - 1].second)
+                    intervalli_[fatti - 1].second = std::max(intervalli_[fatti - 1].second, b);
                 else
-                    intervalli_.emplace_back(a, b);
+                    intervalli_[fatti++] = {a, b};
             }
+            intervalli_.resize(fatti);
         }
     }
     const bool soloChiavi = posImg_.size() == n && !intervalli_.empty() &&
@@ -758,7 +868,11 @@ int Record::LetturaChiave(bool lock, bool eventi) {
     int e = get_iserrno();
     if (e == isam::ChiaveNonTrovata || e == isam::FineArchivio) {
         posto_ = Posto::Prima;
-        posImg_ = nelBuffer ? Immagine(L) : img;
+        // The buffer holds at least the record: its first bytes are the image.
+        if (nelBuffer)
+            posImg_.assign(buffer_.data(), static_cast<size_t>(L));
+        else
+            posImg_ = img;
         spostamenti_ = 0;
         bof_ = false;
         eof_ = true;
@@ -789,7 +903,10 @@ int Record::Requery() {
     int e = get_iserrno();
     if (e != isam::FineArchivio) return Esito(-1, e);
     posto_ = Posto::Prima;
-    posImg_ = nelBuffer ? Immagine(L) : img;
+    if (nelBuffer)
+        posImg_.assign(buffer_.data(), static_cast<size_t>(L));
+    else
+        posImg_ = img;
     spostamenti_ = 0;
     return NonTrovato(true, false);
 }
@@ -984,7 +1101,7 @@ bool Dentro(const fs::path& base, const fs::path& p) {
 
 // The folders and the folder states seen by the loads of an IstantaneaCartelle on this thread.
 struct Istantanea {
-    std::optional<std::vector<fs::path>> cartelle;
+    std::shared_ptr<const std::vector<fs::path>> cartelle;
     std::map<std::string, std::optional<records::FirmaFile>> stati;
 };
 thread_local Istantanea* t_istantanea = nullptr;
@@ -1010,18 +1127,39 @@ std::optional<records::FirmaFile> StatoCartella(const fs::path& cartella) {
     return it->second;
 }
 
-std::vector<fs::path> CartelleTrovate() {
+// The folders as last laid on this thread, with the numbers of the settings they were laid
+// from: every load asks for them, and they change only when a root or the set folder is set.
+struct CartelleFatte {
+    unsigned long radici = 0;
+    unsigned long cartella = 0;
+    std::shared_ptr<const std::vector<fs::path>> cartelle;
+};
+thread_local CartelleFatte t_cartelle;
+
+// The vector stays as it was laid; a change of the settings lays a new one.
+const std::shared_ptr<const std::vector<fs::path>>& CartelleTrovate() {
+    // The numbers are read before the settings: a setting changed meanwhile gives other numbers
+    // at the next call, which lays the folders again.
+    const unsigned long radici = suite::GenerazioneRadici();
+    const unsigned long cartella = g_generazioneCartella.load();
+    if (t_cartelle.cartelle && t_cartelle.radici == radici && t_cartelle.cartella == cartella && radici != 0 &&
+        cartella != 0)
+        return t_cartelle.cartelle;
     std::vector<fs::path> c;
     fs::path impostata = Pds::CartellaDescrittori();
     if (!impostata.empty()) c.push_back(impostata);
     fs::path radice = suite::RadiceDati();
     if (!radice.empty()) c.push_back(radice / "descrittori");
     c.push_back(fs::path(REDDITI_DATA_DIR) / "descriptors");
-    return c;
+    t_cartelle.cartelle = std::make_shared<const std::vector<fs::path>>(std::move(c));
+    t_cartelle.radici = radici;
+    t_cartelle.cartella = cartella;
+    return t_cartelle.cartelle;
 }
 
-std::vector<fs::path> CartelleRicerca() {
-    if (!t_istantanea) return CartelleTrovate();
+// Valid while the load that asked runs.
+const std::vector<fs::path>& CartelleRicerca() {
+    if (!t_istantanea) return *CartelleTrovate();
     if (!t_istantanea->cartelle) t_istantanea->cartelle = CartelleTrovate();
     return *t_istantanea->cartelle;
 }
@@ -1210,6 +1348,7 @@ Pds::~Pds() {
 void Pds::ImpostaCartellaDescrittori(const fs::path& cartella) {
     std::lock_guard<std::mutex> l(g_mutex);
     g_cartellaDescrittori = cartella;
+    ++g_generazioneCartella;
 }
 
 fs::path Pds::CartellaDescrittori() {
@@ -1313,7 +1452,7 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
                    std::string& errore) {
     std::optional<fs::path> trovato;
     std::optional<Firma> firma;
-    std::vector<fs::path> cartelle = CartelleRicerca();
+    const std::vector<fs::path>& cartelle = CartelleRicerca();
     if (nome.find('/') != std::string::npos) {
         // A path: absolute inside the data root or a descriptor folder, or relative to the root.
         fs::path p(nome);
@@ -1347,7 +1486,8 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
             return false;
         }
         std::string file = nome;
-        if (file.size() < 2 || !Uguali(file.substr(file.size() - 2), ".x")) file += ".x";
+        // Ending in ".x" without regard to case.
+        if (file.size() < 2 || file[file.size() - 2] != '.' || (file.back() != 'x' && file.back() != 'X')) file += ".x";
         std::string minuscolo = file;
         std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -1455,10 +1595,10 @@ std::shared_ptr<::Record> Pds::Record(int n) {
 }
 
 std::shared_ptr<::Record> Pds::Record(int n, std::shared_ptr<::Record>& riuso) {
-    if (!desc_ || !desc_->Layout(n) || !riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n))
-        return Record(n);
+    const LayoutDescrittore* l = desc_ ? desc_->Layout(n) : nullptr;
+    if (!l || !riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n)) return Record(n);
     auto r = std::move(riuso);
-    int a = desc_->Layout(n)->archivio;
+    int a = l->archivio;
     for (auto [num, h] : handle_)
         if (num == a) r->fdArchivio(h);
     return r;

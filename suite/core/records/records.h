@@ -126,7 +126,7 @@ private:
     Field() = default;
     Field(Record* rec, const CampoDescrittore* d) : rec_(rec), d_(d) {}
     bool ImpostaIntero(long long n);
-    bool Scrivi(const std::string& nuovo);  // stores the field's bytes, with events
+    bool Scrivi(const char* nuovo);  // stores the field's bytes (its width of them), with events
     bool Rifiuta();
     char* Dati();
     const char* Dati() const;
@@ -141,7 +141,10 @@ private:
 class Fields {
 public:
     int Count() const { return static_cast<int>(nLayout_ + aggiunti_.size()); }
-    ::Field& Item(int i);              // from 0; out of range: Errore 9
+    ::Field& Item(int i) {  // from 0; out of range: Errore 9
+        if (i < 0 || i >= Count()) FuoriIntervallo(i);
+        return At(static_cast<std::size_t>(i));
+    }
     ::Field& Item(std::string_view nome);  // without regard to case; unknown: Errore 9
     ::Field& operator[](int i) { return Item(i); }
     ::Field& operator[](std::string_view nome) { return Item(nome); }
@@ -153,6 +156,7 @@ public:
 private:
     friend class Record;
     explicit Fields(Record* r) : rec_(r) {}
+    [[noreturn]] static void FuoriIntervallo(int i);
     ::Field& At(std::size_t i) { return i < nLayout_ ? layout_[i] : aggiunti_[i - nLayout_]->campo; }
     struct Aggiunto {
         CampoDescrittore d;

@@ -70,6 +70,28 @@ TEST(Descrittore, ArchiviDelloStessoNomeEreditanoGliIndici) {
     std::filesystem::remove_all(dir);
 }
 
+// The table of names gives the first field of a name in capitals, in a layout of many fields
+// (names sharing places in the table among them), and only for the name in capitals.
+TEST(Descrittore, TabellaNomiDaIlPrimoCampoDiUnNome) {
+    std::vector<CampoDescrittore> campi;
+    for (const char* n : {"A", "Nome", "NOME", "ImportoDelRigoCredito", "", "nome"}) campi.push_back({n});
+    for (int i = 0; i < 300; ++i) campi.push_back({"CAMPO" + std::to_string(i)});
+    campi.push_back({"campo7"});
+    const struct {
+        const char* chiave;
+        int posto;  // -1: none
+    } casi[] = {
+        {"A", 0},         {"NOME", 1},     {"IMPORTODELRIGOCREDITO", 3}, {"", 4},
+        {"CAMPO0", 6},    {"CAMPO7", 13},  {"CAMPO299", 305},           {"Nome", -1},
+        {"nome", -1},     {"CAMPO300", -1}, {"NOMEX", -1},              {"IMPORTODELRIGOCREDIT", -1},
+    };
+    for (auto piega : {TabellaNomi::Piega::Locale, TabellaNomi::Piega::Ascii}) {
+        const TabellaNomi t(campi, piega);
+        for (const auto& c : casi) EXPECT_EQ(t.Trova(c.chiave), c.posto) << c.chiave;
+        EXPECT_EQ(t.Chiavi()[1], "NOME");
+    }
+}
+
 struct CasoGuasto {
     const char* nome;
     std::string testo;

@@ -325,6 +325,35 @@ TEST_F(RecordTest, CampiPerNomeComeDatiOPiegati) {
     }
 }
 
+// An amount written as a number is rounded at the field's decimals, halves away from zero, as
+// the same amount written as its rounded text: carries into a further digit, signs of what
+// rounds to zero and no decimals at all among them.
+TEST_F(RecordTest, ImportiDaNumeroComeDaTestoArrotondato) {
+    ScriviDescrittore(radice_ / "descrittori", "arrot.x",
+                      "DESCRITTORE ARROT\nARCHIVIO 0 /usr/diz4/ar 40\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 40\n"
+                      "CAMPO TR 0 0 1 1 0\nCAMPO I0 5 1 7 13 0\nCAMPO I2 5 8 7 13 2\nCAMPO I3 5 15 7 13 3\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("arrot")) << p.UltimoErrore();
+    const struct {
+        const char* campo;
+        double numero;
+        const char* testo;
+    } casi[] = {
+        {"I2", 2.675, "2.68"},    {"I2", 9.995, "10.00"},    {"I2", -9.995, "-10.00"},
+        {"I2", -0.004, "0.00"},   {"I2", 1e-7, "0.00"},      {"I2", 999999.999, "1000000.00"},
+        {"I2", -12.5, "-12.50"},  {"I0", 0.5, "1"},          {"I0", -0.5, "-1"},
+        {"I0", 99.49, "99"},      {"I3", 123.4, "123.400"},  {"I3", -0.0005, "-0.001"},
+    };
+    for (const auto& c : casi) {
+        auto n = p.Record(0);
+        auto t = p.Record(0);
+        ASSERT_TRUE(n->Field(c.campo).SetValue(c.numero)) << c.numero;
+        ASSERT_TRUE(t->Field(c.campo).SetValue(c.testo)) << c.testo;
+        EXPECT_EQ(n->Field(c.campo).RawValue(), t->Field(c.campo).RawValue()) << c.numero;
+        EXPECT_EQ(n->Field(c.campo).Testo(), c.testo) << c.numero;
+    }
+}
+
 TEST_F(RecordTest, DescrittoreGuastoOMancanteNonSiCarica) {
     ScriviDescrittore(radice_ / "descrittori", "rotto.x",
                       "DESCRITTORE ROTTO\nARCHIVIO 0 /usr/diz4/r 10\nINDICE 0 0 K A:0:1:0\n"
