@@ -2,11 +2,11 @@
 // from the files, and field writes that fail in the open.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "base/cp1252.h"
@@ -172,17 +172,19 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     // The converted bytes by the two masks and the source's stored bytes, in one table of the
     // process (every run of an import starts a thread of its own, and the values repeat across
     // runs) with slots chosen by the key's hash, a slot taken by another key overwritten. Keys
-    // and values are a dozen bytes, kept in place; a wider field is converted every time. The
-    // lock is never held over a write.
+    // and values are a dozen bytes, kept in place; a wider field is converted every time. A slot
+    // is read without a lock: its version is odd while a write is under way and changes with
+    // every write, so a read that saw a write under way or one between its two looks at the
+    // version is taken as a miss (the value is then converted, as for a key never seen). A
+    // write finding its slot being written by another thread leaves it.
     constexpr std::size_t kMassimo = 32;
+    constexpr std::size_t kParole = (2 + 2 * kMassimo + 7) / 8;  // both lengths, key, value
     struct Posto {
-        std::uint8_t lunghezza = 0, lunghezzaConvertito = 0;
-        char chiave[kMassimo];
-        char convertito[kMassimo];
+        std::atomic<std::uint64_t> versione{0};
+        std::atomic<std::uint64_t> parole[kParole] = {};
     };
     constexpr std::size_t kPosti = 1024;  // a power of two
-    static auto* posti = new std::array<Posto, kPosti>;
-    static auto* guardia = new std::mutex;  // as the table, never destroyed: no exit order to mind
+    static auto* posti = new std::array<Posto, kPosti>;  // never destroyed: no exit order to mind
     const int misure[] = {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(),
                           bersaglio.Length(), bersaglio.Cifre(), bersaglio.Decimali()};
     const std::size_t n = static_cast<std::size_t>(sorgente.Length()), m = static_cast<std::size_t>(bersaglio.Length());
@@ -199,29 +201,33 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     std::uint64_t h = 14695981039346656037ull;
     for (std::size_t i = 0; i < k; ++i) h = (h ^ static_cast<unsigned char>(chiave[i])) * 1099511628211ull;
     Posto& p = (*posti)[static_cast<std::size_t>(h ^ (h >> 32)) & (kPosti - 1)];
-    char convertito[kMassimo];
-    std::size_t lunghezza = 0;
-    bool trovato = false;
+    // The slot's bytes: key length, value length, key, value.
+    std::uint64_t parole[kParole];
+    unsigned char* const dati = reinterpret_cast<unsigned char*>(parole);
     {
-        const std::lock_guard<std::mutex> l(*guardia);
-        if (p.lunghezza == k && std::memcmp(p.chiave, chiave, k) == 0) {
-            lunghezza = p.lunghezzaConvertito;
-            std::memcpy(convertito, p.convertito, lunghezza);
-            trovato = true;
+        const std::uint64_t prima = p.versione.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < kParole; ++i) parole[i] = p.parole[i].load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        const bool intatto = (prima & 1) == 0 && p.versione.load(std::memory_order_relaxed) == prima;
+        if (intatto && dati[0] == k && std::memcmp(dati + 2, chiave, k) == 0) {
+            ScriviGrezzo(bersaglio, std::string_view(reinterpret_cast<const char*>(dati) + 2 + kMassimo, dati[1]));
+            return true;
         }
-    }
-    if (trovato) {
-        ScriviGrezzo(bersaglio, std::string_view(convertito, lunghezza));
-        return true;
     }
     if (!bersaglio.SetValue(sorgente.Value())) return false;
     const std::string_view scritto = std::string_view(bersaglio.Parent().buffer()).substr(
         static_cast<std::size_t>(bersaglio.Start()), m);
-    const std::lock_guard<std::mutex> l(*guardia);
-    p.lunghezza = static_cast<std::uint8_t>(k);
-    std::memcpy(p.chiave, chiave, k);
-    p.lunghezzaConvertito = static_cast<std::uint8_t>(scritto.size());
-    std::memcpy(p.convertito, scritto.data(), scritto.size());
+    std::uint64_t versione = p.versione.load(std::memory_order_relaxed);
+    if ((versione & 1) != 0 || !p.versione.compare_exchange_strong(versione, versione + 1, std::memory_order_relaxed))
+        return true;
+    std::atomic_thread_fence(std::memory_order_release);
+    std::memset(dati, 0, sizeof parole);
+    dati[0] = static_cast<unsigned char>(k);
+    dati[1] = static_cast<unsigned char>(scritto.size());
+    std::memcpy(dati + 2, chiave, k);
+    std::memcpy(dati + 2 + kMassimo, scritto.data(), scritto.size());
+    for (std::size_t i = 0; i < kParole; ++i) p.parole[i].store(parole[i], std::memory_order_relaxed);
+    p.versione.store(versione + 2, std::memory_order_release);
     return true;
 }
 
