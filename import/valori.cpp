@@ -178,7 +178,8 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     // version is taken as a miss (the value is then converted, as for a key never seen). A
     // write finding its slot being written by another thread leaves it.
     constexpr std::size_t kMassimo = 32;
-    constexpr std::size_t kParole = (2 + 2 * kMassimo + 7) / 8;  // both lengths, key, value
+    constexpr std::size_t kChiave = kMassimo / 8;  // words of a key (and of a value)
+    constexpr std::size_t kParole = 1 + 2 * kChiave;  // both lengths, then key, then value
     struct Posto {
         std::atomic<std::uint64_t> versione{0};
         std::atomic<std::uint64_t> parole[kParole] = {};
@@ -191,26 +192,33 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     bool adatte = n + std::size(misure) <= kMassimo && m <= kMassimo;
     for (const int x : misure) adatte = adatte && x >= 0 && x <= 255;
     if (!adatte) return bersaglio.SetValue(sorgente.Value());
-    char chiave[kMassimo];
+    // The key in whole words, the bytes after it zero: hashed and compared a word at a time.
+    std::uint64_t chiave[kChiave] = {};
+    unsigned char* const c = reinterpret_cast<unsigned char*>(chiave);
     std::size_t k = 0;
-    for (const int x : misure) chiave[k++] = static_cast<char>(x);
+    for (const int x : misure) c[k++] = static_cast<unsigned char>(x);
     const std::string_view grezzo = std::string_view(sorgente.Parent().buffer()).substr(
         static_cast<std::size_t>(sorgente.Start()), n);
-    std::memcpy(chiave + k, grezzo.data(), grezzo.size());
+    std::memcpy(c + k, grezzo.data(), grezzo.size());
     k += grezzo.size();
     std::uint64_t h = 14695981039346656037ull;
-    for (std::size_t i = 0; i < k; ++i) h = (h ^ static_cast<unsigned char>(chiave[i])) * 1099511628211ull;
-    Posto& p = (*posti)[static_cast<std::size_t>(h ^ (h >> 32)) & (kPosti - 1)];
-    // The slot's bytes: key length, value length, key, value.
+    for (const std::uint64_t w : chiave) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    // Every bit of the key reaches the slot's number.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    Posto& p = (*posti)[static_cast<std::size_t>(h) & (kPosti - 1)];
     std::uint64_t parole[kParole];
-    unsigned char* const dati = reinterpret_cast<unsigned char*>(parole);
     {
         const std::uint64_t prima = p.versione.load(std::memory_order_acquire);
         for (std::size_t i = 0; i < kParole; ++i) parole[i] = p.parole[i].load(std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_acquire);
-        const bool intatto = (prima & 1) == 0 && p.versione.load(std::memory_order_relaxed) == prima;
-        if (intatto && dati[0] == k && std::memcmp(dati + 2, chiave, k) == 0) {
-            ScriviGrezzo(bersaglio, std::string_view(reinterpret_cast<const char*>(dati) + 2 + kMassimo, dati[1]));
+        bool trovato = (prima & 1) == 0 && p.versione.load(std::memory_order_relaxed) == prima &&
+                       (parole[0] & 0xff) == k;
+        for (std::size_t i = 0; i < kChiave; ++i) trovato = trovato && parole[1 + i] == chiave[i];
+        if (trovato) {
+            ScriviGrezzo(bersaglio, std::string_view(reinterpret_cast<const char*>(parole + 1 + kChiave),
+                                                     static_cast<std::size_t>((parole[0] >> 8) & 0xff)));
             return true;
         }
     }
@@ -221,11 +229,10 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     if ((versione & 1) != 0 || !p.versione.compare_exchange_strong(versione, versione + 1, std::memory_order_relaxed))
         return true;
     std::atomic_thread_fence(std::memory_order_release);
-    std::memset(dati, 0, sizeof parole);
-    dati[0] = static_cast<unsigned char>(k);
-    dati[1] = static_cast<unsigned char>(scritto.size());
-    std::memcpy(dati + 2, chiave, k);
-    std::memcpy(dati + 2 + kMassimo, scritto.data(), scritto.size());
+    std::memset(parole, 0, sizeof parole);
+    parole[0] = k | (scritto.size() << 8);
+    std::memcpy(parole + 1, chiave, sizeof chiave);
+    std::memcpy(parole + 1 + kChiave, scritto.data(), scritto.size());
     for (std::size_t i = 0; i < kParole; ++i) p.parole[i].store(parole[i], std::memory_order_relaxed);
     p.versione.store(versione + 2, std::memory_order_release);
     return true;
