@@ -2,11 +2,11 @@
 // from the files, and field writes that fail in the open.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "base/cp1252.h"
@@ -172,56 +172,69 @@ bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     // The converted bytes by the two masks and the source's stored bytes, in one table of the
     // process (every run of an import starts a thread of its own, and the values repeat across
     // runs) with slots chosen by the key's hash, a slot taken by another key overwritten. Keys
-    // and values are a dozen bytes, kept in place; a wider field is converted every time. The
-    // lock is never held over a write.
+    // and values are a dozen bytes, kept in place; a wider field is converted every time. A slot
+    // is read without a lock: its version is odd while a write is under way and changes with
+    // every write, so a read that saw a write under way or one between its two looks at the
+    // version is taken as a miss (the value is then converted, as for a key never seen). A
+    // write finding its slot being written by another thread leaves it.
     constexpr std::size_t kMassimo = 32;
+    constexpr std::size_t kChiave = kMassimo / 8;  // words of a key (and of a value)
+    constexpr std::size_t kParole = 1 + 2 * kChiave;  // both lengths, then key, then value
     struct Posto {
-        std::uint8_t lunghezza = 0, lunghezzaConvertito = 0;
-        char chiave[kMassimo];
-        char convertito[kMassimo];
+        std::atomic<std::uint64_t> versione{0};
+        std::atomic<std::uint64_t> parole[kParole] = {};
     };
     constexpr std::size_t kPosti = 1024;  // a power of two
-    static auto* posti = new std::array<Posto, kPosti>;
-    static auto* guardia = new std::mutex;  // as the table, never destroyed: no exit order to mind
+    static auto* posti = new std::array<Posto, kPosti>;  // never destroyed: no exit order to mind
     const int misure[] = {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(),
                           bersaglio.Length(), bersaglio.Cifre(), bersaglio.Decimali()};
     const std::size_t n = static_cast<std::size_t>(sorgente.Length()), m = static_cast<std::size_t>(bersaglio.Length());
     bool adatte = n + std::size(misure) <= kMassimo && m <= kMassimo;
     for (const int x : misure) adatte = adatte && x >= 0 && x <= 255;
     if (!adatte) return bersaglio.SetValue(sorgente.Value());
-    char chiave[kMassimo];
+    // The key in whole words, the bytes after it zero: hashed and compared a word at a time.
+    std::uint64_t chiave[kChiave] = {};
+    unsigned char* const c = reinterpret_cast<unsigned char*>(chiave);
     std::size_t k = 0;
-    for (const int x : misure) chiave[k++] = static_cast<char>(x);
+    for (const int x : misure) c[k++] = static_cast<unsigned char>(x);
     const std::string_view grezzo = std::string_view(sorgente.Parent().buffer()).substr(
         static_cast<std::size_t>(sorgente.Start()), n);
-    std::memcpy(chiave + k, grezzo.data(), grezzo.size());
+    std::memcpy(c + k, grezzo.data(), grezzo.size());
     k += grezzo.size();
     std::uint64_t h = 14695981039346656037ull;
-    for (std::size_t i = 0; i < k; ++i) h = (h ^ static_cast<unsigned char>(chiave[i])) * 1099511628211ull;
-    Posto& p = (*posti)[static_cast<std::size_t>(h ^ (h >> 32)) & (kPosti - 1)];
-    char convertito[kMassimo];
-    std::size_t lunghezza = 0;
-    bool trovato = false;
+    for (const std::uint64_t w : chiave) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    // Every bit of the key reaches the slot's number.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    Posto& p = (*posti)[static_cast<std::size_t>(h) & (kPosti - 1)];
+    std::uint64_t parole[kParole];
     {
-        const std::lock_guard<std::mutex> l(*guardia);
-        if (p.lunghezza == k && std::memcmp(p.chiave, chiave, k) == 0) {
-            lunghezza = p.lunghezzaConvertito;
-            std::memcpy(convertito, p.convertito, lunghezza);
-            trovato = true;
+        const std::uint64_t prima = p.versione.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < kParole; ++i) parole[i] = p.parole[i].load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        bool trovato = (prima & 1) == 0 && p.versione.load(std::memory_order_relaxed) == prima &&
+                       (parole[0] & 0xff) == k;
+        for (std::size_t i = 0; i < kChiave; ++i) trovato = trovato && parole[1 + i] == chiave[i];
+        if (trovato) {
+            ScriviGrezzo(bersaglio, std::string_view(reinterpret_cast<const char*>(parole + 1 + kChiave),
+                                                     static_cast<std::size_t>((parole[0] >> 8) & 0xff)));
+            return true;
         }
-    }
-    if (trovato) {
-        ScriviGrezzo(bersaglio, std::string_view(convertito, lunghezza));
-        return true;
     }
     if (!bersaglio.SetValue(sorgente.Value())) return false;
     const std::string_view scritto = std::string_view(bersaglio.Parent().buffer()).substr(
         static_cast<std::size_t>(bersaglio.Start()), m);
-    const std::lock_guard<std::mutex> l(*guardia);
-    p.lunghezza = static_cast<std::uint8_t>(k);
-    std::memcpy(p.chiave, chiave, k);
-    p.lunghezzaConvertito = static_cast<std::uint8_t>(scritto.size());
-    std::memcpy(p.convertito, scritto.data(), scritto.size());
+    std::uint64_t versione = p.versione.load(std::memory_order_relaxed);
+    if ((versione & 1) != 0 || !p.versione.compare_exchange_strong(versione, versione + 1, std::memory_order_relaxed))
+        return true;
+    std::atomic_thread_fence(std::memory_order_release);
+    std::memset(parole, 0, sizeof parole);
+    parole[0] = k | (scritto.size() << 8);
+    std::memcpy(parole + 1, chiave, sizeof chiave);
+    std::memcpy(parole + 1 + kChiave, scritto.data(), scritto.size());
+    for (std::size_t i = 0; i < kParole; ++i) p.parole[i].store(parole[i], std::memory_order_relaxed);
+    p.versione.store(versione + 2, std::memory_order_release);
     return true;
 }
 

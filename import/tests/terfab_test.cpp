@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/errore.h"
 #include "classi_sc_prova.h"
@@ -137,6 +138,22 @@ TEST(LibreriaTerFab, TheStandInHoldsOneDeclarantsElementsHoweverManyCame) {
     EXPECT_EQ(tenuti(), 15 * 5 * terfab::DimensioneBuffer);
     std::string cf = codice(49), tipo = "A";
     EXPECT_EQ(s.fnCreateCache(cf.data(), tipo.data()), 15);
+}
+
+// The record keeps the last calls however full it got and whenever it was asked for on the way.
+TEST(LibreriaTerFab, TheRecordOfCallsKeepsTheLastOnesWhenEverItIsRead) {
+    const int oltre = static_cast<int>(terfab::ChiamateTenute) + 10;
+    std::vector<std::string> attese;
+    for (int i = static_cast<int>(terfab::ChiamateTenute / 2); i < oltre; ++i)
+        attese.push_back("fnDestroyFabsCacheUSCW32 " + std::to_string(i));
+    for (const int letta : {-1, 1000, static_cast<int>(terfab::ChiamateTenute) + 4}) {
+        terfab::StandIn s("prova", true, "USC");
+        for (int i = 0; i < oltre; ++i) {
+            s.fnDestroyCache(i);
+            if (i == letta) EXPECT_EQ(s.Chiamate().back(), "fnDestroyFabsCacheUSCW32 " + std::to_string(i));
+        }
+        EXPECT_EQ(s.Chiamate(), attese) << letta;
+    }
 }
 
 TEST(LibreriaTerFab, IndexZeroReachesThe730BuildingsEngine) {

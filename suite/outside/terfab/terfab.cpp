@@ -3,27 +3,26 @@
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "kel32/kel32.h"
 
 namespace terfab {
 
 namespace {
-std::string Taglia(const char* cf) {
-    std::string s = cf ? std::string(cf, strnlen(cf, 16)) : std::string();
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+// The tax code as the library reads it: 16 characters at most, the blanks after it dropped.
+std::string_view Tagliato(const char* cf) {
+    std::string_view s = cf ? std::string_view(cf, strnlen(cf, 16)) : std::string_view();
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
-// Numbers of a call as its record writes them (std::to_string's decimal form), one blank apart,
-// made in one text.
-std::string Numeri(std::initializer_list<long long> numeri) {
-    char t[24 * 8];
-    char* p = t;
+// Numbers of a call as its record writes them (std::to_string's decimal form), each after a blank.
+void Numeri(std::string& voce, std::initializer_list<long long> numeri) {
+    char t[24];
     for (const long long n : numeri) {
-        if (p != t) *p++ = ' ';
-        p = std::to_chars(p, t + sizeof t, n).ptr;
+        voce.push_back(' ');
+        voce.append(t, std::to_chars(t, t + sizeof t, n).ptr);
     }
-    return std::string(t, p);
 }
 int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
 void Copia(const std::string& da, char* a) {
@@ -34,10 +33,18 @@ void Leggi(const char* b, std::string& in) {
     if (b) in.assign(b, DimensioneBuffer);
     else in.clear();
 }
+constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "fnGetFromCache",   "fnSetBuffers",
+                                       "fnLoopOnCache",   "fnAddInCache",     "sbChiamate",       "fnRegistra",
+                                       "fnDestroyCache",  "sbFreeRTOOLS",     "fnLeggiPrecedente", "fnCacheMulDataOp",
+                                       "sbReadDescrComuniPrecomp"};
 }  // namespace
 
 StandIn::StandIn(std::string libreria, bool fabbricati, std::string modello)
-    : libreria_(std::move(libreria)), modello_(std::move(modello)), fabbricati_(fabbricati) {}
+    : libreria_(std::move(libreria)), modello_(std::move(modello)), fabbricati_(fabbricati) {
+    static_assert(std::size(kOperazioni) == OpQuante);
+    // The export names are the same for the stand-in's whole life: made once.
+    for (int i = 0; i < OpQuante; ++i) nomi_[i] = NomeEsportazione(kOperazioni[i]);
+}
 
 std::string StandIn::NomeEsportazione(const std::string& op) const {
     const std::string k = fabbricati_ ? "Fab" : "Ter";
@@ -59,126 +66,193 @@ std::string StandIn::NomeEsportazione(const std::string& op) const {
     return op;
 }
 
-void StandIn::Registra(std::string_view op, std::string_view resto) {
-    // The older half goes when the record is full.
-    if (chiamate_.size() >= ChiamateTenute)
-        chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(ChiamateTenute / 2));
-    // The export names are the same for the stand-in's whole life: made once per operation.
-    auto nome = nomi_.find(op);
-    if (nome == nomi_.end()) {
-        const std::string o(op);
-        nome = nomi_.emplace(o, NomeEsportazione(o)).first;
+std::string& StandIn::Registra(Operazione op) {
+    // The older half goes when the record is full: first the calls given out, then the later ones.
+    if (chiamate_.size() + fini_.size() >= ChiamateTenute) {
+        std::size_t via = ChiamateTenute / 2;
+        const std::size_t date = std::min(via, chiamate_.size());
+        chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(date));
+        via -= date;
+        if (via > 0) {
+            const std::size_t taglio = fini_[via - 1];
+            attesa_.erase(0, taglio);
+            fini_.erase(fini_.begin(), fini_.begin() + static_cast<std::ptrdiff_t>(via));
+            for (auto& f : fini_) f -= taglio;
+        }
     }
-    // The call's text made once, in room of its size.
-    std::string voce;
-    voce.reserve(nome->second.size() + (resto.empty() ? 0 : 1 + resto.size()));
-    voce.append(nome->second);
-    if (!resto.empty()) {
-        voce.push_back(' ');
-        voce.append(resto);
+    attesa_.append(nomi_[op]);
+    return attesa_;
+}
+
+void StandIn::Chiudi() { fini_.push_back(attesa_.size()); }
+
+std::vector<std::string>& StandIn::Chiamate() {
+    chiamate_.reserve(chiamate_.size() + fini_.size());
+    std::size_t da = 0;
+    for (const std::size_t a : fini_) {
+        chiamate_.emplace_back(attesa_, da, a - da);
+        da = a;
     }
-    chiamate_.push_back(std::move(voce));
+    attesa_.clear();
+    fini_.clear();
+    return chiamate_;
+}
+
+Elemento& StandIn::Nuovo(int numero) {
+    auto& cache = Cache();
+    const auto it = cache.lower_bound(numero);
+    if (it != cache.end() && it->first == numero) return it->second;
+    if (riserva_.empty()) return cache.try_emplace(it, numero)->second;
+    auto nodo = std::move(riserva_.back());
+    riserva_.pop_back();
+    nodo.key() = numero;
+    nodo.mapped().contratti.clear();  // the buffers are all written by the caller
+    return cache.insert(it, std::move(nodo))->second;
 }
 
 void StandIn::Azzera() {
     chiamate_.clear();
+    attesa_.clear();
+    fini_.clear();
     archivio_.clear();
+    riserva_.clear();
     aperta_.clear();
     dichiarante_.clear();
     risultati_ = {};
 }
 
-void StandIn::sbSettaAmbiente() { Registra("sbSettaAmbiente"); }
+void StandIn::sbSettaAmbiente() {
+    Registra(OpSettaAmbiente);
+    Chiudi();
+}
 
 int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
-    const std::string t = tipo ? tipo : "";
+    const std::string_view t = tipo ? std::string_view(tipo) : std::string_view();
     // Another declarant: what the stand-in held for the one before goes (the library keeps a
-    // declarant's elements in its archives, not for the process).
-    const std::string codice = Taglia(cf);
+    // declarant's elements in its archives, not for the process); its nodes serve the next one.
+    const std::string_view codice = Tagliato(cf);
     if (codice != dichiarante_) {
-        dichiarante_ = codice;
-        std::erase_if(archivio_, [&](const auto& e) { return e.first.substr(0, e.first.rfind('|')) != codice; });
+        dichiarante_.assign(codice);
+        for (auto e = archivio_.begin(); e != archivio_.end();) {
+            const std::string_view chiave = e->first;
+            if (chiave.substr(0, chiave.rfind('|')) == codice) {
+                ++e;
+                continue;
+            }
+            while (!e->second.empty()) riserva_.push_back(e->second.extract(e->second.begin()));
+            e = archivio_.erase(e);
+        }
     }
-    aperta_ = codice + "|" + (t == "A" ? "D" : "C");
-    Registra("fnCreateCache", codice + " " + t);
+    aperta_.assign(codice);
+    aperta_.push_back('|');
+    aperta_.push_back(t == "A" ? 'D' : 'C');
+    std::string& voce = Registra(OpCreateCache);
+    voce.push_back(' ');
+    voce.append(codice);
+    voce.push_back(' ');
+    voce.append(t);
+    Chiudi();
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
 }
 
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
-    Registra("fnGetFromCache", Numeri({n}));
-    auto it = Cache().find(n);
-    if (it != Cache().end())
+    Numeri(Registra(OpGetFromCache), {n});
+    Chiudi();
+    auto& cache = Cache();
+    const auto it = cache.find(n);
+    if (it != cache.end())
         for (int i = 0; i < 5; ++i) Copia(it->second.buffer[i], b[i]);
-    return risultati_.lettura.value_or(it == Cache().end() ? 0 : 1);
+    return risultati_.lettura.value_or(it == cache.end() ? 0 : 1);
 }
 
 int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo) {
-    std::string voce = Numeri({n});
+    std::string& voce = Registra(OpSetBuffers);
+    Numeri(voce, {n});
     voce.push_back(' ');
     voce.push_back(tipo);
-    voce.push_back(' ');
-    voce.append(Numeri({codice}));
-    Registra("fnSetBuffers", voce);
+    Numeri(voce, {codice});
+    Chiudi();
     for (int i = 0; i < 5; ++i)
         if (b[i]) std::memset(b[i], ' ', DimensioneBuffer);
     if (b[0]) {
         b[0][0] = tipo == 'D' ? 'A' : 'C';
-        const std::string c = (Taglia(cf) + std::string(16, ' ')).substr(0, 16);
-        std::memcpy(b[0] + 1, c.data(), 16);
+        // The tax code in its 16 characters, the blanks after it already there.
+        const std::string_view c = Tagliato(cf);
+        std::memcpy(b[0] + 1, c.data(), c.size());
         stint(n, b[0] + PosizioneNumero);
     }
     return 0;
 }
 
 int32_t StandIn::fnLoopOnCache(char* giro) {
-    Registra("fnLoopOnCache");
-    if (Cache().empty()) return 0;
-    Copia(Cache().begin()->second.buffer[0], giro);
+    Registra(OpLoopOnCache);
+    Chiudi();
+    auto& cache = Cache();
+    if (cache.empty()) return 0;
+    Copia(cache.begin()->second.buffer[0], giro);
     return 1;
 }
 
 int32_t StandIn::fnAddInCache(char* b[5]) {
-    Registra("fnAddInCache", Numeri({Numero(b[0])}));
-    auto& e = Cache()[Numero(b[0])];
+    const int numero = Numero(b[0]);
+    Numeri(Registra(OpAddInCache), {numero});
+    Chiudi();
+    auto& e = Nuovo(numero);
     for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
     return 1;
 }
 
 void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
-    Registra("sbChiamate", Numeri({a, c, d}));
+    Numeri(Registra(OpChiamate), {a, c, d});
+    Chiudi();
 }
 
 int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
-    Registra("fnRegistra", Numeri({Numero(b[0]), a, c, d}));
+    const int numero = Numero(b[0]);
+    Numeri(Registra(OpRegistra), {numero, a, c, d});
+    Chiudi();
     if (!b[0] || b[0][0] == ' ') return 0;
-    auto& e = Cache()[Numero(b[0])];
+    auto& e = Nuovo(numero);
     for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
     return 1;
 }
 
 int32_t StandIn::fnDestroyCache(int32_t a) {
-    Registra("fnDestroyCache", Numeri({a}));
+    Numeri(Registra(OpDestroyCache), {a});
+    Chiudi();
     aperta_.clear();
     return 1;
 }
 
-void StandIn::sbFreeRTOOLS() { Registra("sbFreeRTOOLS"); }
+void StandIn::sbFreeRTOOLS() {
+    Registra(OpFreeRTOOLS);
+    Chiudi();
+}
 
 int32_t StandIn::fnLeggiPrecedente(char*) {
-    Registra("fnLeggiPrecedente");
+    Registra(OpLeggiPrecedente);
+    Chiudi();
     return risultati_.precedente.value_or(0);
 }
 
 int32_t StandIn::fnCacheMulDataOp(char* op, int32_t n, char* record) {
-    const std::string o = op ? op : "";
-    Registra("fnCacheMulDataOp", o + " " + Numeri({n}));
-    auto it = Cache().find(n);
-    if (it == Cache().end()) return 0;
+    const std::string_view o = op ? std::string_view(op) : std::string_view();
+    std::string& voce = Registra(OpCacheMulDataOp);
+    voce.push_back(' ');
+    voce.append(o);
+    Numeri(voce, {n});
+    Chiudi();
+    auto& cache = Cache();
+    const auto it = cache.find(n);
+    if (it == cache.end()) return 0;
     if (o == "DELETEALL") it->second.contratti.clear();
     else if (o == "ADD" && record) it->second.contratti.emplace_back(record);
     return 1;
 }
 
-void StandIn::sbReadDescrComuniPrecomp(char*) { Registra("sbReadDescrComuniPrecomp"); }
+void StandIn::sbReadDescrComuniPrecomp(char*) {
+    Registra(OpReadDescrComuni);
+    Chiudi();
+}
 
 }  // namespace terfab

@@ -15,10 +15,14 @@
 // its archives). Buffer 1 begins with the element's key: kind at 0, tax code at 1, element number
 // as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
 // call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
-// holds the last ChiamateTenute calls at most. Three answers can be set by a test: the count of
-// the cache creation, the answer of a read, the previous main element. A contract row crosses
-// as a NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first
-// NUL byte (a test that needs the whole row reads it in a double of the entry).
+// holds the last ChiamateTenute calls at most. The record is kept as one text and given out as
+// the vector of calls when asked for, so that a run nobody reads makes no text per call (a
+// vector kept from an earlier ask holds the calls up to that ask: ask again for the later ones).
+// The element nodes of a declarant gone serve the next one's elements, so a new element finds its
+// buffers' room already made. Three answers can be set by a test: the count of the cache
+// creation, the answer of a read, the previous main element. A contract row crosses as a
+// NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first NUL
+// byte (a test that needs the whole row reads it in a double of the entry).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -72,7 +76,7 @@ public:
     // The export name of an operation ("fnCreateCache" -> "fnCreateFabsCacheUSCW32").
     std::string NomeEsportazione(const std::string& operazione) const;
 
-    std::vector<std::string>& Chiamate() { return chiamate_; }
+    std::vector<std::string>& Chiamate();
     Risultati& Imposta() { return risultati_; }
     // Elements by (tax code + "|" + part letter) and number: the last declarant's.
     std::map<std::string, std::map<int, Elemento>>& Archivio() { return archivio_; }
@@ -93,17 +97,30 @@ public:
     void sbReadDescrComuniPrecomp(char* record);
 
 private:
-    void Registra(std::string_view operazione, std::string_view resto = {});
+    enum Operazione {
+        OpSettaAmbiente, OpCreateCache, OpGetFromCache, OpSetBuffers, OpLoopOnCache, OpAddInCache, OpChiamate,
+        OpRegistra, OpDestroyCache, OpFreeRTOOLS, OpLeggiPrecedente, OpCacheMulDataOp, OpReadDescrComuni, OpQuante
+    };
+    // Begins the record of a call (its export name) and gives the text to write its numbers on;
+    // Chiudi ends it.
+    std::string& Registra(Operazione operazione);
+    void Chiudi();
     std::map<int, Elemento>& Cache() { return archivio_[aperta_]; }
+    // The element of that number in the open cache, made from a node left by an earlier declarant
+    // when there is one (its buffers keep their room).
+    Elemento& Nuovo(int numero);
 
     std::string libreria_, modello_;
     bool fabbricati_;
     std::string aperta_;
     std::string dichiarante_;  // the tax code of the elements held
-    std::vector<std::string> chiamate_;
-    std::map<std::string, std::string, std::less<>> nomi_;  // operation -> export name
+    std::vector<std::string> chiamate_;  // the calls given out
+    std::string attesa_;                 // the calls since, one after the other
+    std::vector<std::size_t> fini_;      // where each of them ends in attesa_
+    std::string nomi_[OpQuante];         // export names by operation
     Risultati risultati_;
     std::map<std::string, std::map<int, Elemento>> archivio_;
+    std::vector<std::map<int, Elemento>::node_type> riserva_;  // nodes of declarants gone
 };
 
 // The entry table over a stand-in given by its accessor.
