@@ -92,37 +92,8 @@ std::optional<long long> InteroDaTesto(std::string_view t) {
     return v;
 }
 
-// Rounds a plain decimal text ("-2.675") to n decimals, halves away from zero.
-std::string Arrotonda(std::string s, int n) {
-    bool neg = !s.empty() && s.front() == '-';
-    if (neg) s.erase(s.begin());
-    size_t punto = s.find('.');
-    std::string intera = punto == std::string::npos ? s : s.substr(0, punto);
-    std::string fraz = punto == std::string::npos ? "" : s.substr(punto + 1);
-    if (intera.empty()) intera = "0";
-    bool suNo = static_cast<int>(fraz.size()) > n && fraz[n] >= '5';
-    fraz.resize(n, '0');
-    std::string cifre = intera + fraz;
-    if (suNo) {
-        int i = static_cast<int>(cifre.size()) - 1;
-        while (i >= 0) {
-            if (cifre[i] == '9') {
-                cifre[i] = '0';
-                --i;
-            } else {
-                ++cifre[i];
-                break;
-            }
-        }
-        if (i < 0) cifre.insert(cifre.begin(), '1');
-    }
-    std::string r = cifre.substr(0, cifre.size() - n);
-    if (n > 0) r += "." + cifre.substr(cifre.size() - n);
-    bool zero = std::all_of(cifre.begin(), cifre.end(), [](char c) { return c == '0'; });
-    return (neg && !zero ? "-" : "") + r;
-}
-
-// Arrotonda into `out` (room for s.size() + n + 3 characters), without building texts: amounts
+// Rounds a plain decimal text ("-2.675") to n decimals, halves away from zero, into `out` (room
+// for s.size() + n + 3 characters), without building texts: amounts
 // are written this way at every field write. Gives the length written.
 std::size_t ArrotondaIn(std::string_view s, int n, char* out) {
     const bool neg = !s.empty() && s.front() == '-';
@@ -156,19 +127,25 @@ std::size_t ArrotondaIn(std::string_view s, int n, char* out) {
         }
     }
     const bool zero = std::all_of(cifre, cifre + nc, [](char c) { return c == '0'; });
-    // Laid again from the front: sign, integer digits, point, decimals.
-    char tmp[640];
-    std::memcpy(tmp, cifre, nc);
-    size_t k = 0;
-    if (neg && !zero) out[k++] = '-';
-    std::memcpy(out + k, tmp, nc - un);
-    k += nc - un;
+    // Laid again from the front, in place: sign, integer digits, point, decimals.
+    const size_t segno = neg && !zero ? 1 : 0;
+    std::memmove(out + segno, cifre, nc);
+    if (segno) out[0] = '-';
+    size_t k = segno + nc - un;
     if (n > 0) {
-        out[k++] = '.';
-        std::memcpy(out + k, tmp + (nc - un), un);
-        k += un;
+        std::memmove(out + k + 1, out + k, un);
+        out[k] = '.';
+        k += 1 + un;
     }
     return k;
+}
+
+// The same as a text, for any n (none below 0).
+std::string Arrotonda(std::string_view s, int n) {
+    n = std::max(n, 0);
+    std::string r(s.size() + static_cast<size_t>(n) + 3, '\0');
+    r.resize(ArrotondaIn(s, n, r.data()));
+    return r;
 }
 
 std::string TestoDouble(double d) {
@@ -399,7 +376,7 @@ bool Field::SetValue(double numero) {
                 char a[sizeof t + 64 + 3];
                 return SetValue(std::string_view(a, ArrotondaIn(testo, d_->decimali, a)));
             }
-            return SetValue(std::string_view(Arrotonda(std::string(testo), d_->decimali)));
+            return SetValue(std::string_view(Arrotonda(testo, d_->decimali)));
         }
         case TipoIntero:
         case TipoLungo:
