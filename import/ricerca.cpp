@@ -160,23 +160,32 @@ PartiCodice Parti(const std::string& codice, int p) {
     parti.riga = MidVista(codice, p, 3);
     parti.colonna = MidVista(codice, p + 3, p);
     parti.rigaNumerica = SoloCifre(parti.riga);
-    std::string cifreColonna(parti.colonna);
-    for (char& c : cifreColonna)
-        if (c < '0' || c > '9') c = '0';
-    parti.colonne = NumeroDi(cifreColonna);
+    // The column's non-digits read as zeros (by hand but for a column too long for it).
+    if (parti.colonna.size() <= 9) {
+        for (char c : parti.colonna) parti.colonne = parti.colonne * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    } else {
+        std::string cifreColonna(parti.colonna);
+        for (char& c : cifreColonna)
+            if (c < '0' || c > '9') c = '0';
+        parti.colonne = ValIntero(cifreColonna);
+    }
     return parti;
 }
 
 // The key of a row: the code's head, the row in three digits with the code's own non-digits in
 // their places, the code's column.
 void ChiaveDi(const PartiCodice& parti, long numero, std::string& chiave) {
-    chiave.assign(parti.testa);
-    const size_t inizio = chiave.size();
+    const size_t inizio = parti.testa.size();
     if (numero >= 0 && numero <= 999) {
-        chiave += static_cast<char>('0' + numero / 100);
-        chiave += static_cast<char>('0' + numero / 10 % 10);
-        chiave += static_cast<char>('0' + numero % 10);
+        // Written in one piece: the usual row of three digits.
+        chiave.resize(inizio + 3);
+        char* q = chiave.data();
+        parti.testa.copy(q, inizio);
+        q[inizio] = static_cast<char>('0' + numero / 100);
+        q[inizio + 1] = static_cast<char>('0' + numero / 10 % 10);
+        q[inizio + 2] = static_cast<char>('0' + numero % 10);
     } else {
+        chiave.assign(parti.testa);
         chiave += Cifre(numero, 3);
     }
     if (!parti.rigaNumerica) {
