@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "import/errori.h"
@@ -44,14 +45,44 @@ constexpr const char* kFornituraEntiPubblici = "F24EP";
 constexpr const char* kRegimeMultiattivita = "Q";
 constexpr long NumeroLettere = 62;
 
-bool Contiene(const std::string& s, const char* codice) { return s.find(codice) != std::string::npos; }
-
 template <size_t N>
-bool UnoDi(const std::string& s, const char* const (&codici)[N]) {
+bool UnoDi(std::string_view s, const char* const (&codici)[N]) {
     for (const char* c : codici)
-        if (Contiene(s, c)) return true;
+        if (s == c) return true;
     return false;
 }
+
+// Which of the VAT codes a module's text holds anywhere. Every code begins with 'V', so one pass
+// over the places of that letter answers them all, where a search for each would read the text
+// once per code. No code holds a 'D' after its first letter, so none runs from one "D" record
+// into the next: the records of a module are noted one at a time, as their joined text would be.
+struct CodiciIva {
+    bool ulteriore = false;    // kModuloUlteriore
+    bool trimestrale = false;  // kRegimeTrimestrale
+    bool mensile = false;      // one of kMensili
+    bool trimestrali = false;  // one of kTrimestrali
+    bool vo = false, va = false;
+
+    void Nota(std::string_view testo) {
+        for (size_t i = testo.find('V'); i != std::string_view::npos; i = testo.find('V', i + 1)) {
+            const std::string_view da = testo.substr(i);
+            if (da.size() < 2) break;
+            switch (da[1]) {
+                case 'O': vo = true; break;
+                case 'A': va = true; break;
+                case '1': ulteriore = ulteriore || da.substr(0, 8) == kModuloUlteriore; break;
+                case 'F': trimestrale = trimestrale || da.substr(0, 8) == kRegimeTrimestrale; break;
+                case 'H':
+                    mensile = mensile || UnoDi(da.substr(0, 5), kMensili);
+                    trimestrali = trimestrali || UnoDi(da.substr(0, 5), kTrimestrali);
+                    break;
+                default: break;
+            }
+        }
+    }
+};
+
+void Classifica(const CodiciIva& c, long nModulo);
 
 // The 1900-character records of a file, one at a time; Errore 53 when it cannot be opened. The
 // file the scan is reading from memory is read there: every declarant met reads it whole.
@@ -59,12 +90,12 @@ class LetturaRecord {
 public:
     explicit LetturaRecord(const std::string& percorso) : tenuto_(FileInLettura(percorso)) {
         if (tenuto_) return;
-        in_.open(percorso, std::ios::binary);
-        if (!in_) throw Errore(ErrFileAssente, "Impossibile aprire il file " + percorso);
+        in_.emplace(percorso, std::ios::binary);
+        if (!*in_) throw Errore(ErrFileAssente, "Impossibile aprire il file " + percorso);
     }
     bool Prossimo(std::string& record) {
         record.assign(gesttelem::LunghezzaRecord, ' ');
-        if (!tenuto_) return static_cast<bool>(in_.read(record.data(), gesttelem::LunghezzaRecord));
+        if (!tenuto_) return static_cast<bool>(in_->read(record.data(), gesttelem::LunghezzaRecord));
         // As a read of the file: what is left of a short last record, and false.
         const size_t resto = tenuto_->size() - letti_;
         const size_t n = std::min(resto, record.size());
@@ -93,7 +124,7 @@ public:
 private:
     std::shared_ptr<const std::string> tenuto_;
     size_t letti_ = 0;
-    std::ifstream in_;
+    std::optional<std::ifstream> in_;  // only for a file not held: a stream costs to build
     std::string copia_;  // the record read from the file, for the view
 };
 
@@ -117,58 +148,66 @@ void ControllaIva(const std::string& sCodiceFiscale, const std::string& sPercors
         DichiarazioneTelematica& d = DichiarazioneCorrente();
         d.Regime("N");
         d.Liquidazione("T");
-        // 2. - 4. The declarant's "D" records, joined module by module.
+        // 2. - 4. The declarant's "D" records, module by module.
         LetturaRecord file(sPercorso);
         long modulo = 1;
-        std::string testo;
+        CodiciIva codici;
         std::string_view record;
         while (file.Prossimo(record)) {
             if (record[0] != 'D' ||
                 record.substr(static_cast<size_t>(ColonnaCodiceFiscale - 1), static_cast<size_t>(LarghezzaCodiceFiscale)) !=
                     sCodiceFiscale)
                 continue;
-            const long m = ValIntero(Mid(record, ColonnaModulo, LarghezzaModulo));
+            const long m =
+                ValIntero(record.substr(static_cast<size_t>(ColonnaModulo - 1), static_cast<size_t>(LarghezzaModulo)));
             if (m != modulo) {
-                ControllaRegime(testo, modulo);
+                Classifica(codici, modulo);
                 modulo = m;
-                testo.clear();
+                codici = {};
             }
-            testo += record;
+            codici.Nota(record);
         }
-        ControllaRegime(testo, modulo);
+        Classifica(codici, modulo);
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, "FrmProgress::ControllaIva");
     }
 }
 
 void ControllaRegime(const std::string& sRecord, long nModulo) {
+    CodiciIva codici;
+    codici.Nota(sRecord);
+    Classifica(codici, nModulo);
+}
+
+namespace {
+
+void Classifica(const CodiciIva& c, long nModulo) {
     try {
         // 1. Further modules count only with the code of a further activity.
-        const bool ulteriore = Contiene(sRecord, kModuloUlteriore);
-        if (nModulo == 0 || (nModulo > 1 && !ulteriore)) return;
+        if (nModulo == 0 || (nModulo > 1 && !c.ulteriore)) return;
         DichiarazioneTelematica& d = DichiarazioneCorrente();
-        const bool trimestrale = Contiene(sRecord, kRegimeTrimestrale);
-        const bool mensile = UnoDi(sRecord, kMensili);
         if (nModulo == 1) {
             // 2. The regime first, then the periodicity: monthly codes win over quarterly ones.
-            if (trimestrale) {
+            if (c.trimestrale) {
                 d.Regime("T");
-            } else if (Contiene(sRecord, "VO") && !Contiene(sRecord, "VA")) {
+            } else if (c.vo && !c.va) {
                 d.Regime("O");
                 d.Liquidazione(" ");
             }
-            if (mensile) d.Liquidazione("M");
-            else if (UnoDi(sRecord, kTrimestrali)) d.Liquidazione("T");
+            if (c.mensile) d.Liquidazione("M");
+            else if (c.trimestrali) d.Liquidazione("T");
         } else {
             d.Regime(kRegimeMultiattivita);
             d.Liquidazione("K");
         }
-        d.RegimeModulo(nModulo, trimestrale ? "T" : "N");
-        d.LiquidazioneModulo(nModulo, mensile ? "M" : "T");
+        d.RegimeModulo(nModulo, c.trimestrale ? "T" : "N");
+        d.LiquidazioneModulo(nModulo, c.mensile ? "M" : "T");
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, "FrmProgress::ControllaRegime");
     }
 }
+
+}  // namespace
 
 void ControllaTipoF24(const std::string& sPercorso) {
     try {

@@ -54,8 +54,20 @@ struct UltimoCaricato {
     bool falliti = false;  // some line of the walk did not load
 };
 
-bool ValidoNelBlocco(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
-                     int32_t tipoArchivio, int16_t righeModulo, int16_t primaRiga);
+// What CampoValido reads of a code, the same for every group and offset a walk tries: the head
+// before the row, the row and the column as the code carries them, and the column's number with
+// its non-digits read as zeros.
+struct PartiCodice {
+    std::string_view testa, riga, colonna;
+    bool rigaNumerica = true;
+    long colonne = 0;
+};
+PartiCodice Parti(const std::string& codice, int p);
+// The number of a row or a column as ValIntero reads it, by hand when it is digits only.
+long NumeroDi(std::string_view s);
+
+bool ValidoNelBlocco(const PartiCodice& parti, long numero, int p, std::string& chiave, int d, int32_t tipoArchivio,
+                     int16_t righeModulo, int16_t primaRiga);
 
 // The walk fills a whole descriptor (the reader's decision leaves it in the shared state), or
 // only what the walk itself reads of it (a ParteCammino, for the walks whose descriptor is
@@ -70,22 +82,28 @@ bool CaricaNelCammino(int nLst, const std::string& riga, ParteCammino& d, std::s
 template <typename D, typename F>
 void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& cerca, UltimoCaricato* ultimo = nullptr) {
     auto& s = Stato();
-    const std::string lettere = Left(codice, 2);
     const int p = PosizioneRiga(codice);
+    // The code's parts and its row's number, once for the whole walk.
+    const PartiCodice parti = Parti(codice, p);
+    std::string riga = Mid(codice, p, 3);
+    std::string nessuna;
+    AggiustaNumeroRiga(riga, nessuna);
+    const long numero = NumeroDi(riga);
+    std::string nome = Left(codice, 2);
+    const size_t lettere = nome.size();
     for (int n = 1;; ++n) {
-        auto gruppo = s.colGruppi->ItemDi<cGruppo>(lettere + std::to_string(n));
+        nome.resize(lettere);
+        nome += std::to_string(n);
+        auto gruppo = s.colGruppi->ItemDi<cGruppo>(nome);
         if (!gruppo) return;
         std::shared_ptr<PdsLoader> tracciato;
         const bool caricato = CaricaNelCammino(quadro.NumeroLst, gruppo->RigaLst, d, ultimo ? &tracciato : nullptr);
         if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato), ultimo->falliti || !caricato};
-        std::string riga = Mid(codice, p, 3);
-        std::string nessuna;
-        AggiustaNumeroRiga(riga, nessuna);
         std::string chiave;
         int discostamento = 0;
-        bool valido = ValidoNelBlocco(codice, riga, p, chiave, 0, d.TipoArchivio, d.RigheModulo, d.PrimaRiga);
+        bool valido = ValidoNelBlocco(parti, numero, p, chiave, 0, d.TipoArchivio, d.RigheModulo, d.PrimaRiga);
         for (size_t i = 1; !valido && i < gruppo->Discostamento.size(); ++i) {
-            valido = ValidoNelBlocco(codice, riga, p, chiave, gruppo->Discostamento[i], d.TipoArchivio, d.RigheModulo,
+            valido = ValidoNelBlocco(parti, numero, p, chiave, gruppo->Discostamento[i], d.TipoArchivio, d.RigheModulo,
                                      d.PrimaRiga);
             if (valido) discostamento = gruppo->Discostamento[i];
         }
@@ -109,47 +127,100 @@ void AggiustaNumeroRiga(std::string& riga, std::string& destinazione) {
 
 bool CampoValido(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
                  const DescrittoreArchivio& a) {
-    return ValidoNelBlocco(codice, riga, p, chiave, d, a.TipoArchivio, a.RigheModulo, a.PrimaRiga);
+    return ValidoNelBlocco(Parti(codice, p), NumeroDi(riga), p, chiave, d, a.TipoArchivio, a.RigheModulo, a.PrimaRiga);
 }
 
 namespace {
 
-// CampoValido, of the three members of the descriptor it reads.
-bool ValidoNelBlocco(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
-                     int32_t tipoArchivio, int16_t righeModulo, int16_t primaRiga) {
+// Mid and Left, as views into the code.
+std::string_view MidVista(std::string_view s, long inizio, long n) {
+    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return {};
+    return s.substr(static_cast<size_t>(inizio - 1), n < 0 ? std::string_view::npos : static_cast<size_t>(n));
+}
+std::string_view LeftVista(std::string_view s, long n) {
+    return n <= 0 ? std::string_view() : s.substr(0, static_cast<size_t>(n));
+}
+
+bool SoloCifre(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+long NumeroDi(std::string_view s) {
+    if (s.size() > 9 || !SoloCifre(s)) return ValIntero(s);
+    long n = 0;
+    for (char c : s) n = n * 10 + (c - '0');
+    return n;
+}
+
+PartiCodice Parti(const std::string& codice, int p) {
+    PartiCodice parti;
+    parti.testa = LeftVista(codice, p - 1);
+    parti.riga = MidVista(codice, p, 3);
+    parti.colonna = MidVista(codice, p + 3, p);
+    parti.rigaNumerica = SoloCifre(parti.riga);
+    // The column's non-digits read as zeros (by hand but for a column too long for it).
+    if (parti.colonna.size() <= 9) {
+        for (char c : parti.colonna) parti.colonne = parti.colonne * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    } else {
+        std::string cifreColonna(parti.colonna);
+        for (char& c : cifreColonna)
+            if (c < '0' || c > '9') c = '0';
+        parti.colonne = ValIntero(cifreColonna);
+    }
+    return parti;
+}
+
+// The key of a row: the code's head, the row in three digits with the code's own non-digits in
+// their places, the code's column.
+void ChiaveDi(const PartiCodice& parti, long numero, std::string& chiave) {
+    const size_t inizio = parti.testa.size();
+    if (numero >= 0 && numero <= 999) {
+        // Written in one piece: the usual row of three digits.
+        chiave.resize(inizio + 3);
+        char* q = chiave.data();
+        parti.testa.copy(q, inizio);
+        q[inizio] = static_cast<char>('0' + numero / 100);
+        q[inizio + 1] = static_cast<char>('0' + numero / 10 % 10);
+        q[inizio + 2] = static_cast<char>('0' + numero % 10);
+    } else {
+        chiave.assign(parti.testa);
+        chiave += Cifre(numero, 3);
+    }
+    if (!parti.rigaNumerica) {
+        const size_t cifre = chiave.size() - inizio;
+        for (size_t i = 0; i < parti.riga.size() && i < cifre; ++i)
+            if (parti.riga[i] < '0' || parti.riga[i] > '9') chiave[inizio + i] = parti.riga[i];
+    }
+    chiave.append(parti.colonna);
+}
+
+// CampoValido, of the parts of the code and of the three members of the descriptor it reads.
+bool ValidoNelBlocco(const PartiCodice& parti, long numero, int p, std::string& chiave, int d, int32_t tipoArchivio,
+                     int16_t righeModulo, int16_t primaRiga) {
     const auto& campi = *Stato().colCampi;
     chiave.clear();
-    std::string rigaCodice = Mid(codice, p, 3);
-    const std::string colonna = Mid(codice, p + 3, p);
-    // The key of a row: the code's head, the row in three digits with the code's own non-digits
-    // in their places, the code's column.
-    auto chiaveDi = [&](long numero) {
-        std::string r = Cifre(numero, 3);
-        AggiustaNumeroRiga(rigaCodice, r);
-        return Left(codice, p - 1) + r + colonna;
-    };
-    const long numero = ValIntero(riga);
     // 1. A repeating block: every row of it maps to its first row.
     const bool blocco = tipoArchivio == ArchivioMultiBlocco || tipoArchivio == ArchivioManBlocco ||
                         tipoArchivio == ArchivioMultiNegativo;
     if (blocco && righeModulo > 1) {
         if (numero < primaRiga + d || numero >= primaRiga + righeModulo + d) return false;
-        chiave = chiaveDi(primaRiga);
+        ChiaveDi(parti, primaRiga, chiave);
         return true;
     }
     // 2. The row shifted by the offset.
-    chiave = chiaveDi(numero - d);
+    ChiaveDi(parti, numero - d, chiave);
     if (campi.Contiene(chiave)) return true;
     // 3. An earlier column of the same row whose field line lists the code. The candidates'
     // column has the width of the code's form (3 digits, 2 for the 6-character form).
-    std::string cifreColonna = colonna;
-    for (char& c : cifreColonna)
-        if (c < '0' || c > '9') c = '0';
-    const long c = ValIntero(cifreColonna);
+    const long c = parti.colonne;
     if (c == 0) return false;
-    const std::string testa = Left(chiave, p + 2);
+    std::string candidato(LeftVista(chiave, p + 2));
+    const size_t testa = candidato.size();
     for (long k = 1; k < c; ++k) {
-        const std::string candidato = testa + Cifre(k, p);
+        candidato.resize(testa);
+        candidato += Cifre(k, p);
         auto campo = campi.Item(candidato);
         if (campo && campo->RigaLst.find(chiave) != std::string::npos) {
             chiave = candidato;
@@ -162,9 +233,12 @@ bool ValidoNelBlocco(const std::string& codice, const std::string& riga, int p, 
 
 }  // namespace
 
-bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGruppo* gruppo,
-                const std::string& chiaveGruppo, const cGestCollections& campi, const std::string& /*regime*/,
-                bool& inGruppo) {
+namespace {
+
+// CercaCampo, giving also the field whose line it read into CampoCorrente (when `letto`).
+bool CercaCampoDi(std::string& chiave, bool& trovato, int tipoRicerca, const cGruppo* gruppo,
+                  const std::string& chiaveGruppo, const cGestCollections& campi, bool& inGruppo,
+                  std::shared_ptr<cCampo>* letto) {
     try {
         auto campo = campi.ItemDi<cCampo>(chiave);
         if (!campo) return false;
@@ -184,6 +258,7 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
                     trovato = !campi.Contiene(chiave + "A");
                     if (!trovato) chiave += "A";
                     inGruppo = true;
+                    if (letto) *letto = campo;
                     GetCampo(campo->RigaLst, Stato().CampoCorrente);
                 }
                 break;
@@ -193,6 +268,14 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
         fnSegnalaErrore(e, StileCritico, "ModContr::CercaCampo", "Campo: " + chiave);
         return false;
     }
+}
+
+}  // namespace
+
+bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGruppo* gruppo,
+                const std::string& chiaveGruppo, const cGestCollections& campi, const std::string& /*regime*/,
+                bool& inGruppo) {
+    return CercaCampoDi(chiave, trovato, tipoRicerca, gruppo, chiaveGruppo, campi, inGruppo, nullptr);
 }
 
 bool EsisteCampoinLst(const std::string& codice) {
@@ -238,7 +321,16 @@ namespace {
 struct RisposteStessoGruppo {
     unsigned long generazione = 0;
     const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
-    std::map<std::pair<std::string, std::string>, bool, std::less<>> esiti;
+    // Looked up by views of the code and the group, without copying them.
+    struct PerCoppia {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, std::string_view>(a.first, a.second) <
+                   std::pair<std::string_view, std::string_view>(b.first, b.second);
+        }
+    };
+    std::map<std::pair<std::string, std::string>, bool, PerCoppia> esiti;
 };
 
 RisposteStessoGruppo& Risposte() {
@@ -265,7 +357,8 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
             risposte.gruppi = s.colGruppi.get();
             risposte.campi = s.colCampi.get();
         }
-        if (auto it = risposte.esiti.find(std::make_pair(codice, chiaveGruppo)); it != risposte.esiti.end())
+        if (auto it = risposte.esiti.find(std::pair<std::string_view, std::string_view>(codice, chiaveGruppo));
+            it != risposte.esiti.end())
             return it->second;
     }
     const long segnalazioni = NumeroSegnalazioni();
@@ -355,12 +448,17 @@ struct Traccia {
 bool CercaCampoNotato(std::string& chiave, bool& trovato, const cGruppo& g, const std::string& chiaveGruppo,
                       bool& inGruppo, Traccia* traccia) {
     auto& s = Stato();
-    const bool esito = CercaCampo(chiave, trovato, 3, &g, chiaveGruppo, *s.colCampi, "", inGruppo);
+    std::shared_ptr<cCampo> campo;
+    const bool esito =
+        CercaCampoDi(chiave, trovato, 3, &g, chiaveGruppo, *s.colCampi, inGruppo, traccia ? &campo : nullptr);
     if (traccia && inGruppo) {
-        // CercaCampo read this key's line (the key before any "A" it appended).
-        std::string letta = chiave;
-        if (!trovato && !letta.empty() && letta.back() == 'A') letta.pop_back();
-        auto campo = s.colCampi->ItemDi<cCampo>(letta);
+        // The field whose line CercaCampo read, as it found it; else the one of that key (the key
+        // before any "A" it appended).
+        if (!campo) {
+            std::string letta = chiave;
+            if (!trovato && !letta.empty() && letta.back() == 'A') letta.pop_back();
+            campo = s.colCampi->ItemDi<cCampo>(letta);
+        }
         if (campo) traccia->campi.push_back(std::move(campo));
         else traccia->nonRipetibile = true;
     }

@@ -195,6 +195,30 @@ TEST_F(Iva, MonthlyCodesWinOverQuarterlyOnesAndFurtherActivitiesMakeTheRegimeQ) 
     EXPECT_EQ(D().Liquidazione(), "K");
 }
 
+TEST_F(Iva, TheCodesOfTheFirstModuleCountWhereverTheyStand) {
+    struct Caso {
+        std::vector<std::pair<std::string, std::string>> slot;
+        const char* regime;
+        const char* liquidazione;
+    };
+    for (const auto& [slot, regime, liquidazione] : std::vector<Caso>{
+             {{{"VO001001", "1"}}, "O", " "},
+             {{{"VA001001", "1"}, {"VO001001", "1"}}, "N", "T"},
+             {{{"VO001001", "1"}, {"VH006001", "1"}}, "O", "T"},
+             {{{"VO001001", "1"}, {"VH012001", "1"}}, "O", "M"},
+             {{{"VH013001", "1"}, {"VF030009", "1"}, {"V1000001", "1"}}, "N", "T"},
+             {{{"VF030008", "1"}, {"VH001001", "1"}}, "T", "M"},
+             // Within a value, and with a near code before it.
+             {{{"XX001001", "VHVH00VH0100VO"}}, "O", "M"},
+         }) {
+        AzzeraRun();
+        Dichiara({Riga('D', kDichiarante, 1, slot)});
+        EXPECT_EQ(D().Regime(), regime) << slot.front().first << slot.front().second;
+        EXPECT_EQ(D().Liquidazione(), liquidazione) << slot.front().first << slot.front().second;
+        EXPECT_EQ(D().RegimeModulo(1), std::string(regime) == "T" ? "T" : "N") << slot.front().first;
+    }
+}
+
 TEST_F(Iva, AnF24SupplyOfPublicBodiesMakesEveryVRecordKindOne) {
     Dichiara({Riga('V', kDichiarante, 1)}, "DEL", "F24EP");
     EXPECT_EQ(D().Regime(), "D");
