@@ -85,7 +85,7 @@ public:
     std::array<Posto, kPosti> posti{};
     std::size_t presi = 0;
     const LayoutDescrittore* layout = nullptr;
-    std::shared_ptr<const std::unordered_map<std::string, int>> perNome;
+    std::shared_ptr<const TabellaNomi> nomi;
     bool inUso = false;
 };
 
@@ -103,17 +103,17 @@ public:
         }
         t_->inUso = true;
         const LayoutDescrittore* l = r.Layout();
-        n_ = l && l->perNome ? std::min(campi_.Count(), static_cast<int>(l->campi.size())) : 0;
+        n_ = l && l->tabellaNomi ? std::min(campi_.Count(), static_cast<int>(l->campi.size())) : 0;
         if (n_ <= 0) {
             n_ = 0;
             return;
         }
         primo_ = &campi_.Item(0);
-        if (t_->layout != l || t_->perNome != l->perNome) {
+        if (t_->layout != l || t_->nomi != l->tabellaNomi) {
             t_->posti.fill({});
             t_->presi = 0;
             t_->layout = l;
-            t_->perNome = l->perNome;
+            t_->nomi = l->tabellaNomi;
         }
     }
     ~Campi() { t_->inUso = false; }

@@ -151,7 +151,7 @@ std::string Buffer(Record& r, size_t lunghezza) {
 ::Field& CampoNoto::operator()(Record& r) {
     const LayoutDescrittore* l = r.Layout();
     ::Fields& campi = r.Fields();
-    if (l && l == layout_ && l->perNome == nomi_ && indice_ < campi.Count()) return campi.Item(indice_);
+    if (l && l == layout_ && l->tabellaNomi == nomi_ && indice_ < campi.Count()) return campi.Item(indice_);
     ::Field& f = campi.Item(nome_);
     layout_ = nullptr;
     nomi_.reset();
@@ -159,12 +159,12 @@ std::string Buffer(Record& r, size_t lunghezza) {
     // Kept only for one of the layout's own fields (they come first, in one block, the same for
     // every record of the layout): a field added in code belongs to its record alone.
     const int n = l ? std::min(campi.Count(), static_cast<int>(l->campi.size())) : 0;
-    if (n > 0 && l->perNome) {
+    if (n > 0 && l->tabellaNomi) {
         ::Field* primo = &campi.Item(0);
         const std::less<const ::Field*> prima;
         if (!prima(&f, primo) && prima(&f, primo + n)) {
             layout_ = l;
-            nomi_ = l->perNome;
+            nomi_ = l->tabellaNomi;
             indice_ = static_cast<int>(&f - primo);
         }
     }
@@ -523,17 +523,17 @@ namespace {
 // field the name of field i finds, looked up by that name.
 int CampoDelTracciatoA(Record& r, int inizio) {
     const LayoutDescrittore* l = r.Layout();
-    if (!l || !l->perNome) return -1;
+    if (!l || !l->tabellaNomi) return -1;
     struct Posti {
-        std::shared_ptr<const std::unordered_map<std::string, int>> nomi;
+        std::shared_ptr<const TabellaNomi> nomi;
         std::unordered_map<int, int> primo;
     };
     thread_local std::unordered_map<const LayoutDescrittore*, Posti> posti;
     constexpr std::size_t kMassimoTracciati = 64;
     auto it = posti.find(l);
-    if (it == posti.end() || it->second.nomi != l->perNome) {
+    if (it == posti.end() || it->second.nomi != l->tabellaNomi) {
         if (posti.size() >= kMassimoTracciati) posti.clear();
-        Posti p{l->perNome, {}};
+        Posti p{l->tabellaNomi, {}};
         ::Fields& campi = r.Fields();
         const int n = std::min(campi.Count(), static_cast<int>(l->campi.size()));
         for (int i = 0; i < n; ++i) p.primo.emplace(campi.Item(i).Start(), i);  // the first of a place stays

@@ -7,6 +7,7 @@
 class Field;
 class Record;
 struct LayoutDescrittore;
+class TabellaNomi;
 
 namespace ModImpTeOneri {
 
@@ -40,7 +41,7 @@ public:
 private:
     const char* nome_;
     const LayoutDescrittore* layout_ = nullptr;
-    std::shared_ptr<const std::unordered_map<std::string, int>> nomi_;
+    std::shared_ptr<const TabellaNomi> nomi_;
     int indice_ = -1;
 };
 

@@ -466,12 +466,7 @@ int TabellaNomi::Trova(std::string_view maiuscolo) const {
 }
 
 void IndicizzaNomi(LayoutDescrittore& l) {
-    auto tabella = std::make_shared<const TabellaNomi>(l.campi);
-    auto m = std::make_shared<std::unordered_map<std::string, int>>();
-    m->reserve(l.campi.size());
-    for (std::size_t i = 0; i < tabella->Chiavi().size(); ++i) m->emplace(tabella->Chiavi()[i], static_cast<int>(i));
-    l.perNome = std::move(m);
-    l.tabellaNomi = std::move(tabella);
+    l.tabellaNomi = std::make_shared<const TabellaNomi>(l.campi);
     l.campiPerNome = l.campi.size();
     l.immagineVuota.reset();
     if (l.lunghezza < 0) return;

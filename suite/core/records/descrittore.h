@@ -104,9 +104,8 @@ struct LayoutDescrittore {
     int riga = 0;
     // The position in `campi` of each field name in capitals (the first field of a name), made
     // when the descriptor is read, over its first `campiPerNome` fields: records look their
-    // fields up by name many times each.
-    std::shared_ptr<const std::unordered_map<std::string, int>> perNome;
-    // The same positions, made with it over the same fields, in the table the records use.
+    // fields up by name many times each. A new table stands for a layout read again, so callers
+    // that keep positions by layout hold it to know theirs are still good.
     std::shared_ptr<const TabellaNomi> tabellaNomi;
     std::size_t campiPerNome = 0;
     // The image of a new record of the layout, made at the same time over the same fields:
