@@ -100,8 +100,12 @@ std::string_view TestoGrezzo(const ::Field& f) {
 // trailing blanks laid into the target padded with blanks, which the raw write does through the
 // same field write (the same events) without the value's copies: the keys of every row and its
 // main record are copied so.
+// Between two integer fields it is the source's integer set into the target, as SetValue does
+// with an integer value, without the value.
 void ComeValore(::Field& da, ::Field& a) {
+    auto intero = [](const ::Field& f) { return f.Tipo() == TipoIntero || f.Tipo() == TipoLungo; };
     if (da.Tipo() == TipoTesto && a.Tipo() == TipoTesto) a.SetRawValue(TestoGrezzo(da));
+    else if (intero(da) && intero(a)) a.SetValue(da.Intero());
     else a.SetValue(da.Value());
 }
 
@@ -363,7 +367,9 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     auto c = RecordDelSetComeNuovo(layout, tenuto);
     c->Attach(a.File());
     c->Clear();
-    const std::string tipo = CAMPO_NOTO(da, "REDTR").RawValue(), cf = CAMPO_NOTO(da, "REDCOFI").RawValue();
+    // The declarant's stored bytes, read in place: `da` is not the scan's record and is not
+    // written while the scan runs.
+    const std::string_view tipo = Grezzo(CAMPO_NOTO(da, "REDTR")), cf = Grezzo(CAMPO_NOTO(da, "REDCOFI"));
     ::Field& campoTipo = CAMPO_NOTO(*c, "REDTR");
     ::Field& campoCf = CAMPO_NOTO(*c, "REDCOFI");
     ::Field& campoSez = CampoSezione(*c, campoSezione);
@@ -467,9 +473,9 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         riga->Clear();
         ComeValore(CAMPO_NOTO(r, "REDTR"), CAMPO_NOTO(*riga, "REDTR"));
         CAMPO_NOTO(*riga, "REDCOFI").SetRawValue(Grezzo(CAMPO_NOTO(r, "REDCOFI")));
-        CAMPO_NOTO(*riga, "REDRIGACODIC").SetValue(CAMPO_NOTO(r, "REDCODIC").Value());
+        ComeValore(CAMPO_NOTO(r, "REDCODIC"), CAMPO_NOTO(*riga, "REDRIGACODIC"));
         ComeValore(CAMPO_NOTO(r, "REDTRSEZ"), CAMPO_NOTO(*riga, "REDRIGATRSEZ"));
-        CAMPO_NOTO(*riga, "REDNUQUA").SetValue(CAMPO_NOTO(r, "REDNUQUA").Value());
+        ComeValore(CAMPO_NOTO(r, "REDNUQUA"), CAMPO_NOTO(*riga, "REDNUQUA"));
         // The detail rows a previous run stored for this row go before its own are numbered.
         const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
         const long long modulo = CAMPO_NOTO(r, "REDNUQUA").Intero();

@@ -269,7 +269,8 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
         if (CAMPO_NOTO(r, "REDTRSEZ").IsEmpty()) {
             const std::string codice = CampoCodice(r, campoCodice).Testo();
             const size_t n = codice.size();
-            risposta = std::string(40, ' ');
+            // The library reads and answers the kind's letter alone (the first character).
+            risposta = " ";
             if (sTipo == "Detraz") {
                 if (n > 4) throw Errore(5, "Codice troppo lungo: " + codice);
                 chiave = std::string(4 - n, ' ') + codice;
