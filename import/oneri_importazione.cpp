@@ -359,21 +359,26 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
                                                  const std::string& sezione, const long long* modulo = nullptr,
                                                  ArchivioPasso* aperto = nullptr, bool* campiInTesta = nullptr,
                                                  int inizioSezione = -1) {
+    // The fields it names, kept by name as CAMPO_NOTO keeps them, in one object of the thread.
+    struct Campi {
+        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, suoModulo{"REDNUQUA"};
+        std::shared_ptr<Record> tenuto;
+    };
+    thread_local Campi k;
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    thread_local std::shared_ptr<Record> tenuto;
-    auto c = RecordDelSetComeNuovo(layout, tenuto);
+    auto c = RecordDelSetComeNuovo(layout, k.tenuto);
     c->Attach(a.File());
     c->Clear();
     // The declarant's stored bytes, read in place: `da` is not the scan's record and is not
     // written while the scan runs.
-    const std::string_view tipo = Grezzo(CAMPO_NOTO(da, "REDTR")), cf = Grezzo(CAMPO_NOTO(da, "REDCOFI"));
-    ::Field& campoTipo = CAMPO_NOTO(*c, "REDTR");
-    ::Field& campoCf = CAMPO_NOTO(*c, "REDCOFI");
+    const std::string_view tipo = Grezzo(k.tipo(da)), cf = Grezzo(k.cf(da));
+    ::Field& campoTipo = k.suoTipo(*c);
+    ::Field& campoCf = k.suoCf(*c);
     ::Field& campoSez = CampoSezione(*c, campoSezione);
-    ::Field* campoModulo = modulo ? &CAMPO_NOTO(*c, "REDNUQUA") : nullptr;
+    ::Field* campoModulo = modulo ? &k.suoModulo(*c) : nullptr;
     campoTipo.SetRawValue(tipo);
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);
@@ -462,23 +467,32 @@ bool SenzaRigheDellaChiave(Record& riga, const std::string& vuoto) {
 }  // namespace
 
 void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
+    // The fields it names, kept by name as CAMPO_NOTO keeps them, in one object of the thread:
+    // reached once a row instead of once a field.
+    struct Campi {
+        CampoNoto tr{"REDTR"}, cofi{"REDCOFI"}, codic{"REDCODIC"}, trsez{"REDTRSEZ"}, nuqua{"REDNUQUA"},
+            importo{"REDIMPORTOCUD1"};
+        CampoNoto rigaTr{"REDTR"}, rigaCofi{"REDCOFI"}, rigaCodic{"REDRIGACODIC"}, rigaTrsez{"REDRIGATRSEZ"},
+            rigaNuqua{"REDNUQUA"}, rigaNum{"REDRIGANUM"}, rigaImporto{"REDRIGA_IMPORTO"};
+        std::shared_ptr<Record> tenuta;
+    };
+    thread_local Campi k;
     try {
         const Modello* m = DatiModello(modello);
         if (!m) return;
-        thread_local std::shared_ptr<Record> tenuta;
-        auto riga = RecordDelSetComeNuovo(layoutRiga, tenuta);
+        auto riga = RecordDelSetComeNuovo(layoutRiga, k.tenuta);
         ArchivioPasso a(m->archivioRighe, true);
         if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
         riga->Attach(a.File());
         riga->Clear();
-        ComeValore(CAMPO_NOTO(r, "REDTR"), CAMPO_NOTO(*riga, "REDTR"));
-        CAMPO_NOTO(*riga, "REDCOFI").SetRawValue(Grezzo(CAMPO_NOTO(r, "REDCOFI")));
-        ComeValore(CAMPO_NOTO(r, "REDCODIC"), CAMPO_NOTO(*riga, "REDRIGACODIC"));
-        ComeValore(CAMPO_NOTO(r, "REDTRSEZ"), CAMPO_NOTO(*riga, "REDRIGATRSEZ"));
-        ComeValore(CAMPO_NOTO(r, "REDNUQUA"), CAMPO_NOTO(*riga, "REDNUQUA"));
+        ComeValore(k.tr(r), k.rigaTr(*riga));
+        k.rigaCofi(*riga).SetRawValue(Grezzo(k.cofi(r)));
+        ComeValore(k.codic(r), k.rigaCodic(*riga));
+        ComeValore(k.trsez(r), k.rigaTrsez(*riga));
+        ComeValore(k.nuqua(r), k.rigaNuqua(*riga));
         // The detail rows a previous run stored for this row go before its own are numbered.
-        const std::string sezione = CAMPO_NOTO(r, "REDTRSEZ").Testo();
-        const long long modulo = CAMPO_NOTO(r, "REDNUQUA").Intero();
+        const std::string sezione = k.trsez(r).Testo();
+        const long long modulo = k.nuqua(r).Intero();
         std::optional<std::string> vuoto;
         if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)}))
             vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
@@ -486,12 +500,12 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         if (l && l->WOneriCerca_lastMultiRiga) {
             const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
             std::string b = nessuna ? std::string() : Buffer(*riga, 256);
-            CAMPO_NOTO(*riga, "REDRIGANUM").SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
+            k.rigaNum(*riga).SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
         // The amount as SetValue(Value()) would give it, through the import's memo of amount
         // copies: the copies of the same amount into the prospect's totals and the main record
         // that follow find it there.
-        importazione::CopiaValoreCampo(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(*riga, "REDRIGA_IMPORTO"));
+        importazione::CopiaValoreCampo(k.importo(r), k.rigaImporto(*riga));
         if (riga->Save(0) != 0) throw Errore(riga->Iserrno(), "Scrittura della riga non riuscita");
     } catch (const Errore& e) {
         MostraErroreInterno("RigoOneri ", e.Descrizione());

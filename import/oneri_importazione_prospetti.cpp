@@ -270,7 +270,7 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
             const std::string codice = CampoCodice(r, campoCodice).Testo();
             const size_t n = codice.size();
             // The library reads and answers the kind's letter alone (the first character).
-            risposta = " ";
+            risposta.assign(1, ' ');
             if (sTipo == "Detraz") {
                 if (n > 4) throw Errore(5, "Codice troppo lungo: " + codice);
                 chiave = std::string(4 - n, ' ') + codice;
@@ -339,20 +339,27 @@ bool fnSezioneFamPerDetr(Record& r) {
 }
 
 void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
+    // The fields of the family-share kinds, kept by name as CAMPO_NOTO keeps them, in one object
+    // of the thread: every such row goes through them.
+    struct Campi {
+        CampoNoto trsez{"REDTRSEZ"}, importo{"REDIMPORTOCUD1"}, totale{"RED_SPESETOTALE"},
+            detraibile{"RED_SPESADETRAI"}, rata{"RED_IMPORTORATA"}, quota{"RED_FAMPERDETR"};
+    };
+    thread_local Campi campi;
     try {
-        const std::string k = CAMPO_NOTO(r, "REDTRSEZ").Testo();
+        const std::string k = campi.trsez(r).Testo();
         auto tra = [&](std::initializer_list<const char*> lettere) {
             for (const char* l : lettere)
                 if (k == l) return true;
             return false;
         };
         if (tra({"e", "r", "p", "v", "<", "8", "B"})) {
-            if (!CAMPO_NOTO(r, "REDIMPORTOCUD1").IsEmpty()) {
+            if (!campi.importo(r).IsEmpty()) {
                 // One after the other, as by name: each copy reads the amount as it stands then.
-                Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESETOTALE"));
-                Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_SPESADETRAI"));
-                Copia(CAMPO_NOTO(r, "REDIMPORTOCUD1"), CAMPO_NOTO(r, "RED_IMPORTORATA"));
-                if (fnSezioneFamPerDetr(r)) ImpostaImporto(CAMPO_NOTO(r, "RED_FAMPERDETR"), 100.0);
+                Copia(campi.importo(r), campi.totale(r));
+                Copia(campi.importo(r), campi.detraibile(r));
+                Copia(campi.importo(r), campi.rata(r));
+                if (fnSezioneFamPerDetr(r)) ImpostaImporto(campi.quota(r), 100.0);
             }
         } else if (tra({"n", "L"})) {
             if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");
