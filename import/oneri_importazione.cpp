@@ -139,11 +139,17 @@ void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa
 }
 
 void ChiavePrincipale(Record& principale, Record& da) {
+    // Kept by name as CAMPO_NOTO keeps them, in one object of the thread.
+    struct Campi {
+        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, sezione{"REDTRSEZ"},
+            modulo{"REDNUQUA"};
+    };
+    thread_local Campi k;
     principale.Clear();
-    ComeValore(CAMPO_NOTO(da, "REDTR"), CAMPO_NOTO(principale, "REDTR"));
-    ComeValore(CAMPO_NOTO(da, "REDCOFI"), CAMPO_NOTO(principale, "REDCOFI"));
-    CAMPO_NOTO(principale, "REDTRSEZ").SetValue("M");
-    CAMPO_NOTO(principale, "REDNUQUA").SetValue(1);
+    ComeValore(k.tipo(da), k.suoTipo(principale));
+    ComeValore(k.cf(da), k.suoCf(principale));
+    k.sezione(principale).SetValue("M");
+    k.modulo(principale).SetValue(1);
 }
 
 std::string Buffer(Record& r, size_t lunghezza) {
@@ -279,8 +285,13 @@ namespace {
 // The key is laid in one text sized for it at once.
 bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
                          std::initializer_list<std::string_view> parti) {
-    ::Field& tr = CAMPO_NOTO(r, "REDTR");
-    ::Field& cf = CAMPO_NOTO(r, "REDCOFI");
+    // Kept by name as CAMPO_NOTO keeps them, in one object of the thread.
+    struct Campi {
+        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
+    };
+    thread_local Campi k;
+    ::Field& tr = k.tipo(r);
+    ::Field& cf = k.cf(r);
     size_t n = tipo.size() + archivio.size() + 2 + static_cast<size_t>(tr.Length()) + static_cast<size_t>(cf.Length());
     for (std::string_view p : parti) n += 1 + p.size();
     std::string chiave;
@@ -603,11 +614,17 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
     try {
         // 1. - 3. The main record of the quadro, read or started with its flags.
         const int e = layoutRiga > 99 ? layoutRiga - 100 : layoutRiga;
-        thread_local std::shared_ptr<Record> tenuto;
-        auto principale = RecordDelSetComeNuovo(layoutPrincipale, tenuto);
+        // The main record laid again at each call, and the fields named on every row, kept by
+        // name as CAMPO_NOTO keeps them, in one object of the thread.
+        struct Campi {
+            std::shared_ptr<Record> tenuto;
+            CampoNoto sezioneRiga{"REDRIGATRSEZ"}, sezione{"REDTRSEZ"}, modulo{"REDNUQUA"}, importo{"REDIMPORTOCUD1"};
+        };
+        thread_local Campi campi;
+        auto principale = RecordDelSetComeNuovo(layoutPrincipale, campi.tenuto);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;
         const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";
-        const std::string tipo = (bRiga ? CAMPO_NOTO(r, "REDRIGATRSEZ") : CAMPO_NOTO(r, "REDTRSEZ")).Testo();
+        const std::string tipo = (bRiga ? campi.sezioneRiga(r) : campi.sezione(r)).Testo();
         // A discarded record (cleared by a routine before) touches neither the main record nor
         // the rows.
         if (tipo.empty()) return;
@@ -626,7 +643,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             return m && PrimaSostituzioneDi("totale", m->archivioQuadro, r, {campo});
         };
         std::string lettera = tipo;
-        long riga = CAMPO_NOTO(r, "REDNUQUA").Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
+        long riga = campi.modulo(r).Intero(), secondo = 0, casella = 0, importo = 0, importo2 = 0;
         sbInfoRigaMan_Oneri(modello, "", 2, lettera, riga, secondo, casella, importo, importo2);
         if (casella > 0) CampoA(*principale, casella).SetValue("S");
         const char k = tipo[0];
@@ -724,9 +741,9 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             } else {
                 RigoOneri(r, modello, layoutRiga, -1, 1);
                 UlterioriCalcoli(r, modello, nullptr, -1);
-                if (importo > 0 && !CAMPO_NOTO(r, "REDIMPORTOCUD1").IsEmpty()) {
-                    Assegna(*principale, importo, CAMPO_NOTO(r, "REDIMPORTOCUD1"));
-                    if (importo2 > 0) Assegna(*principale, importo2, CAMPO_NOTO(r, "REDIMPORTOCUD1"));
+                if (importo > 0 && !campi.importo(r).IsEmpty()) {
+                    Assegna(*principale, importo, campi.importo(r));
+                    if (importo2 > 0) Assegna(*principale, importo2, campi.importo(r));
                 }
             }
             break;
