@@ -46,6 +46,43 @@ constexpr const char* kClasseTessera = "cFnzTSS";
 const std::string kDataNonValida = "Data non valida";
 const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
 
+// The fields of the record being written, each looked up by name once: writing one record asks
+// for its key fields a dozen times, and a look-up by name costs more than the work done with the
+// field. Kept for one record object only (held, so that no other record takes its place while
+// the names are known), set by the writing of an archive for its record and put back as it was
+// when that writing ends; any other record is asked by name as before. A name the record lacks is
+// never kept, and is asked again (and refused again) each time.
+class CampiNoti {
+public:
+    ::Field& Campo(Record& r, std::string_view nome) {
+        if (&r != record_.get()) return CampoRecord(r, nome);
+        for (const auto& [n, f] : noti_)
+            if (n == nome) return *f;
+        ::Field& f = CampoRecord(r, nome);
+        noti_.emplace_back(std::string(nome), &f);
+        return f;
+    }
+    // From now on for `r` (nullptr: for none).
+    void Per(std::shared_ptr<Record> r) {
+        if (r == record_) return;
+        record_ = std::move(r);
+        noti_.clear();
+    }
+    const std::shared_ptr<Record>& Attuale() const { return record_; }
+
+private:
+    std::shared_ptr<Record> record_;
+    std::vector<std::pair<std::string, ::Field*>> noti_;
+};
+
+CampiNoti& Noti() {
+    static auto* n = new CampiNoti;
+    return *n;
+}
+
+// The field `nome` of `r`, as CampoRecord gives it.
+::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
+
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
@@ -84,9 +121,9 @@ void PerTipo(::Field& f, const std::string& v, bool trattini) {
 
 // The fixed value of a key part by the field's type.
 void ValoreFisso(Record& r, const cArchivioXml& w, int i) {
-    const std::string nome = w.MacroCampiChiave(i);
+    const std::string& nome = w.MacroCampiChiave(i);
     if (nome.empty()) return;
-    PerTipo(CampoRecord(r, nome), w.ValoreCampiChiave(i), true);
+    PerTipo(Campo(r, nome), w.ValoreCampiChiave(i), true);
 }
 
 bool UgualeFisso(::Field& f, const std::string& valore) {
@@ -105,9 +142,9 @@ bool UgualeFisso(::Field& f, const std::string& valore) {
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
     FileTelematico& t = Telematico();
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
+        const std::string& nome = w.MacroCampiChiave(i);
         if (nome.empty()) continue;
-        ::Field& f = CampoRecord(r, nome);
+        ::Field& f = Campo(r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale:
                 if (f.Testo() != Anagrafico().Field("AUCODFI").Testo()) return false;
@@ -138,14 +175,14 @@ std::shared_ptr<Record> Copia(Record& r, const cArchivioXml& w) {
 // when it shares the key parts before a; else 1.
 long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
     auto c = Copia(r, w);
-    ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    ::Field& f = Campo(*c, w.MacroCampiChiave(a));
     f.SetValue(MassimoElemento);
     int st = c->Requery();
     st = st == 0 ? c->MovePrevious() : c->MoveLast();
     if (st != 0) return 1;
     for (int i = 1; i < a; ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
-        if (!nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue()) return 1;
+        const std::string& nome = w.MacroCampiChiave(i);
+        if (!nome.empty() && Campo(*c, nome).RawValue() != Campo(r, nome).RawValue()) return 1;
     }
     return static_cast<long>(f.Intero());
 }
@@ -175,7 +212,7 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
         k += '\0';
-        if (i != a && !nome.empty()) k += CampoRecord(r, nome).RawValue();
+        if (i != a && !nome.empty()) k += Campo(r, nome).RawValue();
     }
     return k;
 }
@@ -205,14 +242,14 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
     auto c = Copia(r, w);
     for (;;) {
         c->setBuffer(r.buffer());
-        CampoRecord(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
+        Campo(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
         int st = c->Requery();
         st = st == 0 ? c->MovePrevious() : c->MoveLast();
         if (st != 0) break;
         bool stessa = true;
         for (int i = 1; i <= w.NumeroCampiChiave() && stessa; ++i) {
-            const std::string nome = w.MacroCampiChiave(i);
-            if (i != a && !nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue())
+            const std::string& nome = w.MacroCampiChiave(i);
+            if (i != a && !nome.empty() && Campo(*c, nome).RawValue() != Campo(r, nome).RawValue())
                 stessa = false;
         }
         if (!stessa) break;
@@ -232,7 +269,7 @@ std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a) {
 // key the number is remembered under (ChiaveNumeriValida).
 long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
     auto c = Copia(r, w);
-    ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    ::Field& f = Campo(*c, w.MacroCampiChiave(a));
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = !chiave.empty();
     long n = 0;
@@ -263,14 +300,15 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
         throw Errore(ErrIndice, "Descrittore " + std::to_string(w.NumPds()) + " non caricato dalla mappa");
     r = s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
     if (!r) throw Errore(ErrIndice, "Tracciato " + std::to_string(w.IndiceRecord()) + " assente");
+    Noti().Per(r);
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
     r->Clear();
     int k = -1;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
+        const std::string& nome = w.MacroCampiChiave(i);
         if (nome.empty()) continue;
-        ::Field& f = CampoRecord(*r, nome);
+        ::Field& f = Campo(*r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale: ScriviValore(f, Anagrafico().Field("AUCODFI").Value()); break;
             case RuoloCodiceDitta: ScriviValore(f, Anagrafico().Field("AUCODNO").Value()); break;
@@ -281,7 +319,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
                 break;
             case RuoloNumElemProsp:
                 if (k >= 0 && !w.ValoreCampiChiave(k).empty())
-                    CampoRecord(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
+                    Campo(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
                 k = i;
                 ValoreFisso(*r, w, i);
                 break;
@@ -317,8 +355,8 @@ void EseguiFunzionePostImport(std::shared_ptr<Record>& r, const std::string& tes
 void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cCampoXml& f, int& c) {
     const int n = f.NumMacro();
     auto colonna = [&](const cCampoXml& x, int i) -> ::Field* {
-        const std::string m = x.MacroCampo(i);
-        return m.empty() ? nullptr : &CampoRecord(r, m);
+        const std::string& m = x.MacroCampo(i);
+        return m.empty() ? nullptr : &Campo(r, m);
     };
     int t = c;
     while (t < n && !(colonna(f, t) && colonna(f, t)->IsEmpty())) ++t;
@@ -386,6 +424,11 @@ private:
 };
 
 bool ScritturaArchivio::Esegui() {
+    // The fields known by name are those of this writing's record only while it lasts.
+    struct Ripristino {
+        std::shared_ptr<Record> prima = Noti().Attuale();
+        ~Ripristino() { Noti().Per(std::move(prima)); }
+    } ripristino;
     auto campi = w_.Campi();
     if (campi->Count() == w_.NumCampiFissi()) return true;
     const std::string nome = w_.Archivio(0);
@@ -404,7 +447,7 @@ bool ScritturaArchivio::Esegui() {
                 // The key stays as it is while the stored records are replaced: read once for both.
                 chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a);
                 SostituisciRecord(*r_, w_, a, chiaveNumero_);
-                ::Field& fa = CampoRecord(*r_, w_.MacroCampiChiave(a));
+                ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
                 fa.SetValue(numero_);
                 parteNumero_ = a;
@@ -432,11 +475,15 @@ bool ScritturaArchivio::Esegui() {
             }
         }
         if (!Contiene(nome, "sostitu") && !Contiene(nome, "intermed")) {
-            if (!w_.FunzionePostImpor().empty()) EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
+            if (!w_.FunzionePostImpor().empty()) {
+                EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
+                // The function may have given another record.
+                Noti().Per(r_);
+            }
             bool chiave = false;
             for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
-                const std::string m = w_.MacroCampiChiave(i);
-                if (!m.empty() && !CampoRecord(*r_, m).IsEmpty()) chiave = true;
+                const std::string& m = w_.MacroCampiChiave(i);
+                if (!m.empty() && !Campo(*r_, m).IsEmpty()) chiave = true;
             }
             if (chiave) {
                 ScriviBlocchi();
@@ -458,26 +505,26 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     const std::string& m = campo_;
     Record& an = Anagrafico();
     if (v == kEstensore) {
-        ::Field& fm = CampoRecord(r, m);
+        ::Field& fm = Campo(r, m);
         l_ = fm.Start() != 0 ? fm.Start() : fm.Length();
         if (letto_ && l_ > LunghezzaBlocco) Unisci();
         return;
     }
-    if (v == "CODICEDITTA") return ScriviValore(CampoRecord(r, m), an.Field("AUCODNO").Value());
-    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(CampoRecord(r, m), an.Field("AUCODFI").Value());
-    if (v == "REGIME") return ScriviTesto(CampoRecord(r, m), DichiarazioneCorrente().Regime());
-    if (v == "LIQUIDAZIONE") return ScriviTesto(CampoRecord(r, m), DichiarazioneCorrente().Liquidazione());
-    if (v == "DEFINITIVO") return ScriviTesto(CampoRecord(r, m), Importazione().Definitivo ? "S" : "N");
+    if (v == "CODICEDITTA") return ScriviValore(Campo(r, m), an.Field("AUCODNO").Value());
+    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(Campo(r, m), an.Field("AUCODFI").Value());
+    if (v == "REGIME") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Regime());
+    if (v == "LIQUIDAZIONE") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Liquidazione());
+    if (v == "DEFINITIVO") return ScriviTesto(Campo(r, m), Importazione().Definitivo ? "S" : "N");
     const std::string& tipo = f.Tipo();
     if (Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
     else if (Contiene(tipo, kX)) v = v == "1" ? "X" : "";
     if (Contiene(tipo, kAccorpati)) {
         long s = 1;
         for (int i = 0; i < f.NumMacro(); ++i) {
-            const std::string mi = f.MacroCampo(i);
+            const std::string& mi = f.MacroCampo(i);
             if (mi.empty()) continue;
             campo_ = mi;
-            ::Field& fi = CampoRecord(r, mi);
+            ::Field& fi = Campo(r, mi);
             const long w = fi.Length();
             const bool resto = static_cast<long>(v.size()) < s + w;
             const std::string parte = resto ? Mid(v, s) : Mid(v, s, w);
@@ -490,7 +537,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
         return;
     }
     if (Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
-    PerTipo(CampoRecord(r, m), v, true);
+    PerTipo(Campo(r, m), v, true);
     c_ = 0;
 }
 
@@ -498,10 +545,10 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 // or the post-import function may have changed either): that number is taken from now on.
 void ScritturaArchivio::NumeroScritto() {
     if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
-    if (CampoRecord(*r_, w_.MacroCampiChiave(parteNumero_)).RawValue() != numeroGrezzo_) return;
+    if (Campo(*r_, w_.MacroCampiChiave(parteNumero_)).RawValue() != numeroGrezzo_) return;
     if (ChiaveNumeri(*r_, w_, parteNumero_) != chiaveNumero_) return;
     for (const auto& [nome, grezzo] : chiaveLettura_)
-        if (CampoRecord(*r_, nome).RawValue() != grezzo) return;
+        if (Campo(*r_, nome).RawValue() != grezzo) return;
     auto it = NumeriDati().find(chiaveNumero_);
     if (it != NumeriDati().end() && it->second.numero == numero_) it->second.scritto = true;
 }
@@ -518,7 +565,7 @@ void ScritturaArchivio::RicordaChiaveLettura() {
     const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w_.ChiaveLettura());
     if (!x) return;
     try {
-        for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, CampoRecord(*r_, sg.nome).RawValue());
+        for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, Campo(*r_, sg.nome).RawValue());
     } catch (const Errore&) {
         // A key over a field the record lacks: the number is not known to be taken.
         chiaveLettura_.clear();
