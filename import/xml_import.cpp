@@ -120,13 +120,13 @@ class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = PiegaChiave(nome);
-        long& n = conteggi_[piegata];
+        long& n = conteggi_.Numero(piegata);
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
         const std::string coda = n <= kAMassime ? std::string(static_cast<size_t>(n), 'A')
                                                 : std::string(kAMassime, 'A') + std::to_string(n);
         std::string chiave = nome + coda;
         piegata += PiegaChiave(coda);
-        while (!date_.insert(piegata).second) {
+        while (!date_.Aggiungi(piegata)) {
             chiave += "A";
             piegata += 'a';
         }
@@ -136,8 +136,48 @@ public:
 
 private:
     static constexpr long kAMassime = 8;
-    std::unordered_map<std::string, long> conteggi_;
-    std::unordered_set<std::string> date_;
+    // Folded keys with a number each. Most elements have a handful of children: their keys are
+    // searched one by one, and only a parent of many children (the declarations of a file) files
+    // them in a table.
+    class Tabella {
+    public:
+        // The number under the key, made 0 when the key is new.
+        long& Numero(const std::string& k) {
+            if (tabella_.empty()) {
+                for (auto& [chiave, numero] : poche_)
+                    if (chiave == k) return numero;
+                if (poche_.size() < kPoche) return poche_.emplace_back(k, 0).second;
+                Riempi();
+            }
+            return tabella_[k];
+        }
+        // Whether the key is new, filing it when it is.
+        bool Aggiungi(const std::string& k) {
+            if (tabella_.empty()) {
+                for (const auto& [chiave, numero] : poche_)
+                    if (chiave == k) return false;
+                if (poche_.size() < kPoche) {
+                    poche_.emplace_back(k, 0);
+                    return true;
+                }
+                Riempi();
+            }
+            return tabella_.try_emplace(k, 0).second;
+        }
+
+    private:
+        // The keys go into the table, which answers from now on.
+        void Riempi() {
+            for (auto& [chiave, numero] : poche_) tabella_.emplace(std::move(chiave), numero);
+            std::vector<std::pair<std::string, long>>().swap(poche_);
+        }
+
+        static constexpr size_t kPoche = 16;
+        std::vector<std::pair<std::string, long>> poche_;  // while the table is empty
+        std::unordered_map<std::string, long> tabella_;
+    };
+    Tabella conteggi_;  // the siblings of each folded name
+    Tabella date_;      // the folded keys given
 };
 
 // The folded names of every entry of the map's element tree.
@@ -170,17 +210,19 @@ public:
     }
     // `ambito`: Ambito(padreDati).
     std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
-        std::string chiave = ambito;
+        // The question is written in a buffer kept from one to the next, copied only when new.
+        chiave_.assign(ambito);
         for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
-            chiave += '\0';
-            chiave += e->nome;
+            chiave_ += '\0';
+            chiave_ += e->nome;
         }
-        auto it = trovate_.find(chiave);
-        if (it == trovate_.end()) it = trovate_.emplace(std::move(chiave), TrovaCampoMappa(n, padreDati, nullptr)).first;
+        auto it = trovate_.find(chiave_);
+        if (it == trovate_.end()) it = trovate_.emplace(chiave_, TrovaCampoMappa(n, padreDati, nullptr)).first;
         return it->second;
     }
 
 private:
+    std::string chiave_;
     std::optional<std::unordered_set<std::string>> nomi_;
     std::unordered_map<std::string, std::shared_ptr<cCampoXml>> trovate_;
 };
@@ -568,7 +610,9 @@ void CaricamentoXml::Testo(std::string testo) {
     Aperto& a = aperti_.back();
     if (a.figli++ == 0) {
         a.primoTesto = true;
-        a.testo = testo;
+        // A copy only when the element's node keeps the text too.
+        if (a.trattenuto) a.testo = testo;
+        else a.testo = std::move(testo);
     }
     if (a.trattenuto) {
         auto n = std::make_unique<NodoXml>();
@@ -587,7 +631,7 @@ void CaricamentoXml::Chiusura() {
     Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
     // 4. A node of one text child takes its text, one without children an empty value.
     if (a.figli == 0) a.dato->Value.clear();
-    else if (a.figli == 1 && a.primoTesto) a.dato->Value = a.testo;
+    else if (a.figli == 1 && a.primoTesto) a.dato->Value = std::move(a.testo);
     if (padre) AggiungiCampo();
     if (!scrittura_ || (a.trattenuto && padre && padre->trattenuto)) return;
     // Written, then let go: the data node first, then its element, the last child of its parent.
