@@ -120,64 +120,53 @@ class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = PiegaChiave(nome);
-        long& n = conteggi_.Numero(piegata);
+        const long n = Di(piegata).fratelli;
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
         const std::string coda = n <= kAMassime ? std::string(static_cast<size_t>(n), 'A')
                                                 : std::string(kAMassime, 'A') + std::to_string(n);
         std::string chiave = nome + coda;
-        piegata += PiegaChiave(coda);
-        while (!date_.Aggiungi(piegata)) {
+        std::string data = piegata + PiegaChiave(coda);
+        for (;;) {
+            Voce& v = Di(data);
+            if (!v.data) {
+                v.data = true;
+                break;
+            }
             chiave += "A";
-            piegata += 'a';
+            data += 'a';
         }
-        ++n;
+        Di(piegata).fratelli = n + 1;
         return chiave;
     }
 
 private:
     static constexpr long kAMassime = 8;
-    // Folded keys with a number each. Most elements have a handful of children: their keys are
-    // searched one by one, and only a parent of many children (the declarations of a file) files
-    // them in a table.
-    class Tabella {
-    public:
-        // The number under the key, made 0 when the key is new.
-        long& Numero(const std::string& k) {
-            if (tabella_.empty()) {
-                for (auto& [chiave, numero] : poche_)
-                    if (chiave == k) return numero;
-                if (poche_.size() < kPoche) return poche_.emplace_back(k, 0).second;
-                Riempi();
-            }
-            return tabella_[k];
-        }
-        // Whether the key is new, filing it when it is.
-        bool Aggiungi(const std::string& k) {
-            if (tabella_.empty()) {
-                for (const auto& [chiave, numero] : poche_)
-                    if (chiave == k) return false;
-                if (poche_.size() < kPoche) {
-                    poche_.emplace_back(k, 0);
-                    return true;
-                }
-                Riempi();
-            }
-            return tabella_.try_emplace(k, 0).second;
-        }
-
-    private:
-        // The keys go into the table, which answers from now on.
-        void Riempi() {
-            for (auto& [chiave, numero] : poche_) tabella_.emplace(std::move(chiave), numero);
-            std::vector<std::pair<std::string, long>>().swap(poche_);
-        }
-
-        static constexpr size_t kPoche = 16;
-        std::vector<std::pair<std::string, long>> poche_;  // while the table is empty
-        std::unordered_map<std::string, long> tabella_;
+    // What a folded text is among the children: the name of so many of them, and whether it is
+    // the key of one.
+    struct Voce {
+        long fratelli = 0;
+        bool data = false;
     };
-    Tabella conteggi_;  // the siblings of each folded name
-    Tabella date_;      // the folded keys given
+    // The entry of a folded text, made when new; good until the next one is asked for. Most
+    // elements have a handful of children, whose texts are searched one by one; only a parent
+    // of many children (the declarations of a file) files them in a table.
+    Voce& Di(const std::string& k) {
+        if (tabella_.empty()) {
+            for (auto& [testo, voce] : poche_)
+                if (testo == k) return voce;
+            if (poche_.size() < kPoche) {
+                if (poche_.empty()) poche_.reserve(4);
+                return poche_.emplace_back(k, Voce{}).second;
+            }
+            for (auto& [testo, voce] : poche_) tabella_.emplace(std::move(testo), voce);
+            std::vector<std::pair<std::string, Voce>>().swap(poche_);
+        }
+        return tabella_[k];
+    }
+
+    static constexpr size_t kPoche = 16;
+    std::vector<std::pair<std::string, Voce>> poche_;  // while the table is empty
+    std::unordered_map<std::string, Voce> tabella_;
 };
 
 // The folded names of every entry of the map's element tree.
