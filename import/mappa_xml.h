@@ -59,7 +59,7 @@ public:
     const std::string& Tipo() const { return tipo_; }
     std::any NodeXml;  // the element of a data-tree node; empty in the map tree
     // The macro list: at least one entry; MacroCampo is empty beyond the last.
-    int NumMacro() const { return macro_.empty() ? 1 : static_cast<int>(macro_.size()); }
+    int NumMacro() const { return !macro_ || macro_->empty() ? 1 : static_cast<int>(macro_->size()); }
     const std::string& MacroCampo(int indice) const;
     // The own archive key, else the nearest ancestor's, else empty.
     std::string Archivio() const;
@@ -81,9 +81,10 @@ public:
     void CaricaDatiControllo(std::string_view RigaLst);
 
 private:
-    // Empty for the one empty entry a node starts with: the data tree makes a node for every
-    // element of a document, and most never get macros of their own.
-    std::vector<std::string> macro_;
+    // None (or empty) for the one empty entry a node starts with: the data tree makes a node for
+    // every element of a document, and most never get macros of their own. Never changed once
+    // made, only replaced whole: the nodes that take the mapping of another (CopiaDati) share it.
+    std::shared_ptr<const std::vector<std::string>> macro_;
     std::string tipo_;
     std::string archivio_;
     std::weak_ptr<cCampoXml> parent_;
