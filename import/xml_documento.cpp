@@ -107,7 +107,8 @@ public:
     void ChiudiTesto(int profondita) {
         if (testo_.isEmpty()) return;
         std::string t = Cp1252(testo_);
-        testo_.clear();
+        // Emptied keeping its room, for the next text.
+        testo_.resize(0);
         if (SoloSpazi(t) || profondita == 0) return;
         a_.Testo(std::move(t));
     }

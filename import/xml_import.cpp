@@ -52,9 +52,13 @@ constexpr int ChiaveTesseraFarmacia = 4;
 constexpr int ChiaveTesseraStruttura = 5;
 constexpr const char* kCampoTipoTessera = "TSSFDTR";
 
+// The element of a data node: shared with the document in the data tree that outlives the reading
+// (the load pass), or only named when the node is let go before its element (the run that writes
+// as it reads), which costs no copy of a shared pointer.
 using NodoCondiviso = std::shared_ptr<const NodoXml>;
 
 const NodoXml* ElementoDi(const cCampoXml& c) {
+    if (const auto* p = std::any_cast<const NodoXml*>(&c.NodeXml)) return *p;
     if (const auto* p = std::any_cast<NodoCondiviso>(&c.NodeXml)) return p->get();
     return nullptr;
 }
@@ -581,7 +585,9 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         dato = std::make_shared<cCampoXml>();
         dato->Key = chiave;
     }
-    dato->NodeXml = NodoCondiviso(documento_, nodo);
+    // With a write walk every data node is let go before its element (Chiusura).
+    if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
+    else dato->NodeXml = NodoCondiviso(documento_, nodo);
     if (padre) dato->Parent(padre->dato);
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
@@ -615,9 +621,14 @@ void CaricamentoXml::Testo(std::string testo) {
 }
 
 void CaricamentoXml::Chiusura() {
-    Aperto a = std::move(aperti_.back());
-    aperti_.pop_back();
-    Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
+    // Taken off the open elements when done with (also when the write throws: the reading ends
+    // then, and the open elements with it).
+    struct Chiuso {
+        std::vector<Aperto>& aperti;
+        ~Chiuso() { aperti.pop_back(); }
+    } chiuso{aperti_};
+    Aperto& a = aperti_.back();
+    Aperto* padre = aperti_.size() > 1 ? &aperti_[aperti_.size() - 2] : nullptr;
     // 4. A node of one text child takes its text, one without children an empty value.
     if (a.figli == 0) a.dato->Value.clear();
     else if (a.figli == 1 && a.primoTesto) a.dato->Value = std::move(a.testo);
