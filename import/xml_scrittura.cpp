@@ -48,36 +48,67 @@ const std::string kConControllo = "Caratteri di controllo non ammessi in un test
 
 // The fields of the record being written, each looked up by name once: writing one record asks
 // for its key fields a dozen times, and a look-up by name costs more than the work done with the
-// field. Kept for one record object only (held, so that no other record takes its place while
-// the names are known), set by the writing of an archive for its record and put back as it was
-// when that writing ends; any other record is asked by name as before. A name the record lacks is
-// never kept, and is asked again (and refused again) each time.
+// field. Kept for one record object only, the one the writing of an archive set last, while that
+// object lives (a record laid out again for the next write, Ricambio, keeps its fields and so
+// their names); any other record is asked by name as before. A name the record lacks is never
+// kept, and is asked again (and refused again) each time.
 class CampiNoti {
 public:
     ::Field& Campo(Record& r, std::string_view nome) {
-        if (&r != record_.get()) return CampoRecord(r, nome);
+        if (&r != record_ || vivo_.expired()) return CampoRecord(r, nome);
         for (const auto& [n, f] : noti_)
             if (n == nome) return *f;
         ::Field& f = CampoRecord(r, nome);
         noti_.emplace_back(std::string(nome), &f);
         return f;
     }
-    // From now on for `r` (nullptr: for none).
-    void Per(std::shared_ptr<Record> r) {
-        if (r == record_) return;
-        record_ = std::move(r);
+    // From now on for `r`.
+    void Per(const std::shared_ptr<Record>& r) {
+        if (r.get() == record_ && !vivo_.expired()) return;
+        record_ = r.get();
+        vivo_ = r;
         noti_.clear();
     }
-    const std::shared_ptr<Record>& Attuale() const { return record_; }
 
 private:
-    std::shared_ptr<Record> record_;
+    Record* record_ = nullptr;
+    std::weak_ptr<Record> vivo_;  // whether record_ is still that record
     std::vector<std::pair<std::string, ::Field*>> noti_;
 };
 
 CampiNoti& Noti() {
     static auto* n = new CampiNoti;
     return *n;
+}
+
+// Records of the working archives' layouts that a write is done with, laid out again for the next
+// write of the same layout instead of made anew (Pds::Record takes one only when no one else
+// holds it and it is as its layout made it but for its values). Let go whenever the numbers are
+// (DimenticaNumeriXml), and so at the end of every run.
+constexpr size_t kRicambiMassimi = 8;
+std::vector<std::shared_ptr<Record>>& Ricambi() {
+    static auto* r = new std::vector<std::shared_ptr<Record>>;
+    return *r;
+}
+
+// Pds::Record(indice), over a record given back when there is one of that layout.
+std::shared_ptr<Record> Ricambio(Pds& pds, int indice) {
+    auto& ricambi = Ricambi();
+    const LayoutDescrittore* layout = pds.Layout(indice);
+    // The last given back first: the record a write was done with is taken by the next write,
+    // and the names of its fields are known still (CampiNoti).
+    for (size_t i = ricambi.size(); layout && i-- > 0;) {
+        if (ricambi[i]->Layout() != layout) continue;
+        auto r = pds.Record(indice, ricambi[i]);
+        if (!ricambi[i]) ricambi.erase(ricambi.begin() + static_cast<long>(i));
+        return r;
+    }
+    return pds.Record(indice);
+}
+
+// A record a write is done with, for Ricambio.
+void Restituisci(std::shared_ptr<Record> r) {
+    if (r && r.use_count() == 1 && Ricambi().size() < kRicambiMassimi) Ricambi().push_back(std::move(r));
 }
 
 // The field `nome` of `r`, as CampoRecord gives it.
@@ -163,8 +194,22 @@ bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
 }
 
 // A second record of the same layout on the same file, holding the buffer of `r`.
-std::shared_ptr<Record> Copia(Record& r, const cArchivioXml& w) {
-    auto c = ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
+// Given back for the next write when done with (Restituisci).
+class Prestito {
+public:
+    explicit Prestito(std::shared_ptr<Record> r) : r_(std::move(r)) {}
+    ~Prestito() { Restituisci(std::move(r_)); }
+    Prestito(Prestito&& p) noexcept : r_(std::move(p.r_)) {}
+    Prestito& operator=(Prestito&&) = delete;
+    Record* operator->() const { return r_.get(); }
+    Record& operator*() const { return *r_; }
+
+private:
+    std::shared_ptr<Record> r_;
+};
+
+Prestito Copia(Record& r, const cArchivioXml& w) {
+    Prestito c(Ricambio(*ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord()));
     c->Attach(r.fdArchivio());
     c->SetKey(r.Key());
     c->setBuffer(r.buffer());
@@ -298,7 +343,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     if (w.NumPds() < 1 || static_cast<size_t>(w.NumPds()) >= s.DescrittoriCaricati.size() ||
         !s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())])
         throw Errore(ErrIndice, "Descrittore " + std::to_string(w.NumPds()) + " non caricato dalla mappa");
-    r = s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
+    r = Ricambio(*s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord());
     if (!r) throw Errore(ErrIndice, "Tracciato " + std::to_string(w.IndiceRecord()) + " assente");
     Noti().Per(r);
     r->Attach(file);
@@ -392,6 +437,9 @@ void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cC
 class ScritturaArchivio {
 public:
     explicit ScritturaArchivio(cArchivioXml& w) : w_(w) {}
+    ~ScritturaArchivio() { Restituisci(std::move(r_)); }
+    ScritturaArchivio(const ScritturaArchivio&) = delete;
+    ScritturaArchivio& operator=(const ScritturaArchivio&) = delete;
     // False when the archive's file does not open (reported).
     bool Esegui();
 
@@ -424,11 +472,6 @@ private:
 };
 
 bool ScritturaArchivio::Esegui() {
-    // The fields known by name are those of this writing's record only while it lasts.
-    struct Ripristino {
-        std::shared_ptr<Record> prima = Noti().Attuale();
-        ~Ripristino() { Noti().Per(std::move(prima)); }
-    } ripristino;
     auto campi = w_.Campi();
     if (campi->Count() == w_.NumCampiFissi()) return true;
     const std::string nome = w_.Archivio(0);
@@ -609,7 +652,10 @@ void ScritturaArchivio::ScriviBlocchi() {
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
-void DimenticaNumeriXml() { NumeriDati().clear(); }
+void DimenticaNumeriXml() {
+    NumeriDati().clear();
+    Ricambi().clear();
+}
 
 void AzzeraSostituzioniXml() {
     ChiaviSostituite().confermate.clear();
