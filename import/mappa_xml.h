@@ -121,7 +121,7 @@ public:
     // name out of the data root, a layout past the loaded sets) is thrown to the map reader.
     void CaricaDati(std::string_view RigaLst);
     int isMul() const { return mul_; }
-    std::string NumArchivi() const { return std::to_string(archivi_.size()); }
+    std::string NumArchivi() const { return std::to_string(archivi_ ? archivi_->size() : 0); }
     const std::string& Archivio(int indice) const;  // from 0; empty beyond the last
     int ChiaveLettura() const { return chiaveLettura_; }
     int NumeroCampiChiave() const { return numeroCampiChiave_; }
@@ -151,10 +151,13 @@ private:
         int blocca = 0;
     };
     bool ImpostaCampoChiave(const std::string& definizione, int i, const FileIsam& file, Record& tracciato);
+    const CampoChiave* CampoDellaChiave(int indice) const;
 
     std::shared_ptr<cGestCollectionsXml> campi_;
     int mul_ = 0;
-    std::vector<std::string> archivi_;
+    // The file names and the key fields (from 1) are made by CaricaDati and never changed after:
+    // the working copies share them with their template. None: no file, no key field.
+    std::shared_ptr<std::vector<std::string>> archivi_;
     int chiaveLettura_ = 0;
     int indiceRecord_ = 0;
     int numPds_ = 0;
@@ -162,5 +165,5 @@ private:
     std::string funzionePostImpor_;
     int numeroCampiChiave_ = 0;
     int numCampiFissi_ = 0;
-    std::vector<CampoChiave> chiavi_{CampoChiave{}};  // from 1
+    std::shared_ptr<std::vector<CampoChiave>> chiavi_;
 };

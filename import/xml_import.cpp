@@ -126,10 +126,18 @@ public:
         std::string piegata = PiegaChiave(nome);
         const long n = Di(piegata).fratelli;
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
-        const std::string coda = n <= kAMassime ? std::string(static_cast<size_t>(n), 'A')
-                                                : std::string(kAMassime, 'A') + std::to_string(n);
-        std::string chiave = nome + coda;
-        std::string data = piegata + PiegaChiave(coda);
+        std::string chiave = nome;
+        std::string data = piegata;
+        if (n > 0) {
+            const size_t a = static_cast<size_t>(std::min(n, kAMassime));
+            chiave.append(a, 'A');
+            data.append(a, 'a');
+            if (n > kAMassime) {
+                const std::string numero = std::to_string(n);
+                chiave += numero;
+                data += numero;
+            }
+        }
         for (;;) {
             Voce& v = Di(data);
             if (!v.data) {

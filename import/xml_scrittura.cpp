@@ -57,7 +57,7 @@ public:
     ::Field& Campo(Record& r, std::string_view nome) {
         if (&r != record_ || vivo_.expired()) return CampoRecord(r, nome);
         for (const auto& [n, f] : noti_)
-            if (n == nome) return *f;
+            if (n.size() == nome.size() && (n.empty() || n[0] == nome[0]) && n == nome) return *f;
         ::Field& f = CampoRecord(r, nome);
         noti_.emplace_back(std::string(nome), &f);
         return f;
@@ -248,7 +248,10 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
     return *n;
 }
 
-std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
+// The bytes of each key field it is made of go to `parti` too, in order: two keys of one archive
+// and part a are the same exactly when those bytes are (each field's are as many as its width).
+std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
+    parti.clear();
     std::string k = w.Archivio(0);
     k += '\0';
     k += std::to_string(w.ChiaveLettura());
@@ -257,7 +260,11 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
         k += '\0';
-        if (i != a && !nome.empty()) k += Campo(r, nome).RawValue();
+        if (i != a && !nome.empty()) {
+            std::string grezzo = Campo(r, nome).RawValue();
+            k += grezzo;
+            parti.push_back(std::move(grezzo));
+        }
     }
     return k;
 }
@@ -306,8 +313,10 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
 
 // The key a number of `r` is remembered under: ChiaveNumeri when the key is ChiaveRecordValida,
 // else empty (no number is remembered). ChiaveNumeri is never empty.
-std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a) {
-    return ChiaveRecordValida(w, r) ? ChiaveNumeri(r, w, a) : std::string();
+std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
+    if (ChiaveRecordValida(w, r)) return ChiaveNumeri(r, w, a, parti);
+    parti.clear();
+    return std::string();
 }
 
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
@@ -466,6 +475,7 @@ private:
     long numero_ = 0;
     std::string numeroGrezzo_;
     std::string chiaveNumero_;
+    std::vector<std::string> partiNumero_;  // the bytes chiaveNumero_ was made of
     // The fields of the reading key with their bytes when the number was given.
     std::vector<std::pair<std::string, std::string>> chiaveLettura_;
     bool chiaveNota_ = false;
@@ -488,7 +498,7 @@ bool ScritturaArchivio::Esegui() {
         if (w_.isMul() == 1) {
             if (a >= 0) {
                 // The key stays as it is while the stored records are replaced: read once for both.
-                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a);
+                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
                 SostituisciRecord(*r_, w_, a, chiaveNumero_);
                 ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
@@ -589,7 +599,14 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 void ScritturaArchivio::NumeroScritto() {
     if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
     if (Campo(*r_, w_.MacroCampiChiave(parteNumero_)).RawValue() != numeroGrezzo_) return;
-    if (ChiaveNumeri(*r_, w_, parteNumero_) != chiaveNumero_) return;
+    // The key it was given for (ChiaveNumeri), compared field by field.
+    size_t j = 0;
+    for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
+        const std::string& nome = w_.MacroCampiChiave(i);
+        if (i == parteNumero_ || nome.empty()) continue;
+        if (j >= partiNumero_.size() || Campo(*r_, nome).RawValue() != partiNumero_[j++]) return;
+    }
+    if (j != partiNumero_.size()) return;
     for (const auto& [nome, grezzo] : chiaveLettura_)
         if (Campo(*r_, nome).RawValue() != grezzo) return;
     auto it = NumeriDati().find(chiaveNumero_);
