@@ -202,15 +202,15 @@ public:
                 return n;
             }()))
             return;
-        e_.eventi_.push_back({EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi)});
+        e_.eventi_.emplace_back(EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi));
     }
     void Testo(std::string testo) override {
         ++c.nodi;
         if (!Spazio(testo.size())) return;
-        e_.eventi_.push_back({EventiXml::Evento::Genere::Testo, std::move(testo), {}});
+        e_.eventi_.emplace_back(EventiXml::Evento::Genere::Testo, std::move(testo));
     }
     void Chiusura() override {
-        if (Spazio(0)) e_.eventi_.push_back({});
+        if (Spazio(0)) e_.eventi_.emplace_back();
     }
     // Whether the events are still kept.
     bool Tenuti() const { return tenuti_; }

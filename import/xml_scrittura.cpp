@@ -114,6 +114,11 @@ void Restituisci(std::shared_ptr<Record> r) {
 // The field `nome` of `r`, as CampoRecord gives it.
 ::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
 
+// The stored characters of a field, as RawValue gives them, read where they lie.
+std::string_view Grezzo(const ::Field& f) {
+    return std::string_view(f.Parent().buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
@@ -227,7 +232,7 @@ long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
     if (st != 0) return 1;
     for (int i = 1; i < a; ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
-        if (!nome.empty() && Campo(*c, nome).RawValue() != Campo(r, nome).RawValue()) return 1;
+        if (!nome.empty() && Grezzo(Campo(*c, nome)) != Grezzo(Campo(r, nome))) return 1;
     }
     return static_cast<long>(f.Intero());
 }
@@ -261,9 +266,9 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<st
         const std::string& nome = w.MacroCampiChiave(i);
         k += '\0';
         if (i != a && !nome.empty()) {
-            std::string grezzo = Campo(r, nome).RawValue();
+            const std::string_view grezzo = Grezzo(Campo(r, nome));
             k += grezzo;
-            parti.push_back(std::move(grezzo));
+            parti.emplace_back(grezzo);
         }
     }
     return k;
@@ -301,7 +306,7 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
         bool stessa = true;
         for (int i = 1; i <= w.NumeroCampiChiave() && stessa; ++i) {
             const std::string& nome = w.MacroCampiChiave(i);
-            if (i != a && !nome.empty() && Campo(*c, nome).RawValue() != Campo(r, nome).RawValue())
+            if (i != a && !nome.empty() && Grezzo(Campo(*c, nome)) != Grezzo(Campo(r, nome)))
                 stessa = false;
         }
         if (!stessa) break;
@@ -598,17 +603,17 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 // or the post-import function may have changed either): that number is taken from now on.
 void ScritturaArchivio::NumeroScritto() {
     if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
-    if (Campo(*r_, w_.MacroCampiChiave(parteNumero_)).RawValue() != numeroGrezzo_) return;
+    if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return;
     // The key it was given for (ChiaveNumeri), compared field by field.
     size_t j = 0;
     for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
         const std::string& nome = w_.MacroCampiChiave(i);
         if (i == parteNumero_ || nome.empty()) continue;
-        if (j >= partiNumero_.size() || Campo(*r_, nome).RawValue() != partiNumero_[j++]) return;
+        if (j >= partiNumero_.size() || Grezzo(Campo(*r_, nome)) != partiNumero_[j++]) return;
     }
     if (j != partiNumero_.size()) return;
     for (const auto& [nome, grezzo] : chiaveLettura_)
-        if (Campo(*r_, nome).RawValue() != grezzo) return;
+        if (Grezzo(Campo(*r_, nome)) != grezzo) return;
     auto it = NumeriDati().find(chiaveNumero_);
     if (it != NumeriDati().end() && it->second.numero == numero_) it->second.scritto = true;
 }
