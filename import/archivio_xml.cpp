@@ -97,31 +97,7 @@ const std::string& cArchivioXml::Archivio(int indice) const {
     return (*archivi_)[static_cast<size_t>(indice)];
 }
 
-// Key field `indice`, or none beyond the last (nor without key fields).
-const cArchivioXml::CampoChiave* cArchivioXml::CampoDellaChiave(int indice) const {
-    if (!chiavi_ || indice < 0 || static_cast<size_t>(indice) >= chiavi_->size()) return nullptr;
-    return &(*chiavi_)[static_cast<size_t>(indice)];
-}
-
-int cArchivioXml::TipoCampiChiave(int indice) const {
-    const CampoChiave* c = CampoDellaChiave(indice);
-    return c ? c->ruolo : 0;
-}
-
-const std::string& cArchivioXml::MacroCampiChiave(int indice) const {
-    const CampoChiave* c = CampoDellaChiave(indice);
-    return c ? c->macro : Vuota();
-}
-
-const std::string& cArchivioXml::ValoreCampiChiave(int indice) const {
-    const CampoChiave* c = CampoDellaChiave(indice);
-    return c ? c->valore : Vuota();
-}
-
-int cArchivioXml::BloccaCampiChiave(int indice) const {
-    const CampoChiave* c = CampoDellaChiave(indice);
-    return c ? c->blocca : 0;
-}
+const std::string& cArchivioXml::Nessuno() { return Vuota(); }
 
 std::shared_ptr<cGestCollectionsXml> cArchivioXml::Campi() {
     if (!campi_) campi_ = std::make_shared<cGestCollectionsXml>();

@@ -130,10 +130,22 @@ public:
     const std::string& SezQuadro() const { return sezQuadro_; }
     const std::string& FunzionePostImpor() const { return funzionePostImpor_; }
     // Key field `indice` (1..n); 0 or empty beyond.
-    int TipoCampiChiave(int indice) const;
-    const std::string& MacroCampiChiave(int indice) const;
-    const std::string& ValoreCampiChiave(int indice) const;
-    int BloccaCampiChiave(int indice) const;
+    int TipoCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->ruolo : 0;
+    }
+    const std::string& MacroCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->macro : Nessuno();
+    }
+    const std::string& ValoreCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->valore : Nessuno();
+    }
+    int BloccaCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->blocca : 0;
+    }
     // The "F_", "I_" and "E_" entries of the template; in a working copy also the data fields.
     std::shared_ptr<cGestCollectionsXml> Campi();
     void Campi(const std::shared_ptr<cGestCollectionsXml>& c) { campi_ = c; }
@@ -151,7 +163,13 @@ private:
         int blocca = 0;
     };
     bool ImpostaCampoChiave(const std::string& definizione, int i, const FileIsam& file, Record& tracciato);
-    const CampoChiave* CampoDellaChiave(int indice) const;
+    // Key field `indice`, or none beyond the last (nor without key fields).
+    const CampoChiave* CampoDellaChiave(int indice) const {
+        if (!chiavi_ || indice < 0 || static_cast<size_t>(indice) >= chiavi_->size()) return nullptr;
+        return &(*chiavi_)[static_cast<size_t>(indice)];
+    }
+    // What the accessors give beyond the last item.
+    static const std::string& Nessuno();
 
     std::shared_ptr<cGestCollectionsXml> campi_;
     int mul_ = 0;

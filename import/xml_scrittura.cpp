@@ -56,8 +56,8 @@ class CampiNoti {
 public:
     ::Field& Campo(Record& r, std::string_view nome) {
         if (&r != record_ || vivo_.expired()) return CampoRecord(r, nome);
-        for (const auto& [n, f] : noti_)
-            if (n.size() == nome.size() && (n.empty() || n[0] == nome[0]) && n == nome) return *f;
+        for (const auto& [nota, f] : noti_)
+            if (Uguale(nota, nome)) return *f;
         ::Field& f = CampoRecord(r, nome);
         noti_.emplace_back(std::string(nome), &f);
         return f;
@@ -73,6 +73,14 @@ public:
 private:
     Record* record_ = nullptr;
     std::weak_ptr<Record> vivo_;  // whether record_ is still that record
+    // Field names are short: compared byte by byte, most differing at the length or the first.
+    static bool Uguale(const std::string& a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     std::vector<std::pair<std::string, ::Field*>> noti_;
 };
 
