@@ -250,9 +250,21 @@ public:
     void Chiusura() override;
 
 private:
+    // A declaration kept whole until it closes, when the write walk goes over it: its data nodes in
+    // document order, each with the nodes it holds (what the load pass keeps in the collections
+    // of the nodes, which the walk only goes over in order).
+    struct Trattenuto {
+        std::shared_ptr<cCampoXml> dato;
+        std::vector<std::unique_ptr<Trattenuto>> figli{};
+    };
+    // As Scrittura::ElaboraNodo walks a node and what it holds.
+    void Percorri(const Trattenuto& t);
+
     struct Aperto {
         NodoXml* nodo = nullptr;
         std::shared_ptr<cCampoXml> dato{};
+        std::unique_ptr<Trattenuto> albero{};  // of a declaration kept whole, with a write walk
+        Trattenuto* posto = nullptr;           // the node's place in that tree
         ChiaviFigli chiavi{};  // of its children
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
@@ -564,6 +576,12 @@ void Scrittura::Termine(cCampoXml& d) {
 
 // ---- the events of a file -------------------------------------------------------------------------
 
+void CaricamentoXml::Percorri(const Trattenuto& t) {
+    scrittura_->Inizio(*t.dato);
+    for (const auto& f : t.figli) Percorri(*f);
+    scrittura_->Termine(*t.dato);
+}
+
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
     // A node walked as it comes has its own step when its first child opens: with a child
@@ -581,17 +599,28 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     NodoXml* nodo = n.get();
     padreXml->figli.push_back(std::move(n));
     if (padre) ++padre->figli;
-    // 2. The node under its key; kept nodes in their parent's collection, as the walk reads them.
+    // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
+    // the tree of their declaration (the write walk), as the walk reads them.
     const std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
-    if (trattenuto && (!scrittura_ || (padre && padre->trattenuto))) {
+    std::unique_ptr<Trattenuto> albero;
+    Trattenuto* posto = nullptr;
+    if (!scrittura_) {
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
         dato = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = std::make_shared<cCampoXml>();
         dato->Key = chiave;
+        if (trattenuto && padre && padre->trattenuto) {
+            // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
+            padre->posto->figli.push_back(std::make_unique<Trattenuto>(Trattenuto{dato}));
+            posto = padre->posto->figli.back().get();
+        } else if (trattenuto) {
+            albero = std::make_unique<Trattenuto>(Trattenuto{dato});
+            posto = albero.get();
+        }
     }
     // With a write walk every data node is let go before its element (Chiusura).
     if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
@@ -606,7 +635,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
     }
-    aperti_.push_back(Aperto{.nodo = nodo, .dato = std::move(dato), .trattenuto = trattenuto});
+    aperti_.push_back(
+        Aperto{.nodo = nodo, .dato = std::move(dato), .albero = std::move(albero), .posto = posto, .trattenuto = trattenuto});
 }
 
 void CaricamentoXml::Testo(std::string testo) {
@@ -644,7 +674,8 @@ void CaricamentoXml::Chiusura() {
     if (!scrittura_ || (a.trattenuto && padre && padre->trattenuto)) return;
     // Written, then let go: the data node first, then its element, the last child of its parent.
     if (a.trattenuto) {
-        scrittura_->ElaboraNodo(*a.dato);
+        Percorri(*a.albero);
+        a.albero.reset();
     } else {
         if (!a.avviato) scrittura_->Inizio(*a.dato);
         scrittura_->Termine(*a.dato);
