@@ -46,10 +46,9 @@ std::shared_ptr<cArchivioXml> cGestCollectionsXml::Archivio(std::string_view chi
     return std::dynamic_pointer_cast<cArchivioXml>(voci_.Item(chiave));
 }
 
-const std::string& cCampoXml::MacroCampo(int indice) const {
+const std::string& cCampoXml::Nessuna() {
     static const std::string vuota;
-    if (!macro_ || indice < 0 || static_cast<size_t>(indice) >= macro_->size()) return vuota;
-    return (*macro_)[static_cast<size_t>(indice)];
+    return vuota;
 }
 
 std::string cCampoXml::Archivio() const {

@@ -60,7 +60,10 @@ public:
     std::any NodeXml;  // the element of a data-tree node; empty in the map tree
     // The macro list: at least one entry; MacroCampo is empty beyond the last.
     int NumMacro() const { return !macro_ || macro_->empty() ? 1 : static_cast<int>(macro_->size()); }
-    const std::string& MacroCampo(int indice) const;
+    const std::string& MacroCampo(int indice) const {
+        if (!macro_ || indice < 0 || static_cast<size_t>(indice) >= macro_->size()) return Nessuna();
+        return (*macro_)[static_cast<size_t>(indice)];
+    }
     // The own archive key, else the nearest ancestor's, else empty.
     std::string Archivio() const;
     // CampoFisso: "macro;value". Otherwise "macro|...|type@archive". Errore 9 when the ";" or
@@ -81,6 +84,7 @@ public:
     void CaricaDatiControllo(std::string_view RigaLst);
 
 private:
+    static const std::string& Nessuna();  // the empty macro
     // None (or empty) for the one empty entry a node starts with: the data tree makes a node for
     // every element of a document, and most never get macros of their own. Never changed once
     // made, only replaced whole: the nodes that take the mapping of another (CopiaDati) share it.
