@@ -612,14 +612,18 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 void ScritturaArchivio::NumeroScritto() {
     if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
     if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return;
-    // The key it was given for (ChiaveNumeri), compared field by field.
+    // The key it was given for (ChiaveNumeri), compared field by field; every field is asked for,
+    // as building the key asks for them all.
     size_t j = 0;
+    bool stessa = true;
     for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
         const std::string& nome = w_.MacroCampiChiave(i);
         if (i == parteNumero_ || nome.empty()) continue;
-        if (j >= partiNumero_.size() || Grezzo(Campo(*r_, nome)) != partiNumero_[j++]) return;
+        const std::string_view grezzo = Grezzo(Campo(*r_, nome));
+        if (j >= partiNumero_.size() || grezzo != partiNumero_[j]) stessa = false;
+        ++j;
     }
-    if (j != partiNumero_.size()) return;
+    if (!stessa || j != partiNumero_.size()) return;
     for (const auto& [nome, grezzo] : chiaveLettura_)
         if (Grezzo(Campo(*r_, nome)) != grezzo) return;
     auto it = NumeriDati().find(chiaveNumero_);
