@@ -635,8 +635,13 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
     }
-    aperti_.push_back(
-        Aperto{.nodo = nodo, .dato = std::move(dato), .albero = std::move(albero), .posto = posto, .trattenuto = trattenuto});
+    // Made in place: an open element is a large object.
+    Aperto& aperto = aperti_.emplace_back();
+    aperto.nodo = nodo;
+    aperto.dato = std::move(dato);
+    aperto.albero = std::move(albero);
+    aperto.posto = posto;
+    aperto.trattenuto = trattenuto;
 }
 
 void CaricamentoXml::Testo(std::string testo) {
