@@ -95,7 +95,12 @@ CampiNoti& Noti() {
 // (DimenticaNumeriXml), and so at the end of every run.
 constexpr size_t kRicambiMassimi = 8;
 std::vector<std::shared_ptr<Record>>& Ricambi() {
-    static auto* r = new std::vector<std::shared_ptr<Record>>;
+    // Room for all from the start: a record is given back by destructors, which must not throw.
+    static auto* r = [] {
+        auto* v = new std::vector<std::shared_ptr<Record>>;
+        v->reserve(kRicambiMassimi);
+        return v;
+    }();
     return *r;
 }
 
