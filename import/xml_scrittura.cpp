@@ -50,8 +50,9 @@ const std::string kConControllo = "Caratteri di controllo non ammessi in un test
 // for its key fields a dozen times, and a look-up by name costs more than the work done with the
 // field. Kept for one record object only, the one the writing of an archive set last, while that
 // object lives (a record laid out again for the next write, Ricambio, keeps its fields and so
-// their names); any other record is asked by name as before. A name the record lacks is never
-// kept, and is asked again (and refused again) each time.
+// their names), and forgotten with the records given back (DimenticaNumeriXml); any other record
+// is asked by name as before. A name the record lacks is never kept, and is asked again (and
+// refused again) each time.
 class CampiNoti {
 public:
     ::Field& Campo(Record& r, std::string_view nome) {
@@ -694,6 +695,7 @@ bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archiv
 void DimenticaNumeriXml() {
     NumeriDati().clear();
     Ricambi().clear();
+    Noti().Per(nullptr);
 }
 
 void AzzeraSostituzioniXml() {
