@@ -271,19 +271,25 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
 // and part a are the same exactly when those bytes are (each field's are as many as its width).
 std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
     parti.clear();
-    std::string k = w.Archivio(0);
-    k += '\0';
-    k += std::to_string(w.ChiaveLettura());
-    k += '\0';
-    k += std::to_string(a);
+    // The fields first, then the key written once at its length.
+    size_t lunghezza = 0;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
+        if (i != a && !nome.empty()) lunghezza += parti.emplace_back(Grezzo(Campo(r, nome))).size();
+    }
+    const std::string lettura = std::to_string(w.ChiaveLettura());
+    const std::string parte = std::to_string(a);
+    std::string k;
+    k.reserve(w.Archivio(0).size() + lettura.size() + parte.size() + 2 + static_cast<size_t>(w.NumeroCampiChiave()) + lunghezza);
+    k += w.Archivio(0);
+    k += '\0';
+    k += lettura;
+    k += '\0';
+    k += parte;
+    size_t j = 0;
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         k += '\0';
-        if (i != a && !nome.empty()) {
-            const std::string_view grezzo = Grezzo(Campo(r, nome));
-            k += grezzo;
-            parti.emplace_back(grezzo);
-        }
+        if (i != a && !w.MacroCampiChiave(i).empty()) k += parti[j++];
     }
     return k;
 }
