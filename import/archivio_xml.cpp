@@ -26,13 +26,14 @@ std::string fnMacroDaPosizione(Record& tracciato, int inizio) {
 void cArchivioXml::CaricaDati(std::string_view RigaLst) {
     auto& s = ModContr::Stato();
     // 1. - 2. The line's parts and the archives it names.
-    chiavi_.assign(1, CampoChiave{});
+    // Made anew: a working copy made before keeps the ones it shares.
+    chiavi_ = std::make_shared<std::vector<CampoChiave>>(1);
     const auto voci = Dividi(RigaLst, ';');
-    archivi_.clear();
-    for (const auto& nome : Dividi(voci[0], '|')) archivi_.push_back(PercorsoArchivio(nome));
+    archivi_ = std::make_shared<std::vector<std::string>>();
+    for (const auto& nome : Dividi(voci[0], '|')) archivi_->push_back(PercorsoArchivio(nome));
     // 3. The key segments come from the first archive, opened for reading.
     FileIsam file;
-    file.Open(archivi_[0], 1, 1);
+    file.Open((*archivi_)[0], 1, 1);
     // 4. - 5. Read key, number of key fields, layout.
     chiaveLettura_ = static_cast<int>(Val16(Parte(voci, 1)));
     const long n = Val16(Parte(voci, 2));
@@ -49,7 +50,7 @@ void cArchivioXml::CaricaDati(std::string_view RigaLst) {
         throw Errore(ErrIndice, "Tracciato " + std::to_string(indiceRecord_) + " assente nel descrittore " + pds.Nome());
     auto tracciato = pds.Record(indiceRecord_);
     // 6. - 7. The key fields.
-    chiavi_.resize(static_cast<size_t>(n) + 1);
+    chiavi_->resize(static_cast<size_t>(n) + 1);
     for (long i = 1; i <= n; ++i) ImpostaCampoChiave(Parte(voci, i + 2), static_cast<int>(i), file, *tracciato);
     // 8. Single or multiple records, the quadro's section and the post-import method.
     mul_ = IniziaCon(Parte(voci, n + 5), "MAN") ? 0 : 1;
@@ -69,7 +70,7 @@ bool cArchivioXml::ImpostaCampoChiave(const std::string& definizione, int i, con
         const SegmentoChiave seg = file.Segmento(chiaveLettura_, i - 1);
         if (seg.inizio < 0)
             throw Errore(ErrIndice, "La chiave " + std::to_string(chiaveLettura_) + " non ha la parte " + std::to_string(i));
-        auto& campo = chiavi_[static_cast<size_t>(i)];
+        auto& campo = (*chiavi_)[static_cast<size_t>(i)];
         campo.macro = ModContr::fnMacroDaPosizione(tracciato, seg.inizio);
         if (auto v = ValoreDi(definizione)) {
             campo.valore = v->valore;
@@ -78,7 +79,7 @@ bool cArchivioXml::ImpostaCampoChiave(const std::string& definizione, int i, con
         campo.ruolo = RuoloChiave(definizione);
         return true;
     } catch (const Errore& e) {
-        fnSegnalaErrore(e, StileCritico, "ModContr::ImpostaCampiChiaveArchivio", "Archivio: " + archivi_[0]);
+        fnSegnalaErrore(e, StileCritico, "ModContr::ImpostaCampiChiaveArchivio", "Archivio: " + (*archivi_)[0]);
         return false;
     }
 }
@@ -92,26 +93,11 @@ const std::string& Vuota() {
 }  // namespace
 
 const std::string& cArchivioXml::Archivio(int indice) const {
-    if (indice < 0 || static_cast<size_t>(indice) >= archivi_.size()) return Vuota();
-    return archivi_[static_cast<size_t>(indice)];
+    if (!archivi_ || indice < 0 || static_cast<size_t>(indice) >= archivi_->size()) return Vuota();
+    return (*archivi_)[static_cast<size_t>(indice)];
 }
 
-int cArchivioXml::TipoCampiChiave(int indice) const {
-    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].ruolo : 0;
-}
-
-const std::string& cArchivioXml::MacroCampiChiave(int indice) const {
-    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].macro : Vuota();
-}
-
-const std::string& cArchivioXml::ValoreCampiChiave(int indice) const {
-    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].valore
-                                                                        : Vuota();
-}
-
-int cArchivioXml::BloccaCampiChiave(int indice) const {
-    return indice >= 0 && static_cast<size_t>(indice) < chiavi_.size() ? chiavi_[static_cast<size_t>(indice)].blocca : 0;
-}
+const std::string& cArchivioXml::Nessuno() { return Vuota(); }
 
 std::shared_ptr<cGestCollectionsXml> cArchivioXml::Campi() {
     if (!campi_) campi_ = std::make_shared<cGestCollectionsXml>();

@@ -46,10 +46,9 @@ std::shared_ptr<cArchivioXml> cGestCollectionsXml::Archivio(std::string_view chi
     return std::dynamic_pointer_cast<cArchivioXml>(voci_.Item(chiave));
 }
 
-const std::string& cCampoXml::MacroCampo(int indice) const {
+const std::string& cCampoXml::Nessuna() {
     static const std::string vuota;
-    if (indice < 0 || static_cast<size_t>(indice) >= macro_.size()) return vuota;
-    return macro_[static_cast<size_t>(indice)];
+    return vuota;
 }
 
 std::string cCampoXml::Archivio() const {
@@ -63,7 +62,7 @@ void cCampoXml::CaricaDati(std::string_view RigaLst, bool CampoFisso) {
     if (CampoFisso) {
         auto voci = Dividi(RigaLst, ';');
         if (voci.size() < 2) throw Errore(ErrIndice, "Manca il separatore \";\" tra campo e valore");
-        macro_ = {voci[0]};
+        macro_ = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{voci[0]});
         Value = voci[1];
         return;
     }
@@ -75,7 +74,8 @@ void cCampoXml::CaricaDati(std::string_view RigaLst, bool CampoFisso) {
         auto macro = Dividi(voci[0], '|');
         tipo_ = macro.back();
         macro.pop_back();
-        macro_ = macro.empty() ? std::vector<std::string>{""} : std::move(macro);
+        macro_ = std::make_shared<const std::vector<std::string>>(macro.empty() ? std::vector<std::string>{""}
+                                                                                : std::move(macro));
     }
     archivio_ = voci[1];
 }
@@ -104,7 +104,9 @@ void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
     archivio_.clear();
 }
 
-void cCampoXml::CaricaDatiControllo(std::string_view RigaLst) { macro_ = Dividi(RigaLst, kSterlina); }
+void cCampoXml::CaricaDatiControllo(std::string_view RigaLst) {
+    macro_ = std::make_shared<const std::vector<std::string>>(Dividi(RigaLst, kSterlina));
+}
 
 // ---- the reader ---------------------------------------------------------------------------------------
 

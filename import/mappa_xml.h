@@ -59,8 +59,11 @@ public:
     const std::string& Tipo() const { return tipo_; }
     std::any NodeXml;  // the element of a data-tree node; empty in the map tree
     // The macro list: at least one entry; MacroCampo is empty beyond the last.
-    int NumMacro() const { return macro_.empty() ? 1 : static_cast<int>(macro_.size()); }
-    const std::string& MacroCampo(int indice) const;
+    int NumMacro() const { return !macro_ || macro_->empty() ? 1 : static_cast<int>(macro_->size()); }
+    const std::string& MacroCampo(int indice) const {
+        if (!macro_ || indice < 0 || static_cast<size_t>(indice) >= macro_->size()) return Nessuna();
+        return (*macro_)[static_cast<size_t>(indice)];
+    }
     // The own archive key, else the nearest ancestor's, else empty.
     std::string Archivio() const;
     // CampoFisso: "macro;value". Otherwise "macro|...|type@archive". Errore 9 when the ";" or
@@ -81,9 +84,11 @@ public:
     void CaricaDatiControllo(std::string_view RigaLst);
 
 private:
-    // Empty for the one empty entry a node starts with: the data tree makes a node for every
-    // element of a document, and most never get macros of their own.
-    std::vector<std::string> macro_;
+    static const std::string& Nessuna();  // the empty macro
+    // None (or empty) for the one empty entry a node starts with: the data tree makes a node for
+    // every element of a document, and most never get macros of their own. Never changed once
+    // made, only replaced whole: the nodes that take the mapping of another (CopiaDati) share it.
+    std::shared_ptr<const std::vector<std::string>> macro_;
     std::string tipo_;
     std::string archivio_;
     std::weak_ptr<cCampoXml> parent_;
@@ -120,7 +125,7 @@ public:
     // name out of the data root, a layout past the loaded sets) is thrown to the map reader.
     void CaricaDati(std::string_view RigaLst);
     int isMul() const { return mul_; }
-    std::string NumArchivi() const { return std::to_string(archivi_.size()); }
+    std::string NumArchivi() const { return std::to_string(archivi_ ? archivi_->size() : 0); }
     const std::string& Archivio(int indice) const;  // from 0; empty beyond the last
     int ChiaveLettura() const { return chiaveLettura_; }
     int NumeroCampiChiave() const { return numeroCampiChiave_; }
@@ -129,10 +134,22 @@ public:
     const std::string& SezQuadro() const { return sezQuadro_; }
     const std::string& FunzionePostImpor() const { return funzionePostImpor_; }
     // Key field `indice` (1..n); 0 or empty beyond.
-    int TipoCampiChiave(int indice) const;
-    const std::string& MacroCampiChiave(int indice) const;
-    const std::string& ValoreCampiChiave(int indice) const;
-    int BloccaCampiChiave(int indice) const;
+    int TipoCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->ruolo : 0;
+    }
+    const std::string& MacroCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->macro : Nessuno();
+    }
+    const std::string& ValoreCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->valore : Nessuno();
+    }
+    int BloccaCampiChiave(int indice) const {
+        const CampoChiave* c = CampoDellaChiave(indice);
+        return c ? c->blocca : 0;
+    }
     // The "F_", "I_" and "E_" entries of the template; in a working copy also the data fields.
     std::shared_ptr<cGestCollectionsXml> Campi();
     void Campi(const std::shared_ptr<cGestCollectionsXml>& c) { campi_ = c; }
@@ -150,10 +167,19 @@ private:
         int blocca = 0;
     };
     bool ImpostaCampoChiave(const std::string& definizione, int i, const FileIsam& file, Record& tracciato);
+    // Key field `indice`, or none beyond the last (nor without key fields).
+    const CampoChiave* CampoDellaChiave(int indice) const {
+        if (!chiavi_ || indice < 0 || static_cast<size_t>(indice) >= chiavi_->size()) return nullptr;
+        return &(*chiavi_)[static_cast<size_t>(indice)];
+    }
+    // What the accessors give beyond the last item.
+    static const std::string& Nessuno();
 
     std::shared_ptr<cGestCollectionsXml> campi_;
     int mul_ = 0;
-    std::vector<std::string> archivi_;
+    // The file names and the key fields (from 1) are made by CaricaDati and never changed after:
+    // the working copies share them with their template. None: no file, no key field.
+    std::shared_ptr<std::vector<std::string>> archivi_;
     int chiaveLettura_ = 0;
     int indiceRecord_ = 0;
     int numPds_ = 0;
@@ -161,5 +187,5 @@ private:
     std::string funzionePostImpor_;
     int numeroCampiChiave_ = 0;
     int numCampiFissi_ = 0;
-    std::vector<CampoChiave> chiavi_{CampoChiave{}};  // from 1
+    std::shared_ptr<std::vector<CampoChiave>> chiavi_;
 };

@@ -107,7 +107,8 @@ public:
     void ChiudiTesto(int profondita) {
         if (testo_.isEmpty()) return;
         std::string t = Cp1252(testo_);
-        testo_.clear();
+        // Emptied keeping its room, for the next text.
+        testo_.resize(0);
         if (SoloSpazi(t) || profondita == 0) return;
         a_.Testo(std::move(t));
     }
@@ -201,15 +202,15 @@ public:
                 return n;
             }()))
             return;
-        e_.eventi_.push_back({EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi)});
+        e_.eventi_.emplace_back(EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi));
     }
     void Testo(std::string testo) override {
         ++c.nodi;
         if (!Spazio(testo.size())) return;
-        e_.eventi_.push_back({EventiXml::Evento::Genere::Testo, std::move(testo), {}});
+        e_.eventi_.emplace_back(EventiXml::Evento::Genere::Testo, std::move(testo));
     }
     void Chiusura() override {
-        if (Spazio(0)) e_.eventi_.push_back({});
+        if (Spazio(0)) e_.eventi_.emplace_back();
     }
     // Whether the events are still kept.
     bool Tenuti() const { return tenuti_; }

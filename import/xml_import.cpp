@@ -52,9 +52,13 @@ constexpr int ChiaveTesseraFarmacia = 4;
 constexpr int ChiaveTesseraStruttura = 5;
 constexpr const char* kCampoTipoTessera = "TSSFDTR";
 
+// The element of a data node: shared with the document in the data tree that outlives the reading
+// (the load pass), or only named when the node is let go before its element (the run that writes
+// as it reads), which costs no copy of a shared pointer.
 using NodoCondiviso = std::shared_ptr<const NodoXml>;
 
 const NodoXml* ElementoDi(const cCampoXml& c) {
+    if (const auto* p = std::any_cast<const NodoXml*>(&c.NodeXml)) return *p;
     if (const auto* p = std::any_cast<NodoCondiviso>(&c.NodeXml)) return p->get();
     return nullptr;
 }
@@ -120,24 +124,61 @@ class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = PiegaChiave(nome);
-        long& n = conteggi_[piegata];
+        const long n = Di(piegata).fratelli;
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
-        const std::string coda = n <= kAMassime ? std::string(static_cast<size_t>(n), 'A')
-                                                : std::string(kAMassime, 'A') + std::to_string(n);
-        std::string chiave = nome + coda;
-        piegata += PiegaChiave(coda);
-        while (!date_.insert(piegata).second) {
-            chiave += "A";
-            piegata += 'a';
+        std::string chiave = nome;
+        std::string data = piegata;
+        if (n > 0) {
+            const size_t a = static_cast<size_t>(std::min(n, kAMassime));
+            chiave.append(a, 'A');
+            data.append(a, 'a');
+            if (n > kAMassime) {
+                const std::string numero = std::to_string(n);
+                chiave += numero;
+                data += numero;
+            }
         }
-        ++n;
+        for (;;) {
+            Voce& v = Di(data);
+            if (!v.data) {
+                v.data = true;
+                break;
+            }
+            chiave += "A";
+            data += 'a';
+        }
+        Di(piegata).fratelli = n + 1;
         return chiave;
     }
 
 private:
     static constexpr long kAMassime = 8;
-    std::unordered_map<std::string, long> conteggi_;
-    std::unordered_set<std::string> date_;
+    // What a folded text is among the children: the name of so many of them, and whether it is
+    // the key of one.
+    struct Voce {
+        long fratelli = 0;
+        bool data = false;
+    };
+    // The entry of a folded text, made when new; good until the next one is asked for. Most
+    // elements have a handful of children, whose texts are searched one by one; only a parent
+    // of many children (the declarations of a file) files them in a table.
+    Voce& Di(const std::string& k) {
+        if (tabella_.empty()) {
+            for (auto& [testo, voce] : poche_)
+                if (testo == k) return voce;
+            if (poche_.size() < kPoche) {
+                if (poche_.empty()) poche_.reserve(4);
+                return poche_.emplace_back(k, Voce{}).second;
+            }
+            for (auto& [testo, voce] : poche_) tabella_.emplace(std::move(testo), voce);
+            std::vector<std::pair<std::string, Voce>>().swap(poche_);
+        }
+        return tabella_[k];
+    }
+
+    static constexpr size_t kPoche = 16;
+    std::vector<std::pair<std::string, Voce>> poche_;  // while the table is empty
+    std::unordered_map<std::string, Voce> tabella_;
 };
 
 // The folded names of every entry of the map's element tree.
@@ -170,17 +211,19 @@ public:
     }
     // `ambito`: Ambito(padreDati).
     std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
-        std::string chiave = ambito;
+        // The question is written in a buffer kept from one to the next, copied only when new.
+        chiave_.assign(ambito);
         for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
-            chiave += '\0';
-            chiave += e->nome;
+            chiave_ += '\0';
+            chiave_ += e->nome;
         }
-        auto it = trovate_.find(chiave);
-        if (it == trovate_.end()) it = trovate_.emplace(std::move(chiave), TrovaCampoMappa(n, padreDati, nullptr)).first;
+        auto it = trovate_.find(chiave_);
+        if (it == trovate_.end()) it = trovate_.emplace(chiave_, TrovaCampoMappa(n, padreDati, nullptr)).first;
         return it->second;
     }
 
 private:
+    std::string chiave_;
     std::optional<std::unordered_set<std::string>> nomi_;
     std::unordered_map<std::string, std::shared_ptr<cCampoXml>> trovate_;
 };
@@ -207,9 +250,21 @@ public:
     void Chiusura() override;
 
 private:
+    // A declaration kept whole until it closes, when the write walk goes over it: its data nodes in
+    // document order, each with the nodes it holds (what the load pass keeps in the collections
+    // of the nodes, which the walk only goes over in order).
+    struct Trattenuto {
+        std::shared_ptr<cCampoXml> dato;
+        std::vector<std::unique_ptr<Trattenuto>> figli{};
+    };
+    // As Scrittura::ElaboraNodo walks a node and what it holds.
+    void Percorri(const Trattenuto& t);
+
     struct Aperto {
         NodoXml* nodo = nullptr;
         std::shared_ptr<cCampoXml> dato{};
+        std::unique_ptr<Trattenuto> albero{};  // of a declaration kept whole, with a write walk
+        Trattenuto* posto = nullptr;           // the node's place in that tree
         ChiaviFigli chiavi{};  // of its children
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
@@ -521,6 +576,12 @@ void Scrittura::Termine(cCampoXml& d) {
 
 // ---- the events of a file -------------------------------------------------------------------------
 
+void CaricamentoXml::Percorri(const Trattenuto& t) {
+    scrittura_->Inizio(*t.dato);
+    for (const auto& f : t.figli) Percorri(*f);
+    scrittura_->Termine(*t.dato);
+}
+
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
     // A node walked as it comes has its own step when its first child opens: with a child
@@ -538,19 +599,32 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     NodoXml* nodo = n.get();
     padreXml->figli.push_back(std::move(n));
     if (padre) ++padre->figli;
-    // 2. The node under its key; kept nodes in their parent's collection, as the walk reads them.
+    // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
+    // the tree of their declaration (the write walk), as the walk reads them.
     const std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
-    if (trattenuto && (!scrittura_ || (padre && padre->trattenuto))) {
+    std::unique_ptr<Trattenuto> albero;
+    Trattenuto* posto = nullptr;
+    if (!scrittura_) {
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
         dato = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = std::make_shared<cCampoXml>();
         dato->Key = chiave;
+        if (trattenuto && padre && padre->trattenuto) {
+            // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
+            padre->posto->figli.push_back(std::make_unique<Trattenuto>(Trattenuto{dato}));
+            posto = padre->posto->figli.back().get();
+        } else if (trattenuto) {
+            albero = std::make_unique<Trattenuto>(Trattenuto{dato});
+            posto = albero.get();
+        }
     }
-    dato->NodeXml = NodoCondiviso(documento_, nodo);
+    // With a write walk every data node is let go before its element (Chiusura).
+    if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
+    else dato->NodeXml = NodoCondiviso(documento_, nodo);
     if (padre) dato->Parent(padre->dato);
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
@@ -561,14 +635,22 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
     }
-    aperti_.push_back(Aperto{.nodo = nodo, .dato = std::move(dato), .trattenuto = trattenuto});
+    // Made in place: an open element is a large object.
+    Aperto& aperto = aperti_.emplace_back();
+    aperto.nodo = nodo;
+    aperto.dato = std::move(dato);
+    aperto.albero = std::move(albero);
+    aperto.posto = posto;
+    aperto.trattenuto = trattenuto;
 }
 
 void CaricamentoXml::Testo(std::string testo) {
     Aperto& a = aperti_.back();
     if (a.figli++ == 0) {
         a.primoTesto = true;
-        a.testo = testo;
+        // A copy only when the element's node keeps the text too.
+        if (a.trattenuto) a.testo = testo;
+        else a.testo = std::move(testo);
     }
     if (a.trattenuto) {
         auto n = std::make_unique<NodoXml>();
@@ -582,17 +664,23 @@ void CaricamentoXml::Testo(std::string testo) {
 }
 
 void CaricamentoXml::Chiusura() {
-    Aperto a = std::move(aperti_.back());
-    aperti_.pop_back();
-    Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
+    // Taken off the open elements when done with (also when the write throws: the reading ends
+    // then, and the open elements with it).
+    struct Chiuso {
+        std::vector<Aperto>& aperti;
+        ~Chiuso() { aperti.pop_back(); }
+    } chiuso{aperti_};
+    Aperto& a = aperti_.back();
+    Aperto* padre = aperti_.size() > 1 ? &aperti_[aperti_.size() - 2] : nullptr;
     // 4. A node of one text child takes its text, one without children an empty value.
     if (a.figli == 0) a.dato->Value.clear();
-    else if (a.figli == 1 && a.primoTesto) a.dato->Value = a.testo;
+    else if (a.figli == 1 && a.primoTesto) a.dato->Value = std::move(a.testo);
     if (padre) AggiungiCampo();
     if (!scrittura_ || (a.trattenuto && padre && padre->trattenuto)) return;
     // Written, then let go: the data node first, then its element, the last child of its parent.
     if (a.trattenuto) {
-        scrittura_->ElaboraNodo(*a.dato);
+        Percorri(*a.albero);
+        a.albero.reset();
     } else {
         if (!a.avviato) scrittura_->Inizio(*a.dato);
         scrittura_->Termine(*a.dato);

@@ -46,6 +46,93 @@ constexpr const char* kClasseTessera = "cFnzTSS";
 const std::string kDataNonValida = "Data non valida";
 const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
 
+// The fields of the record being written, each looked up by name once: writing one record asks
+// for its key fields a dozen times, and a look-up by name costs more than the work done with the
+// field. Kept for one record object only, the one the writing of an archive set last, while that
+// object lives (a record laid out again for the next write, Ricambio, keeps its fields and so
+// their names), and forgotten with the records given back (DimenticaNumeriXml); any other record
+// is asked by name as before. A name the record lacks is never kept, and is asked again (and
+// refused again) each time.
+class CampiNoti {
+public:
+    ::Field& Campo(Record& r, std::string_view nome) {
+        if (&r != record_ || vivo_.expired()) return CampoRecord(r, nome);
+        for (const auto& [nota, f] : noti_)
+            if (Uguale(nota, nome)) return *f;
+        ::Field& f = CampoRecord(r, nome);
+        noti_.emplace_back(std::string(nome), &f);
+        return f;
+    }
+    // From now on for `r`.
+    void Per(const std::shared_ptr<Record>& r) {
+        if (r.get() == record_ && !vivo_.expired()) return;
+        record_ = r.get();
+        vivo_ = r;
+        noti_.clear();
+    }
+
+private:
+    Record* record_ = nullptr;
+    std::weak_ptr<Record> vivo_;  // whether record_ is still that record
+    // Field names are short: compared byte by byte, most differing at the length or the first.
+    static bool Uguale(const std::string& a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    std::vector<std::pair<std::string, ::Field*>> noti_;
+};
+
+CampiNoti& Noti() {
+    static auto* n = new CampiNoti;
+    return *n;
+}
+
+// Records of the working archives' layouts that a write is done with, laid out again for the next
+// write of the same layout instead of made anew (Pds::Record takes one only when no one else
+// holds it and it is as its layout made it but for its values). Let go whenever the numbers are
+// (DimenticaNumeriXml), and so at the end of every run.
+constexpr size_t kRicambiMassimi = 8;
+std::vector<std::shared_ptr<Record>>& Ricambi() {
+    // Room for all from the start: a record is given back by destructors, which must not throw.
+    static auto* r = [] {
+        auto* v = new std::vector<std::shared_ptr<Record>>;
+        v->reserve(kRicambiMassimi);
+        return v;
+    }();
+    return *r;
+}
+
+// Pds::Record(indice), over a record given back when there is one of that layout.
+std::shared_ptr<Record> Ricambio(Pds& pds, int indice) {
+    auto& ricambi = Ricambi();
+    const LayoutDescrittore* layout = pds.Layout(indice);
+    // The last given back first: the record a write was done with is taken by the next write,
+    // and the names of its fields are known still (CampiNoti).
+    for (size_t i = ricambi.size(); layout && i-- > 0;) {
+        if (ricambi[i]->Layout() != layout) continue;
+        auto r = pds.Record(indice, ricambi[i]);
+        if (!ricambi[i]) ricambi.erase(ricambi.begin() + static_cast<long>(i));
+        return r;
+    }
+    return pds.Record(indice);
+}
+
+// A record a write is done with, for Ricambio.
+void Restituisci(std::shared_ptr<Record> r) {
+    if (r && r.use_count() == 1 && Ricambi().size() < kRicambiMassimi) Ricambi().push_back(std::move(r));
+}
+
+// The field `nome` of `r`, as CampoRecord gives it.
+::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
+
+// The stored characters of a field, as RawValue gives them, read where they lie.
+std::string_view Grezzo(const ::Field& f) {
+    return std::string_view(f.Parent().buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
@@ -84,9 +171,9 @@ void PerTipo(::Field& f, const std::string& v, bool trattini) {
 
 // The fixed value of a key part by the field's type.
 void ValoreFisso(Record& r, const cArchivioXml& w, int i) {
-    const std::string nome = w.MacroCampiChiave(i);
+    const std::string& nome = w.MacroCampiChiave(i);
     if (nome.empty()) return;
-    PerTipo(CampoRecord(r, nome), w.ValoreCampiChiave(i), true);
+    PerTipo(Campo(r, nome), w.ValoreCampiChiave(i), true);
 }
 
 bool UgualeFisso(::Field& f, const std::string& valore) {
@@ -105,9 +192,9 @@ bool UgualeFisso(::Field& f, const std::string& valore) {
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
     FileTelematico& t = Telematico();
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
+        const std::string& nome = w.MacroCampiChiave(i);
         if (nome.empty()) continue;
-        ::Field& f = CampoRecord(r, nome);
+        ::Field& f = Campo(r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale:
                 if (f.Testo() != Anagrafico().Field("AUCODFI").Testo()) return false;
@@ -126,8 +213,22 @@ bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
 }
 
 // A second record of the same layout on the same file, holding the buffer of `r`.
-std::shared_ptr<Record> Copia(Record& r, const cArchivioXml& w) {
-    auto c = ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
+// Given back for the next write when done with (Restituisci).
+class Prestito {
+public:
+    explicit Prestito(std::shared_ptr<Record> r) : r_(std::move(r)) {}
+    ~Prestito() { Restituisci(std::move(r_)); }
+    Prestito(Prestito&& p) noexcept : r_(std::move(p.r_)) {}
+    Prestito& operator=(Prestito&&) = delete;
+    Record* operator->() const { return r_.get(); }
+    Record& operator*() const { return *r_; }
+
+private:
+    std::shared_ptr<Record> r_;
+};
+
+Prestito Copia(Record& r, const cArchivioXml& w) {
+    Prestito c(Ricambio(*ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord()));
     c->Attach(r.fdArchivio());
     c->SetKey(r.Key());
     c->setBuffer(r.buffer());
@@ -138,14 +239,14 @@ std::shared_ptr<Record> Copia(Record& r, const cArchivioXml& w) {
 // when it shares the key parts before a; else 1.
 long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
     auto c = Copia(r, w);
-    ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    ::Field& f = Campo(*c, w.MacroCampiChiave(a));
     f.SetValue(MassimoElemento);
     int st = c->Requery();
     st = st == 0 ? c->MovePrevious() : c->MoveLast();
     if (st != 0) return 1;
     for (int i = 1; i < a; ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
-        if (!nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue()) return 1;
+        const std::string& nome = w.MacroCampiChiave(i);
+        if (!nome.empty() && Grezzo(Campo(*c, nome)) != Grezzo(Campo(r, nome))) return 1;
     }
     return static_cast<long>(f.Intero());
 }
@@ -166,16 +267,29 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
     return *n;
 }
 
-std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a) {
-    std::string k = w.Archivio(0);
-    k += '\0';
-    k += std::to_string(w.ChiaveLettura());
-    k += '\0';
-    k += std::to_string(a);
+// The bytes of each key field it is made of go to `parti` too, in order: two keys of one archive
+// and part a are the same exactly when those bytes are (each field's are as many as its width).
+std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
+    parti.clear();
+    // The fields first, then the key written once at its length.
+    size_t lunghezza = 0;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
+        if (i != a && !nome.empty()) lunghezza += parti.emplace_back(Grezzo(Campo(r, nome))).size();
+    }
+    const std::string lettura = std::to_string(w.ChiaveLettura());
+    const std::string parte = std::to_string(a);
+    std::string k;
+    k.reserve(w.Archivio(0).size() + lettura.size() + parte.size() + 2 + static_cast<size_t>(w.NumeroCampiChiave()) + lunghezza);
+    k += w.Archivio(0);
+    k += '\0';
+    k += lettura;
+    k += '\0';
+    k += parte;
+    size_t j = 0;
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         k += '\0';
-        if (i != a && !nome.empty()) k += CampoRecord(r, nome).RawValue();
+        if (i != a && !w.MacroCampiChiave(i).empty()) k += parti[j++];
     }
     return k;
 }
@@ -205,14 +319,14 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
     auto c = Copia(r, w);
     for (;;) {
         c->setBuffer(r.buffer());
-        CampoRecord(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
+        Campo(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
         int st = c->Requery();
         st = st == 0 ? c->MovePrevious() : c->MoveLast();
         if (st != 0) break;
         bool stessa = true;
         for (int i = 1; i <= w.NumeroCampiChiave() && stessa; ++i) {
-            const std::string nome = w.MacroCampiChiave(i);
-            if (i != a && !nome.empty() && CampoRecord(*c, nome).RawValue() != CampoRecord(r, nome).RawValue())
+            const std::string& nome = w.MacroCampiChiave(i);
+            if (i != a && !nome.empty() && Grezzo(Campo(*c, nome)) != Grezzo(Campo(r, nome)))
                 stessa = false;
         }
         if (!stessa) break;
@@ -224,15 +338,17 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
 
 // The key a number of `r` is remembered under: ChiaveNumeri when the key is ChiaveRecordValida,
 // else empty (no number is remembered). ChiaveNumeri is never empty.
-std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a) {
-    return ChiaveRecordValida(w, r) ? ChiaveNumeri(r, w, a) : std::string();
+std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
+    if (ChiaveRecordValida(w, r)) return ChiaveNumeri(r, w, a, parti);
+    parti.clear();
+    return std::string();
 }
 
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
 // key the number is remembered under (ChiaveNumeriValida).
 long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
     auto c = Copia(r, w);
-    ::Field& f = CampoRecord(*c, w.MacroCampiChiave(a));
+    ::Field& f = Campo(*c, w.MacroCampiChiave(a));
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = !chiave.empty();
     long n = 0;
@@ -261,16 +377,17 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     if (w.NumPds() < 1 || static_cast<size_t>(w.NumPds()) >= s.DescrittoriCaricati.size() ||
         !s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())])
         throw Errore(ErrIndice, "Descrittore " + std::to_string(w.NumPds()) + " non caricato dalla mappa");
-    r = s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())]->Record(w.IndiceRecord());
+    r = Ricambio(*s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord());
     if (!r) throw Errore(ErrIndice, "Tracciato " + std::to_string(w.IndiceRecord()) + " assente");
+    Noti().Per(r);
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
     r->Clear();
     int k = -1;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
-        const std::string nome = w.MacroCampiChiave(i);
+        const std::string& nome = w.MacroCampiChiave(i);
         if (nome.empty()) continue;
-        ::Field& f = CampoRecord(*r, nome);
+        ::Field& f = Campo(*r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale: ScriviValore(f, Anagrafico().Field("AUCODFI").Value()); break;
             case RuoloCodiceDitta: ScriviValore(f, Anagrafico().Field("AUCODNO").Value()); break;
@@ -281,7 +398,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
                 break;
             case RuoloNumElemProsp:
                 if (k >= 0 && !w.ValoreCampiChiave(k).empty())
-                    CampoRecord(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
+                    Campo(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
                 k = i;
                 ValoreFisso(*r, w, i);
                 break;
@@ -317,8 +434,8 @@ void EseguiFunzionePostImport(std::shared_ptr<Record>& r, const std::string& tes
 void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cCampoXml& f, int& c) {
     const int n = f.NumMacro();
     auto colonna = [&](const cCampoXml& x, int i) -> ::Field* {
-        const std::string m = x.MacroCampo(i);
-        return m.empty() ? nullptr : &CampoRecord(r, m);
+        const std::string& m = x.MacroCampo(i);
+        return m.empty() ? nullptr : &Campo(r, m);
     };
     int t = c;
     while (t < n && !(colonna(f, t) && colonna(f, t)->IsEmpty())) ++t;
@@ -354,6 +471,9 @@ void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cC
 class ScritturaArchivio {
 public:
     explicit ScritturaArchivio(cArchivioXml& w) : w_(w) {}
+    ~ScritturaArchivio() { Restituisci(std::move(r_)); }
+    ScritturaArchivio(const ScritturaArchivio&) = delete;
+    ScritturaArchivio& operator=(const ScritturaArchivio&) = delete;
     // False when the archive's file does not open (reported).
     bool Esegui();
 
@@ -380,6 +500,7 @@ private:
     long numero_ = 0;
     std::string numeroGrezzo_;
     std::string chiaveNumero_;
+    std::vector<std::string> partiNumero_;  // the bytes chiaveNumero_ was made of
     // The fields of the reading key with their bytes when the number was given.
     std::vector<std::pair<std::string, std::string>> chiaveLettura_;
     bool chiaveNota_ = false;
@@ -402,9 +523,9 @@ bool ScritturaArchivio::Esegui() {
         if (w_.isMul() == 1) {
             if (a >= 0) {
                 // The key stays as it is while the stored records are replaced: read once for both.
-                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a);
+                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
                 SostituisciRecord(*r_, w_, a, chiaveNumero_);
-                ::Field& fa = CampoRecord(*r_, w_.MacroCampiChiave(a));
+                ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
                 fa.SetValue(numero_);
                 parteNumero_ = a;
@@ -432,11 +553,15 @@ bool ScritturaArchivio::Esegui() {
             }
         }
         if (!Contiene(nome, "sostitu") && !Contiene(nome, "intermed")) {
-            if (!w_.FunzionePostImpor().empty()) EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
+            if (!w_.FunzionePostImpor().empty()) {
+                EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
+                // The function may have given another record.
+                Noti().Per(r_);
+            }
             bool chiave = false;
             for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
-                const std::string m = w_.MacroCampiChiave(i);
-                if (!m.empty() && !CampoRecord(*r_, m).IsEmpty()) chiave = true;
+                const std::string& m = w_.MacroCampiChiave(i);
+                if (!m.empty() && !Campo(*r_, m).IsEmpty()) chiave = true;
             }
             if (chiave) {
                 ScriviBlocchi();
@@ -458,26 +583,26 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     const std::string& m = campo_;
     Record& an = Anagrafico();
     if (v == kEstensore) {
-        ::Field& fm = CampoRecord(r, m);
+        ::Field& fm = Campo(r, m);
         l_ = fm.Start() != 0 ? fm.Start() : fm.Length();
         if (letto_ && l_ > LunghezzaBlocco) Unisci();
         return;
     }
-    if (v == "CODICEDITTA") return ScriviValore(CampoRecord(r, m), an.Field("AUCODNO").Value());
-    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(CampoRecord(r, m), an.Field("AUCODFI").Value());
-    if (v == "REGIME") return ScriviTesto(CampoRecord(r, m), DichiarazioneCorrente().Regime());
-    if (v == "LIQUIDAZIONE") return ScriviTesto(CampoRecord(r, m), DichiarazioneCorrente().Liquidazione());
-    if (v == "DEFINITIVO") return ScriviTesto(CampoRecord(r, m), Importazione().Definitivo ? "S" : "N");
+    if (v == "CODICEDITTA") return ScriviValore(Campo(r, m), an.Field("AUCODNO").Value());
+    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(Campo(r, m), an.Field("AUCODFI").Value());
+    if (v == "REGIME") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Regime());
+    if (v == "LIQUIDAZIONE") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Liquidazione());
+    if (v == "DEFINITIVO") return ScriviTesto(Campo(r, m), Importazione().Definitivo ? "S" : "N");
     const std::string& tipo = f.Tipo();
     if (Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
     else if (Contiene(tipo, kX)) v = v == "1" ? "X" : "";
     if (Contiene(tipo, kAccorpati)) {
         long s = 1;
         for (int i = 0; i < f.NumMacro(); ++i) {
-            const std::string mi = f.MacroCampo(i);
+            const std::string& mi = f.MacroCampo(i);
             if (mi.empty()) continue;
             campo_ = mi;
-            ::Field& fi = CampoRecord(r, mi);
+            ::Field& fi = Campo(r, mi);
             const long w = fi.Length();
             const bool resto = static_cast<long>(v.size()) < s + w;
             const std::string parte = resto ? Mid(v, s) : Mid(v, s, w);
@@ -490,7 +615,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
         return;
     }
     if (Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
-    PerTipo(CampoRecord(r, m), v, true);
+    PerTipo(Campo(r, m), v, true);
     c_ = 0;
 }
 
@@ -498,10 +623,21 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 // or the post-import function may have changed either): that number is taken from now on.
 void ScritturaArchivio::NumeroScritto() {
     if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
-    if (CampoRecord(*r_, w_.MacroCampiChiave(parteNumero_)).RawValue() != numeroGrezzo_) return;
-    if (ChiaveNumeri(*r_, w_, parteNumero_) != chiaveNumero_) return;
+    if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return;
+    // The key it was given for (ChiaveNumeri), compared field by field; every field is asked for,
+    // as building the key asks for them all.
+    size_t j = 0;
+    bool stessa = true;
+    for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
+        const std::string& nome = w_.MacroCampiChiave(i);
+        if (i == parteNumero_ || nome.empty()) continue;
+        const std::string_view grezzo = Grezzo(Campo(*r_, nome));
+        if (j >= partiNumero_.size() || grezzo != partiNumero_[j]) stessa = false;
+        ++j;
+    }
+    if (!stessa || j != partiNumero_.size()) return;
     for (const auto& [nome, grezzo] : chiaveLettura_)
-        if (CampoRecord(*r_, nome).RawValue() != grezzo) return;
+        if (Grezzo(Campo(*r_, nome)) != grezzo) return;
     auto it = NumeriDati().find(chiaveNumero_);
     if (it != NumeriDati().end() && it->second.numero == numero_) it->second.scritto = true;
 }
@@ -518,7 +654,7 @@ void ScritturaArchivio::RicordaChiaveLettura() {
     const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w_.ChiaveLettura());
     if (!x) return;
     try {
-        for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, CampoRecord(*r_, sg.nome).RawValue());
+        for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, Campo(*r_, sg.nome).RawValue());
     } catch (const Errore&) {
         // A key over a field the record lacks: the number is not known to be taken.
         chiaveLettura_.clear();
@@ -562,7 +698,11 @@ void ScritturaArchivio::ScriviBlocchi() {
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
-void DimenticaNumeriXml() { NumeriDati().clear(); }
+void DimenticaNumeriXml() {
+    NumeriDati().clear();
+    Ricambi().clear();
+    Noti().Per(nullptr);
+}
 
 void AzzeraSostituzioniXml() {
     ChiaviSostituite().confermate.clear();

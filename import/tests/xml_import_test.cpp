@@ -158,6 +158,44 @@ TEST_F(ImportXml, SiblingsTakeKeysWithAAppendedAndKeepTheirElementsPath) {
     }
 }
 
+// Keys among many siblings, as among few: a name met again takes "A"s, past eight a number, a
+// key taken by a sibling whose name ends in "A"s takes more "A"s, and names compare folded.
+TEST_F(ImportXml, SiblingsKeysStayTheSameHoweverManyTheSiblingsAre) {
+    SetUpPds();
+    struct Caso {
+        std::vector<std::string> nomi, chiavi;
+    };
+    std::vector<Caso> casi = {
+        {{"Rigo", "RigoA", "Rigo", "rigo"}, {"Rigo", "RigoA", "RigoAA", "rigoAAA"}},
+        {std::vector<std::string>(20, "X"),
+         {"X", "XA", "XAA", "XAAA", "XAAAA", "XAAAAA", "XAAAAAA", "XAAAAAAA", "XAAAAAAAA", "XAAAAAAAA9", "XAAAAAAAA10",
+          "XAAAAAAAA11", "XAAAAAAAA12", "XAAAAAAAA13", "XAAAAAAAA14", "XAAAAAAAA15", "XAAAAAAAA16", "XAAAAAAAA17",
+          "XAAAAAAAA18", "XAAAAAAAA19"}},
+        {{}, {}},
+    };
+    // Twenty names, then some of them again in other cases and with "A"s of their own.
+    for (int i = 0; i < 20; ++i) casi.back().nomi.push_back("N" + std::to_string(i));
+    casi.back().chiavi = casi.back().nomi;
+    for (const auto& [nome, chiave] : std::vector<std::pair<std::string, std::string>>{
+             {"n3", "n3A"}, {"N3A", "N3AA"}, {"N19", "N19A"}, {"n19a", "n19aA"}, {"N0", "N0A"}, {"N0", "N0AA"}}) {
+        casi.back().nomi.push_back(nome);
+        casi.back().chiavi.push_back(chiave);
+    }
+    for (const auto& caso : casi) {
+        std::string corpo;
+        for (const auto& n : caso.nomi) corpo += "<" + n + ">v</" + n + ">";
+        const std::string f = FileXml("fratelli.xml", corpo);
+        ModContr::Stato().AlberoDatiXml.reset();
+        ASSERT_TRUE(importazione::InizializzaStrutture());
+        importazione::ScansioneFileXml({"", f});
+        auto fornitura = ModContr::Stato().AlberoDatiXml->Campo("Fornitura");
+        ASSERT_NE(fornitura, nullptr);
+        std::vector<std::string> chiavi;
+        for (const auto& e : *fornitura->Campi()) chiavi.push_back(e->Key);
+        EXPECT_EQ(chiavi, caso.chiavi) << caso.nomi.front();
+    }
+}
+
 TEST_F(ImportXml, JoinedValuesAreCutAcrossTheirFieldsAndAlternativesTakeTheNextFreeColumn) {
     SetUpPds();
     Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDEFG</Codice>") +
