@@ -225,13 +225,25 @@ private:
     // The cell a hash points to: its high bits after a multiplication, which every bit of the hash
     // moves.
     size_t Casa(uint64_t h) const { return static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> spostamento_); }
+    // Whether the key asked for folds to the stored key, which is folded already: only the key
+    // asked for is folded, as it is read.
+    static bool UgualeAPiegata(std::string_view k, const std::string& piegata) {
+        const size_t n = k.size();
+        if (n != piegata.size()) return false;
+        const char* p = piegata.data();
+        if (n < 8) return PiegaOtto(CortoDa(k.data(), n)) == CortoDa(p, n);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            if (PiegaOtto(OttoDa(k.data() + i)) != OttoDa(p + i)) return false;
+        return i == n || PiegaOtto(OttoDa(k.data() + n - 8)) == OttoDa(p + n - 8);
+    }
     // The cell of the key, or the empty cell where the probe for it ends. The table has cells and
     // at least one of them is empty.
     size_t Cerca(std::string_view k, uint64_t h) const {
-        const size_t maschera = celle_.size() - 1;
-        for (size_t i = Casa(h);; i = (i + 1) & maschera) {
-            const Cella& c = celle_[i];
-            if (c.hash == 0 || (c.hash == h && UgualePiegato{}(k, c.chiave))) return i;
+        const Cella* celle = celle_.data();
+        for (size_t i = Casa(h);; i = (i + 1) & maschera_) {
+            const Cella& c = celle[i];
+            if (c.hash == 0 || (c.hash == h && UgualeAPiegata(k, c.chiave))) return i;
         }
     }
     const Cella* Trova(std::string_view k) const {
@@ -252,17 +264,17 @@ private:
         std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(celle_.empty() ? 8 : celle_.size() * 2));
         spostamento_ = 64;
         for (size_t n = celle_.size(); n > 1; n >>= 1) --spostamento_;
-        const size_t maschera = celle_.size() - 1;
+        maschera_ = celle_.size() - 1;
         for (Cella& c : vecchie) {
             if (c.hash == 0) continue;
             size_t i = Casa(c.hash);
-            while (celle_[i].hash != 0) i = (i + 1) & maschera;
+            while (celle_[i].hash != 0) i = (i + 1) & maschera_;
             celle_[i] = std::move(c);
         }
     }
     // The cell emptied, and the keys probed past it moved back so that no probe stops short of them.
     void Svuota(size_t i) {
-        const size_t maschera = celle_.size() - 1;
+        const size_t maschera = maschera_;
         celle_[i] = Cella{};
         --piene_;
         for (size_t j = (i + 1) & maschera; celle_[j].hash != 0; j = (j + 1) & maschera) {
@@ -285,6 +297,7 @@ private:
     // Declared after the items: destroyed first, the items then go in their order.
     std::vector<Cella> celle_;
     size_t piene_ = 0;
+    size_t maschera_ = 0;  // the table's size less one
     int spostamento_ = 0;  // 64 less the bits of the table's size, once it has cells
 };
 
