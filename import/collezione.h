@@ -258,10 +258,13 @@ private:
         c.voce = std::move(p);
         ++piene_;
     }
-    // Room for one key more, the table kept at most half full.
+    // Room for one key more, the table kept at most half full. A small table grows fourfold: the
+    // collections the scan and the map reading fill are made anew for every declaration, and each
+    // growth moves every key.
     void Riserva() {
         if ((piene_ + 1) * 2 <= celle_.size()) return;
-        std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(celle_.empty() ? 8 : celle_.size() * 2));
+        const size_t n = celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2);
+        std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(n));
         spostamento_ = 64;
         for (size_t n = celle_.size(); n > 1; n >>= 1) --spostamento_;
         maschera_ = celle_.size() - 1;
