@@ -262,7 +262,9 @@ private:
     // collections the scan and the map reading fill are made anew for every declaration, and each
     // growth moves every key.
     void Riserva() {
-        if ((piene_ + 1) * 2 <= celle_.size()) return;
+        if ((piene_ + 1) * 2 > celle_.size()) Cresci();
+    }
+    void Cresci() {
         const size_t n = celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2);
         std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(n));
         spostamento_ = 64;
