@@ -136,6 +136,31 @@ class CollezioneChiavi {
 public:
     using Puntatore = std::shared_ptr<T>;
 
+    CollezioneChiavi() = default;
+    CollezioneChiavi(const CollezioneChiavi&) = default;
+    CollezioneChiavi& operator=(const CollezioneChiavi&) = default;
+    // A collection moved from is left empty and usable, as the key table it had left it.
+    CollezioneChiavi(CollezioneChiavi&& o) noexcept
+        : voci_(std::move(o.voci_)),
+          celle_(std::move(o.celle_)),
+          piene_(std::exchange(o.piene_, 0)),
+          maschera_(std::exchange(o.maschera_, 0)),
+          spostamento_(std::exchange(o.spostamento_, 0)) {
+        o.voci_.clear();
+        o.celle_.clear();
+    }
+    CollezioneChiavi& operator=(CollezioneChiavi&& o) noexcept {
+        if (this == &o) return *this;
+        voci_ = std::move(o.voci_);
+        celle_ = std::move(o.celle_);
+        piene_ = std::exchange(o.piene_, 0);
+        maschera_ = std::exchange(o.maschera_, 0);
+        spostamento_ = std::exchange(o.spostamento_, 0);
+        o.voci_.clear();
+        o.celle_.clear();
+        return *this;
+    }
+
     enum class Esito {
         Inserito,
         ChiaveOccupata,      // the key is there already; nothing inserted
