@@ -64,11 +64,21 @@ inline uint64_t OttoDa(const char* p) {
     std::memcpy(&w, p, 8);
     return w;
 }
-// The last n < 8 bytes from p, the missing ones zero (which fold to themselves).
-inline uint64_t CodaDa(const char* p, size_t n) {
-    uint64_t w = 0;
-    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    return w;
+// The n < 8 bytes from p in one word, each byte at a place that depends only on n: the first and
+// the last four (overlapping) from four bytes on, otherwise the first, the middle and the last.
+// Two texts of the same length give the same word exactly when they have the same bytes, without
+// a loop over them.
+inline uint64_t CortoDa(const char* p, size_t n) {
+    if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return a | (static_cast<uint64_t>(b) << 32);
+    }
+    if (n == 0) return 0;
+    return static_cast<uint64_t>(static_cast<unsigned char>(p[0])) |
+           (static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+           (static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
 }
 
 // The key folded where it lies, as PiegaChiave folds it, eight bytes at a time.
@@ -85,20 +95,25 @@ inline void PiegaInPosto(std::string& k) {
 
 // Hash and equality of keys as they fold, for the look-ups: the key asked for is folded as it is
 // read instead of being copied folded first (the engine looks keys up many times per value), eight
-// bytes at a time. The stored keys are folded already, and fold to themselves.
+// bytes at a time, the last (partial) word read overlapping the one before it, or in one piece
+// (CortoDa) when the key is shorter than eight. The stored keys are folded already, and fold to
+// themselves.
 struct HashPiegato {
     using is_transparent = void;
-    // Not noexcept: the table then keeps each key's hash beside it, as it does for std::hash of a
-    // text, and a rehash or a probe of a busy bucket does not fold the stored keys again.
     size_t operator()(std::string_view k) const {
         uint64_t h = 14695981039346656037ULL ^ k.size();
         auto aggiungi = [&h](uint64_t w) {
             h = (h ^ PiegaOtto(w)) * 0x9E3779B97F4A7C15ULL;
             h ^= h >> 29;
         };
+        const size_t n = k.size();
+        if (n < 8) {
+            aggiungi(CortoDa(k.data(), n));
+            return static_cast<size_t>(h);
+        }
         size_t i = 0;
-        for (; i + 8 <= k.size(); i += 8) aggiungi(OttoDa(k.data() + i));
-        if (i < k.size()) aggiungi(CodaDa(k.data() + i, k.size() - i));
+        for (; i + 8 <= n; i += 8) aggiungi(OttoDa(k.data() + i));
+        if (i < n) aggiungi(OttoDa(k.data() + n - 8));
         return static_cast<size_t>(h);
     }
 };
@@ -107,10 +122,12 @@ struct UgualePiegato {
     bool operator()(std::string_view a, std::string_view b) const noexcept {
         if (a.size() != b.size()) return false;
         auto uguali = [](uint64_t x, uint64_t y) { return x == y || PiegaOtto(x) == PiegaOtto(y); };
+        const size_t n = a.size();
+        if (n < 8) return uguali(CortoDa(a.data(), n), CortoDa(b.data(), n));
         size_t i = 0;
-        for (; i + 8 <= a.size(); i += 8)
+        for (; i + 8 <= n; i += 8)
             if (!uguali(OttoDa(a.data() + i), OttoDa(b.data() + i))) return false;
-        return i == a.size() || uguali(CodaDa(a.data() + i, a.size() - i), CodaDa(b.data() + i, b.size() - i));
+        return i == n || uguali(OttoDa(a.data() + n - 8), OttoDa(b.data() + n - 8));
     }
 };
 
@@ -118,6 +135,31 @@ template <typename T>
 class CollezioneChiavi {
 public:
     using Puntatore = std::shared_ptr<T>;
+
+    CollezioneChiavi() = default;
+    CollezioneChiavi(const CollezioneChiavi&) = default;
+    CollezioneChiavi& operator=(const CollezioneChiavi&) = default;
+    // A collection moved from is left empty and usable, as the key table it had left it.
+    CollezioneChiavi(CollezioneChiavi&& o) noexcept
+        : voci_(std::move(o.voci_)),
+          celle_(std::move(o.celle_)),
+          piene_(std::exchange(o.piene_, 0)),
+          maschera_(std::exchange(o.maschera_, 0)),
+          spostamento_(std::exchange(o.spostamento_, 0)) {
+        o.voci_.clear();
+        o.celle_.clear();
+    }
+    CollezioneChiavi& operator=(CollezioneChiavi&& o) noexcept {
+        if (this == &o) return *this;
+        voci_ = std::move(o.voci_);
+        celle_ = std::move(o.celle_);
+        piene_ = std::exchange(o.piene_, 0);
+        maschera_ = std::exchange(o.maschera_, 0);
+        spostamento_ = std::exchange(o.spostamento_, 0);
+        o.voci_.clear();
+        o.celle_.clear();
+        return *this;
+    }
 
     enum class Esito {
         Inserito,
@@ -133,51 +175,52 @@ public:
         if (chiave.empty()) return Esito::ChiaveVuota;
         std::string k(chiave);
         PiegaInPosto(k);
+        const uint64_t h = Hash(k);
         if (prima.empty() && dopo.empty()) {
-            // At the end: one look-up both tells a taken key and files the new one.
-            auto [it, nuova] = indice_.try_emplace(std::move(k), p);
-            if (!nuova) return Esito::ChiaveOccupata;
+            // At the end: one look-up both tells a taken key and finds the cell of the new one.
+            Riserva();
+            const size_t i = Cerca(k, h);
+            if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
+            Riempi(i, h, std::move(k), p);
             voci_.push_back(std::move(p));
             return Esito::Inserito;
         }
-        if (indice_.count(k)) return Esito::ChiaveOccupata;
-        size_t dove = voci_.size();
-        if (!prima.empty() || !dopo.empty()) {
-            long i = Posizione(prima.empty() ? dopo : prima);
-            if (i < 0) return Esito::RiferimentoAssente;
-            dove = static_cast<size_t>(i) + (prima.empty() ? 1 : 0);
-        }
+        if (Trova(k)) return Esito::ChiaveOccupata;
+        long i = Posizione(prima.empty() ? dopo : prima);
+        if (i < 0) return Esito::RiferimentoAssente;
+        const size_t dove = static_cast<size_t>(i) + (prima.empty() ? 1 : 0);
         voci_.insert(voci_.begin() + static_cast<long>(dove), p);
-        indice_.emplace(std::move(k), std::move(p));
+        Riserva();
+        Riempi(Cerca(k, h), h, std::move(k), std::move(p));
         return Esito::Inserito;
     }
 
     // nullptr when there is no such item.
     Puntatore Item(std::string_view chiave) const {
-        auto it = indice_.find(chiave);
-        return it == indice_.end() ? nullptr : it->second;
+        const Cella* c = Trova(chiave);
+        return c ? c->voce : nullptr;
     }
     Puntatore Item(long posizione) const {
         if (posizione < 1 || posizione > Count()) return nullptr;
         return voci_[static_cast<size_t>(posizione - 1)];
     }
-    bool Contiene(std::string_view chiave) const { return indice_.find(chiave) != indice_.end(); }
+    bool Contiene(std::string_view chiave) const { return Trova(chiave) != nullptr; }
     long Count() const { return static_cast<long>(voci_.size()); }
 
     // False when there is no such item (an error for the caller).
     bool Remove(std::string_view chiave) {
-        auto it = indice_.find(chiave);
-        if (it == indice_.end()) return false;
-        std::erase(voci_, it->second);
-        indice_.erase(it);
+        const Cella* c = Trova(chiave);
+        if (!c) return false;
+        std::erase(voci_, c->voce);
+        Svuota(static_cast<size_t>(c - celle_.data()));
         return true;
     }
     bool Remove(long posizione) {
         Puntatore p = Item(posizione);
         if (!p) return false;
-        for (auto it = indice_.begin(); it != indice_.end(); ++it)
-            if (it->second == p) {
-                indice_.erase(it);
+        for (size_t i = 0; i < celle_.size(); ++i)
+            if (celle_[i].hash != 0 && celle_[i].voce == p) {
+                Svuota(i);
                 break;
             }
         voci_.erase(voci_.begin() + (posizione - 1));
@@ -189,6 +232,90 @@ public:
     auto end() const { return voci_.end(); }
 
 private:
+    // The index of the keys: an open-addressed table of a power-of-two size, at most half full, each
+    // folded key in a cell of its own with its hash and its item, found by probing the cells after
+    // the one its hash points to. A table of nodes would cost an allocation for every key inserted
+    // and a walk through scattered nodes for every look-up; the engine inserts a found value and
+    // looks keys up many times for every slot of a file.
+    struct Cella {
+        uint64_t hash = 0;  // 0: an empty cell (no key hashes to 0, see Hash)
+        std::string chiave;  // folded
+        Puntatore voce;
+    };
+
+    static uint64_t Hash(std::string_view k) {
+        const uint64_t h = HashPiegato{}(k);
+        return h != 0 ? h : 1;
+    }
+    // The cell a hash points to: its high bits after a multiplication, which every bit of the hash
+    // moves.
+    size_t Casa(uint64_t h) const { return static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> spostamento_); }
+    // Whether the key asked for folds to the stored key, which is folded already: only the key
+    // asked for is folded, as it is read.
+    static bool UgualeAPiegata(std::string_view k, const std::string& piegata) {
+        const size_t n = k.size();
+        if (n != piegata.size()) return false;
+        const char* p = piegata.data();
+        if (n < 8) return PiegaOtto(CortoDa(k.data(), n)) == CortoDa(p, n);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            if (PiegaOtto(OttoDa(k.data() + i)) != OttoDa(p + i)) return false;
+        return i == n || PiegaOtto(OttoDa(k.data() + n - 8)) == OttoDa(p + n - 8);
+    }
+    // The cell of the key, or the empty cell where the probe for it ends. The table has cells and
+    // at least one of them is empty.
+    size_t Cerca(std::string_view k, uint64_t h) const {
+        const Cella* celle = celle_.data();
+        for (size_t i = Casa(h);; i = (i + 1) & maschera_) {
+            const Cella& c = celle[i];
+            if (c.hash == 0 || (c.hash == h && UgualeAPiegata(k, c.chiave))) return i;
+        }
+    }
+    const Cella* Trova(std::string_view k) const {
+        if (piene_ == 0) return nullptr;
+        const Cella& c = celle_[Cerca(k, Hash(k))];
+        return c.hash != 0 ? &c : nullptr;
+    }
+    void Riempi(size_t i, uint64_t h, std::string&& k, Puntatore p) {
+        Cella& c = celle_[i];
+        c.hash = h;
+        c.chiave = std::move(k);
+        c.voce = std::move(p);
+        ++piene_;
+    }
+    // Room for one key more, the table kept at most half full. A small table grows fourfold: the
+    // collections the scan and the map reading fill are made anew for every declaration, and each
+    // growth moves every key.
+    void Riserva() {
+        if ((piene_ + 1) * 2 > celle_.size()) Cresci();
+    }
+    void Cresci() {
+        const size_t n = celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2);
+        std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(n));
+        spostamento_ = 64;
+        for (size_t n = celle_.size(); n > 1; n >>= 1) --spostamento_;
+        maschera_ = celle_.size() - 1;
+        for (Cella& c : vecchie) {
+            if (c.hash == 0) continue;
+            size_t i = Casa(c.hash);
+            while (celle_[i].hash != 0) i = (i + 1) & maschera_;
+            celle_[i] = std::move(c);
+        }
+    }
+    // The cell emptied, and the keys probed past it moved back so that no probe stops short of them.
+    void Svuota(size_t i) {
+        const size_t maschera = maschera_;
+        celle_[i] = Cella{};
+        --piene_;
+        for (size_t j = (i + 1) & maschera; celle_[j].hash != 0; j = (j + 1) & maschera) {
+            // A key whose own cell lies after the empty one, up to where it is, stays.
+            if (((j - Casa(celle_[j].hash)) & maschera) < ((j - i) & maschera)) continue;
+            celle_[i] = std::move(celle_[j]);
+            celle_[j] = Cella{};
+            i = j;
+        }
+    }
+
     long Posizione(std::string_view chiave) const {
         Puntatore p = Item(chiave);
         for (size_t i = 0; p && i < voci_.size(); ++i)
@@ -197,8 +324,11 @@ private:
     }
 
     std::vector<Puntatore> voci_;
-    // Under the folded keys.
-    std::unordered_map<std::string, Puntatore, HashPiegato, UgualePiegato> indice_;
+    // Declared after the items: destroyed first, the items then go in their order.
+    std::vector<Cella> celle_;
+    size_t piene_ = 0;
+    size_t maschera_ = 0;  // the table's size less one
+    int spostamento_ = 0;  // 64 less the bits of the table's size, once it has cells
 };
 
 // The members every collection of the import shows over its keyed list; the Add that creates

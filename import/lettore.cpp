@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/cp1252.h"
 #include "com/variante.h"
@@ -20,6 +23,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/numero_modulo.h"
 #include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
@@ -85,8 +89,8 @@ public:
     // False at the first byte that belongs to no well-formed sequence.
     bool Blocco(const char* blocco, size_t letti) {
         for (size_t i = 0; i < letti; ++i) {
-            // Plain ASCII, the whole of most files, is passed over 64 bytes at a time, then 32,
-            // then eight.
+            // Plain ASCII, the whole of most files, is passed over 128 bytes at a time, then 64,
+            // 32 and eight.
             if (seguito_ == 0) {
                 // Each word read on its own, straight into the test.
                 const auto parola = [&](size_t k) {
@@ -94,6 +98,18 @@ public:
                     std::memcpy(&w, blocco + i + 8 * k, 8);
                     return w;
                 };
+#if defined(__SSE2__)
+                // Sixteen bytes a load where the processor has them: 128 bytes under one mask.
+                const auto sedici = [&](size_t k) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocco + i + 16 * k));
+                };
+                while (i + 128 <= letti) {
+                    const __m128i o = _mm_or_si128(_mm_or_si128(_mm_or_si128(sedici(0), sedici(1)), _mm_or_si128(sedici(2), sedici(3))),
+                                                   _mm_or_si128(_mm_or_si128(sedici(4), sedici(5)), _mm_or_si128(sedici(6), sedici(7))));
+                    if (_mm_movemask_epi8(o) != 0) break;
+                    i += 128;
+                }
+#endif
                 while (i + 64 <= letti) {
                     if ((parola(0) | parola(1) | parola(2) | parola(3) | parola(4) | parola(5) | parola(6) | parola(7)) &
                         0x8080808080808080ULL)
@@ -501,7 +517,7 @@ void Scansione::Quadro(std::string_view record) {
     if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
-    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValIntero(CampoDi(record, ColonnaModulo, LarghezzaModulo));
+    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : NumeroModulo(CampoDi(record, ColonnaModulo, LarghezzaModulo));
     Ignora([&] { Telematico().NumeroGruppo(numeroRecord_); });
     Passo(PassoRecordQuadro);
     // 4. The slots.

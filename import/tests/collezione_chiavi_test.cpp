@@ -2,6 +2,7 @@
 // PiegaChiave equals the PiegaChiave of the key it was stored under.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,61 @@ TEST(CollezioneChiavi, ChiaveOccupataComePiegaChiave) {
             EXPECT_EQ(c.Count(), occupata ? 0 : 1);
         }
     }
+}
+
+// Many keys, removed by key and by position in an order that mixes them, with keys inserted
+// again in between: after each step the collection holds exactly the keys of a plain list kept
+// beside it, in its order, and finds each under its folded key. A moved collection is the
+// same, and the one it was moved from is empty and takes keys again.
+TEST(CollezioneChiavi, KeysRemovedAndInsertedAgainAreFoundAsAListHoldsThem) {
+    CollezioneChiavi<std::string> c;
+    std::vector<std::string> lista;
+    auto controlla = [&](const CollezioneChiavi<std::string>& col, const char* passo) {
+        ASSERT_EQ(col.Count(), static_cast<long>(lista.size())) << passo;
+        long i = 1;
+        for (const auto& p : col) {
+            EXPECT_EQ(*p, lista[static_cast<size_t>(i - 1)]) << passo;
+            ++i;
+        }
+        for (const auto& k : lista) {
+            auto p = col.Item(k);
+            ASSERT_TRUE(p) << passo << " " << k;
+            EXPECT_EQ(*p, k) << passo;
+            EXPECT_TRUE(col.Contiene(PiegaChiave(k))) << passo << " " << k;
+        }
+    };
+    auto chiave = [](int n) { return (n % 3 ? "RU" : "rn") + std::to_string(n * 7919 % 1000) + "A" + std::to_string(n); };
+    for (int n = 0; n < 400; ++n) {
+        lista.push_back(chiave(n));
+        ASSERT_EQ(c.Inserisci(lista.back(), std::make_shared<std::string>(lista.back())),
+                  CollezioneChiavi<std::string>::Esito::Inserito);
+    }
+    controlla(c, "inseriti");
+    for (int n = 0; n < 400; n += 3) {
+        ASSERT_TRUE(c.Remove(chiave(n)));
+        std::erase(lista, chiave(n));
+        EXPECT_FALSE(c.Contiene(chiave(n)));
+    }
+    controlla(c, "tolti per chiave");
+    for (long pos = 1; pos <= static_cast<long>(lista.size()); pos += 5) {
+        ASSERT_TRUE(c.Remove(pos));
+        lista.erase(lista.begin() + (pos - 1));
+    }
+    controlla(c, "tolti per posizione");
+    for (int n = 0; n < 400; n += 6) {
+        const auto k = chiave(n);
+        if (std::find(lista.begin(), lista.end(), k) != lista.end()) continue;
+        lista.push_back(k);
+        ASSERT_EQ(c.Inserisci(k, std::make_shared<std::string>(k)), CollezioneChiavi<std::string>::Esito::Inserito);
+    }
+    controlla(c, "inseriti di nuovo");
+    CollezioneChiavi<std::string> spostata(std::move(c));
+    controlla(spostata, "spostata");
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_FALSE(c.Contiene(lista.front()));
+    EXPECT_EQ(c.Inserisci(lista.front(), std::make_shared<std::string>(lista.front())),
+              CollezioneChiavi<std::string>::Esito::Inserito);
+    EXPECT_TRUE(c.Contiene(lista.front()));
 }
 
 }  // namespace
