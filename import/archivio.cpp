@@ -452,8 +452,11 @@ std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>& PartiDel
 }
 unsigned long g_lottoParti = 0;
 
-// The parts are lent: they hold until the next call.
-const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int indice, int quante) {
+// The parts are lent: they hold until the next call. `aperto` (when given) is the archive already
+// open, under the same name, whose definition is read instead of an opening for reading: an open
+// does not depend on its mode (both take the same connection, and only a write asks which mode).
+const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int indice, int quante,
+                                                 const FileIsam* aperto = nullptr) {
     static auto* fuoriLotto = new std::vector<SegmentoChiave>;
     if (g_lotto != 0) {
         if (g_lottoParti != g_lotto) {
@@ -464,10 +467,15 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
             it != PartiDelLotto().end())
             return &it->second;
     }
-    FileIsam f;
-    if (!f.Open(nome, 1, 1)) return nullptr;
-    std::vector<SegmentoChiave> parti = PartiChiave(f, indice, quante);
-    f.Close();
+    std::vector<SegmentoChiave> parti;
+    if (aperto) {
+        parti = PartiChiave(*aperto, indice, quante);
+    } else {
+        FileIsam f;
+        if (!f.Open(nome, 1, 1)) return nullptr;
+        parti = PartiChiave(f, indice, quante);
+        f.Close();
+    }
     if (g_lotto == 0) {
         *fuoriLotto = std::move(parti);
         return fuoriLotto;
@@ -478,16 +486,25 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
 // With `conRecord` false `d` keeps its record, as a load without one leaves it, and `tracciato`
 // (when given) gets the layout's descriptor set.
+bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool conRecord,
+                   std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto);
+
+// With `aperto` (an archive open under the line's first name) the key parts are read from it and,
+// when the line is taken up, it becomes the descriptor's archive (`aperto` gets the one `d` held).
 bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bool conRecord = true,
-                   std::shared_ptr<PdsLoader>* tracciato = nullptr) {
+                   std::shared_ptr<PdsLoader>* tracciato = nullptr, std::shared_ptr<FileIsam>* aperto = nullptr) {
     auto& m = LineeLette();
     auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
     if (it == m.end()) return false;
-    const LineaLetta& l = it->second;
+    return RiprendiLetta(it->second, nLst, d, conRecord, tracciato, aperto);
+}
+
+bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool conRecord,
+                   std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto) {
     if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
         return false;
-    const std::vector<SegmentoChiave>* parti =
-        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()));
+    const std::vector<SegmentoChiave>* parti = PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave,
+                                                             static_cast<int>(l.parti.size()), aperto ? aperto->get() : nullptr);
     if (!parti || !StesseParti(*parti, l.parti)) return false;
     // The layout's record first: when it cannot be made, `d` is left to the load as it was. The
     // one `d` holds gives way to it: when no one else holds it, it is laid out anew in its place
@@ -508,7 +525,13 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bo
     auto archivio = std::move(d.FileArchivio);
     d = l.d;
     prima.Rimetti(d, l);
-    ArchivioNuovo(archivio);
+    if (aperto) {
+        // The one `d` held is let go as a new one would replace it.
+        std::swap(archivio, *aperto);
+        ArchivioNuovo(*aperto);
+    } else {
+        ArchivioNuovo(archivio);
+    }
     d.FileArchivio = std::move(archivio);
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
@@ -541,6 +564,46 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     if (m.size() >= kMassimoLineeLette) m.clear();
     m.insert_or_assign(std::make_pair(nLst, riga), std::move(l));
     return caricato;
+}
+
+// The archive GetArchivioDaScrivere left open for the ApriArchivio that follows, and the
+// descriptor whose archive it is.
+struct ApertoPerScrivere {
+    const DescrittoreArchivio* d = nullptr;
+    const FileIsam* f = nullptr;
+    unsigned long radici = 0;  // the roots' generation its name was accepted under
+};
+ApertoPerScrivere g_apertoPerScrivere;
+
+// The archive object a kept line's archive is opened in; it changes places with the descriptor's.
+std::shared_ptr<FileIsam>& ArchivioDiRiserva() {
+    static auto* f = new std::shared_ptr<FileIsam>;
+    return *f;
+}
+
+// GetArchivio, the kept line's archive opened for writing: an open succeeds or fails alike for
+// reading and for writing, so the key parts are read from this opening instead of one for reading
+// only. When the line cannot be taken up so, the archive is closed again and the load goes as
+// always (the same reading of the parts in the batch, the same opening for reading).
+bool CaricaDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    g_apertoPerScrivere = {};
+    auto& m = LineeLette();
+    if (auto it = m.find(std::pair<int, std::string_view>(nLst, riga)); it != m.end()) {
+        const LineaLetta& l = it->second;
+        if (l.radici == suite::GenerazioneRadici() && l.d.NomiArchivio.size() >= 2 &&
+            importazione::ArchivioAccettato(l.d.NomiArchivio[1])) {
+            auto& riserva = ArchivioDiRiserva();
+            ArchivioNuovo(riserva);
+            if (riserva->Open(l.d.NomiArchivio[1], 3, 1)) {
+                if (RiprendiLetta(l, nLst, d, true, nullptr, &riserva)) {
+                    g_apertoPerScrivere = {&d, d.FileArchivio.get(), l.radici};
+                    return true;
+                }
+                riserva->Close();
+            }
+        }
+    }
+    return CaricaConRecord(nLst, riga, d);
 }
 
 }  // namespace
@@ -671,6 +734,16 @@ void NuovoLottoArchivi() {
 
 bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) { return CaricaConRecord(nLst, riga, d); }
 
+bool GetArchivioDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    return CaricaDaScrivere(nLst, riga, d);
+}
+
+void LasciaArchivioDaScrivere(DescrittoreArchivio& d) {
+    if (g_apertoPerScrivere.d != &d) return;
+    const FileIsam* f = std::exchange(g_apertoPerScrivere, {}).f;
+    if (d.FileArchivio && d.FileArchivio.get() == f) d.FileArchivio->Close();
+}
+
 bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                             std::shared_ptr<PdsLoader>* tracciato) {
     return CaricaSenzaRecord(nLst, riga, d, tracciato);
@@ -680,14 +753,22 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
     // The name as the line gives it, read in place: the report is made before anything changes it.
     static const std::string nessuno;
     const std::string* nome = &nessuno;
+    // The archive GetArchivioDaScrivere opened for this descriptor's first name, for writing.
+    const ApertoPerScrivere aperto = std::exchange(g_apertoPerScrivere, {});
     try {
         if (n < 0 || static_cast<size_t>(n) >= d.NomiArchivio.size())
             throw Errore(ErrIndice, "Archivio " + std::to_string(n) + " non indicato dalla riga");
         nome = &d.NomiArchivio[static_cast<size_t>(n)];
-        if (!importazione::ArchivioAccettato(*nome))
+        // Open under this name, accepted under the same roots (an acceptance holds while they do).
+        const bool giaAperto = scrivi && n == 1 && aperto.d == &d && d.FileArchivio &&
+                               aperto.f == d.FileArchivio.get() && d.FileArchivio->Handle() >= 0 &&
+                               aperto.radici == suite::GenerazioneRadici();
+        if (!giaAperto && !importazione::ArchivioAccettato(*nome))
             throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + Testo(*nome));
-        ArchivioNuovo(d.FileArchivio);
-        if (!d.FileArchivio->Open(*nome, scrivi ? 3 : 1, 1)) return false;
+        if (!giaAperto) {
+            ArchivioNuovo(d.FileArchivio);
+            if (!d.FileArchivio->Open(*nome, scrivi ? 3 : 1, 1)) return false;
+        }
         if (!d.FileArchivio->SetKey(d.IndiceChiave))
             throw Errore(get_iserrno(), "Chiave " + std::to_string(d.IndiceChiave) + " assente nell'archivio");
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");

@@ -206,8 +206,14 @@ void ImportazioneGruppo::Esegui(int j) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
-    // 2. - 5. The group's archive loaded and the declarant's key read.
-    const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
+    // 2. - 5. The group's archive loaded and the declarant's key read. Loaded for the opening for
+    // writing below, which nothing in between reaches: what it leaves open is closed when the
+    // opening is not reached.
+    const bool caricato = ModContr::GetArchivioDaScrivere(quadro_.NumeroLst, gruppo_.RigaLst, d);
+    struct NonAperto {
+        DescrittoreArchivio& d;
+        ~NonAperto() { ModContr::LasciaArchivioDaScrivere(d); }
+    } nonAperto{d};
     r.ArchivioCaricato = true;
     if (!caricato) return;
     // The header's tax code, read here and again for the key below: nothing in between touches
