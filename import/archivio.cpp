@@ -338,6 +338,8 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
 // entries anew. The archive is still opened at every load (a missing archive says so as always)
 // and its key parts compared with those the entries were placed on; the layout's record is taken
 // from the descriptor sets of the run. A line whose load failed or said anything is not kept.
+struct PartiInLotto;
+
 struct LineaLetta {
     unsigned long radici = 0;     // the roots' generation when the names were made: the data
                                   // folder they were made under changes only with it
@@ -345,6 +347,13 @@ struct LineaLetta {
     std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
     long codice = 0;              // the layout code
     bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
+    // The roots' generation the first name was last accepted under (0 none): an accepted name
+    // stays accepted while the roots are as they were.
+    mutable unsigned long accettato = 0;
+    // Where the batch's reading of its key parts is kept, while the kept readings of the run
+    // are those of generation `generazioneParti` (every line is taken up once per batch).
+    mutable PartiInLotto* partiLotto = nullptr;
+    mutable unsigned long generazioneParti = 0;
 };
 
 // The current batch of the run, 0 outside a run.
@@ -446,26 +455,41 @@ struct PerArchivioEIndice {
 };
 using ChiaveParti = std::tuple<std::string, int, int>;
 
-std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>& PartiDelLotto() {
-    static auto* m = new std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>;
+// The parts of an archive's index read in batch `lotto`: a reading of an earlier batch (of this
+// run or an earlier one) counts as none, and is read again over. The readings stay in place.
+struct PartiInLotto {
+    unsigned long lotto = 0;
+    std::vector<SegmentoChiave> parti;
+};
+
+std::map<ChiaveParti, PartiInLotto, PerArchivioEIndice>& PartiDelLotto() {
+    static auto* m = new std::map<ChiaveParti, PartiInLotto, PerArchivioEIndice>;
     return *m;
 }
-unsigned long g_lottoParti = 0;
+// Moves on whenever the readings are let go (the lines' places in them with them).
+unsigned long g_generazioneParti = 1;
+constexpr size_t kMassimePartiLette = 4096;
 
 // The parts are lent: they hold until the next call. `aperto` (when given) is the archive already
 // open, under the same name, whose definition is read instead of an opening for reading: an open
 // does not depend on its mode (both take the same connection, and only a write asks which mode).
+// `linea` (when given) is the kept line asking, whose place in the readings is noted.
 const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int indice, int quante,
-                                                 const FileIsam* aperto = nullptr) {
+                                                 const FileIsam* aperto = nullptr, const LineaLetta* linea = nullptr) {
     static auto* fuoriLotto = new std::vector<SegmentoChiave>;
+    PartiInLotto* voce = nullptr;
     if (g_lotto != 0) {
-        if (g_lottoParti != g_lotto) {
-            PartiDelLotto().clear();
-            g_lottoParti = g_lotto;
+        if (linea && linea->partiLotto && linea->generazioneParti == g_generazioneParti) {
+            voce = linea->partiLotto;
+        } else if (auto it = PartiDelLotto().find(std::tuple<std::string_view, int, int>(nome, indice, quante));
+                   it != PartiDelLotto().end()) {
+            voce = &it->second;
         }
-        if (auto it = PartiDelLotto().find(std::tuple<std::string_view, int, int>(nome, indice, quante));
-            it != PartiDelLotto().end())
-            return &it->second;
+        if (voce && linea) {
+            linea->partiLotto = voce;
+            linea->generazioneParti = g_generazioneParti;
+        }
+        if (voce && voce->lotto == g_lotto) return &voce->parti;
     }
     std::vector<SegmentoChiave> parti;
     if (aperto) {
@@ -480,7 +504,21 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         *fuoriLotto = std::move(parti);
         return fuoriLotto;
     }
-    return &PartiDelLotto().emplace(ChiaveParti(nome, indice, quante), std::move(parti)).first->second;
+    if (!voce) {
+        auto& letture = PartiDelLotto();
+        if (letture.size() >= kMassimePartiLette) {
+            letture.clear();
+            ++g_generazioneParti;
+        }
+        voce = &letture.try_emplace(ChiaveParti(nome, indice, quante)).first->second;
+        if (linea) {
+            linea->partiLotto = voce;
+            linea->generazioneParti = g_generazioneParti;
+        }
+    }
+    voce->lotto = g_lotto;
+    voce->parti = std::move(parti);
+    return &voce->parti;
 }
 
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
@@ -503,8 +541,9 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
                    std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto) {
     if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
         return false;
-    const std::vector<SegmentoChiave>* parti = PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave,
-                                                             static_cast<int>(l.parti.size()), aperto ? aperto->get() : nullptr);
+    const std::vector<SegmentoChiave>* parti =
+        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()),
+                      aperto ? aperto->get() : nullptr, &l);
     if (!parti || !StesseParti(*parti, l.parti)) return false;
     // The layout's record first: when it cannot be made, `d` is left to the load as it was. The
     // one `d` holds gives way to it: when no one else holds it, it is laid out anew in its place
@@ -590,8 +629,10 @@ bool CaricaDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d)
     auto& m = LineeLette();
     if (auto it = m.find(std::pair<int, std::string_view>(nLst, riga)); it != m.end()) {
         const LineaLetta& l = it->second;
-        if (l.radici == suite::GenerazioneRadici() && l.d.NomiArchivio.size() >= 2 &&
-            importazione::ArchivioAccettato(l.d.NomiArchivio[1])) {
+        const unsigned long radici = suite::GenerazioneRadici();
+        if (l.radici == radici && l.d.NomiArchivio.size() >= 2 &&
+            (l.accettato == radici || importazione::ArchivioAccettato(l.d.NomiArchivio[1]))) {
+            l.accettato = radici;
             auto& riserva = ArchivioDiRiserva();
             ArchivioNuovo(riserva);
             if (riserva->Open(l.d.NomiArchivio[1], 3, 1)) {
@@ -725,8 +766,9 @@ unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati
 
 void InizioRunArchivi() { g_lotto = ++g_lotti; }
 void FineRunArchivi() {
+    // The readings of the run's batches stay, for their places: no later batch takes them (each
+    // batch has a number of its own), and the next run's batches read over them.
     g_lotto = 0;
-    PartiDelLotto().clear();
 }
 void NuovoLottoArchivi() {
     if (g_lotto != 0) g_lotto = ++g_lotti;

@@ -244,7 +244,10 @@ void ImportazioneGruppo::Esegui(int j) {
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
         if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) {
-            ModContr::ControllaChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+            // A key only made is written nowhere, the tax code's part included: its text is not
+            // taken out of the header for it (the field was looked up above, with its refusal).
+            static const std::string nessunCodice;
+            ModContr::ControllaChiavePrimoElemento(nessunCodice, d, regime);
             // Only the key was made (and a report, when it said one) since the log was found to
             // hold no instance of the group: the walk below would find none.
             senzaIstanze = true;

@@ -204,6 +204,46 @@ TEST_F(ArchivioMappa, ALoadForWritingAnswersAndOpensAsTheLoadAndTheOpening) {
     EXPECT_LT(d.FileArchivio->Handle(), 0);
 }
 
+// Within a run a kept line's key parts are read once per batch: a batch keeps its reading, the
+// next batch reads the archive again, and so does the next run, whatever the last one read.
+TEST_F(ArchivioMappa, EachBatchAndEachRunReadsTheKeyPartsOfTheArchiveAgain) {
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE");
+    const DescrittoreArchivio prima = Leggi(riga);
+    const std::string nome = prima.NomiArchivio[1];
+    DefinizioneArchivio originale;
+    {
+        FileIsam f;
+        ASSERT_TRUE(f.Open(nome, 1, 1));
+        originale = *f.Definizione();
+    }
+    const DefinizioneArchivio altra{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+    auto rifai = [&](const DefinizioneArchivio& def) {
+        ASSERT_EQ(isam::Elimina(nome.c_str()), 0);
+        ASSERT_EQ(ais_build(nome.c_str(), def), 0);
+    };
+    auto codiceFiscale = [&](bool daScrivere) {
+        DescrittoreArchivio d;
+        const bool caricato =
+            daScrivere ? ModContr::GetArchivioDaScrivere(1, riga, d) : ModContr::GetArchivio(1, riga, d);
+        if (daScrivere) ModContr::LasciaArchivioDaScrivere(d);
+        return caricato ? d.PosCodiceFiscale : int16_t{-2};
+    };
+    for (bool daScrivere : {false, true}) {
+        ModContr::InizioRunArchivi();
+        EXPECT_EQ(codiceFiscale(daScrivere), 1) << daScrivere;
+        rifai(altra);
+        EXPECT_EQ(codiceFiscale(daScrivere), 1) << daScrivere;  // the batch's reading
+        ModContr::NuovoLottoArchivi();
+        EXPECT_EQ(codiceFiscale(daScrivere), 20) << daScrivere;
+        ModContr::FineRunArchivi();
+        rifai(originale);
+        ModContr::InizioRunArchivi();
+        EXPECT_EQ(codiceFiscale(daScrivere), 1) << daScrivere;
+        ModContr::FineRunArchivi();
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 // A line read again is taken up over whatever the descriptor held before (another line with
 // more key entries, names and options): nothing of that stays. When its layout can no longer be
 // made, the line says so as when it was first read.
