@@ -1,6 +1,8 @@
 // Archive lines of the telematic map: the descriptor of a group's archive, the opening, the first
 // key of a declarant and the test that a record read belongs to it.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -385,6 +387,30 @@ PerLinea<LineaLetta>& LineeLette() {
     return *m;
 }
 constexpr size_t kMassimoLineeLette = 4096;
+// Moves on whenever the kept readings are let go: their places are no longer theirs.
+unsigned long g_generazioneLinee = 1;
+
+// The kept reading of a line, found from where the line's text lies: the group import loads the
+// same lines of the same map groups for every declaration, and a look-up by the whole text hashes
+// all of it every time. A place noted is taken only for the same text and map, while the kept
+// readings have not been let go; an entry once in place stays there.
+const LineaLetta* LineaLettaDi(int nLst, const std::string& riga) {
+    struct Posto {
+        const std::string* riga = nullptr;
+        unsigned long generazione = 0;
+        const std::pair<const std::pair<int, std::string>, LineaLetta>* voce = nullptr;
+    };
+    static auto* posti = new std::array<Posto, 256>;
+    Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
+    if (p.riga == &riga && p.generazione == g_generazioneLinee && p.voce->first.first == nLst &&
+        p.voce->first.second == riga)
+        return &p.voce->second;
+    auto& m = LineeLette();
+    auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
+    if (it == m.end()) return nullptr;
+    p = {&riga, g_generazioneLinee, &*it};
+    return &it->second;
+}
 
 // Markers of a member the line left alone: no line gives them.
 constexpr int32_t TipoNonDato = INT32_MIN;
@@ -600,7 +626,10 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     l.d.Record.reset();
     l.d.FileArchivio.reset();
     auto& m = LineeLette();
-    if (m.size() >= kMassimoLineeLette) m.clear();
+    if (m.size() >= kMassimoLineeLette) {
+        m.clear();
+        ++g_generazioneLinee;
+    }
     m.insert_or_assign(std::make_pair(nLst, riga), std::move(l));
     return caricato;
 }
@@ -626,9 +655,8 @@ std::shared_ptr<FileIsam>& ArchivioDiRiserva() {
 // always (the same reading of the parts in the batch, the same opening for reading).
 bool CaricaDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d) {
     g_apertoPerScrivere = {};
-    auto& m = LineeLette();
-    if (auto it = m.find(std::pair<int, std::string_view>(nLst, riga)); it != m.end()) {
-        const LineaLetta& l = it->second;
+    if (const LineaLetta* letta = LineaLettaDi(nLst, riga)) {
+        const LineaLetta& l = *letta;
         const unsigned long radici = suite::GenerazioneRadici();
         if (l.radici == radici && l.d.NomiArchivio.size() >= 2 &&
             (l.accettato == radici || importazione::ArchivioAccettato(l.d.NomiArchivio[1]))) {
