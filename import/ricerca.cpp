@@ -279,16 +279,62 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
     return CercaCampoDi(chiave, trovato, tipoRicerca, gruppo, chiaveGruppo, campi, inGruppo, nullptr);
 }
 
+namespace {
+
+// The codes the map takes as they stand, by their first 8 characters (all that the look-ups read
+// of them): the field and the map of its quadro. The reader asks for every value of a file, and
+// each answer costs three look-ups. Kept while the map's fields and quadri are the collections
+// they were, with as many items (a map read again is made of new collections).
+struct CodiciDiretti {
+    std::weak_ptr<cGestCollections> campi, quadri;
+    long contoCampi = -1, contoQuadri = -1;
+    struct Risposta {
+        std::shared_ptr<ElementoMappa> campo;
+        int numeroLst = 0;
+    };
+    std::unordered_map<std::string, Risposta> perTesta;
+};
+constexpr size_t kMassimiCodiciDiretti = 4096;
+
+template <class T>
+bool Stessa(const std::weak_ptr<T>& a, const std::shared_ptr<T>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+CodiciDiretti& Diretti() {
+    auto& s = Stato();
+    static auto* k = new CodiciDiretti;
+    if (!Stessa(k->campi, s.colCampi) || !Stessa(k->quadri, s.colQuadri) || k->contoCampi != s.colCampi->Count() ||
+        k->contoQuadri != s.colQuadri->Count() || k->perTesta.size() >= kMassimiCodiciDiretti) {
+        k->perTesta.clear();
+        k->campi = s.colCampi;
+        k->quadri = s.colQuadri;
+        k->contoCampi = s.colCampi->Count();
+        k->contoQuadri = s.colQuadri->Count();
+    }
+    return *k;
+}
+
+}  // namespace
+
 bool EsisteCampoinLst(const std::string& codice) {
     auto& s = Stato();
     try {
         // 1. The code is a key as it stands (the field taken from the look-up that finds it).
+        auto& diretti = Diretti();
+        const std::string testa(Testa(codice, 8));
+        if (auto it = diretti.perTesta.find(testa); it != diretti.perTesta.end()) {
+            s.NumeroLstCorrente = it->second.numeroLst;
+            GetCampo(it->second.campo->RigaLst, s.CampoCorrente);
+            return true;
+        }
         auto campo = s.colCampi->Item(Testa(codice, 6));
         if (!campo) campo = s.colCampi->Item(Testa(codice, 8));
         if (campo) {
             auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
+            diretti.perTesta.try_emplace(testa, CodiciDiretti::Risposta{campo, quadro->NumeroLst});
             GetCampo(campo->RigaLst, s.CampoCorrente);
             return true;
         }
