@@ -197,9 +197,25 @@ InizioGruppi& IniziGruppi() {
     return *i;
 }
 
+// The room of the last walk's list of values, handed to the next walk: every instance of every
+// group gathers its values anew, into a list that would otherwise grow from nothing each time.
+std::vector<const cCampo*>& ValoriDaParte() {
+    static auto* v = new std::vector<const cCampo*>;
+    return *v;
+}
+
 class CampiGruppo {
 public:
-    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {}
+    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {
+        delGruppo_.swap(ValoriDaParte());
+        delGruppo_.clear();
+    }
+    ~CampiGruppo() {
+        delGruppo_.clear();
+        if (delGruppo_.capacity() > ValoriDaParte().capacity()) delGruppo_.swap(ValoriDaParte());
+    }
+    CampiGruppo(const CampiGruppo&) = delete;
+    CampiGruppo& operator=(const CampiGruppo&) = delete;
     void Esegui();
     const std::string& Codice() const { return codice_; }
 
