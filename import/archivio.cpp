@@ -700,12 +700,31 @@ Ricordo& Ricordati() {
     return *r;
 }
 
+// The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load: by
+// where the line's text lies, for the same text and map, while the lines have not been let go.
+const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
+    struct Posto {
+        const std::string* riga = nullptr;
+        unsigned long generazione = 0;
+        const std::pair<const std::pair<int, std::string>, LineaRicordata>* voce = nullptr;
+    };
+    static auto* posti = new std::array<Posto, 256>;
+    auto& r = Ricordati();
+    Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
+    if (p.riga == &riga && p.generazione == r.generazione && p.voce->first.first == nLst && p.voce->first.second == riga)
+        return &p.voce->second;
+    auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga));
+    if (it == r.linee.end()) return nullptr;
+    p = {&riga, r.generazione, &*it};
+    return &it->second;
+}
+
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                        std::shared_ptr<PdsLoader>* tracciato) {
     auto& r = Ricordati();
     if (r.aperture == 0) return CaricaArchivio(nLst, riga, d, false, tracciato);
-    if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
-        const LineaRicordata& l = it->second;
+    if (const LineaRicordata* ricordata = RicordataDi(nLst, riga)) {
+        const LineaRicordata& l = *ricordata;
         auto record = std::move(d.Record);
         auto archivio = std::move(d.FileArchivio);
         const PartiPrima prima(d);
@@ -753,8 +772,8 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
 bool GetArchivioPerCammino(int nLst, const std::string& riga, ParteCammino& p) {
     auto& r = Ricordati();
     if (r.aperture > 0)
-        if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
-            const LineaRicordata& l = it->second;
+        if (const LineaRicordata* ricordata = RicordataDi(nLst, riga)) {
+            const LineaRicordata& l = *ricordata;
             if (l.tipo) p.TipoArchivio = l.d.TipoArchivio;
             if (l.lenElemento) p.LenNumeroElemento = l.d.LenNumeroElemento;
             if (l.lenProspetto) p.LenNumElemProsp = l.d.LenNumElemProsp;
