@@ -1,6 +1,8 @@
 // Archive lines of the telematic map: the descriptor of a group's archive, the opening, the first
 // key of a declarant and the test that a record read belongs to it.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -338,6 +340,8 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
 // entries anew. The archive is still opened at every load (a missing archive says so as always)
 // and its key parts compared with those the entries were placed on; the layout's record is taken
 // from the descriptor sets of the run. A line whose load failed or said anything is not kept.
+struct PartiInLotto;
+
 struct LineaLetta {
     unsigned long radici = 0;     // the roots' generation when the names were made: the data
                                   // folder they were made under changes only with it
@@ -345,6 +349,13 @@ struct LineaLetta {
     std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
     long codice = 0;              // the layout code
     bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
+    // The roots' generation the first name was last accepted under (0 none): an accepted name
+    // stays accepted while the roots are as they were.
+    mutable unsigned long accettato = 0;
+    // Where the batch's reading of its key parts is kept, while the kept readings of the run
+    // are those of generation `generazioneParti` (every line is taken up once per batch).
+    mutable PartiInLotto* partiLotto = nullptr;
+    mutable unsigned long generazioneParti = 0;
 };
 
 // The current batch of the run, 0 outside a run.
@@ -376,6 +387,30 @@ PerLinea<LineaLetta>& LineeLette() {
     return *m;
 }
 constexpr size_t kMassimoLineeLette = 4096;
+// Moves on whenever the kept readings are let go: their places are no longer theirs.
+unsigned long g_generazioneLinee = 1;
+
+// The kept reading of a line, found from where the line's text lies: the group import loads the
+// same lines of the same map groups for every declaration, and a look-up by the whole text hashes
+// all of it every time. A place noted is taken only for the same text and map, while the kept
+// readings have not been let go; an entry once in place stays there.
+const LineaLetta* LineaLettaDi(int nLst, const std::string& riga) {
+    struct Posto {
+        const std::string* riga = nullptr;
+        unsigned long generazione = 0;
+        const std::pair<const std::pair<int, std::string>, LineaLetta>* voce = nullptr;
+    };
+    static auto* posti = new std::array<Posto, 256>;
+    Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
+    if (p.riga == &riga && p.generazione == g_generazioneLinee && p.voce->first.first == nLst &&
+        p.voce->first.second == riga)
+        return &p.voce->second;
+    auto& m = LineeLette();
+    auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
+    if (it == m.end()) return nullptr;
+    p = {&riga, g_generazioneLinee, &*it};
+    return &it->second;
+}
 
 // Markers of a member the line left alone: no line gives them.
 constexpr int32_t TipoNonDato = INT32_MIN;
@@ -446,48 +481,95 @@ struct PerArchivioEIndice {
 };
 using ChiaveParti = std::tuple<std::string, int, int>;
 
-std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>& PartiDelLotto() {
-    static auto* m = new std::map<ChiaveParti, std::vector<SegmentoChiave>, PerArchivioEIndice>;
+// The parts of an archive's index read in batch `lotto`: a reading of an earlier batch (of this
+// run or an earlier one) counts as none, and is read again over. The readings stay in place.
+struct PartiInLotto {
+    unsigned long lotto = 0;
+    std::vector<SegmentoChiave> parti;
+};
+
+std::map<ChiaveParti, PartiInLotto, PerArchivioEIndice>& PartiDelLotto() {
+    static auto* m = new std::map<ChiaveParti, PartiInLotto, PerArchivioEIndice>;
     return *m;
 }
-unsigned long g_lottoParti = 0;
+// Moves on whenever the readings are let go (the lines' places in them with them).
+unsigned long g_generazioneParti = 1;
+constexpr size_t kMassimePartiLette = 4096;
 
-// The parts are lent: they hold until the next call.
-const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int indice, int quante) {
+// The parts are lent: they hold until the next call. `aperto` (when given) is the archive already
+// open, under the same name, whose definition is read instead of an opening for reading: an open
+// does not depend on its mode (both take the same connection, and only a write asks which mode).
+// `linea` (when given) is the kept line asking, whose place in the readings is noted.
+const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int indice, int quante,
+                                                 const FileIsam* aperto = nullptr, const LineaLetta* linea = nullptr) {
     static auto* fuoriLotto = new std::vector<SegmentoChiave>;
+    PartiInLotto* voce = nullptr;
     if (g_lotto != 0) {
-        if (g_lottoParti != g_lotto) {
-            PartiDelLotto().clear();
-            g_lottoParti = g_lotto;
+        if (linea && linea->partiLotto && linea->generazioneParti == g_generazioneParti) {
+            voce = linea->partiLotto;
+        } else if (auto it = PartiDelLotto().find(std::tuple<std::string_view, int, int>(nome, indice, quante));
+                   it != PartiDelLotto().end()) {
+            voce = &it->second;
         }
-        if (auto it = PartiDelLotto().find(std::tuple<std::string_view, int, int>(nome, indice, quante));
-            it != PartiDelLotto().end())
-            return &it->second;
+        if (voce && linea) {
+            linea->partiLotto = voce;
+            linea->generazioneParti = g_generazioneParti;
+        }
+        if (voce && voce->lotto == g_lotto) return &voce->parti;
     }
-    FileIsam f;
-    if (!f.Open(nome, 1, 1)) return nullptr;
-    std::vector<SegmentoChiave> parti = PartiChiave(f, indice, quante);
-    f.Close();
+    std::vector<SegmentoChiave> parti;
+    if (aperto) {
+        parti = PartiChiave(*aperto, indice, quante);
+    } else {
+        FileIsam f;
+        if (!f.Open(nome, 1, 1)) return nullptr;
+        parti = PartiChiave(f, indice, quante);
+        f.Close();
+    }
     if (g_lotto == 0) {
         *fuoriLotto = std::move(parti);
         return fuoriLotto;
     }
-    return &PartiDelLotto().emplace(ChiaveParti(nome, indice, quante), std::move(parti)).first->second;
+    if (!voce) {
+        auto& letture = PartiDelLotto();
+        if (letture.size() >= kMassimePartiLette) {
+            letture.clear();
+            ++g_generazioneParti;
+        }
+        voce = &letture.try_emplace(ChiaveParti(nome, indice, quante)).first->second;
+        if (linea) {
+            linea->partiLotto = voce;
+            linea->generazioneParti = g_generazioneParti;
+        }
+    }
+    voce->lotto = g_lotto;
+    voce->parti = std::move(parti);
+    return &voce->parti;
 }
 
 // The kept reading of the line put into `d`, when it still holds: false leaves `d` to a load.
 // With `conRecord` false `d` keeps its record, as a load without one leaves it, and `tracciato`
 // (when given) gets the layout's descriptor set.
+bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool conRecord,
+                   std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto);
+
+// With `aperto` (an archive open under the line's first name) the key parts are read from it and,
+// when the line is taken up, it becomes the descriptor's archive (`aperto` gets the one `d` held).
 bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bool conRecord = true,
-                   std::shared_ptr<PdsLoader>* tracciato = nullptr) {
+                   std::shared_ptr<PdsLoader>* tracciato = nullptr, std::shared_ptr<FileIsam>* aperto = nullptr) {
     auto& m = LineeLette();
     auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
     if (it == m.end()) return false;
-    const LineaLetta& l = it->second;
+    return RiprendiLetta(it->second, nLst, d, conRecord, tracciato, aperto);
+}
+
+bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool conRecord,
+                   std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto) {
     if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
         return false;
     const std::vector<SegmentoChiave>* parti =
-        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()));
+        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()),
+                      aperto ? aperto->get() : nullptr, &l);
     if (!parti || !StesseParti(*parti, l.parti)) return false;
     // The layout's record first: when it cannot be made, `d` is left to the load as it was. The
     // one `d` holds gives way to it: when no one else holds it, it is laid out anew in its place
@@ -508,7 +590,13 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bo
     auto archivio = std::move(d.FileArchivio);
     d = l.d;
     prima.Rimetti(d, l);
-    ArchivioNuovo(archivio);
+    if (aperto) {
+        // The one `d` held is let go as a new one would replace it.
+        std::swap(archivio, *aperto);
+        ArchivioNuovo(*aperto);
+    } else {
+        ArchivioNuovo(archivio);
+    }
     d.FileArchivio = std::move(archivio);
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
@@ -538,9 +626,53 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     l.d.Record.reset();
     l.d.FileArchivio.reset();
     auto& m = LineeLette();
-    if (m.size() >= kMassimoLineeLette) m.clear();
+    if (m.size() >= kMassimoLineeLette) {
+        m.clear();
+        ++g_generazioneLinee;
+    }
     m.insert_or_assign(std::make_pair(nLst, riga), std::move(l));
     return caricato;
+}
+
+// The archive GetArchivioDaScrivere left open for the ApriArchivio that follows, and the
+// descriptor whose archive it is.
+struct ApertoPerScrivere {
+    const DescrittoreArchivio* d = nullptr;
+    const FileIsam* f = nullptr;
+    unsigned long radici = 0;  // the roots' generation its name was accepted under
+};
+ApertoPerScrivere g_apertoPerScrivere;
+
+// The archive object a kept line's archive is opened in; it changes places with the descriptor's.
+std::shared_ptr<FileIsam>& ArchivioDiRiserva() {
+    static auto* f = new std::shared_ptr<FileIsam>;
+    return *f;
+}
+
+// GetArchivio, the kept line's archive opened for writing: an open succeeds or fails alike for
+// reading and for writing, so the key parts are read from this opening instead of one for reading
+// only. When the line cannot be taken up so, the archive is closed again and the load goes as
+// always (the same reading of the parts in the batch, the same opening for reading).
+bool CaricaDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    g_apertoPerScrivere = {};
+    if (const LineaLetta* letta = LineaLettaDi(nLst, riga)) {
+        const LineaLetta& l = *letta;
+        const unsigned long radici = suite::GenerazioneRadici();
+        if (l.radici == radici && l.d.NomiArchivio.size() >= 2 &&
+            (l.accettato == radici || importazione::ArchivioAccettato(l.d.NomiArchivio[1]))) {
+            l.accettato = radici;
+            auto& riserva = ArchivioDiRiserva();
+            ArchivioNuovo(riserva);
+            if (riserva->Open(l.d.NomiArchivio[1], 3, 1)) {
+                if (RiprendiLetta(l, nLst, d, true, nullptr, &riserva)) {
+                    g_apertoPerScrivere = {&d, d.FileArchivio.get(), l.radici};
+                    return true;
+                }
+                riserva->Close();
+            }
+        }
+    }
+    return CaricaConRecord(nLst, riga, d);
 }
 
 }  // namespace
@@ -568,12 +700,31 @@ Ricordo& Ricordati() {
     return *r;
 }
 
+// The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load: by
+// where the line's text lies, for the same text and map, while the lines have not been let go.
+const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
+    struct Posto {
+        const std::string* riga = nullptr;
+        unsigned long generazione = 0;
+        const std::pair<const std::pair<int, std::string>, LineaRicordata>* voce = nullptr;
+    };
+    static auto* posti = new std::array<Posto, 256>;
+    auto& r = Ricordati();
+    Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
+    if (p.riga == &riga && p.generazione == r.generazione && p.voce->first.first == nLst && p.voce->first.second == riga)
+        return &p.voce->second;
+    auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga));
+    if (it == r.linee.end()) return nullptr;
+    p = {&riga, r.generazione, &*it};
+    return &it->second;
+}
+
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                        std::shared_ptr<PdsLoader>* tracciato) {
     auto& r = Ricordati();
     if (r.aperture == 0) return CaricaArchivio(nLst, riga, d, false, tracciato);
-    if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
-        const LineaRicordata& l = it->second;
+    if (const LineaRicordata* ricordata = RicordataDi(nLst, riga)) {
+        const LineaRicordata& l = *ricordata;
         auto record = std::move(d.Record);
         auto archivio = std::move(d.FileArchivio);
         const PartiPrima prima(d);
@@ -621,8 +772,8 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
 bool GetArchivioPerCammino(int nLst, const std::string& riga, ParteCammino& p) {
     auto& r = Ricordati();
     if (r.aperture > 0)
-        if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end()) {
-            const LineaRicordata& l = it->second;
+        if (const LineaRicordata* ricordata = RicordataDi(nLst, riga)) {
+            const LineaRicordata& l = *ricordata;
             if (l.tipo) p.TipoArchivio = l.d.TipoArchivio;
             if (l.lenElemento) p.LenNumeroElemento = l.d.LenNumeroElemento;
             if (l.lenProspetto) p.LenNumElemProsp = l.d.LenNumElemProsp;
@@ -662,14 +813,25 @@ unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati
 
 void InizioRunArchivi() { g_lotto = ++g_lotti; }
 void FineRunArchivi() {
+    // The readings of the run's batches stay, for their places: no later batch takes them (each
+    // batch has a number of its own), and the next run's batches read over them.
     g_lotto = 0;
-    PartiDelLotto().clear();
 }
 void NuovoLottoArchivi() {
     if (g_lotto != 0) g_lotto = ++g_lotti;
 }
 
 bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d) { return CaricaConRecord(nLst, riga, d); }
+
+bool GetArchivioDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d) {
+    return CaricaDaScrivere(nLst, riga, d);
+}
+
+void LasciaArchivioDaScrivere(DescrittoreArchivio& d) {
+    if (g_apertoPerScrivere.d != &d) return;
+    const FileIsam* f = std::exchange(g_apertoPerScrivere, {}).f;
+    if (d.FileArchivio && d.FileArchivio.get() == f) d.FileArchivio->Close();
+}
 
 bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                             std::shared_ptr<PdsLoader>* tracciato) {
@@ -680,14 +842,22 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
     // The name as the line gives it, read in place: the report is made before anything changes it.
     static const std::string nessuno;
     const std::string* nome = &nessuno;
+    // The archive GetArchivioDaScrivere opened for this descriptor's first name, for writing.
+    const ApertoPerScrivere aperto = std::exchange(g_apertoPerScrivere, {});
     try {
         if (n < 0 || static_cast<size_t>(n) >= d.NomiArchivio.size())
             throw Errore(ErrIndice, "Archivio " + std::to_string(n) + " non indicato dalla riga");
         nome = &d.NomiArchivio[static_cast<size_t>(n)];
-        if (!importazione::ArchivioAccettato(*nome))
+        // Open under this name, accepted under the same roots (an acceptance holds while they do).
+        const bool giaAperto = scrivi && n == 1 && aperto.d == &d && d.FileArchivio &&
+                               aperto.f == d.FileArchivio.get() && d.FileArchivio->Handle() >= 0 &&
+                               aperto.radici == suite::GenerazioneRadici();
+        if (!giaAperto && !importazione::ArchivioAccettato(*nome))
             throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + Testo(*nome));
-        ArchivioNuovo(d.FileArchivio);
-        if (!d.FileArchivio->Open(*nome, scrivi ? 3 : 1, 1)) return false;
+        if (!giaAperto) {
+            ArchivioNuovo(d.FileArchivio);
+            if (!d.FileArchivio->Open(*nome, scrivi ? 3 : 1, 1)) return false;
+        }
         if (!d.FileArchivio->SetKey(d.IndiceChiave))
             throw Errore(get_iserrno(), "Chiave " + std::to_string(d.IndiceChiave) + " assente nell'archivio");
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");

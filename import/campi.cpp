@@ -100,10 +100,12 @@ InizioQuadri& Inizi() {
 // field of its quadro up to the first field past the group (of the quadro's letters and a higher
 // group number, or of other letters once the quadro was met). Every instance of a group walks the
 // same fields; gathered once per collection, as InizioQuadri.
+// A walk holds the list it goes over: what a field's import does to the lists (a collection that
+// grew lets them all go) does not reach it.
+using ListaCampi = std::vector<std::shared_ptr<ElementoMappa>>;
 class CampiDeiGruppi {
 public:
-    const std::vector<std::shared_ptr<ElementoMappa>>& Di(const std::shared_ptr<cGestCollections>& campi,
-                                                          const std::string& gruppo) {
+    std::shared_ptr<const ListaCampi> Di(const std::shared_ptr<cGestCollections>& campi, const std::string& gruppo) {
         if (campi_.lock() != campi || conteggio_ != campi->Count()) {
             campi_ = campi;
             conteggio_ = campi->Count();
@@ -111,6 +113,8 @@ public:
         }
         auto [it, nuovo] = gruppi_.try_emplace(gruppo);
         if (!nuovo) return it->second;
+        auto lista = std::make_shared<ListaCampi>();
+        it->second = lista;
         bool raggiunto = false;
         const long numero = NumeroGruppo(gruppo);
         const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, gruppo));
@@ -122,15 +126,15 @@ public:
                 continue;
             }
             raggiunto = true;
-            it->second.push_back(*c);
+            lista->push_back(*c);
         }
-        return it->second;
+        return lista;
     }
 
 private:
     std::weak_ptr<cGestCollections> campi_;
     long conteggio_ = -1;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<ElementoMappa>>> gruppi_;
+    std::unordered_map<std::string, std::shared_ptr<const ListaCampi>> gruppi_;
 };
 
 CampiDeiGruppi& CampiDi() {
@@ -161,9 +165,17 @@ private:
         // The highest group number met so far under each pair of letters.
         std::unordered_map<std::string, long> massimo;
         size_t i = 0;
+        // A value of the same group as the value before it changes nothing: its group's start is
+        // noted and the highest number of its letters is at least its own.
+        const std::string* precedente = nullptr;
         for (const auto& e : *valori) {
             if (auto v = dynamic_cast<const cCampo*>(e.get())) {
                 const std::string& g = v->GruppoAppartenenza;
+                if (precedente && *precedente == g) {
+                    ++i;
+                    continue;
+                }
+                precedente = &g;
                 const long n = NumeroGruppo(g);
                 // One look-up each: the highest number before this value is read, then raised.
                 auto [m, nuovo] = massimo.try_emplace(g.substr(0, 2), n);
@@ -185,9 +197,25 @@ InizioGruppi& IniziGruppi() {
     return *i;
 }
 
+// The room of the last walk's list of values, handed to the next walk: every instance of every
+// group gathers its values anew, into a list that would otherwise grow from nothing each time.
+std::vector<const cCampo*>& ValoriDaParte() {
+    static auto* v = new std::vector<const cCampo*>;
+    return *v;
+}
+
 class CampiGruppo {
 public:
-    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {}
+    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {
+        delGruppo_.swap(ValoriDaParte());
+        delGruppo_.clear();
+    }
+    ~CampiGruppo() {
+        delGruppo_.clear();
+        if (delGruppo_.capacity() > ValoriDaParte().capacity()) delGruppo_.swap(ValoriDaParte());
+    }
+    CampiGruppo(const CampiGruppo&) = delete;
+    CampiGruppo& operator=(const CampiGruppo&) = delete;
     void Esegui();
     const std::string& Codice() const { return codice_; }
 
@@ -207,6 +235,7 @@ private:
     const std::string& trovato_;
     const std::string& mappa_;
     std::string codice_;  // the code of the map line being imported, for the report
+    std::string valore_;  // the value being written
     bool scritto_ = false;
     // What ValoriDelGruppo gathered, from the collection it holds with the count it had.
     std::shared_ptr<cGestCollections> valori_;
@@ -242,9 +271,9 @@ const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
 void CampiGruppo::Esegui() {
     // Held for the walk: the fields stay while their import runs.
     const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
-    // A copy of the list: the walk must not depend on what a field's import does to the lists.
-    const std::vector<std::shared_ptr<ElementoMappa>> delGruppo = CampiDi().Di(campi, mappa_);
-    for (const auto& e : delGruppo)
+    // The list held: the walk must not depend on what a field's import does to the lists.
+    const std::shared_ptr<const ListaCampi> delGruppo = CampiDi().Di(campi, mappa_);
+    for (const auto& e : *delGruppo)
         if (!Campo(static_cast<const cCampo&>(*e))) return;
 }
 
@@ -314,7 +343,9 @@ void CampiGruppo::CercaValori() {
             if (!PerRighe() && durata) c_.LunghezzaValore = LunghezzaDurata;
             scritto_ = true;
             const std::string codice = c_.Codici[i];
-            ScriviCampo(codice, Mid(casella, c_.LunghezzaCodice + 1, c_.LunghezzaValore));
+            // Cut into a text of the walk, which keeps its room from value to value.
+            valore_.assign(VistaMezzo(casella, c_.LunghezzaCodice + 1, c_.LunghezzaValore));
+            ScriviCampo(codice, valore_);
         }
     }
 }

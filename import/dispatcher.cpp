@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 
 #include "com/registro.h"
 #include "import/errori.h"
@@ -34,26 +35,24 @@ std::string Minuscolo(std::string_view s) {
 }
 
 // A post-import text split into the tag, the method and the class of the tag. A run hands the
-// same few texts over and over (one per archive of the map, for every record), so the last one
-// split is kept; a text that cannot be split raises its error every time, as it is not kept.
+// same few texts over and over (one per archive of the map, for every record, the archives of a
+// declaration taking turns), so the texts split are kept, by text; a text that cannot be split
+// raises its error every time, as it is not kept.
 struct TestoDiviso {
-    bool valido = false;
-    std::string testo, tag, metodo, classe;
+    std::string tag, metodo, classe;
 };
+constexpr size_t kMassimiTestiDivisi = 256;
 
 const TestoDiviso& DividiTesto(const std::string& testo) {
-    thread_local TestoDiviso ultimo;
-    if (ultimo.valido && ultimo.testo == testo) return ultimo;
-    ultimo.valido = false;
+    thread_local std::unordered_map<std::string, TestoDiviso> divisi;
+    if (auto it = divisi.find(testo); it != divisi.end()) return it->second;
     const std::vector<std::string> parti = Dividi(testo, '.');
-    std::string tag = Minuscolo(Parte(parti, 0));
-    std::string metodo = Parte(parti, 1);
-    ultimo.classe = ClassePerTag(tag);
-    ultimo.tag = std::move(tag);
-    ultimo.metodo = std::move(metodo);
-    ultimo.testo = testo;
-    ultimo.valido = true;
-    return ultimo;
+    TestoDiviso diviso;
+    diviso.tag = Minuscolo(Parte(parti, 0));
+    diviso.metodo = Parte(parti, 1);
+    diviso.classe = ClassePerTag(diviso.tag);
+    if (divisi.size() >= kMassimiTestiDivisi) divisi.clear();
+    return divisi.emplace(testo, std::move(diviso)).first->second;
 }
 
 }  // namespace

@@ -206,8 +206,14 @@ void ImportazioneGruppo::Esegui(int j) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
-    // 2. - 5. The group's archive loaded and the declarant's key read.
-    const bool caricato = ModContr::GetArchivio(quadro_.NumeroLst, gruppo_.RigaLst, d);
+    // 2. - 5. The group's archive loaded and the declarant's key read. Loaded for the opening for
+    // writing below, which nothing in between reaches: what it leaves open is closed when the
+    // opening is not reached.
+    const bool caricato = ModContr::GetArchivioDaScrivere(quadro_.NumeroLst, gruppo_.RigaLst, d);
+    struct NonAperto {
+        DescrittoreArchivio& d;
+        ~NonAperto() { ModContr::LasciaArchivioDaScrivere(d); }
+    } nonAperto{d};
     r.ArchivioCaricato = true;
     if (!caricato) return;
     // The header's tax code, read here and again for the key below: nothing in between touches
@@ -238,7 +244,10 @@ void ImportazioneGruppo::Esegui(int j) {
         // always new ones, numbered by the member.
         const bool sezioneDalMembro = d.PosTipoRecordSezione >= 0 && d.ValTipoRecordSezione == " ";
         if (!gruppo_.EsisteExt && !HaIstanze(dichiarante) && !dichiarazione.AccodaElementi()) {
-            ModContr::ControllaChiavePrimoElemento(codiceFiscale.RawValue(), d, regime);
+            // A key only made is written nowhere, the tax code's part included: its text is not
+            // taken out of the header for it (the field was looked up above, with its refusal).
+            static const std::string nessunCodice;
+            ModContr::ControllaChiavePrimoElemento(nessunCodice, d, regime);
             // Only the key was made (and a report, when it said one) since the log was found to
             // hold no instance of the group: the walk below would find none.
             senzaIstanze = true;

@@ -52,6 +52,13 @@ bool GetArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d);
 // the line failed before the layout was found.
 bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                             std::shared_ptr<PdsLoader>* tracciato = nullptr);
+// GetArchivio for a caller whose next archive call is ApriArchivio(1, d, true), as the group
+// import's: a line taken up again has its archive opened for writing here (an open succeeds or
+// fails alike for either mode) and the key parts read from that opening, and ApriArchivio finds it
+// open. The same answers, reports and descriptor as GetArchivio; a caller that does not reach
+// ApriArchivio calls LasciaArchivioDaScrivere, which closes what was left open.
+bool GetArchivioDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d);
+void LasciaArchivioDaScrivere(DescrittoreArchivio& d);
 // Of an archive line, what a walk over a quadro's groups that reads no other member of the
 // descriptor needs: the block and the kind, and the two widths a later line may leave as they
 // were. GetArchivioPerCammino leaves them as GetArchivioSenzaRecord leaves those members of a

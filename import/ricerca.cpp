@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -278,16 +279,62 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
     return CercaCampoDi(chiave, trovato, tipoRicerca, gruppo, chiaveGruppo, campi, inGruppo, nullptr);
 }
 
+namespace {
+
+// The codes the map takes as they stand, by their first 8 characters (all that the look-ups read
+// of them): the field and the map of its quadro. The reader asks for every value of a file, and
+// each answer costs three look-ups. Kept while the map's fields and quadri are the collections
+// they were, with as many items (a map read again is made of new collections).
+struct CodiciDiretti {
+    std::weak_ptr<cGestCollections> campi, quadri;
+    long contoCampi = -1, contoQuadri = -1;
+    struct Risposta {
+        std::shared_ptr<ElementoMappa> campo;
+        int numeroLst = 0;
+    };
+    std::unordered_map<std::string, Risposta> perTesta;
+};
+constexpr size_t kMassimiCodiciDiretti = 4096;
+
+template <class T>
+bool Stessa(const std::weak_ptr<T>& a, const std::shared_ptr<T>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+CodiciDiretti& Diretti() {
+    auto& s = Stato();
+    static auto* k = new CodiciDiretti;
+    if (!Stessa(k->campi, s.colCampi) || !Stessa(k->quadri, s.colQuadri) || k->contoCampi != s.colCampi->Count() ||
+        k->contoQuadri != s.colQuadri->Count() || k->perTesta.size() >= kMassimiCodiciDiretti) {
+        k->perTesta.clear();
+        k->campi = s.colCampi;
+        k->quadri = s.colQuadri;
+        k->contoCampi = s.colCampi->Count();
+        k->contoQuadri = s.colQuadri->Count();
+    }
+    return *k;
+}
+
+}  // namespace
+
 bool EsisteCampoinLst(const std::string& codice) {
     auto& s = Stato();
     try {
         // 1. The code is a key as it stands (the field taken from the look-up that finds it).
+        auto& diretti = Diretti();
+        const std::string testa(Testa(codice, 8));
+        if (auto it = diretti.perTesta.find(testa); it != diretti.perTesta.end()) {
+            s.NumeroLstCorrente = it->second.numeroLst;
+            GetCampo(it->second.campo->RigaLst, s.CampoCorrente);
+            return true;
+        }
         auto campo = s.colCampi->Item(Testa(codice, 6));
         if (!campo) campo = s.colCampi->Item(Testa(codice, 8));
         if (campo) {
             auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
+            diretti.perTesta.try_emplace(testa, CodiciDiretti::Risposta{campo, quadro->NumeroLst});
             GetCampo(campo->RigaLst, s.CampoCorrente);
             return true;
         }
@@ -322,15 +369,23 @@ struct RisposteStessoGruppo {
     unsigned long generazione = 0;
     const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
     // Looked up by views of the code and the group, without copying them.
-    struct PerCoppia {
+    struct HashCoppia {
+        using is_transparent = void;
+        template <class A>
+        size_t operator()(const A& a) const {
+            return std::hash<std::string_view>{}(std::string_view(a.first)) * 1000003u ^
+                   std::hash<std::string_view>{}(std::string_view(a.second));
+        }
+    };
+    struct UgualeCoppia {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::pair<std::string_view, std::string_view>(a.first, a.second) <
-                   std::pair<std::string_view, std::string_view>(b.first, b.second);
+            return std::string_view(a.first) == std::string_view(b.first) &&
+                   std::string_view(a.second) == std::string_view(b.second);
         }
     };
-    std::map<std::pair<std::string, std::string>, bool, PerCoppia> esiti;
+    std::unordered_map<std::pair<std::string, std::string>, bool, HashCoppia, UgualeCoppia> esiti;
 };
 
 RisposteStessoGruppo& Risposte() {
@@ -344,8 +399,8 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
     if (verifica) return EsisteCampoinLst(codice);
     auto& s = Stato();
     if (chiaveGruppo.empty()) return false;
-    auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
-    if (!quadro) return false;
+    // A kept answer is of a code whose quadro the map has: the map is the same while the answers
+    // are kept, so the quadro is not looked up again for it.
     auto& risposte = Risposte();
     const unsigned long generazione = GenerazioneRicordo();
     if (generazione != 0) {
@@ -361,6 +416,8 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
             it != risposte.esiti.end())
             return it->second;
     }
+    auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
+    if (!quadro) return false;
     const long segnalazioni = NumeroSegnalazioni();
     ParteCammino locale;
     bool esito = false;
@@ -394,17 +451,31 @@ struct VistaTrova {
     int32_t tipo;
     int16_t lenElemento, lenProspetto;
 };
+// The full hash of a question (its mark in the table of bits is this modulo the table's size).
+template <class A>
+size_t HashTrova(const A& v) {
+    size_t h = std::hash<std::string_view>{}(std::string_view(v.codice));
+    for (size_t x : {std::hash<std::string_view>{}(std::string_view(v.gruppo)), static_cast<size_t>(static_cast<uint32_t>(v.tipo)),
+                     static_cast<size_t>(static_cast<uint16_t>(v.lenElemento)),
+                     static_cast<size_t>(static_cast<uint16_t>(v.lenProspetto))})
+        h = h * 1000003u ^ x;
+    return h;
+}
 struct PerChiaveTrova {
     using is_transparent = void;
+    template <class A>
+    size_t operator()(const A& a) const {
+        return HashTrova(a);
+    }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-        return std::tie(a.tipo, a.lenElemento, a.lenProspetto) < std::tie(b.tipo, b.lenElemento, b.lenProspetto) ||
-               (std::tie(a.tipo, a.lenElemento, a.lenProspetto) == std::tie(b.tipo, b.lenElemento, b.lenProspetto) &&
-                std::pair<std::string_view, std::string_view>(a.codice, a.gruppo) <
-                    std::pair<std::string_view, std::string_view>(b.codice, b.gruppo));
+        return std::tie(a.tipo, a.lenElemento, a.lenProspetto) == std::tie(b.tipo, b.lenElemento, b.lenProspetto) &&
+               std::string_view(a.codice) == std::string_view(b.codice) &&
+               std::string_view(a.gruppo) == std::string_view(b.gruppo);
     }
 };
 struct RispostaTrova {
+    int numeroLst = 0;  // the map of the code's quadro
     std::string risultato, chiaveGruppo;
     bool caricato = false;  // the descriptor was filled by some line (else left as it was)
     DescrittoreArchivio archivio;  // without its record and archive
@@ -420,17 +491,10 @@ struct RisposteTrova {
     unsigned long generazione = 0;
     const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
     std::bitset<4096> viste;
-    std::map<ChiaveTrova, RispostaTrova, PerChiaveTrova> esiti;
+    std::unordered_map<ChiaveTrova, RispostaTrova, PerChiaveTrova, PerChiaveTrova> esiti;
 };
 
-size_t SegnoDi(const VistaTrova& v) {
-    size_t h = std::hash<std::string_view>{}(v.codice);
-    for (size_t x : {std::hash<std::string_view>{}(v.gruppo), static_cast<size_t>(static_cast<uint32_t>(v.tipo)),
-                     static_cast<size_t>(static_cast<uint16_t>(v.lenElemento)),
-                     static_cast<size_t>(static_cast<uint16_t>(v.lenProspetto))})
-        h = h * 1000003u ^ x;
-    return h % 4096;
-}
+size_t SegnoDi(const VistaTrova& v) { return HashTrova(v) % 4096; }
 
 RisposteTrova& RisposteDiTrova() {
     static auto* r = new RisposteTrova;
@@ -467,9 +531,6 @@ bool CercaCampoNotato(std::string& chiave, bool& trovato, const cGruppo& g, cons
 
 std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool conRecord) {
     auto& s = Stato();
-    auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
-    if (!quadro) return "";
-    s.NumeroLstCorrente = quadro->NumeroLst;
     auto& d = s.ArchivioCorrente;
     // The kept answers, for the reader's decision while its scan keeps the lines.
     RisposteTrova* risposte = nullptr;
@@ -487,12 +548,12 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             risposte->gruppi = s.colGruppi.get();
             risposte->campi = s.colCampi.get();
         }
+        // A kept answer is of a question marked seen, for a code whose quadro the map has: the map
+        // is the same while the answers are kept, so the quadro is not looked up again for it.
         const VistaTrova vista{codice, chiaveGruppo, tipoPrima, lenElementoPrima, lenProspettoPrima};
-        if (const size_t segno = SegnoDi(vista); !risposte->viste.test(segno)) {
-            risposte->viste.set(segno);
-            risposte = nullptr;  // asked for the first time: answered by the walk alone
-        } else if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
+        if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
             const RispostaTrova& r = it->second;
+            s.NumeroLstCorrente = r.numeroLst;
             if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
             for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
             if (r.caricato) {
@@ -505,6 +566,16 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             }
             chiaveGruppo = r.chiaveGruppo;
             return r.risultato;
+        }
+    }
+    auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
+    if (!quadro) return "";
+    s.NumeroLstCorrente = quadro->NumeroLst;
+    if (risposte) {
+        const VistaTrova vista{codice, chiaveGruppo, tipoPrima, lenElementoPrima, lenProspettoPrima};
+        if (const size_t segno = SegnoDi(vista); !risposte->viste.test(segno)) {
+            risposte->viste.set(segno);
+            risposte = nullptr;  // asked for the first time: answered by the walk alone
         }
     }
     const std::string chiaveGruppoPrima = risposte ? chiaveGruppo : std::string();
@@ -557,6 +628,7 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             risposte->esiti
                 .try_emplace(ChiaveTrova{codice, chiaveGruppoPrima, tipoPrima, lenElementoPrima, lenProspettoPrima})
                 .first->second;
+        r.numeroLst = quadro->NumeroLst;
         r.risultato = risultato;
         r.chiaveGruppo = chiaveGruppo;
         r.caricato = ultimo.gruppo != nullptr;

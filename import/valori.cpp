@@ -76,22 +76,35 @@ void ScriviNumeroChiave(std::string& buffer, long pos, long larghezza, const std
 }
 
 std::string TestoNumero(std::string_view v, bool virgola) {
+    // The parts are read in place and the number made in one piece: every numeric value of a file
+    // comes through here.
     size_t i = 0;
     while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
-    std::string segno;
-    if (i < v.size() && (v[i] == '-' || v[i] == '+')) segno = v[i++] == '-' ? "-" : "";
-    std::string interi, decimali;
-    while (i < v.size() && Cifra(v[i])) interi += v[i++];
+    bool negativo = false;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) negativo = v[i++] == '-';
+    const size_t inizioInteri = i;
+    while (i < v.size() && Cifra(v[i])) ++i;
+    std::string_view interi = v.substr(inizioInteri, i - inizioInteri);
+    std::string_view decimali;
     if (i < v.size() && (v[i] == '.' || (virgola && v[i] == ','))) {
-        ++i;
-        while (i < v.size() && Cifra(v[i])) decimali += v[i++];
+        const size_t inizio = ++i;
+        while (i < v.size() && Cifra(v[i])) ++i;
+        decimali = v.substr(inizio, i - inizio);
     }
     // Leading zeros are dropped so that no field refuses a number for the zeros in front of it.
     const size_t primo = interi.find_first_not_of('0');
-    interi = primo == std::string::npos ? "0" : interi.substr(primo);
-    while (!decimali.empty() && decimali.back() == '0') decimali.pop_back();
+    interi = primo == std::string_view::npos ? std::string_view("0") : interi.substr(primo);
+    while (!decimali.empty() && decimali.back() == '0') decimali.remove_suffix(1);
     if (interi == "0" && decimali.empty()) return "0";
-    return segno + interi + (decimali.empty() ? "" : "." + decimali);
+    std::string r;
+    r.reserve(interi.size() + decimali.size() + 2);
+    if (negativo) r += '-';
+    r += interi;
+    if (!decimali.empty()) {
+        r += '.';
+        r += decimali;
+    }
+    return r;
 }
 
 std::optional<std::string> DataDa(std::string_view giorno, std::string_view mese, std::string_view anno) {

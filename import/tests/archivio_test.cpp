@@ -156,6 +156,94 @@ TEST_F(ArchivioMappa, ALineReadWithoutItsRecordInANewScanFollowsItsArchive) {
     }
 }
 
+// The load for the opening for writing that follows it answers, reports and opens as the load
+// and the opening one after the other, whatever became of the kept line's archive: as made,
+// removed, made again with other key parts; left unopened, what it opened is closed.
+TEST_F(ArchivioMappa, ALoadForWritingAnswersAndOpensAsTheLoadAndTheOpening) {
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE");
+    const DescrittoreArchivio prima = Leggi(riga);
+    struct Esito {
+        bool caricato = false, aperto = false;
+        std::vector<std::pair<std::string, std::string>> segnalazioni;
+        int16_t tipo = -2, codiceFiscale = -2;
+        bool attaccato = false;
+    };
+    auto esegui = [&](bool daScrivere) {
+        messaggi->Pulisci();
+        Esito e;
+        DescrittoreArchivio d;
+        e.caricato = daScrivere ? ModContr::GetArchivioDaScrivere(1, riga, d) : ModContr::GetArchivio(1, riga, d);
+        if (e.caricato) e.aperto = ModContr::ApriArchivio(1, d, true);
+        e.segnalazioni = Segnalazioni();
+        e.tipo = d.PosTipoRecord;
+        e.codiceFiscale = d.PosCodiceFiscale;
+        e.attaccato = e.aperto && d.FileArchivio->Handle() >= 0 && d.FileArchivio->Key() == d.IndiceChiave;
+        if (d.FileArchivio) d.FileArchivio->Close();
+        return e;
+    };
+    for (int stato : {0, 1, 2}) {  // 0 as made, 1 removed, 2 made again with other key parts
+        if (stato == 1) ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0);
+        if (stato == 2) {
+            DefinizioneArchivio def{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+            ASSERT_EQ(ais_build(prima.NomiArchivio[1].c_str(), def), 0);
+        }
+        const Esito nuovo = esegui(true);
+        const Esito solito = esegui(false);
+        EXPECT_EQ(nuovo.caricato, stato != 1) << stato;
+        EXPECT_EQ(nuovo.caricato, solito.caricato) << stato;
+        EXPECT_EQ(nuovo.aperto, solito.aperto) << stato;
+        EXPECT_EQ(nuovo.attaccato, solito.attaccato) << stato;
+        EXPECT_EQ(nuovo.segnalazioni, solito.segnalazioni) << stato;
+        EXPECT_EQ(nuovo.tipo, solito.tipo) << stato;
+        EXPECT_EQ(nuovo.codiceFiscale, solito.codiceFiscale) << stato;
+    }
+    DescrittoreArchivio d;
+    ASSERT_TRUE(ModContr::GetArchivioDaScrivere(1, riga, d));
+    ASSERT_GE(d.FileArchivio->Handle(), 0);
+    ModContr::LasciaArchivioDaScrivere(d);
+    EXPECT_LT(d.FileArchivio->Handle(), 0);
+}
+
+// Within a run a kept line's key parts are read once per batch: a batch keeps its reading, the
+// next batch reads the archive again, and so does the next run, whatever the last one read.
+TEST_F(ArchivioMappa, EachBatchAndEachRunReadsTheKeyPartsOfTheArchiveAgain) {
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE");
+    const DescrittoreArchivio prima = Leggi(riga);
+    const std::string nome = prima.NomiArchivio[1];
+    DefinizioneArchivio originale;
+    {
+        FileIsam f;
+        ASSERT_TRUE(f.Open(nome, 1, 1));
+        originale = *f.Definizione();
+    }
+    const DefinizioneArchivio altra{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+    auto rifai = [&](const DefinizioneArchivio& def) {
+        ASSERT_EQ(isam::Elimina(nome.c_str()), 0);
+        ASSERT_EQ(ais_build(nome.c_str(), def), 0);
+    };
+    auto codiceFiscale = [&](bool daScrivere) {
+        DescrittoreArchivio d;
+        const bool caricato =
+            daScrivere ? ModContr::GetArchivioDaScrivere(1, riga, d) : ModContr::GetArchivio(1, riga, d);
+        if (daScrivere) ModContr::LasciaArchivioDaScrivere(d);
+        return caricato ? d.PosCodiceFiscale : int16_t{-2};
+    };
+    for (bool daScrivere : {false, true}) {
+        ModContr::InizioRunArchivi();
+        EXPECT_EQ(codiceFiscale(daScrivere), 1) << daScrivere;
+        rifai(altra);
+        EXPECT_EQ(codiceFiscale(daScrivere), 1) << daScrivere;  // the batch's reading
+        ModContr::NuovoLottoArchivi();
+        EXPECT_EQ(codiceFiscale(daScrivere), 20) << daScrivere;
+        ModContr::FineRunArchivi();
+        rifai(originale);
+        ModContr::InizioRunArchivi();
+        EXPECT_EQ(codiceFiscale(daScrivere), 1) << daScrivere;
+        ModContr::FineRunArchivi();
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 // A line read again is taken up over whatever the descriptor held before (another line with
 // more key entries, names and options): nothing of that stays. When its layout can no longer be
 // made, the line says so as when it was first read.

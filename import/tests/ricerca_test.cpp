@@ -91,6 +91,28 @@ TEST_F(RicercaCampi, ACodeThatIsAKeyIsTakenAsItStands) {
     EXPECT_FALSE(ModContr::EsisteCampoinLst("ZZ001001"));
 }
 
+// A code taken as it stands is answered from the map it is asked of: other fields, or the same
+// ones again, give their own answer.
+TEST_F(RicercaCampi, ACodeTakenAsItStandsFollowsTheMapsFields) {
+    const auto mappa = Stato().colCampi;
+    for (int giro = 0; giro < 2; ++giro) {
+        auto altra = std::make_shared<cGestCollections>();
+        ASSERT_NE(altra->Add(TipoCampo, "RN001001", "RN001001;1;ALTRO", altra, "RN1"), nullptr);
+        Stato().colCampi = mappa;
+        EXPECT_TRUE(ModContr::EsisteCampoinLst("RN001001"));
+        EXPECT_EQ(Stato().CampoCorrente.ListaCodici, "RN001001|RN004001");
+        Stato().colCampi = altra;
+        EXPECT_TRUE(ModContr::EsisteCampoinLst("RN001001"));
+        EXPECT_EQ(Stato().CampoCorrente.ListaCodici, "RN001001");
+        ASSERT_NE(altra->Add(TipoCampo, "RN002001", "RN001001;1;ANCORA", altra, "RN1"), nullptr);
+        EXPECT_TRUE(ModContr::EsisteCampoinLst("RN001001"));
+        EXPECT_EQ(Stato().CampoCorrente.ListaCodici, "RN001001");
+        EXPECT_TRUE(ModContr::EsisteCampoinLst("RN002001"));
+        EXPECT_EQ(Stato().CampoCorrente.Macro().at(1), "ANCORA");
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 TEST_F(RicercaCampi, TheRepeatsOfACodeGoToTheFirstGroupUntilItHasAnInstanceFromAnEarlierRecord) {
     Trovato primo = Trova("RN005001");
     EXPECT_EQ(primo.nome, "RN1");
