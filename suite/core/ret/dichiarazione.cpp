@@ -39,13 +39,6 @@ void Metti(std::string& img, int offset, std::string_view testo) {
     std::memcpy(img.data() + offset, testo.data(), testo.size());
 }
 
-std::string Int2(int v) {
-    std::string r(2, '\0');
-    r[0] = static_cast<char>(v & 0xFF);
-    r[1] = static_cast<char>((v >> 8) & 0xFF);
-    return r;
-}
-
 // A descriptor loaded through the record layer's search order, shared by the records made from it.
 std::shared_ptr<const Descrittore> CaricaSet(const std::string& nome, std::string& errore) {
     return Pds::Condiviso(nome, errore);
@@ -730,16 +723,25 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
         f[n].first = offset;
         return f[n++].second;
     };
-    // "A" and the tax code padded to 16, laid in one string.
+    // "A" and the tax code padded to 16, laid in one string (every quadro of a derivation lays
+    // it: the strings keep their room, and the bytes go in without temporaries).
     std::string& chiave = prossimo(0);
-    chiave.assign(LunghezzaChiaveDich, ' ');
-    chiave[0] = 'A';
     const std::string& cf = dichiarante_.CodiceFiscale();
-    chiave.replace(1, std::min<std::size_t>(cf.size(), 16), cf, 0, 16);
+    const std::size_t lunghezzaCf = std::min<std::size_t>(cf.size(), 16);
+    chiave.resize(LunghezzaChiaveDich);
+    chiave[0] = 'A';
+    std::memcpy(chiave.data() + 1, cf.data(), lunghezzaCf);
+    std::memset(chiave.data() + 1 + lunghezzaCf, ' ', 16 - lunghezzaCf);
+    auto intero2 = [&](int offset, int v) {
+        std::string& t = prossimo(offset);
+        t.resize(2);
+        t[0] = static_cast<char>(v & 0xFF);
+        t[1] = static_cast<char>((v >> 8) & 0xFF);
+    };
     for (const auto& x : q.filtro) {
-        if (x.offset == 0) f.front().second.replace(0, 1, x.testo.substr(0, 1));  // the record kind
-        else if (x.testo == "@ANNO") prossimo(x.offset) = Int2(anno_);
-        else if (x.testo == "@MESE") prossimo(x.offset) = Int2(mese_);
+        if (x.offset == 0) f.front().second.replace(0, 1, x.testo, 0, 1);  // the record kind
+        else if (x.testo == "@ANNO") intero2(x.offset, anno_);
+        else if (x.testo == "@MESE") intero2(x.offset, mese_);
         else prossimo(x.offset).assign(x.testo);
     }
     f.resize(n);
