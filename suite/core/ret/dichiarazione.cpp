@@ -739,9 +739,11 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
         t[1] = static_cast<char>((v >> 8) & 0xFF);
     };
     for (const auto& x : q.filtro) {
+        // Only a text of five bytes from '@' can name the year or the month.
+        const bool segnaposto = x.testo.size() == 5 && x.testo[0] == '@';
         if (x.offset == 0) f.front().second.replace(0, 1, x.testo, 0, 1);  // the record kind
-        else if (x.testo == "@ANNO") intero2(x.offset, anno_);
-        else if (x.testo == "@MESE") intero2(x.offset, mese_);
+        else if (segnaposto && x.testo == "@ANNO") intero2(x.offset, anno_);
+        else if (segnaposto && x.testo == "@MESE") intero2(x.offset, mese_);
         else prossimo(x.offset).assign(x.testo);
     }
     f.resize(n);
