@@ -2,7 +2,10 @@
 // TN or PN: the double record, record 2 linked from 2048), into the ACE quadro and into quadro
 // RQ, and the liberal donations into the RS record of section "1". Each works through a return
 // object of its own on the declarant.
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "import/fnzsc.h"
 #include "import/fnzsc_ritorno.h"
@@ -11,10 +14,43 @@
 
 using namespace fnzsc;
 
+namespace {
+
+// The return objects of the carries, given back as new (Dichiarazione::Ricicla) when a carry ends:
+// every carry of a declaration opens one, and one given back keeps the quadri of its dictionary
+// for the next. By dictionary, the last given back last; a carry inside another takes one of its
+// own. Kept per thread, as the carries run.
+struct Riposto {
+    std::string dizionario;
+    std::unique_ptr<Dichiarazione> d;
+};
+thread_local std::vector<Riposto> t_riposti;
+constexpr std::size_t kMassimoRiposti = 4;
+
+std::unique_ptr<Dichiarazione> Prendi(std::string_view dizionario) {
+    for (auto it = t_riposti.rbegin(); it != t_riposti.rend(); ++it)
+        if (it->dizionario == dizionario) {
+            std::unique_ptr<Dichiarazione> d = std::move(it->d);
+            t_riposti.erase(std::next(it).base());
+            return d;
+        }
+    return std::make_unique<Dichiarazione>();
+}
+
+// As the object's destruction; one that cannot be given back as new is destroyed.
+void Riponi(std::unique_ptr<Dichiarazione> d) {
+    std::string dizionario = d->NomeFile();
+    if (!d->Ricicla()) return;
+    if (t_riposti.size() >= kMassimoRiposti) t_riposti.erase(t_riposti.begin());
+    t_riposti.push_back({std::move(dizionario), std::move(d)});
+}
+
+}  // namespace
+
 namespace fnzsc {
 
 RitornoProprio::RitornoProprio(std::string_view dizionario, std::string_view codiceFiscale)
-    : precedente_(Dichiarazione::Corrente()), dich_(std::make_unique<Dichiarazione>()) {
+    : precedente_(Dichiarazione::Corrente()), dich_(Prendi(dizionario)) {
     dich_->NomeFile(dizionario);
     if (!dich_->Apri()) return;
     long codice = 0;
@@ -23,7 +59,7 @@ RitornoProprio::RitornoProprio(std::string_view dizionario, std::string_view cod
 
 RitornoProprio::~RitornoProprio() {
     if (dich_->DichiaranteAperto() && dich_->Dichiarante().CodiceAzienda() != 0) dich_->Chiudi();
-    dich_.reset();
+    Riponi(std::move(dich_));
     // the host's return is the suite's current one again
     if (precedente_ && precedente_ != Dichiarazione::Corrente()) precedente_->Attiva();
 }

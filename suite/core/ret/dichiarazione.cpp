@@ -39,13 +39,6 @@ void Metti(std::string& img, int offset, std::string_view testo) {
     std::memcpy(img.data() + offset, testo.data(), testo.size());
 }
 
-std::string Int2(int v) {
-    std::string r(2, '\0');
-    r[0] = static_cast<char>(v & 0xFF);
-    r[1] = static_cast<char>((v >> 8) & 0xFF);
-    return r;
-}
-
 // A descriptor loaded through the record layer's search order, shared by the records made from it.
 std::shared_ptr<const Descrittore> CaricaSet(const std::string& nome, std::string& errore) {
     return Pds::Condiviso(nome, errore);
@@ -308,6 +301,14 @@ bool RegistroQuadro::Apri(int modo, int, int, int) {
     return true;
 }
 
+void RegistroQuadro::Azzera() {
+    Chiudi();
+    pds_.reset();
+    haArchivio_ = true;
+    stato_ = 0;
+    recordLoadMode_ = 0;
+}
+
 void RegistroQuadro::Chiudi() {
     if (record_) record_->fdArchivio(-1);
     record_.reset();
@@ -361,6 +362,19 @@ DescrittoreQuadro::DescrittoreQuadro(Dichiarazione* d, const suite::DefinizioneQ
     stato_.chiave_ = q->chiave;
     stato_.abilitato_ = q->abilitato;
     if (!q->descrittore.empty()) reg_.reset(new RegistroQuadro(d, q));
+}
+
+void DescrittoreQuadro::Azzera() {
+    // As the destruction: the archives first, then the record list.
+    archivi_.reset();
+    if (reg_) reg_->Azzera();
+    // The state as the constructor makes it (its key and its object stay what they were).
+    StatoQuadro& s = stato_;
+    s.compilato_ = s.compilatoOriginale_ = s.stampato_ = false;
+    s.dataStampa_.clear();
+    s.abilitato_ = def_->abilitato;
+    s.confermato_ = s.escluso_ = s.flagAusiliario_ = s.definitivo_ = false;
+    s.sospeso_ = false;
 }
 
 std::string DescrittoreQuadro::NomeLayout() const {
@@ -450,26 +464,33 @@ Pds* Dichiarazione::Set(const std::string& nome) {
     return r;
 }
 
-void Dichiarazione::Svuota() {
-    ChiudiInterno();
-    frontespizio_.reset();
-    defFrontespizio_.reset();
-    quadri_.clear();
-    perChiave_.clear();
-    procedure_.clear();
-    generale_ = nullptr;
-    set_.clear();
-    studi_.clear();
-    diz_.reset();
-}
-
 bool Dichiarazione::Apri() {
     // The descriptors of all the quadri are loaded from the folders as they are now.
     records::IstantaneaCartelle istantanea;
-    Svuota();
+    // The quadri made for the dictionary loaded so far are put back as new, in the order and with
+    // the closings that their destruction would have: when the load gives that same dictionary
+    // (the one shared by every object on the file), they serve again as they are.
+    ChiudiInterno();
+    frontespizio_.reset();
+    defFrontespizio_.reset();
+    for (auto& q : quadri_) q->Azzera();
+    for (auto& p : procedure_) {
+        p->record_.reset();
+        p->attiva_ = p->def_->attiva;
+    }
+    set_.clear();
+    studi_.clear();
+    const std::shared_ptr<const suite::Dizionario> precedente = std::move(diz_);
+    diz_.reset();
     errore_.clear();
     std::string err;
     auto d = suite::CaricaDizionarioCondiviso(nomeFile_, err);
+    if (!d || d != precedente) {
+        quadri_.clear();
+        perChiave_.clear();
+        procedure_.clear();
+        generale_ = nullptr;
+    }
     if (!d) {
         errore_ = err;
         suite::MostraMessaggio("Errore nell'apertura del dizionario \"" + nomeFile_ + "\": " + err,
@@ -477,6 +498,47 @@ bool Dichiarazione::Apri() {
         return false;
     }
     diz_ = std::move(d);
+    if (quadri_.empty()) CostruisciQuadri();
+    CaricaStudi();
+    g_corrente = this;
+    return true;
+}
+
+bool Dichiarazione::Ricicla() {
+    if (!AggiornamentoDichiarante.Vuoto() || !AggiornamentoFlagDichiarazione.Vuoto() ||
+        !AggiornamentoFlagQuadroManuale.Vuoto() || !AggiornamentoStatoQuadri.Vuoto() || !CambioDichiarante.Vuoto())
+        return false;
+    if (g_corrente == this) g_corrente = nullptr;
+    // What the destruction gives back, in its order (the members in the reverse order of their
+    // declaration): the records, the descriptor sets, the frontispiece, the procedures, the quadri.
+    generale_rec_.reset();
+    senzaRecord_.clear();
+    studi_.clear();
+    set_.clear();
+    frontespizio_.reset();
+    defFrontespizio_.reset();
+    for (auto& p : procedure_) {
+        p->record_.reset();
+        p->attiva_ = p->def_->attiva;
+    }
+    for (auto& q : quadri_) q->Azzera();
+    // The rest as a new object has it. The descriptors kept for a scope of fixed descriptors stay:
+    // within that scope every load of a name gives the same one.
+    nomeFile_.clear();
+    errore_.clear();
+    dichiarante_ = ::Dichiarante();
+    aperto_ = false;
+    quadroAttivo_.clear();
+    proceduraSelezionata_.clear();
+    codiceSoggetto_.clear();
+    anno_ = 0;
+    mese_ = 0;
+    inElaborazione_ = false;
+    chiusa_ = stampata_ = definitiva_ = false;
+    return true;
+}
+
+void Dichiarazione::CostruisciQuadri() {
     for (const auto& q : diz_->quadri) {
         quadri_.emplace_back(new DescrittoreQuadro(this, &q));
         perChiave_.emplace(q.chiave, quadri_.back().get());
@@ -489,9 +551,6 @@ bool Dichiarazione::Apri() {
             if (q->KeyProcedura() == p.chiave) pr.quadri_.push_back(q.get());
     }
     if (!diz_->quadroGenerale.empty()) generale_ = TrovaQuadro(diz_->quadroGenerale);
-    CaricaStudi();
-    g_corrente = this;
-    return true;
 }
 
 DescrittoreQuadro* Dichiarazione::TrovaQuadro(std::string_view chiave) {
@@ -664,16 +723,27 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
         f[n].first = offset;
         return f[n++].second;
     };
-    // "A" and the tax code padded to 16, laid in one string.
+    // "A" and the tax code padded to 16, laid in one string (every quadro of a derivation lays
+    // it: the strings keep their room, and the bytes go in without temporaries).
     std::string& chiave = prossimo(0);
-    chiave.assign(LunghezzaChiaveDich, ' ');
-    chiave[0] = 'A';
     const std::string& cf = dichiarante_.CodiceFiscale();
-    chiave.replace(1, std::min<std::size_t>(cf.size(), 16), cf, 0, 16);
+    const std::size_t lunghezzaCf = std::min<std::size_t>(cf.size(), 16);
+    chiave.resize(LunghezzaChiaveDich);
+    chiave[0] = 'A';
+    std::memcpy(chiave.data() + 1, cf.data(), lunghezzaCf);
+    std::memset(chiave.data() + 1 + lunghezzaCf, ' ', 16 - lunghezzaCf);
+    auto intero2 = [&](int offset, int v) {
+        std::string& t = prossimo(offset);
+        t.resize(2);
+        t[0] = static_cast<char>(v & 0xFF);
+        t[1] = static_cast<char>((v >> 8) & 0xFF);
+    };
     for (const auto& x : q.filtro) {
-        if (x.offset == 0) f.front().second.replace(0, 1, x.testo.substr(0, 1));  // the record kind
-        else if (x.testo == "@ANNO") prossimo(x.offset) = Int2(anno_);
-        else if (x.testo == "@MESE") prossimo(x.offset) = Int2(mese_);
+        // Only a text of five bytes from '@' can name the year or the month.
+        const bool segnaposto = x.testo.size() == 5 && x.testo[0] == '@';
+        if (x.offset == 0) f.front().second.replace(0, 1, x.testo, 0, 1);  // the record kind
+        else if (segnaposto && x.testo == "@ANNO") intero2(x.offset, anno_);
+        else if (segnaposto && x.testo == "@MESE") intero2(x.offset, mese_);
         else prossimo(x.offset).assign(x.testo);
     }
     f.resize(n);

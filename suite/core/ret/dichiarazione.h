@@ -153,6 +153,8 @@ public:
 private:
     friend class DescrittoreQuadro;
     RegistroQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q) : dich_(d), def_(q) {}
+    // Closed and as constructed again.
+    void Azzera();
     Dichiarazione* dich_;
     const suite::DefinizioneQuadro* def_;
     std::unique_ptr<Pds> pds_;
@@ -214,6 +216,8 @@ public:
 private:
     friend class Dichiarazione;
     DescrittoreQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q);
+    // What its destruction would close, closed in the same order, and the rest as constructed again.
+    void Azzera();
     Dichiarazione* dich_;
     const suite::DefinizioneQuadro* def_;
     StatoQuadro stato_;
@@ -270,6 +274,12 @@ public:
     bool Apri();
     bool Aperta() const { return diz_ != nullptr; }
     const std::string& UltimoErrore() const { return errore_; }
+    // For an owner that makes a return object of its own over and over (the import's carries):
+    // closes what the object's destruction would close, in the same order, makes it no longer the
+    // current return and leaves it as a new object, except that it keeps the quadri made for its
+    // dictionary, for the next Apri that loads that same dictionary. False, with nothing done,
+    // when a handler is connected to one of its events: the owner destroys such an object.
+    bool Ricicla();
 
     // Opens the declarant's return: the general record read by tax code, the office records,
     // the quadri states. `CodiceAzienda` gets the declarant's code from its anagraphic record.
@@ -403,7 +413,8 @@ private:
     friend class DescrittoreQuadro;
     friend class ProceduraDichiarazione;
     friend class ArchivioQuadro;
-    void Svuota();
+    // The quadri (and procedures) of the dictionary loaded, kept when Apri loads the same one.
+    void CostruisciQuadri();
     void ChiudiInterno();
     void CaricaStudi();
     void LeggiStati();

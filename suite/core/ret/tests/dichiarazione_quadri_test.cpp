@@ -239,6 +239,82 @@ TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
     ASSERT_NO_FATAL_FAILURE(molte("10000"));
 }
 
+// An object given back as new (Ricicla) and opened again is as a new one: it keeps the quadri of
+// its dictionary within a scope of fixed descriptors, but nothing of the declarant it had open, of
+// the archives opened through it or of what it derived before the records were written again; a
+// descriptor edited meanwhile is read by the next scope, another dictionary gives its own quadri.
+TEST_F(Quadri, UnOggettoRiciclatoSiApreComeUnoNuovo) {
+    std::string altrove = DescrittoreProva;
+    altrove.replace(altrove.find("/usr/diz4/tq "), 13, "/usr/diz4/tqaltro ");
+    Dichiarazione d;
+    {
+        records::DescrittoriFissi lotto;
+        Apri(d);
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "10100");
+        DescrittoreQuadro* q2 = d.Quadro("Q_2");
+        d.QuadroAttivo("Q_1");
+        d.Anno(2020);
+        d.InElaborazione(true);
+        d.Quadro("Q_1")->Stato().Confermato(true);
+        ArchivioQuadro* a = q2->Archivi().Item(0);
+        a->Impostazione = 7;
+        ASSERT_TRUE(a->Apri(3, 1, 1, 1));
+        EXPECT_EQ(Dichiarazione::Corrente(), &d);
+        ASSERT_TRUE(d.Ricicla());
+        EXPECT_EQ(Dichiarazione::Corrente(), nullptr);
+        EXPECT_EQ(isam::Connessioni().inUso, 0);  // the archive opened through it is closed
+        EXPECT_FALSE(d.DichiaranteAperto());
+        EXPECT_EQ(d.NomeFile(), "");
+        EXPECT_EQ(d.QuadroAttivo(), "");
+        EXPECT_EQ(d.Anno(), 0);
+        EXPECT_FALSE(d.InElaborazione());
+        EXPECT_EQ(d.Dichiarante().CodiceAzienda(), 0);
+
+        // Rows written after its opening.
+        Togli(Rossi, '1', 1);
+        Togli(Rossi, '1', 2);
+        Aggiungi(Rossi, '2', 1, "nuovo");
+        Apri(d);
+        EXPECT_EQ(d.Quadro("Q_2"), q2);
+        EXPECT_EQ(Dichiarazione::Corrente(), &d);
+        EXPECT_EQ(q2->Archivi().Item(0)->Impostazione, 0);
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "01100");
+        Dichiarazione nuovo;
+        Apri(nuovo);
+        ASSERT_TRUE(nuovo.ApriDichiarante(Rossi));
+        for (const char* k : {"Q_1", "Q_2", "Q_CR", "Q_NOARC", "Q_SENZA"}) {
+            const StatoQuadro& r = d.Quadro(k)->Stato();
+            const StatoQuadro& n = nuovo.Quadro(k)->Stato();
+            EXPECT_EQ(r.Compilato(), n.Compilato()) << k;
+            EXPECT_EQ(r.Confermato(), n.Confermato()) << k;
+            EXPECT_EQ(r.Abilitato(), n.Abilitato()) << k;
+        }
+        EXPECT_TRUE(d.Quadro("Q_1")->Stato().Confermato());
+        Scrivi("descrittori/tq.x", altrove);
+        ASSERT_TRUE(d.Ricicla());
+    }
+    {
+        records::DescrittoriFissi lotto;
+        Apri(d);
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "00000");  // the archive the edited descriptor names does not exist
+        ASSERT_TRUE(d.Ricicla());
+        d.NomeFile("740.dic");
+        ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+        EXPECT_EQ(d.Chiave(), "740");
+        EXPECT_EQ(d.TrovaQuadro("Q_1"), nullptr);
+        ASSERT_TRUE(d.TrovaQuadro("740_RN"));
+    }
+    // An object with a handler of its own is not given back.
+    d.CambioDichiarante.Collega([] {});
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_FALSE(d.Ricicla());
+    EXPECT_TRUE(d.DichiaranteAperto());
+    EXPECT_EQ(Dichiarazione::Corrente(), &d);
+}
+
 TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
     Dichiarazione d;
     Apri(d);
