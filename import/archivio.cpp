@@ -390,26 +390,31 @@ constexpr size_t kMassimoLineeLette = 4096;
 // Moves on whenever the kept readings are let go: their places are no longer theirs.
 unsigned long g_generazioneLinee = 1;
 
-// The kept reading of a line, found from where the line's text lies: the group import loads the
-// same lines of the same map groups for every declaration, and a look-up by the whole text hashes
-// all of it every time. A place noted is taken only for the same text and map, while the kept
-// readings have not been let go; an entry once in place stays there.
-const LineaLetta* LineaLettaDi(int nLst, const std::string& riga) {
+// The kept entry of a line in `m`, found from where the line's text lies: the group import loads
+// the same lines of the same map groups for every declaration, and a look-up by the whole text
+// hashes all of it every time. A place noted is taken only for the same text and map, while the
+// kept entries have not been let go (`generazione` moves on when they are); an entry once in
+// place stays there. One table of places for each kind of entry.
+template <class V>
+const V* PerPostoDelTesto(PerLinea<V>& m, unsigned long generazione, int nLst, const std::string& riga) {
     struct Posto {
         const std::string* riga = nullptr;
         unsigned long generazione = 0;
-        const std::pair<const std::pair<int, std::string>, LineaLetta>* voce = nullptr;
+        const typename PerLinea<V>::value_type* voce = nullptr;
     };
     static auto* posti = new std::array<Posto, 256>;
     Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
-    if (p.riga == &riga && p.generazione == g_generazioneLinee && p.voce->first.first == nLst &&
-        p.voce->first.second == riga)
+    if (p.riga == &riga && p.generazione == generazione && p.voce->first.first == nLst && p.voce->first.second == riga)
         return &p.voce->second;
-    auto& m = LineeLette();
     auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
     if (it == m.end()) return nullptr;
-    p = {&riga, g_generazioneLinee, &*it};
+    p = {&riga, generazione, &*it};
     return &it->second;
+}
+
+// The kept reading of a line.
+const LineaLetta* LineaLettaDi(int nLst, const std::string& riga) {
+    return PerPostoDelTesto(LineeLette(), g_generazioneLinee, nLst, riga);
 }
 
 // Markers of a member the line left alone: no line gives them.
@@ -700,23 +705,10 @@ Ricordo& Ricordati() {
     return *r;
 }
 
-// The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load: by
-// where the line's text lies, for the same text and map, while the lines have not been let go.
+// The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load.
 const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
-    struct Posto {
-        const std::string* riga = nullptr;
-        unsigned long generazione = 0;
-        const std::pair<const std::pair<int, std::string>, LineaRicordata>* voce = nullptr;
-    };
-    static auto* posti = new std::array<Posto, 256>;
     auto& r = Ricordati();
-    Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
-    if (p.riga == &riga && p.generazione == r.generazione && p.voce->first.first == nLst && p.voce->first.second == riga)
-        return &p.voce->second;
-    auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga));
-    if (it == r.linee.end()) return nullptr;
-    p = {&riga, r.generazione, &*it};
-    return &it->second;
+    return PerPostoDelTesto(r.linee, r.generazione, nLst, riga);
 }
 
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
