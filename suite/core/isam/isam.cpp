@@ -1083,9 +1083,31 @@ struct VistaNomeInModo {
     char modo;
     std::string_view nome;
 };
+// The names are short paths that every open hashes: taken eight bytes at a time, each word
+// mixed in by a multiplication and a shift, which costs a third of the library's string hash.
+inline uint64_t Mescola(uint64_t h, uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+inline size_t HashNome(std::string_view t, char modo) {
+    uint64_t h = Mescola(0xC2B2AE3D27D4EB4Full ^ t.size(), static_cast<unsigned char>(modo));
+    const char* p = t.data();
+    size_t n = t.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = Mescola(h, w);
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        h = Mescola(h, w);
+    }
+    return static_cast<size_t>(h * 0xFF51AFD7ED558CCDull ^ (h >> 32));
+}
 struct HashNomeInModo {
     using is_transparent = void;
-    size_t operator()(const VistaNomeInModo& k) const { return std::hash<std::string_view>{}(k.nome) * 31 + static_cast<unsigned char>(k.modo); }
+    size_t operator()(const VistaNomeInModo& k) const { return HashNome(k.nome, k.modo); }
     size_t operator()(const NomeInModo& k) const { return (*this)(VistaNomeInModo{k.modo, k.nome}); }
 };
 struct UgualeNomeInModo {
@@ -1189,7 +1211,11 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     }
     voce->c = c;
     voce->scrittura = m == 'u';
+    Maniglia* nuova = voce.get();
     s.maniglie.Inserisci(h, voce.release());
+    // The caller's next call is most often on the new handle (a key, a read).
+    s.ultima = h;
+    s.ultimaManiglia = nuova;
     t_errno = 0;
     return h;
 }
