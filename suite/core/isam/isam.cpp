@@ -411,6 +411,9 @@ struct Stato {
     // The same connections by file, for the lookups of every open and close (the paths share
     // their long beginnings, which the ordered table compares again at every step).
     std::unordered_map<ChiaveFile, Connessione*, HashFile> perFile;
+    // Counts the connections closed (and the tables dropped in a child): a connection found for a
+    // name is still the file's while this has not moved (NomeRisolto::connessione).
+    uint64_t congedi = 0;
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
@@ -492,6 +495,7 @@ void ControllaProcesso(Stato& s) {
     s.ultimaManiglia = nullptr;
     s.connessioni.clear();
     s.perFile.clear();
+    ++s.congedi;
     s.inattive = 0;
     s.comuni.clear();
     s.archiviScritti = 0;
@@ -819,6 +823,7 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
     s.perFile.erase(ChiaveDi(c.db));
     s.connessioni.erase(it);
+    ++s.congedi;
 }
 
 // Whether a symbolic link would carry the archive's files out of its root: the database file (or a
@@ -944,10 +949,14 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
 // Within the common batch an idle connection whose path was seen naming its file is taken up
 // without looking again: a file replaced by another process meanwhile is seen at the next batch,
 // as the batch's own archives are.
-// `hash`: the hash of `db` (HashDi).
-Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash) {
-    if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) {
-        Connessione* c = f->second;
+// `hash`: the hash of `db` (HashDi). `nota`: the file's connection when the caller knows it (no
+// connection closed since it was found for the file), else null.
+Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash,
+                      Connessione* nota = nullptr) {
+    if (!nota)
+        if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) nota = f->second;
+    if (nota) {
+        Connessione* c = nota;
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
                            (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture);
@@ -1073,6 +1082,11 @@ struct NomeRisolto {
     fs::path base;
     std::string db;  // "<base>.db"
     size_t hashDb;   // HashDi(db)
+    // The connection last found for the file, while Stato::congedi is still `congedi`: no
+    // connection closed since, so it is still the one the table of files holds for it. Both
+    // change under the table's lock.
+    mutable Connessione* connessione = nullptr;
+    mutable uint64_t congedi = 0;
 };
 // A name with the mode it was resolved in; looked up as it is given, without a copy of it.
 struct NomeInModo {
@@ -1198,8 +1212,11 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     }
     if (!base) return Fallito(isam::NomeNonValido);
     ControllaProcesso(s);
-    Connessione* c = Connetti(s, base->base, base->db, base->hashDb);
+    Connessione* nota = base->congedi == s.congedi ? base->connessione : nullptr;
+    Connessione* c = Connetti(s, base->base, base->db, base->hashDb, nota);
     if (!c) return -1;
+    base->connessione = c;
+    base->congedi = s.congedi;
     ++c->usi;
     const int h = s.prossima++;
     std::unique_ptr<Maniglia> voce;
