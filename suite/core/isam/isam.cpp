@@ -310,7 +310,80 @@ struct Maniglia {
     }
 };
 
-using TabellaManiglie = std::map<int, std::unique_ptr<Maniglia>>;
+// The open handles by number, for every call: open addressing on the number's low bits with
+// linear probing, so that an open and a close allocate nothing and a look-up reads one slot or
+// few. Handles are numbered upwards and most live briefly, so the open ones spread over the slots.
+// It holds the entries, it does not own them (see Stato::libere).
+class TabellaManiglie {
+public:
+    Maniglia* Trova(int h) const {
+        if (posti_.empty()) return nullptr;
+        for (size_t i = Inizio(h);; i = (i + 1) & maschera_) {
+            const Posto& p = posti_[i];
+            if (p.h == h) return p.m;
+            if (p.h == 0) return nullptr;
+        }
+    }
+    // `h` (>= 1) is not in the table.
+    void Inserisci(int h, Maniglia* m) {
+        if ((n_ + 1) * 2 > posti_.size()) Cresci();
+        size_t i = Inizio(h);
+        while (posti_[i].h != 0) i = (i + 1) & maschera_;
+        posti_[i] = {h, m};
+        ++n_;
+    }
+    // Takes `h` out; nullptr when it is not there.
+    Maniglia* Togli(int h) {
+        if (posti_.empty()) return nullptr;
+        size_t i = Inizio(h);
+        for (;; i = (i + 1) & maschera_) {
+            if (posti_[i].h == h) break;
+            if (posti_[i].h == 0) return nullptr;
+        }
+        Maniglia* m = posti_[i].m;
+        posti_[i] = {};
+        --n_;
+        // The entries after it in its run move back into the gap when their own slot is not
+        // between the gap and them, so that no look-up stops at the gap short of them.
+        for (size_t j = (i + 1) & maschera_; posti_[j].h != 0; j = (j + 1) & maschera_) {
+            const size_t k = Inizio(posti_[j].h);
+            const bool resta = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (resta) continue;
+            posti_[i] = posti_[j];
+            posti_[j] = {};
+            i = j;
+        }
+        return m;
+    }
+    template <typename F>
+    void PerOgni(F&& f) const {
+        for (const Posto& p : posti_)
+            if (p.h != 0) f(p.m);
+    }
+    void Svuota() {
+        posti_.clear();
+        maschera_ = 0;
+        n_ = 0;
+    }
+
+private:
+    struct Posto {
+        int h = 0;  // 0: empty
+        Maniglia* m = nullptr;
+    };
+    size_t Inizio(int h) const { return static_cast<size_t>(static_cast<unsigned>(h)) & maschera_; }
+    void Cresci() {
+        std::vector<Posto> vecchi = std::move(posti_);
+        posti_.assign(vecchi.empty() ? 64 : vecchi.size() * 2, Posto{});
+        maschera_ = posti_.size() - 1;
+        n_ = 0;
+        for (const Posto& p : vecchi)
+            if (p.h != 0) Inserisci(p.h, p.m);
+    }
+    std::vector<Posto> posti_;
+    size_t maschera_ = 0;
+    size_t n_ = 0;
+};
 
 // A database file's path with its hash: the names the archives are opened by keep the hash of
 // their file (NomeRisolto), so that an open looks up its connection without hashing the long
@@ -328,17 +401,19 @@ ChiaveFile ChiaveDi(std::string_view file) { return {file, HashDi(file)}; }
 
 struct Stato {
     std::mutex m;
-    TabellaManiglie maniglie;
-    // The entries of closed handles, each with its node of the table, for the next opens: the
-    // engines open and close the same archives many times for every declarant, and each open
-    // would otherwise allocate both.
-    std::vector<TabellaManiglie::node_type> libere;
+    TabellaManiglie maniglie;  // its entries are owned by the table of handles while open
+    // The entries of closed handles, for the next opens: the engines open and close the same
+    // archives many times for every declarant, and each open would otherwise allocate one.
+    std::vector<std::unique_ptr<Maniglia>> libere;
     int ultima = 0;                       // the handle Trova found last
     Maniglia* ultimaManiglia = nullptr;   // and its entry
     std::map<std::string, std::unique_ptr<Connessione>> connessioni;
     // The same connections by file, for the lookups of every open and close (the paths share
     // their long beginnings, which the ordered table compares again at every step).
     std::unordered_map<ChiaveFile, Connessione*, HashFile> perFile;
+    // Counts the connections closed (and the tables dropped in a child): a connection found for a
+    // name is still the file's while this has not moved (NomeRisolto::connessione).
+    uint64_t congedi = 0;
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
@@ -410,15 +485,17 @@ Stato& S() {
 void ControllaProcesso(Stato& s) {
     if (!g_figlio.load(std::memory_order_relaxed)) return;
     g_figlio.store(false);
-    for (auto& [n, m] : s.maniglie)
+    s.maniglie.PerOgni([](Maniglia* m) {
         if (m->fdBlocchi >= 0) ::close(m->fdBlocchi);
-    for (auto& [n, m] : s.maniglie) m.release();      // NOLINT: left to the parent
+    });
+    // The open handles' entries are left to the parent, as its connections are.
     for (auto& [p, c] : s.connessioni) c.release();   // NOLINT: left to the parent
-    s.maniglie.clear();
+    s.maniglie.Svuota();
     s.libere.clear();
     s.ultimaManiglia = nullptr;
     s.connessioni.clear();
     s.perFile.clear();
+    ++s.congedi;
     s.inattive = 0;
     s.comuni.clear();
     s.archiviScritti = 0;
@@ -440,11 +517,11 @@ void ControllaProcesso(Stato& s) {
 // The handle last looked up is kept: a scan asks for the same one at every step.
 Maniglia* Trova(Stato& s, int h) {
     if (h == s.ultima && s.ultimaManiglia) return s.ultimaManiglia;
-    auto it = s.maniglie.find(h);
-    if (it == s.maniglie.end()) return nullptr;
+    Maniglia* m = s.maniglie.Trova(h);
+    if (!m) return nullptr;
     s.ultima = h;
-    s.ultimaManiglia = it->second.get();
-    return s.ultimaManiglia;
+    s.ultimaManiglia = m;
+    return m;
 }
 
 void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i);
@@ -746,6 +823,7 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
     s.perFile.erase(ChiaveDi(c.db));
     s.connessioni.erase(it);
+    ++s.congedi;
 }
 
 // Whether a symbolic link would carry the archive's files out of its root: the database file (or a
@@ -871,10 +949,14 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
 // Within the common batch an idle connection whose path was seen naming its file is taken up
 // without looking again: a file replaced by another process meanwhile is seen at the next batch,
 // as the batch's own archives are.
-// `hash`: the hash of `db` (HashDi).
-Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash) {
-    if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) {
-        Connessione* c = f->second;
+// `hash`: the hash of `db` (HashDi). `nota`: the file's connection when the caller knows it (no
+// connection closed since it was found for the file), else null.
+Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash,
+                      Connessione* nota = nullptr) {
+    if (!nota)
+        if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) nota = f->second;
+    if (nota) {
+        Connessione* c = nota;
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
                            (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture);
@@ -1000,6 +1082,11 @@ struct NomeRisolto {
     fs::path base;
     std::string db;  // "<base>.db"
     size_t hashDb;   // HashDi(db)
+    // The connection last found for the file, while Stato::congedi is still `congedi`: no
+    // connection closed since, so it is still the one the table of files holds for it. Both
+    // change under the table's lock.
+    mutable Connessione* connessione = nullptr;
+    mutable uint64_t congedi = 0;
 };
 // A name with the mode it was resolved in; looked up as it is given, without a copy of it.
 struct NomeInModo {
@@ -1010,9 +1097,31 @@ struct VistaNomeInModo {
     char modo;
     std::string_view nome;
 };
+// The names are short paths that every open hashes: taken eight bytes at a time, each word
+// mixed in by a multiplication and a shift, which costs a third of the library's string hash.
+inline uint64_t Mescola(uint64_t h, uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+inline size_t HashNome(std::string_view t, char modo) {
+    uint64_t h = Mescola(0xC2B2AE3D27D4EB4Full ^ t.size(), static_cast<unsigned char>(modo));
+    const char* p = t.data();
+    size_t n = t.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = Mescola(h, w);
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        h = Mescola(h, w);
+    }
+    return static_cast<size_t>(h * 0xFF51AFD7ED558CCDull ^ (h >> 32));
+}
 struct HashNomeInModo {
     using is_transparent = void;
-    size_t operator()(const VistaNomeInModo& k) const { return std::hash<std::string_view>{}(k.nome) * 31 + static_cast<unsigned char>(k.modo); }
+    size_t operator()(const VistaNomeInModo& k) const { return HashNome(k.nome, k.modo); }
     size_t operator()(const NomeInModo& k) const { return (*this)(VistaNomeInModo{k.modo, k.nome}); }
 };
 struct UgualeNomeInModo {
@@ -1025,40 +1134,48 @@ struct UgualeNomeInModo {
         return x.modo == y.modo && x.nome == y.nome;
     }
 };
+// Held under the table's lock (Stato::m), which every open takes anyway.
 struct NomiRisolti {
-    std::mutex m;
     unsigned long generazione = 0;  // of the roots and level the names were resolved under
     std::unordered_map<NomeInModo, std::shared_ptr<const NomeRisolto>, HashNomeInModo, UgualeNomeInModo> nomi;
 };
 constexpr size_t kMaxNomiRisolti = 1024;
 
-// nullptr: the name is refused.
-std::shared_ptr<const NomeRisolto> RisolviNome(const char* nome, suite::ModoNome modo) {
-    if (!nome) return nullptr;
+NomiRisolti& Nomi() {
     static NomiRisolti* n = new NomiRisolti;  // never destroyed: opens may come late at exit
-    const unsigned long generazione = suite::GenerazioneRadici();
-    // Every open asks with one: the name is looked up as it is given.
-    const VistaNomeInModo chiave{modo == suite::ModoNome::Semplice ? 's' : 'r', nome};
-    {
-        std::lock_guard<std::mutex> g(n->m);
-        if (n->generazione != generazione) {
-            n->nomi.clear();
-            n->generazione = generazione;
-        }
-        if (auto it = n->nomi.find(chiave); it != n->nomi.end()) return it->second;
+    return *n;
+}
+
+// The name's resolution as kept, with the table's lock held: false when it is not kept under
+// `generazione`; `r` null when the name is refused. `r` stays valid while the lock is held.
+bool NomeNoto(const VistaNomeInModo& chiave, unsigned long generazione, const NomeRisolto*& r) {
+    NomiRisolti& n = Nomi();
+    if (n.generazione != generazione) {
+        n.nomi.clear();
+        n.generazione = generazione;
     }
-    std::shared_ptr<const NomeRisolto> r;
-    if (auto p = Risolvi(nome, modo)) {
-        std::string db = p->string() + ".db";
-        const size_t h = HashDi(db);
-        r = std::make_shared<const NomeRisolto>(NomeRisolto{*p, std::move(db), h});
+    auto it = n.nomi.find(chiave);
+    if (it == n.nomi.end()) return false;
+    r = it->second.get();
+    return true;
+}
+
+// Resolves the name, without the table's lock (the resolver looks at the file system).
+std::shared_ptr<const NomeRisolto> RisolviNome(const VistaNomeInModo& chiave) {
+    auto p = suite::RisolviArchivio(chiave.nome, chiave.modo == 's' ? suite::ModoNome::Semplice : suite::ModoNome::Reindirizza);
+    if (!p) return nullptr;
+    std::string db = p->string() + ".db";
+    const size_t h = HashDi(db);
+    return std::make_shared<const NomeRisolto>(NomeRisolto{*p, std::move(db), h});
+}
+
+// Keeps a resolution made under `generazione`, with the table's lock held.
+void TieniNome(const VistaNomeInModo& chiave, unsigned long generazione, std::shared_ptr<const NomeRisolto> r) {
+    NomiRisolti& n = Nomi();
+    if (n.generazione == generazione && suite::GenerazioneRadici() == generazione) {
+        if (n.nomi.size() >= kMaxNomiRisolti) n.nomi.clear();
+        n.nomi.emplace(NomeInModo{chiave.modo, std::string(chiave.nome)}, std::move(r));
     }
-    std::lock_guard<std::mutex> g(n->m);
-    if (n->generazione == generazione && suite::GenerazioneRadici() == generazione) {
-        if (n->nomi.size() >= kMaxNomiRisolti) n->nomi.clear();
-        n->nomi.emplace(NomeInModo{chiave.modo, std::string(chiave.nome)}, r);
-    }
-    return r;
 }
 
 int ScriviUscita(const std::optional<fs::path>& p, char* out, int len) {
@@ -1078,31 +1195,44 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
     char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
     if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
-    auto base = RisolviNome(nome, come);
-    if (!base) return Fallito(isam::NomeNonValido);
-
+    // Every open asks with one: the name is looked up as it is given, under the lock the open
+    // takes for the table anyway.
+    const VistaNomeInModo chiave{come == suite::ModoNome::Semplice ? 's' : 'r', nome};
+    const unsigned long generazione = suite::GenerazioneRadici();
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::unique_lock<std::mutex> g(s.m);
+    const NomeRisolto* base = nullptr;
+    std::shared_ptr<const NomeRisolto> risolto;
+    if (!NomeNoto(chiave, generazione, base)) {
+        g.unlock();
+        risolto = RisolviNome(chiave);
+        g.lock();
+        TieniNome(chiave, generazione, risolto);
+        base = risolto.get();
+    }
+    if (!base) return Fallito(isam::NomeNonValido);
     ControllaProcesso(s);
-    Connessione* c = Connetti(s, base->base, base->db, base->hashDb);
+    Connessione* nota = base->congedi == s.congedi ? base->connessione : nullptr;
+    Connessione* c = Connetti(s, base->base, base->db, base->hashDb, nota);
     if (!c) return -1;
+    base->connessione = c;
+    base->congedi = s.congedi;
     ++c->usi;
     const int h = s.prossima++;
-    TabellaManiglie::node_type nodo;
+    std::unique_ptr<Maniglia> voce;
     if (!s.libere.empty()) {
-        nodo = std::move(s.libere.back());
+        voce = std::move(s.libere.back());
         s.libere.pop_back();
-        nodo.key() = h;
     } else {
-        TabellaManiglie nuova;
-        nuova.emplace(h, std::make_unique<Maniglia>());
-        nodo = nuova.extract(nuova.begin());
+        voce = std::make_unique<Maniglia>();
     }
-    Maniglia& mh = *nodo.mapped();
-    mh.c = c;
-    mh.scrittura = m == 'u';
-    // Handles are numbered upwards: the new one goes last.
-    s.maniglie.insert(s.maniglie.end(), std::move(nodo));
+    voce->c = c;
+    voce->scrittura = m == 'u';
+    Maniglia* nuova = voce.get();
+    s.maniglie.Inserisci(h, voce.release());
+    // The caller's next call is most often on the new handle (a key, a read).
+    s.ultima = h;
+    s.ultimaManiglia = nuova;
     t_errno = 0;
     return h;
 }
@@ -1114,9 +1244,9 @@ int Chiudi(int h) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
-    auto it = s.maniglie.find(h);
-    if (it == s.maniglie.end()) return Fallito(isam::NonAperto);
-    Maniglia& mh = *it->second;
+    Maniglia* voce = s.maniglie.Trova(h);
+    if (!voce) return Fallito(isam::NonAperto);
+    Maniglia& mh = *voce;
     if (mh.c->cursore.maniglia == h) FermaCursore(*mh.c);
     for (off_t o : mh.blocchi) {
         auto b = mh.c->blocchiProcesso.find(o);
@@ -1126,10 +1256,10 @@ int Chiudi(int h) {
     Scontati(mh);
     Connessione* c = mh.c;
     if (s.ultima == h) s.ultimaManiglia = nullptr;
-    auto nodo = s.maniglie.extract(it);
+    std::unique_ptr<Maniglia> chiusa(s.maniglie.Togli(h));
     if (s.libere.size() < kMaxManiglieLibere) {
-        nodo.mapped()->Azzera();
-        s.libere.push_back(std::move(nodo));
+        chiusa->Azzera();
+        s.libere.push_back(std::move(chiusa));
     }
     Rilascia(s, c);
     return Riuscito();

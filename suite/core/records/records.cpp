@@ -1721,11 +1721,23 @@ FileIsam::~FileIsam() { Close(); }
 
 bool FileIsam::Open(std::string_view percorso, int a, int b, int c) {
     Close();
-    std::string nome = SenzaSpazi(percorso);
+    // The name, NUL-terminated for the archives, on the stack when it fits: the engines open
+    // their archives many times for every declarant.
+    const std::string_view v = SenzaSpaziVista(percorso);
+    char corto[256];
+    std::string lungo;
+    const char* nome = corto;
+    if (v.size() < sizeof corto) {
+        if (!v.empty()) std::memcpy(corto, v.data(), v.size());
+        corto[v.size()] = '\0';
+    } else {
+        lungo.assign(v);
+        nome = lungo.c_str();
+    }
     bool aggiorna = a == 3 || (a & 2) != 0;
     (void)b;
     (void)c;
-    handle_ = RED_isamoo(nome.c_str(), aggiorna ? "u" : "r", "m");
+    handle_ = RED_isamoo(nome, aggiorna ? "u" : "r", "m");
     if (handle_ < 0) {
         errore_ = get_iserrno();
         if (errore_ == 0) errore_ = isam::NonAperto;

@@ -816,4 +816,39 @@ TEST_F(Isam, ThreadsShareTheHandleTable) {
     isamcl(h);
 }
 
+// Many handles open at once, closed in a scrambled order while new ones open: every open handle
+// keeps reaching its archive and every closed one stays closed.
+TEST_F(Isam, ManyHandlesOpenAndCloseInAnyOrder) {
+    isamcl(Nuovo());
+    std::vector<int> aperte, chiuse;
+    unsigned seme = 12345;
+    auto caso = [&seme](size_t n) {
+        seme = seme * 1103515245u + 12345u;
+        return static_cast<size_t>(seme >> 8) % n;
+    };
+    auto controlla = [&] {
+        for (int h : aperte) ASSERT_EQ(isam::LunghezzaRecord(h), kLun) << h;
+        for (int h : chiuse) ASSERT_FALSE(isam::Aperto(h)) << h;
+    };
+    for (const auto& [apri, chiudi] : std::vector<std::pair<int, int>>{{300, 200}, {200, 250}, {90, 140}}) {
+        for (int i = 0; i < apri; ++i) {
+            const int h = isamoo("/usr/diz4/qp", i % 2 ? "r" : "u", "m");
+            ASSERT_GE(h, 1);
+            aperte.push_back(h);
+        }
+        controlla();
+        for (int i = 0; i < chiudi; ++i) {
+            const size_t k = caso(aperte.size());
+            ASSERT_EQ(isamcl(aperte[k]), 0);
+            chiuse.push_back(aperte[k]);
+            aperte.erase(aperte.begin() + static_cast<std::ptrdiff_t>(k));
+            if (i % 16 == 0) controlla();
+        }
+        controlla();
+    }
+    EXPECT_TRUE(aperte.empty());
+    EXPECT_EQ(isamcl(chiuse.front()), -1);
+    EXPECT_EQ(get_iserrno(), isam::NonAperto);
+}
+
 }  // namespace
