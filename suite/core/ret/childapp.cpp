@@ -1,6 +1,7 @@
 #include "ret/childapp.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -62,13 +63,51 @@ std::string ChildApp::NomeUtente() const {
     return account;
 }
 
+namespace {
+
+// The user's folder for one data root and one user name: its text is built once, and only the
+// folder's presence is checked at every call (the import run asks for it at every scan).
+struct CartellaUtente {
+    unsigned long generazione = 0;  // GenerazioneRadici() when built; 0 = nothing built yet
+    std::string nomeUtente;
+    std::string cartella;  // without the trailing '/', as handed to create_directories
+    std::string testo;     // what PathUtente answers
+};
+std::mutex g_mutexUtente;
+CartellaUtente g_utente;
+
+}  // namespace
+
 std::string ChildApp::PathUtente() const {
-    fs::path dati = suite::RadiceDati();
-    if (dati.empty()) return "";
-    fs::path p = dati / "utenti" / NomeSicuro(NomeUtente());
-    std::error_code ec;
-    fs::create_directories(p, ec);
-    return ConBarra(p);
+    // Read before the root: a root set in between gives a newer number, and the next call builds
+    // again.
+    const unsigned long generazione = suite::GenerazioneRadici();
+    std::string nome = NomeUtente();
+    std::string cartella, testo;
+    {
+        std::lock_guard lk(g_mutexUtente);
+        if (g_utente.generazione == generazione && g_utente.nomeUtente == nome) {
+            cartella = g_utente.cartella;
+            testo = g_utente.testo;
+        } else {
+            fs::path dati = suite::RadiceDati();
+            if (!dati.empty()) {
+                fs::path p = dati / "utenti" / NomeSicuro(nome);
+                cartella = p.string();
+                testo = ConBarra(p);
+            }
+            g_utente = {generazione, std::move(nome), cartella, testo};
+        }
+    }
+    if (cartella.empty()) return "";
+    // The folder may have been removed since the last call: made again whenever it is not there
+    // (a folder already there is all create_directories would have checked).
+    struct stat st;
+    if (::stat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::error_code ec;
+        fs::create_directories(fs::path(cartella), ec);
+    }
+    return testo;
 }
 
 void ChildApp::Imposta(std::string_view nome, long hwnd, bool& esito) {

@@ -205,10 +205,13 @@ long CodiceDittaDi(std::string_view codiceFiscale) {
 }
 
 DichiarazioneSuite::DichiarazioneSuite(std::string codiceFiscale) : codiceFiscale_(std::move(codiceFiscale)) {
-    anagrafico_.Fields().Add("AUCODNO", 1, PosCodiceDitta, 2, 4, 0);
-    anagrafico_.Fields().Add("AUCODFI", 0, PosCodiceFiscale, LarghezzaCodiceFiscale, LarghezzaCodiceFiscale, 0);
-    anagrafico_.Field("AUCODFI").SetValue(codiceFiscale_);
-    anagrafico_.Field("AUCODNO").SetValue(CodiceDittaDi(Trim(codiceFiscale_)));
+    // A field added in code keeps its place while others are added after it: the two are set
+    // through what Add gives back, with no search of the list by name.
+    Field& ditta = anagrafico_.Fields().Add("AUCODNO", 1, PosCodiceDitta, 2, 4, 0);
+    Field& fiscale =
+        anagrafico_.Fields().Add("AUCODFI", 0, PosCodiceFiscale, LarghezzaCodiceFiscale, LarghezzaCodiceFiscale, 0);
+    fiscale.SetValue(codiceFiscale_);
+    ditta.SetValue(CodiceDittaDi(Trim(codiceFiscale_)));
 }
 
 std::string DichiarazioneSuite::RegimeModulo(long modulo) const {

@@ -1,10 +1,12 @@
 // The return object on a demo data root: opening a declarant, descriptors, states, events.
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include <string>
 #include <vector>
 
 #include "base/clock.h"
+#include "base/env.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
 #include "isam/isam.h"
@@ -289,6 +291,34 @@ TEST_F(Ritorno, ChildAppDaCartelleConBarra) {
     a.Imposta("SelezioneDichiarante", 12, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(a.Nome(), "SelezioneDichiarante");
+}
+
+TEST_F(Ritorno, ChildAppCartellaUtenteSegueRadiceNomeEDisco) {
+    namespace fs = std::filesystem;
+    ChildApp a;
+    const std::string u = a.PathUtente();
+    // Removed between two calls: made again, same text.
+    fs::remove_all(u);
+    EXPECT_EQ(a.PathUtente(), u);
+    EXPECT_TRUE(fs::is_directory(u));
+    // A file where the folder goes: the same text, and the file is left as it is.
+    const std::string cartella = u.substr(0, u.size() - 1);
+    fs::remove_all(u);
+    std::ofstream(cartella).put('x');
+    EXPECT_EQ(a.PathUtente(), u);
+    EXPECT_TRUE(fs::is_regular_file(cartella));
+    fs::remove(cartella);
+    // Another user name, then another data root.
+    const auto utente = suite::AmbienteLeggi("USER");
+    suite::AmbienteImposta("USER", "altro utente");
+    EXPECT_EQ(a.PathUtente(), radice_.string() + "/utenti/altro_utente/");
+    EXPECT_TRUE(fs::is_directory(radice_ / "utenti" / "altro_utente"));
+    if (utente) suite::AmbienteImposta("USER", *utente); else suite::AmbienteCancella("USER");
+    EXPECT_EQ(a.PathUtente(), u);
+    suite::ImpostaRadiceDati(radice_ / "altra");
+    EXPECT_EQ(a.PathUtente().rfind((radice_ / "altra").string() + "/utenti/", 0), 0u);
+    suite::ImpostaRadiceDati(radice_);
+    EXPECT_EQ(a.PathUtente(), u);
 }
 
 }  // namespace
