@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -1246,6 +1248,41 @@ TEST_F(RecordTest, FileIsamEdLayoutCostruitoInCodice) {
     EXPECT_NE(manca.Errore(), 0);
     FileIsam fuori;
     EXPECT_FALSE(fuori.Open("../../fuori", 1, 1));
+}
+
+// The index selected on each handle, followed through many opens, selections and closes
+// interleaved so that live handles lie far apart (and collide in the table): every handle
+// ever opened reads what a plain map of the selections says, closed or never keyed ones 0.
+TEST_F(RecordTest, LIndiceSelezionatoSegueOgniHandleFinoAllaChiusura) {
+    DefinizioneArchivio def{4, {IndiceIsam{{{0, 1, 0}}, false}, IndiceIsam{{{1, 1, 0}}, true},
+                                IndiceIsam{{{2, 2, 0}}, true}}};
+    ASSERT_EQ(ais_build("/usr/base/chiavi", def), 0);
+    constexpr int kPosti = 40;
+    std::vector<std::unique_ptr<FileIsam>> posti(kPosti);
+    std::map<int, int> attese;  // every handle seen -> the index it must read
+    EXPECT_EQ(records::IndiceSelezionato(-1), 0);
+    unsigned seme = 12345;
+    for (int passo = 0; passo < 3000; ++passo) {
+        seme = seme * 1103515245u + 12345u;
+        const unsigned caso = seme >> 8;
+        auto& f = posti[caso % kPosti];
+        if (!f) {
+            f = std::make_unique<FileIsam>();
+            ASSERT_TRUE(f->Open("/usr/base/chiavi", 1, 1));
+            attese[f->Handle()] = 0;
+        } else if ((caso >> 8) % 3 != 0) {
+            const int n = static_cast<int>((caso >> 10) % 3);
+            ASSERT_TRUE(f->SetKey(n));
+            attese[f->Handle()] = n;
+        } else {
+            const int h = f->Handle();
+            f.reset();
+            attese[h] = 0;
+        }
+        for (auto [h, n] : attese) ASSERT_EQ(records::IndiceSelezionato(h), n) << "handle " << h;
+    }
+    for (auto& f : posti) f.reset();
+    for (auto [h, n] : attese) EXPECT_EQ(records::IndiceSelezionato(h), 0) << "handle " << h;
 }
 
 TEST_F(RecordTest, IlBloccoPresoTramiteUnFileDuraFinoAllaChiusura) {
