@@ -863,8 +863,8 @@ bool SenzaLegami(const std::string& p) {
     if (n < 2 || n >= sizeof b || p.front() != '/' || p.back() == '/') return false;
     std::memcpy(b, p.c_str(), n + 1);
     for (size_t i = 1; i <= n;) {
-        size_t fine = i;
-        while (fine < n && b[fine] != '/') ++fine;
+        const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
+        const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
         const size_t lunga = fine - i;
         if (lunga == 0 || (b[i] == '.' && (lunga == 1 || (lunga == 2 && b[i + 1] == '.')))) return false;
         b[fine] = '\0';  // the path up to this part
