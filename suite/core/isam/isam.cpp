@@ -27,6 +27,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/resolver.h"
 #include "isam/giornale.h"
@@ -398,6 +399,26 @@ struct HashFile {
 };
 size_t HashDi(std::string_view file) { return std::hash<std::string_view>{}(file); }
 ChiaveFile ChiaveDi(std::string_view file) { return {file, HashDi(file)}; }
+// A database file's path kept with its hash (HashDi), looked up by a ChiaveFile: the open has
+// the hash at hand, and neither the lookup nor the keeping hashes the path again.
+struct FileNoto {
+    std::string file;
+    size_t hash;
+};
+struct HashFileNoto {
+    using is_transparent = void;
+    size_t operator()(const FileNoto& f) const { return f.hash; }
+    size_t operator()(const ChiaveFile& k) const { return k.hash; }
+};
+struct UgualeFileNoto {
+    using is_transparent = void;
+    static std::string_view Vista(const FileNoto& f) { return f.file; }
+    static std::string_view Vista(const ChiaveFile& k) { return k.file; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return Vista(a) == Vista(b);
+    }
+};
 
 struct Stato {
     std::mutex m;
@@ -434,7 +455,7 @@ struct Stato {
     // The database files found missing while the common batch is open: a batch (one declaration
     // of an import) opens the archives of every quadro many times, and most never exist. A name
     // stays missing until this process makes or releases a file of its own, or the batch ends.
-    std::set<std::string> mancantiNelLotto;
+    std::unordered_set<FileNoto, HashFileNoto, UgualeFileNoto> mancantiNelLotto;
     // The group of reads: how many are open (nested), the number of the outermost, and the files
     // whose connections began a read transaction in it.
     int letture = 0;
@@ -838,16 +859,16 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
 // the resolver decides then.
 bool SenzaLegami(const std::string& p) {
     char b[PATH_MAX];
-    if (p.size() < 2 || p.size() >= sizeof b || p.front() != '/' || p.back() == '/') return false;
-    std::memcpy(b, p.c_str(), p.size() + 1);
     const size_t n = p.size();
+    if (n < 2 || n >= sizeof b || p.front() != '/' || p.back() == '/') return false;
+    std::memcpy(b, p.c_str(), n + 1);
     for (size_t i = 1; i <= n;) {
         const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
         const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
-        const std::string_view parte(b + i, fine - i);
-        if (parte.empty() || parte == "." || parte == "..") return false;
+        const size_t lunga = fine - i;
+        if (lunga == 0 || (b[i] == '.' && (lunga == 1 || (lunga == 2 && b[i + 1] == '.')))) return false;
         b[fine] = '\0';  // the path up to this part
-        struct stat st {};
+        struct stat st;  // filled by a call that succeeds, read only then
         const int rc = ::lstat(b, &st);
         if (fine < n) b[fine] = '/';
         if (rc != 0) return errno == ENOENT;  // nothing below it exists
@@ -857,24 +878,39 @@ bool SenzaLegami(const std::string& p) {
     return true;
 }
 
+// Whether the path `p` names a symbolic link.
+bool Legame(const char* p) {
+    struct stat st;  // filled by a call that succeeds, read only then
+    return ::lstat(p, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 // Whether the path `p` followed by `coda` names a symbolic link.
 bool Legame(const std::string& p, const char* coda) {
     char b[PATH_MAX];
     const size_t n = std::strlen(coda);
-    if (p.size() + n >= sizeof b) {
-        const std::string f = p + coda;
-        struct stat st {};
-        return ::lstat(f.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    }
+    if (p.size() + n >= sizeof b) return Legame((p + coda).c_str());
     std::memcpy(b, p.data(), p.size());
     std::memcpy(b + p.size(), coda, n + 1);
-    struct stat st {};
-    return ::lstat(b, &st) == 0 && S_ISLNK(st.st_mode);
+    return Legame(b);
 }
 
 bool LegamiFuori(const fs::path& base, const std::string& db) {
     if (!SenzaLegami(db) && !suite::LegamiDentroLeRadici(db)) return true;
-    return Legame(db, "-wal") || Legame(db, "-shm") || Legame(base.native(), ".lck");
+    // Every open that finds no connection asks, most often for a file that does not exist: the
+    // log's and shared memory's names are made in one buffer, one after the other.
+    const std::string& b = base.native();
+    char t[PATH_MAX];
+    const size_t n = db.size();
+    if (n + sizeof "-wal" > sizeof t || b.size() + sizeof ".lck" > sizeof t)
+        return Legame(db, "-wal") || Legame(db, "-shm") || Legame(b, ".lck");
+    std::memcpy(t, db.data(), n);
+    std::memcpy(t + n, "-wal", sizeof "-wal");
+    if (Legame(t)) return true;
+    std::memcpy(t + n, "-shm", sizeof "-shm");
+    if (Legame(t)) return true;
+    std::memcpy(t, b.data(), b.size());
+    std::memcpy(t + b.size(), ".lck", sizeof ".lck");
+    return Legame(t);
 }
 
 // Opens a new connection to the file and reads its definition. Sets t_errno on failure.
@@ -971,13 +1007,13 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
         // after the old one has let go of the names they share.
         Congeda(s, s.connessioni.find(db));
     }
-    if (s.lottoComune && s.mancantiNelLotto.count(db)) {
+    if (s.lottoComune && s.mancantiNelLotto.count(ChiaveFile{db, hash})) {
         Fallito(isam::ArchivioMancante);
         return nullptr;
     }
     auto c = NuovaConnessione(base, db);
     if (!c) {
-        if (s.lottoComune && t_errno == isam::ArchivioMancante) s.mancantiNelLotto.insert(db);
+        if (s.lottoComune && t_errno == isam::ArchivioMancante) s.mancantiNelLotto.insert(FileNoto{db, hash});
         return nullptr;
     }
     ++s.aperte;
@@ -1272,7 +1308,9 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
         // Made here or found made by someone else meanwhile: it is looked for again either way.
         Stato& s = S();
         std::lock_guard<std::mutex> g(s.m);
-        s.mancantiNelLotto.erase(db.string());
+        std::string f = db.string();
+        const size_t h = HashDi(f);
+        s.mancantiNelLotto.erase(FileNoto{std::move(f), h});
     }
     std::error_code ec;
     if (fs::exists(fs::symlink_status(db, ec))) return Fallito(isam::ArchivioEsistente);

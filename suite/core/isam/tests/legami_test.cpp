@@ -51,4 +51,51 @@ TEST_F(LegamiNellaRadice, AnArchiveWhoseFilesALinkLeadsOutOfTheRootIsRefused) {
     fs::remove_all(fuori, ec);
 }
 
+// An archive whose database does not exist: a link out of the root among its other files, or a
+// folder on its way that leads out, is refused as for an archive that exists; with none it is
+// missing, and a file laid there afterwards is found at the next open.
+TEST_F(LegamiNellaRadice, AMissingArchiveIsRefusedForTheLinksItsFilesWouldFollow) {
+    const fs::path fuori = radice_.string() + "-fuori";
+    fs::create_directories(fuori);
+    std::ofstream(fuori / "altrui") << "dati di un altro";
+    isamcl(Nuovo("/usr/diz4/modello"));
+    isam::RilasciaFile(radice_ / "diz4" / "modello.db");  // closed, so that it can be copied whole
+    struct Caso {
+        const char* nome;     // of the missing archive
+        const char* legato;   // under the root: what becomes a link out of it, or nothing
+        bool cartella;        // a folder, there before it becomes a link
+        int atteso;
+    } casi[] = {
+        {"/usr/diz4/solo", nullptr, false, isam::ArchivioMancante},
+        {"/usr/diz9/solo", nullptr, false, isam::ArchivioMancante},  // no folder either
+        {"/usr/diz4/wal", "diz4/wal.db-wal", false, isam::NomeNonValido},
+        {"/usr/diz4/shm", "diz4/shm.db-shm", false, isam::NomeNonValido},
+        {"/usr/diz4/lck", "diz4/lck.lck", false, isam::NomeNonValido},
+        {"/usr/red7/cartella", "red7", true, isam::NomeNonValido},
+    };
+    for (const auto& c : casi) {
+        if (c.cartella) fs::create_directories(radice_ / c.legato);
+        EXPECT_LT(isamoo(c.nome, "r", "m"), 0) << c.nome;  // the name is resolved and known
+        EXPECT_EQ(get_iserrno(), isam::ArchivioMancante) << c.nome;
+        if (c.cartella) {
+            fs::remove(radice_ / c.legato);
+            fs::create_directory_symlink(fuori, radice_ / c.legato);
+        } else if (c.legato) {
+            fs::create_symlink(fuori / "altrui", radice_ / c.legato);
+        }
+        EXPECT_LT(isamoo(c.nome, "r", "m"), 0) << c.nome;
+        EXPECT_EQ(get_iserrno(), c.atteso) << c.nome;
+        if (c.atteso != isam::ArchivioMancante) continue;
+        const fs::path db = radice_.string() + "/" + (c.nome + 5) + ".db";
+        fs::create_directories(db.parent_path());
+        fs::copy_file(radice_ / "diz4" / "modello.db", db);  // laid by another hand
+        const int h = isamoo(c.nome, "r", "m");
+        EXPECT_GE(h, 1) << c.nome << " " << get_iserrno();
+        isamcl(h);
+    }
+    EXPECT_EQ(Contenuto(fuori / "altrui"), "dati di un altro");
+    std::error_code ec;
+    fs::remove_all(fuori, ec);
+}
+
 }  // namespace
