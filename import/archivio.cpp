@@ -187,6 +187,62 @@ void ArchivioNuovo(std::shared_ptr<FileIsam>& f) {
     f = std::make_shared<FileIsam>();
 }
 
+namespace {
+
+template <class T>
+void SeDiverso(T& a, const T& b) {
+    if (!(a == b)) a = b;
+}
+
+}  // namespace
+
+void CopiaSenzaRecord(DescrittoreArchivio& d, const DescrittoreArchivio& da) {
+    // Every member is named here: a member added to the descriptor must be added here too, and
+    // the binding below no longer compiles until it is.
+    [[maybe_unused]] const auto& [m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19,
+                                  m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36,
+                                  m37, m38, m39, m40, m41] = da;
+    d.TipoArchivio = da.TipoArchivio;
+    SeDiverso(d.NomiArchivio, da.NomiArchivio);
+    d.IndiceChiave = da.IndiceChiave;
+    d.NumeroChiavi = da.NumeroChiavi;
+    d.NumeroRecordPds = da.NumeroRecordPds;
+    d.PrimaRiga = da.PrimaRiga;
+    d.RigheModulo = da.RigheModulo;
+    SeDiverso(d.Opzioni, da.Opzioni);
+    SeDiverso(d.FunzionePostImportazione, da.FunzionePostImportazione);
+    d.PosCodiceDitta = da.PosCodiceDitta;
+    d.PosCodiceFiscale = da.PosCodiceFiscale;
+    d.PosCodiceEstinto = da.PosCodiceEstinto;
+    d.PosAnnoContabile = da.PosAnnoContabile;
+    d.PosNumeroElemento = da.PosNumeroElemento;
+    d.PosNumElemProsp = da.PosNumElemProsp;
+    d.PosLetteraQuadro = da.PosLetteraQuadro;
+    d.LenLetteraQuadro = da.LenLetteraQuadro;
+    d.PosTipoRecord = da.PosTipoRecord;
+    d.PosTipoRecordSezione = da.PosTipoRecordSezione;
+    d.PosRegimeIva = da.PosRegimeIva;
+    SeDiverso(d.ValTipoRecord, da.ValTipoRecord);
+    SeDiverso(d.ValTipoRecordSezione, da.ValTipoRecordSezione);
+    SeDiverso(d.ValLetteraQuadro, da.ValLetteraQuadro);
+    d.ValNumeroElemento = da.ValNumeroElemento;
+    d.LenNumeroElemento = da.LenNumeroElemento;
+    d.ValNumElemProsp = da.ValNumElemProsp;
+    d.LenNumElemProsp = da.LenNumElemProsp;
+    d.ModoTipoRecord = da.ModoTipoRecord;
+    d.ModoTipoRecordSezione = da.ModoTipoRecordSezione;
+    d.ModoLetteraQuadro = da.ModoLetteraQuadro;
+    d.ModoNumeroElemento = da.ModoNumeroElemento;
+    d.ModoNumElemProsp = da.ModoNumElemProsp;
+    d.NumeroAltreChiavi = da.NumeroAltreChiavi;
+    SeDiverso(d.PosAltreChiavi, da.PosAltreChiavi);
+    SeDiverso(d.ValAltreChiavi, da.ValAltreChiavi);
+    SeDiverso(d.TipoAltreChiavi, da.TipoAltreChiavi);
+    SeDiverso(d.LenAltreChiavi, da.LenAltreChiavi);
+    SeDiverso(d.ModoAltreChiavi, da.ModoAltreChiavi);
+    SeDiverso(d.NomeScritto, da.NomeScritto);
+}
+
 bool InizializzaStrutturaArchivio(DescrittoreArchivio& d) {
     for (int16_t* p : {&d.PosCodiceDitta, &d.PosCodiceFiscale, &d.PosCodiceEstinto, &d.PosAnnoContabile,
                        &d.PosNumeroElemento, &d.PosNumElemProsp, &d.PosLetteraQuadro, &d.LenLetteraQuadro,
@@ -593,7 +649,7 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     const PartiPrima prima(d);
     // Assigned over what `d` held, whose texts and lists keep their room.
     auto archivio = std::move(d.FileArchivio);
-    d = l.d;
+    CopiaSenzaRecord(d, l.d);
     prima.Rimetti(d, l);
     if (aperto) {
         // The one `d` held is let go as a new one would replace it.
@@ -717,13 +773,9 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     if (r.aperture == 0) return CaricaArchivio(nLst, riga, d, false, tracciato);
     if (const LineaRicordata* ricordata = RicordataDi(nLst, riga)) {
         const LineaRicordata& l = *ricordata;
-        auto record = std::move(d.Record);
-        auto archivio = std::move(d.FileArchivio);
         const PartiPrima prima(d);
-        d = l.d;
-        d.Record = std::move(record);
-        ArchivioNuovo(archivio);
-        d.FileArchivio = std::move(archivio);
+        CopiaSenzaRecord(d, l.d);
+        ArchivioNuovo(d.FileArchivio);
         prima.Rimetti(d, l);
         if (tracciato) *tracciato = l.tracciato;
         return true;

@@ -38,6 +38,11 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d);
 // it and it cannot be told from a new one (not open, no index selected, no failed open), instead
 // of one made and that one let go, as every load and opening of a group's archive would.
 void ArchivioNuovo(std::shared_ptr<FileIsam>& f);
+// `d` made to hold what `da` holds, but for the record and the archive, which keep what `d` held:
+// a text or a list is written only where it differs. A kept line taken up again lands on a
+// descriptor that held a line of the same map, whose names, options and fixed values are mostly
+// the ones it brings, and a whole copy would write each of them over with itself.
+void CopiaSenzaRecord(DescrittoreArchivio& d, const DescrittoreArchivio& da);
 // Resets every position to -1 and the fixed values to their defaults; the other members keep
 // their content.
 bool InizializzaStrutturaArchivio(DescrittoreArchivio& d);

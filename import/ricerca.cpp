@@ -557,12 +557,8 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
             for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
             if (r.caricato) {
-                auto record = std::move(d.Record);
-                auto archivio = std::move(d.FileArchivio);
-                d = r.archivio;
-                d.Record = std::move(record);
-                ArchivioNuovo(archivio);
-                d.FileArchivio = std::move(archivio);
+                CopiaSenzaRecord(d, r.archivio);
+                ArchivioNuovo(d.FileArchivio);
             }
             chiaveGruppo = r.chiaveGruppo;
             return r.risultato;
