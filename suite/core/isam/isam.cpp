@@ -30,6 +30,7 @@
 #include <unordered_set>
 
 #include "base/resolver.h"
+#include "base/tabella_interi.h"
 #include "isam/giornale.h"
 
 namespace fs = std::filesystem;
@@ -311,80 +312,9 @@ struct Maniglia {
     }
 };
 
-// The open handles by number, for every call: open addressing on the number's low bits with
-// linear probing, so that an open and a close allocate nothing and a look-up reads one slot or
-// few. Handles are numbered upwards and most live briefly, so the open ones spread over the slots.
-// It holds the entries, it does not own them (see Stato::libere).
-class TabellaManiglie {
-public:
-    Maniglia* Trova(int h) const {
-        if (posti_.empty()) return nullptr;
-        for (size_t i = Inizio(h);; i = (i + 1) & maschera_) {
-            const Posto& p = posti_[i];
-            if (p.h == h) return p.m;
-            if (p.h == 0) return nullptr;
-        }
-    }
-    // `h` (>= 1) is not in the table.
-    void Inserisci(int h, Maniglia* m) {
-        if ((n_ + 1) * 2 > posti_.size()) Cresci();
-        size_t i = Inizio(h);
-        while (posti_[i].h != 0) i = (i + 1) & maschera_;
-        posti_[i] = {h, m};
-        ++n_;
-    }
-    // Takes `h` out; nullptr when it is not there.
-    Maniglia* Togli(int h) {
-        if (posti_.empty()) return nullptr;
-        size_t i = Inizio(h);
-        for (;; i = (i + 1) & maschera_) {
-            if (posti_[i].h == h) break;
-            if (posti_[i].h == 0) return nullptr;
-        }
-        Maniglia* m = posti_[i].m;
-        posti_[i] = {};
-        --n_;
-        // The entries after it in its run move back into the gap when their own slot is not
-        // between the gap and them, so that no look-up stops at the gap short of them.
-        for (size_t j = (i + 1) & maschera_; posti_[j].h != 0; j = (j + 1) & maschera_) {
-            const size_t k = Inizio(posti_[j].h);
-            const bool resta = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-            if (resta) continue;
-            posti_[i] = posti_[j];
-            posti_[j] = {};
-            i = j;
-        }
-        return m;
-    }
-    template <typename F>
-    void PerOgni(F&& f) const {
-        for (const Posto& p : posti_)
-            if (p.h != 0) f(p.m);
-    }
-    void Svuota() {
-        posti_.clear();
-        maschera_ = 0;
-        n_ = 0;
-    }
-
-private:
-    struct Posto {
-        int h = 0;  // 0: empty
-        Maniglia* m = nullptr;
-    };
-    size_t Inizio(int h) const { return static_cast<size_t>(static_cast<unsigned>(h)) & maschera_; }
-    void Cresci() {
-        std::vector<Posto> vecchi = std::move(posti_);
-        posti_.assign(vecchi.empty() ? 64 : vecchi.size() * 2, Posto{});
-        maschera_ = posti_.size() - 1;
-        n_ = 0;
-        for (const Posto& p : vecchi)
-            if (p.h != 0) Inserisci(p.h, p.m);
-    }
-    std::vector<Posto> posti_;
-    size_t maschera_ = 0;
-    size_t n_ = 0;
-};
+// The open handles by number, for every call: an open and a close allocate nothing. It holds
+// the entries, it does not own them (see Stato::libere).
+using TabellaManiglie = suite::TabellaPerIntero<Maniglia*>;
 
 // A database file's path with its hash: the names the archives are opened by keep the hash of
 // their file (NomeRisolto), so that an open looks up its connection without hashing the long
@@ -538,8 +468,9 @@ void ControllaProcesso(Stato& s) {
 // The handle last looked up is kept: a scan asks for the same one at every step.
 Maniglia* Trova(Stato& s, int h) {
     if (h == s.ultima && s.ultimaManiglia) return s.ultimaManiglia;
-    Maniglia* m = s.maniglie.Trova(h);
-    if (!m) return nullptr;
+    Maniglia* const* trovata = s.maniglie.Trova(h);
+    if (!trovata) return nullptr;
+    Maniglia* m = *trovata;
     s.ultima = h;
     s.ultimaManiglia = m;
     return m;
@@ -1265,7 +1196,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     voce->c = c;
     voce->scrittura = m == 'u';
     Maniglia* nuova = voce.get();
-    s.maniglie.Inserisci(h, voce.release());
+    s.maniglie.Metti(h, voce.release());
     // The caller's next call is most often on the new handle (a key, a read).
     s.ultima = h;
     s.ultimaManiglia = nuova;
@@ -1280,9 +1211,9 @@ int Chiudi(int h) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
     ControllaProcesso(s);
-    Maniglia* voce = s.maniglie.Trova(h);
+    Maniglia* const* voce = s.maniglie.Trova(h);
     if (!voce) return Fallito(isam::NonAperto);
-    Maniglia& mh = *voce;
+    Maniglia& mh = **voce;
     if (mh.c->cursore.maniglia == h) FermaCursore(*mh.c);
     for (off_t o : mh.blocchi) {
         auto b = mh.c->blocchiProcesso.find(o);
@@ -1292,7 +1223,9 @@ int Chiudi(int h) {
     Scontati(mh);
     Connessione* c = mh.c;
     if (s.ultima == h) s.ultimaManiglia = nullptr;
-    std::unique_ptr<Maniglia> chiusa(s.maniglie.Togli(h));
+    Maniglia* tolta = nullptr;
+    s.maniglie.Togli(h, &tolta);
+    std::unique_ptr<Maniglia> chiusa(tolta);
     if (s.libere.size() < kMaxManiglieLibere) {
         chiusa->Azzera();
         s.libere.push_back(std::move(chiusa));

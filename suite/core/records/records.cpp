@@ -15,6 +15,7 @@
 
 #include "base/errore.h"
 #include "base/resolver.h"
+#include "base/tabella_interi.h"
 #include "base/testo.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
@@ -190,70 +191,8 @@ std::mutex g_mutex;
 
 // The index selected through FileIsam on each handle that has one (handle -> index), under
 // g_mutex. The engines select an index on nearly every archive they open and open dozens per
-// declarant, so this is an open-addressing table without a node per entry: handles are
-// consecutive numbers, so handle & mask rarely collides, and a removal shifts back the entries
-// that follow it so every probe run stays unbroken.
-class IndiciPerHandle {
-public:
-    int Leggi(int handle) const {
-        if (handle < 0 || voci_.empty()) return 0;
-        for (size_t i = Posto(handle);; i = (i + 1) & maschera_) {
-            if (voci_[i].handle == handle) return voci_[i].indice;
-            if (voci_[i].handle == kLibera) return 0;
-        }
-    }
-
-    void Imposta(int handle, int indice) {
-        if ((occupate_ + 1) * 2 > voci_.size()) Cresci();
-        size_t i = Posto(handle);
-        while (voci_[i].handle != kLibera && voci_[i].handle != handle) i = (i + 1) & maschera_;
-        if (voci_[i].handle == kLibera) ++occupate_;
-        voci_[i] = {handle, indice};
-    }
-
-    void Togli(int handle) {
-        if (voci_.empty()) return;
-        size_t i = Posto(handle);
-        while (voci_[i].handle != handle) {
-            if (voci_[i].handle == kLibera) return;
-            i = (i + 1) & maschera_;
-        }
-        // Backward shift: an entry after the hole moves into it unless its own slot lies
-        // cyclically in (hole, entry], where it would no longer be reachable from there.
-        for (size_t j = (i + 1) & maschera_; voci_[j].handle != kLibera; j = (j + 1) & maschera_) {
-            const size_t k = Posto(voci_[j].handle);
-            const bool resta = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-            if (resta) continue;
-            voci_[i] = voci_[j];
-            i = j;
-        }
-        voci_[i] = Voce{};
-        --occupate_;
-    }
-
-private:
-    static constexpr int kLibera = -1;  // handles in the table are never negative
-    struct Voce {
-        int handle = kLibera;
-        int indice = 0;
-    };
-
-    size_t Posto(int handle) const { return static_cast<size_t>(static_cast<unsigned>(handle)) & maschera_; }
-
-    void Cresci() {
-        std::vector<Voce> vecchie(voci_.empty() ? 16 : voci_.size() * 2);
-        vecchie.swap(voci_);
-        maschera_ = voci_.size() - 1;
-        occupate_ = 0;
-        for (const Voce& v : vecchie)
-            if (v.handle != kLibera) Imposta(v.handle, v.indice);
-    }
-
-    std::vector<Voce> voci_;
-    size_t maschera_ = 0;
-    size_t occupate_ = 0;
-};
-IndiciPerHandle g_indiceFile;
+// declarant: the table keeps no node per entry.
+suite::TabellaPerIntero<int> g_indiceFile;
 fs::path g_cartellaDescrittori;
 std::atomic<unsigned long> g_generazioneCartella{1};  // changes at every ImpostaCartellaDescrittori
 std::vector<fs::path> g_cartelleAmmesse;  // further folders of Pds::AmmettiCartella
@@ -1779,7 +1718,8 @@ const LayoutDescrittore* Pds::Layout(int n) const { return desc_ ? desc_->Layout
 
 int records::IndiceSelezionato(int handle) {
     std::lock_guard<std::mutex> l(g_mutex);
-    return g_indiceFile.Leggi(handle);
+    const int* indice = g_indiceFile.Trova(handle);
+    return indice ? *indice : 0;
 }
 
 FileIsam::~FileIsam() { Close(); }
@@ -1827,7 +1767,7 @@ bool FileIsam::SetKey(int n) {
     if (handle_ < 0 || isamkey(handle_, n) != 0) return false;
     indice_ = n;
     std::lock_guard<std::mutex> l(g_mutex);
-    g_indiceFile.Imposta(handle_, n);
+    g_indiceFile.Metti(handle_, n);
     return true;
 }
 
