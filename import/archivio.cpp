@@ -17,6 +17,7 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
+#include "import/posti_indirizzo.h"
 #include "import/stato.h"
 #include "import/testo.h"
 #include "isam/isam.h"
@@ -453,18 +454,13 @@ unsigned long g_generazioneLinee = 1;
 // place stays there. One table of places for each kind of entry.
 template <class V>
 const V* PerPostoDelTesto(PerLinea<V>& m, unsigned long generazione, int nLst, const std::string& riga) {
-    struct Posto {
-        const std::string* riga = nullptr;
-        unsigned long generazione = 0;
-        const typename PerLinea<V>::value_type* voce = nullptr;
-    };
-    static auto* posti = new std::array<Posto, 256>;
-    Posto& p = (*posti)[(reinterpret_cast<std::uintptr_t>(&riga) / alignof(std::string)) % posti->size()];
-    if (p.riga == &riga && p.generazione == generazione && p.voce->first.first == nLst && p.voce->first.second == riga)
-        return &p.voce->second;
+    using Voce = const typename PerLinea<V>::value_type;
+    static auto* posti = new importazione::PostiPerIndirizzo<Voce>;
+    auto stessa = [&](Voce& v) { return v.first.first == nLst && v.first.second == riga; };
+    if (Voce* v = posti->Trova(riga, generazione, stessa)) return &v->second;
     auto it = m.find(std::pair<int, std::string_view>(nLst, riga));
     if (it == m.end()) return nullptr;
-    p = {&riga, generazione, &*it};
+    posti->Nota(riga, generazione, &*it);
     return &it->second;
 }
 

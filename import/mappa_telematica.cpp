@@ -1,14 +1,13 @@
 // The telematic dialect of the import maps: ApriFileLst reads one map file into the map state,
 // GetCampo parses one field line.
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
 #include "import/errori.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/posti_indirizzo.h"
 #include "import/testo.h"
 
 using namespace importazione;
@@ -217,42 +216,34 @@ struct PartiCampo {
 };
 constexpr size_t kMassimoRigheCampo = 8192;
 
-// The callers pass the line a field of the loaded map holds, the same string every time: a small
-// table by the string's address finds the kept line before the line is looked up by its text. An
-// entry is taken only when the text it was kept under equals the line in full, so a string that
-// moved, or another line at an address used before, is looked up as before. The entries point
-// into the kept lines and go when those go.
-struct VoceIndirizzo {
-    std::uintptr_t indirizzo = 0;
-    const std::string* testo = nullptr;  // the key the line is kept under
-    PartiCampo* parti = nullptr;
-};
-constexpr size_t kVociIndirizzo = 256;
-constinit std::array<VoceIndirizzo, kVociIndirizzo> perIndirizzo{};
+// The callers pass the line a field of the loaded map holds, the same string every time: the
+// kept line is found by the string's address before it is looked up by its text.
+using RigaTenuta = std::pair<const std::string, PartiCampo>;
+unsigned long g_generazioneRighe = 1;  // moves on whenever the kept lines are let go
+constinit importazione::PostiPerIndirizzo<RigaTenuta> perIndirizzo;
 
 // The kept line of the text, split and kept at its first reading.
-PartiCampo& PartiPerTesto(const std::string& riga, VoceIndirizzo& voce, std::uintptr_t indirizzo) {
+PartiCampo& PartiPerTesto(const std::string& riga) {
     static auto* righe = new std::unordered_map<std::string, PartiCampo>;
     auto it = righe->find(riga);
     if (it == righe->end()) {
         if (righe->size() >= kMassimoRigheCampo) {
             righe->clear();
-            perIndirizzo.fill(VoceIndirizzo{});
+            ++g_generazioneRighe;
         }
         PartiCampo p;
         p.parti = Dividi(riga, ';');
         if (!p.parti.empty()) p.codici = Dividi(p.parti[0], '|');
         it = righe->emplace(riga, std::move(p)).first;
     }
-    voce = VoceIndirizzo{indirizzo, &it->first, &it->second};
+    perIndirizzo.Nota(riga, g_generazioneRighe, &*it);
     return it->second;
 }
 
 inline PartiCampo& PartiDi(const std::string& riga) {
-    const auto indirizzo = reinterpret_cast<std::uintptr_t>(&riga);
-    VoceIndirizzo& voce = perIndirizzo[(indirizzo >> 4) % kVociIndirizzo];
-    if (voce.indirizzo == indirizzo && *voce.testo == riga) return *voce.parti;
-    return PartiPerTesto(riga, voce, indirizzo);
+    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
+    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r->second;
+    return PartiPerTesto(riga);
 }
 
 // The widths that follow from the primary code once converted.
