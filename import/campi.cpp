@@ -31,15 +31,6 @@ constexpr const char* kGruppoF24 = "VV";
 constexpr const char* kDurate[] = {"DURIEMAT1", "DURIEMAT2", "DURIEMAT3", "DURIEMAT4"};
 constexpr int16_t LunghezzaDurata = 17;
 
-// Left and Mid as views, for the comparisons made for every value and code of a group.
-std::string_view VistaSinistra(std::string_view s, long n) {
-    return n <= 0 ? std::string_view() : s.substr(0, static_cast<size_t>(n));
-}
-std::string_view VistaMezzo(std::string_view s, long inizio, long n) {
-    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return {};
-    return s.substr(static_cast<size_t>(inizio - 1), n < 0 ? std::string_view::npos : static_cast<size_t>(n));
-}
-
 // The number after a group's two letters.
 long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValIntero(nome.substr(2)) : 0; }
 
@@ -197,11 +188,12 @@ InizioGruppi& IniziGruppi() {
     return *i;
 }
 
-// The room of the last walk's list of values, handed to the next walk: every instance of every
-// group gathers its values anew, into a list that would otherwise grow from nothing each time.
+// The room of the last walk's list of values, handed to the next walk of the thread: every
+// instance of every group gathers its values anew, into a list that would otherwise grow from
+// nothing each time.
 std::vector<const cCampo*>& ValoriDaParte() {
-    static auto* v = new std::vector<const cCampo*>;
-    return *v;
+    thread_local std::vector<const cCampo*> v;
+    return v;
 }
 
 class CampiGruppo {

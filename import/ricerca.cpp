@@ -133,15 +133,6 @@ bool CampoValido(const std::string& codice, const std::string& riga, int p, std:
 
 namespace {
 
-// Mid and Left, as views into the code.
-std::string_view MidVista(std::string_view s, long inizio, long n) {
-    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return {};
-    return s.substr(static_cast<size_t>(inizio - 1), n < 0 ? std::string_view::npos : static_cast<size_t>(n));
-}
-std::string_view LeftVista(std::string_view s, long n) {
-    return n <= 0 ? std::string_view() : s.substr(0, static_cast<size_t>(n));
-}
-
 bool SoloCifre(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -157,9 +148,9 @@ long NumeroDi(std::string_view s) {
 
 PartiCodice Parti(const std::string& codice, int p) {
     PartiCodice parti;
-    parti.testa = LeftVista(codice, p - 1);
-    parti.riga = MidVista(codice, p, 3);
-    parti.colonna = MidVista(codice, p + 3, p);
+    parti.testa = VistaSinistra(codice, p - 1);
+    parti.riga = VistaMezzo(codice, p, 3);
+    parti.colonna = VistaMezzo(codice, p + 3, p);
     parti.rigaNumerica = SoloCifre(parti.riga);
     // The column's non-digits read as zeros (by hand but for a column too long for it).
     if (parti.colonna.size() <= 9) {
@@ -217,7 +208,7 @@ bool ValidoNelBlocco(const PartiCodice& parti, long numero, int p, std::string& 
     // column has the width of the code's form (3 digits, 2 for the 6-character form).
     const long c = parti.colonne;
     if (c == 0) return false;
-    std::string candidato(LeftVista(chiave, p + 2));
+    std::string candidato(VistaSinistra(chiave, p + 2));
     const size_t testa = candidato.size();
     for (long k = 1; k < c; ++k) {
         candidato.resize(testa);

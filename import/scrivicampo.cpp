@@ -51,12 +51,6 @@ std::string& EstintoCorrente() {
     return codici[static_cast<size_t>(n)];
 }
 
-// Mid as a view into the text.
-std::string_view MezzoVista(std::string_view s, long inizio, long n) {
-    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return {};
-    return s.substr(static_cast<size_t>(inizio - 1), n < 0 ? std::string_view::npos : static_cast<size_t>(n));
-}
-
 std::string Seguito(const std::string& valore) { return Trim(Mid(valore, InizioSeguito, LunghezzaSeguito)); }
 
 // A date of the file: day, month and year in eight characters; refused when it is no date.
@@ -99,7 +93,7 @@ void Scrittura::Esegui() {
     Record& rec = *a_.Record;
     const int n = c_.NumeroMacro();
     if (n < r.MacroCorrente) r.MacroCorrente = n;
-    const std::string_view rigaColonna = MezzoVista(codice_, c_.InizioRiga, c_.LunghezzaColonna + 3);
+    const std::string_view rigaColonna = VistaMezzo(codice_, c_.InizioRiga, c_.LunghezzaColonna + 3);
     const bool costante = !rigaColonna.empty() && rigaColonna.find_first_not_of('O') == std::string_view::npos;
     const bool seguito = valore_.find('+') != std::string::npos;
     // 2. - 3. The destination of the value, or the constant the map gives.

@@ -32,6 +32,14 @@ std::vector<std::string> Dividi(std::string_view s, char separatore);
 // Characters from position `inizio` (from 1) on, at most `n`; empty beyond the end.
 std::string Mid(std::string_view s, long inizio, long n = -1);
 std::string Left(std::string_view s, long n);
+// Mid and Left as views into `s`, for the comparisons made for every value and code.
+inline std::string_view VistaMezzo(std::string_view s, long inizio, long n = -1) {
+    if (inizio < 1 || static_cast<size_t>(inizio) > s.size() || n == 0) return {};
+    return s.substr(static_cast<size_t>(inizio - 1), n < 0 ? std::string_view::npos : static_cast<size_t>(n));
+}
+inline std::string_view VistaSinistra(std::string_view s, long n) {
+    return n <= 0 ? std::string_view() : s.substr(0, static_cast<size_t>(n));
+}
 // Blanks trimmed from both ends.
 std::string Trim(std::string_view s);
 bool IniziaCon(std::string_view s, std::string_view prefisso);
