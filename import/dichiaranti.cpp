@@ -12,7 +12,6 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
-#include "import/numero_modulo.h"
 #include "import/routine_importazione.h"
 #include "import/stato.h"
 #include "import/testo.h"
@@ -160,7 +159,7 @@ void ControllaIva(const std::string& sCodiceFiscale, const std::string& sPercors
                     sCodiceFiscale)
                 continue;
             const long m =
-                NumeroModulo(record.substr(static_cast<size_t>(ColonnaModulo - 1), static_cast<size_t>(LarghezzaModulo)));
+                ValInteroCifre(record.substr(static_cast<size_t>(ColonnaModulo - 1), static_cast<size_t>(LarghezzaModulo)));
             if (m != modulo) {
                 Classifica(codici, modulo);
                 modulo = m;

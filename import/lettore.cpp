@@ -23,7 +23,6 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
-#include "import/numero_modulo.h"
 #include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
@@ -517,7 +516,7 @@ void Scansione::Quadro(std::string_view record) {
     if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
-    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : NumeroModulo(CampoDi(record, ColonnaModulo, LarghezzaModulo));
+    numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValInteroCifre(CampoDi(record, ColonnaModulo, LarghezzaModulo));
     Ignora([&] { Telematico().NumeroGruppo(numeroRecord_); });
     Passo(PassoRecordQuadro);
     // 4. The slots.

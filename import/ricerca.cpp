@@ -64,8 +64,6 @@ struct PartiCodice {
     long colonne = 0;
 };
 PartiCodice Parti(const std::string& codice, int p);
-// The number of a row or a column as ValIntero reads it, by hand when it is digits only.
-long NumeroDi(std::string_view s);
 
 bool ValidoNelBlocco(const PartiCodice& parti, long numero, int p, std::string& chiave, int d, int32_t tipoArchivio,
                      int16_t righeModulo, int16_t primaRiga);
@@ -89,7 +87,7 @@ void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& 
     std::string riga = Mid(codice, p, 3);
     std::string nessuna;
     AggiustaNumeroRiga(riga, nessuna);
-    const long numero = NumeroDi(riga);
+    const long numero = ValInteroCifre(riga);
     std::string nome = Left(codice, 2);
     const size_t lettere = nome.size();
     for (int n = 1;; ++n) {
@@ -128,7 +126,7 @@ void AggiustaNumeroRiga(std::string& riga, std::string& destinazione) {
 
 bool CampoValido(const std::string& codice, const std::string& riga, int p, std::string& chiave, int d,
                  const DescrittoreArchivio& a) {
-    return ValidoNelBlocco(Parti(codice, p), NumeroDi(riga), p, chiave, d, a.TipoArchivio, a.RigheModulo, a.PrimaRiga);
+    return ValidoNelBlocco(Parti(codice, p), ValInteroCifre(riga), p, chiave, d, a.TipoArchivio, a.RigheModulo, a.PrimaRiga);
 }
 
 namespace {
@@ -137,13 +135,6 @@ bool SoloCifre(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
     return true;
-}
-
-long NumeroDi(std::string_view s) {
-    if (s.size() > 9 || !SoloCifre(s)) return ValIntero(s);
-    long n = 0;
-    for (char c : s) n = n * 10 + (c - '0');
-    return n;
 }
 
 PartiCodice Parti(const std::string& codice, int p) {

@@ -58,6 +58,17 @@ double Val(std::string_view s);
 
 // Val as a whole number, held inside the range a long can take.
 long ValIntero(std::string_view s);
+// ValIntero, added up in place when the text is digits alone (up to fifteen, where the sum
+// ValIntero makes in a double is exact and the same), as the fields of numbers nearly always are.
+inline long ValInteroCifre(std::string_view s) {
+    if (s.empty() || s.size() > 15) return ValIntero(s);
+    long n = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return ValIntero(s);
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 // Halves to the even neighbour, as whole numbers are rounded from the map's texts.
 long ArrotondaPari(double x);

@@ -2,7 +2,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "import/numero_modulo.h"
 #include "motore_fixture.h"
 
 using namespace telematico_prova;
@@ -231,11 +230,11 @@ TEST_F(LettoreIsa, TheIsaImporterIsMadeOnlyForQuadriRfReRgAndNotWithNostudi) {
     EXPECT_TRUE(Testi().empty()) << Testi().front();
 }
 
-TEST(NumeroModulo, ReadsAModuleFieldAsValInteroDoes) {
+TEST(ValInteroCifre, ReadsANumberFieldAsValInteroDoes) {
     for (const char* campo : {"00000001", "00000012", "12345678", "00000000", "", "7", "       1", "1       ",
                               "-0000001", "+0000001", "0000001-", "00001.50", "0000,001", "0000001A", "A0000001",
                               "0000\xC8" "1", "999999999999999", "9999999999999999", "1234567890123456789"})
-        EXPECT_EQ(importazione::NumeroModulo(campo), importazione::ValIntero(campo)) << campo;
+        EXPECT_EQ(importazione::ValInteroCifre(campo), importazione::ValIntero(campo)) << campo;
 }
 
 }  // namespace
