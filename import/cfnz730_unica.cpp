@@ -1,5 +1,4 @@
 // The shared register "\base\unica" filled from the subjects a 730 return names.
-#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -92,6 +91,10 @@ struct NumeriPresi {
     std::string archivio;
     isam::Impronta impronta;
     std::vector<bool> preso;
+    // Every number below it is held: a search from the bottom starts here, not at 1 (the numbers
+    // are taken from the bottom up, and going over all the held ones again for each new subject
+    // would grow with their number).
+    int primoLibero = 1;
 };
 
 NumeriPresi& Presi() {
@@ -132,9 +135,15 @@ int NumeroLibero(ArchivioPasso& registro, int da) {
         if (!LeggiNumeri(p.preso)) return 0;
         p.archivio = archivio;
         p.impronta = ora;
+        p.primoLibero = 1;
     }
-    for (int n = std::max(da, 1); n <= NumeroMassimo; ++n)
-        if (!p.preso[static_cast<std::size_t>(n)]) return n;
+    const bool dalFondo = da <= p.primoLibero;
+    for (int n = dalFondo ? p.primoLibero : da; n <= NumeroMassimo; ++n)
+        if (!p.preso[static_cast<std::size_t>(n)]) {
+            if (dalFondo) p.primoLibero = n;
+            return n;
+        }
+    if (dalFondo) p.primoLibero = NumeroMassimo + 1;
     return 0;
 }
 
