@@ -158,10 +158,9 @@ std::string Buffer(Record& r, size_t lunghezza) {
     return b;
 }
 
-::Field& CampoNoto::operator()(Record& r) {
+::Field& CampoNoto::Cerca(Record& r) {
     const LayoutDescrittore* l = r.Layout();
     ::Fields& campi = r.Fields();
-    if (l && l == layout_ && l->tabellaNomi == nomi_ && indice_ < campi.Count()) return campi.Item(indice_);
     ::Field& f = campi.Item(nome_);
     layout_ = nullptr;
     nomi_.reset();
@@ -267,7 +266,41 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
                   static_cast<short>(importo), static_cast<short>(importo2)};
     codice.resize(std::max<size_t>(codice.size(), 4), ' ');
     char ch = lettera.empty() ? ' ' : lettera[0];
-    l->WInfoRigaMan_Oneri(codice.c_str(), tipoRicerca, &ch, &n[0], &n[1], &n[2], &n[3], &n[4]);
+    // The model's own library answers from its fixed table of prospects alone: the same question
+    // has the same answer, and every expense row asks one or two of the few the quadro's kinds
+    // make. Its answers are kept (a library a test put in its place is always asked).
+    struct Risposta {
+        int modello, tipoRicerca;
+        std::string codice;
+        char lettera;
+        short dati[5];
+        char letteraData;
+        short dati2[5];
+    };
+    thread_local std::vector<Risposta> risposte;
+    constexpr std::size_t kMassimoRisposte = 64;
+    const bool propria = l == LibreriaDelModello(modello);
+    const Risposta* tenuta = nullptr;
+    if (propria)
+        for (const Risposta& k : risposte)
+            if (k.modello == modello && k.tipoRicerca == tipoRicerca && k.lettera == ch && k.codice == codice &&
+                std::equal(std::begin(n), std::end(n), std::begin(k.dati))) {
+                tenuta = &k;
+                break;
+            }
+    if (tenuta) {
+        ch = tenuta->letteraData;
+        std::copy(std::begin(tenuta->dati2), std::end(tenuta->dati2), std::begin(n));
+    } else {
+        Risposta nuova{modello, tipoRicerca, codice, ch, {n[0], n[1], n[2], n[3], n[4]}, ' ', {}};
+        l->WInfoRigaMan_Oneri(codice.c_str(), tipoRicerca, &ch, &n[0], &n[1], &n[2], &n[3], &n[4]);
+        if (propria) {
+            nuova.letteraData = ch;
+            std::copy(std::begin(n), std::end(n), std::begin(nuova.dati2));
+            if (risposte.size() >= kMassimoRisposte) risposte.clear();
+            risposte.push_back(std::move(nuova));
+        }
+    }
     lettera = std::string(1, ch);
     riga = n[0];
     secondo = n[1];

@@ -4,10 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-class Field;
-class Record;
-struct LayoutDescrittore;
-class TabellaNomi;
+#include "records/records.h"
 
 namespace ModImpTeOneri {
 
@@ -36,9 +33,18 @@ std::string Buffer(Record& r, size_t lunghezza);
 class CampoNoto {
 public:
     explicit CampoNoto(const char* nome) : nome_(nome) {}
-    ::Field& operator()(Record& r);
+    // The kept place, checked here where the caller stands (the routines reach a few fields of
+    // every row this way); the lookup by name out of line.
+    ::Field& operator()(Record& r) {
+        const LayoutDescrittore* l = r.Layout();
+        ::Fields& campi = r.Fields();
+        if (l && l == layout_ && l->tabellaNomi == nomi_ && indice_ < campi.Count()) return campi.Item(indice_);
+        return Cerca(r);
+    }
 
 private:
+    ::Field& Cerca(Record& r);
+
     const char* nome_;
     const LayoutDescrittore* layout_ = nullptr;
     std::shared_ptr<const TabellaNomi> nomi_;
