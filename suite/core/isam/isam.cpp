@@ -2007,6 +2007,20 @@ void Osserva(const Connessione& c, sqlite3_stmt* st, const std::string* k1, cons
 
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo);
 
+// The record of primary key `k0` as the common batch's last write of it left it, when the batch
+// keeps that image (Toccato::dopo, kept once the batch writes a second archive): the batch's
+// transaction holds the archive's write lock, and every write of this process to it goes through
+// Scrivi, which keeps the image, so the database holds exactly that record under that key (none,
+// after a delete). nullptr when it is not known so: the read asks the database.
+const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0) {
+    if (!c.comune || sqlite3_get_autocommit(c.conn)) return nullptr;  // no batch, or one lost
+    const auto t = c.toccati.find(k0);
+    if (t == c.toccati.end() || !t->second.dopoNoto) return nullptr;
+    const gl::Immagine& im = t->second.dopo;
+    if (im.presente && im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return nullptr;
+    return &im;
+}
+
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
@@ -2058,6 +2072,28 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             return Riuscito();
         }
     }
+    // An exact read of the primary index in the common batch, of a key the batch wrote: the batch's
+    // image of the record answers, with the same effects on the handle as the database's answer
+    // (the key found is the key asked). Not while reads are observed: each read there is a
+    // statement.
+    bool chiaveFatta = false;
+    if (tipo == Lettura::Esatta && i == 0 && !lock && c.comune && !g_osservatore) {
+        FermaCursore(c);
+        Chiave(ix, buf, chiave);
+        chiaveFatta = true;
+        if (const gl::Immagine* im = ScrittoNelLotto(c, chiave)) {
+            if (im->presente) {
+                std::memcpy(buf, im->dati.data(), im->dati.size());
+                mh->pos = Posizione::Su;
+                mh->kn = chiave;
+                return Riuscito();
+            }
+            mh->pos = Posizione::PrimaDi;
+            mh->kn = chiave;
+            mh->k0.clear();
+            return Fallito(isam::ChiaveNonTrovata);
+        }
+    }
     for (bool primo = true;; primo = false) {
         if (!(primo && continua)) {
             FermaCursore(c);
@@ -2090,7 +2126,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
             if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
                 // A read of one record: the statement is reset before the key changes.
-                Chiave(ix, buf, chiave);
+                if (!chiaveFatta) Chiave(ix, buf, chiave);
                 LegaFisso(st, 1, chiave);
                 if (g_osservatore) Osserva(c, st, &chiave, nullptr);
             } else if (legami == Chiave1) {
