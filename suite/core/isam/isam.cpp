@@ -65,23 +65,51 @@ int Riuscito() {
 // ---------------------------------------------------------------------------------------------
 // Sort keys
 
-// The bytes of one index's key taken from a record, so that memcmp order is key order:
-// integers become big-endian with the sign bit flipped, everything else stays as stored.
-void Chiave(const IndiceIsam& ix, const char* rec, std::string& k) {
-    k.clear();
+// An index's key as the record's bytes give it, so that memcmp order is key order: integers
+// (tipo 1 and 2) become big-endian with the sign bit flipped, everything else stays as stored.
+// Segments stored as they are that follow one another in the record are one stretch, copied
+// at once: the keys are built for every write and every keyed read.
+struct Tratto {
+    int inizio;
+    int lunghezza;
+    int tipo;  // 0: the bytes as stored; 1 and 2: a 2- or 4-byte integer
+};
+struct PianoChiave {
+    std::vector<Tratto> tratti;
+    size_t lunghezza = 0;  // of the whole key
+};
+
+PianoChiave Piano(const IndiceIsam& ix) {
+    PianoChiave p;
     for (const auto& s : ix.segmenti) {
-        const auto* p = reinterpret_cast<const unsigned char*>(rec + s.inizio);
-        if (s.tipo == 1) {
-            k.push_back(static_cast<char>(p[1] ^ 0x80));
-            k.push_back(static_cast<char>(p[0]));
-        } else if (s.tipo == 2) {
-            k.push_back(static_cast<char>(p[3] ^ 0x80));
-            k.push_back(static_cast<char>(p[2]));
-            k.push_back(static_cast<char>(p[1]));
-            k.push_back(static_cast<char>(p[0]));
+        const int tipo = s.tipo == 1 || s.tipo == 2 ? s.tipo : 0;
+        if (tipo == 0 && !p.tratti.empty() && p.tratti.back().tipo == 0 &&
+            p.tratti.back().inizio + p.tratti.back().lunghezza == s.inizio)
+            p.tratti.back().lunghezza += s.lunghezza;
+        else
+            p.tratti.push_back({s.inizio, s.lunghezza, tipo});
+        p.lunghezza += static_cast<size_t>(s.lunghezza);
+    }
+    return p;
+}
+
+void Chiave(const PianoChiave& p, const char* rec, std::string& k) {
+    k.resize(p.lunghezza);
+    char* o = k.data();
+    for (const Tratto& t : p.tratti) {
+        const auto* q = reinterpret_cast<const unsigned char*>(rec + t.inizio);
+        if (t.tipo == 1) {
+            o[0] = static_cast<char>(q[1] ^ 0x80);
+            o[1] = static_cast<char>(q[0]);
+        } else if (t.tipo == 2) {
+            o[0] = static_cast<char>(q[3] ^ 0x80);
+            o[1] = static_cast<char>(q[2]);
+            o[2] = static_cast<char>(q[1]);
+            o[3] = static_cast<char>(q[0]);
         } else {
-            k.append(reinterpret_cast<const char*>(p), static_cast<size_t>(s.lunghezza));
+            std::memcpy(o, q, static_cast<size_t>(t.lunghezza));
         }
+        o += t.lunghezza;
     }
 }
 
@@ -221,6 +249,7 @@ struct Connessione {
     std::string base;  // "<path>"
     sqlite3* conn = nullptr;
     DefinizioneArchivio def{};
+    PianoChiave piani[kMaxIndici];  // of def's indexes
     int usi = 0;
     // The file the connection has open: the path names it while it has this device and inode.
     // The connection keeps the file open, so no other file can take its inode meanwhile.
@@ -905,6 +934,7 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
                        !c->file->pMethods->xShmMap))
             c->file = nullptr;
         c->def = std::move(*def);
+        for (size_t i = 0; i < c->def.indici.size(); ++i) c->piani[i] = Piano(c->def.indici[i]);
         // The shared page, for the marks of batches in doubt that every read looks at.
         Presenza(*c);
         return c;
@@ -1568,7 +1598,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
 
 // The sort keys of a record into the connection's room for them.
 void CalcolaChiavi(Connessione& c, const char* rec) {
-    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, c.chiavi[i]);
+    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.piani[i], rec, c.chiavi[i]);
 }
 
 // Binds a record and its keys (CalcolaChiavi first) to an insert or an update.
@@ -2079,7 +2109,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     bool chiaveFatta = false;
     if (tipo == Lettura::Esatta && i == 0 && !lock && c.comune && !g_osservatore) {
         FermaCursore(c);
-        Chiave(ix, buf, chiave);
+        Chiave(c.piani[i], buf, chiave);
         chiaveFatta = true;
         if (const gl::Immagine* im = ScrittoNelLotto(c, chiave)) {
             if (im->presente) {
@@ -2126,7 +2156,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
             if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
                 // A read of one record: the statement is reset before the key changes.
-                if (!chiaveFatta) Chiave(ix, buf, chiave);
+                if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
                 LegaFisso(st, 1, chiave);
                 if (g_osservatore) Osserva(c, st, &chiave, nullptr);
             } else if (legami == Chiave1) {
