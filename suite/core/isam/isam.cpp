@@ -411,10 +411,12 @@ struct Stato {
     uint64_t numeroLotto = 0;  // of the common batch open or last opened
     std::vector<Connessione*> comuni;
     int archiviScritti = 0;  // how many of them it wrote
-    // The database files found missing while the common batch is open: a batch (one declaration
-    // of an import) opens the archives of every quadro many times, and most never exist. A name
-    // stays missing until this process makes or releases a file of its own, or the batch ends.
-    std::unordered_set<FileNoto, HashFileNoto, UgualeFileNoto> mancantiNelLotto;
+    // The database files found missing while the common batch is open, with the number of the
+    // batch that found them so: a batch (one declaration of an import) opens the archives of every
+    // quadro many times, and most never exist. A name stays missing until this process makes or
+    // releases a file of its own, or the batch ends: the next batch looks at the file again, and
+    // finds the entry of a name that is still missing ready for its own number.
+    std::unordered_map<FileNoto, uint64_t, HashFileNoto, UgualeFileNoto> mancantiNelLotto;
     // The group of reads: how many are open (nested), the number of the outermost, and the files
     // whose connections began a read transaction in it.
     int letture = 0;
@@ -941,6 +943,9 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
     }
 }
 
+// How many names of missing files the common batches keep.
+constexpr size_t kMaxMancanti = 4096;
+
 // The connection of a database file: the one in use, the idle one of the pool while the path
 // still names its file, or a new one. Sets t_errno on failure.
 // Within the common batch an idle connection whose path was seen naming its file is taken up
@@ -968,13 +973,21 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
         // after the old one has let go of the names they share.
         Congeda(s, s.connessioni.find(db));
     }
-    if (s.lottoComune && s.mancantiNelLotto.count(ChiaveFile{db, hash})) {
+    const auto mancante = s.lottoComune ? s.mancantiNelLotto.find(ChiaveFile{db, hash}) : s.mancantiNelLotto.end();
+    if (mancante != s.mancantiNelLotto.end() && mancante->second == s.numeroLotto) {
         Fallito(isam::ArchivioMancante);
         return nullptr;
     }
     auto c = NuovaConnessione(base, db);
     if (!c) {
-        if (s.lottoComune && t_errno == isam::ArchivioMancante) s.mancantiNelLotto.insert(FileNoto{db, hash});
+        if (s.lottoComune && t_errno == isam::ArchivioMancante) {
+            if (mancante != s.mancantiNelLotto.end()) {
+                mancante->second = s.numeroLotto;
+            } else {
+                if (s.mancantiNelLotto.size() >= kMaxMancanti) s.mancantiNelLotto.clear();
+                s.mancantiNelLotto.emplace(FileNoto{db, hash}, s.numeroLotto);
+            }
+        }
         return nullptr;
     }
     ++s.aperte;
@@ -2558,7 +2571,6 @@ int FineLottoComune(bool conferma) {
     ControllaProcesso(s);
     if (!s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = false;
-    s.mancantiNelLotto.clear();
     std::vector<Connessione*> comuni = std::move(s.comuni);
     s.comuni.clear();
     s.archiviScritti = 0;
@@ -2601,8 +2613,7 @@ int InizioLottoComune() {
     ControllaProcesso(s);
     if (s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = true;
-    ++s.numeroLotto;
-    s.mancantiNelLotto.clear();
+    ++s.numeroLotto;  // the names found missing by earlier batches are looked at again
     return Riuscito();
 }
 int ConfermaLottoComune() { return FineLottoComune(true); }

@@ -121,6 +121,30 @@ TEST_F(LottoComune, UnArchivioMancanteRestaTaleFinoAllaFineDelLotto) {
     isamcl(h);
 }
 
+TEST_F(LottoComune, AMissingArchiveIsLookedForAgainByEveryNewBatch) {
+    isamcl(Nuovo("/usr/diz4/modello"));
+    isam::RilasciaFile(radice_ / "diz4" / "modello.db");  // closed, so that it can be copied whole
+    // laid by another hand between two batches, or while the batch that found it missing is open
+    for (bool inLotto : {false, true}) {
+        SCOPED_TRACE(inLotto);
+        const std::string nome = inLotto ? "/usr/diz4/durante" : "/usr/diz4/dopo";
+        const std::filesystem::path db = radice_ / "diz4" / (inLotto ? "durante.db" : "dopo.db");
+        for (int lotto = 0; lotto < 2; ++lotto) {  // missing in two batches one after the other
+            ASSERT_EQ(isam::InizioLottoComune(), 0);
+            EXPECT_LT(isamoo(nome.c_str(), "r", "m"), 0);
+            EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+            if (lotto == 1 && inLotto) std::filesystem::copy_file(radice_ / "diz4" / "modello.db", db);
+            ASSERT_EQ(lotto ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
+        }
+        if (!inLotto) std::filesystem::copy_file(radice_ / "diz4" / "modello.db", db);
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        const int h = isamoo(nome.c_str(), "r", "m");
+        EXPECT_GE(h, 1) << get_iserrno();
+        isamcl(h);
+        ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    }
+}
+
 // A common batch over several archives whose journal grows past what one write of the file layer
 // carries (128 KiB): every size is committed whole, and a rewrite of the same records after it
 // (before and after images both present) too.
