@@ -312,6 +312,37 @@ void ChiudiRitorno(Dichiarazione* d) {
     if (d && d->DichiaranteAperto() && d->Dichiarante().CodiceAzienda() != 0) d->Chiudi();
 }
 
+// The own return object of the declarant whose rows ended, given back as new
+// (Dichiarazione::Ricicla) instead of destroyed: the next declarant's run opens it instead of a
+// new object, and the quadri it keeps serve again when Apri loads that same dictionary (Apri
+// compares what it loads: a dictionary changed since builds them anew). The thread's last one
+// given back, taken only on the dictionary it was opened on and under the same roots' generation
+// (the data root and the simulation level as they were set); one with a handler connected is
+// destroyed, as before.
+struct Riposto {
+    std::string dizionario;
+    unsigned long generazione = 0;
+    std::unique_ptr<Dichiarazione> d;
+};
+thread_local Riposto t_riposto;
+
+Dichiarazione* NuovoRitorno(const char* dizionario) {
+    if (t_riposto.d && t_riposto.dizionario == dizionario && t_riposto.generazione == suite::GenerazioneRadici())
+        return t_riposto.d.release();
+    return new Dichiarazione;
+}
+
+// As the own object's end: closed as each run closed it, then given back or destroyed.
+void FineRitorno(Dichiarazione* d) {
+    std::unique_ptr<Dichiarazione> p(d);
+    ChiudiRitorno(d);
+    std::string dizionario = d->NomeFile();
+    if (!d->Ricicla()) return;
+    t_riposto.d = std::move(p);  // the one given back before is destroyed here
+    t_riposto.dizionario = std::move(dizionario);
+    t_riposto.generazione = suite::GenerazioneRadici();
+}
+
 // What the kept own object was opened on: the row's declarant (`cf`, nullptr when the row has no
 // such field) under the dictionary and the roots' generation (the data root and the simulation
 // level as they were set).
@@ -360,10 +391,7 @@ public:
             dich_->Attiva();
             return;
         }
-        dich_ = std::shared_ptr<Dichiarazione>(new Dichiarazione, [](Dichiarazione* d) {
-            ChiudiRitorno(d);
-            delete d;
-        });
+        dich_ = std::shared_ptr<Dichiarazione>(NuovoRitorno(dizionario), FineRitorno);
         dich_->NomeFile(dizionario);
         dich_->Apri();
     }
