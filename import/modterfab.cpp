@@ -467,7 +467,9 @@ bool ContinuaFlag(Campi& r, const char* campo) {
 
 // Buffer 5 of a new element: that of the first element of the cache.
 void Buffer5DalPrimo(int indice, std::string& b5) {
-    std::string giro(terfab::DimensioneBuffer, ' ');
+    std::string giro;
+    giro.reserve(terfab::DimensioneBuffer + 1);  // with room for the NUL the call appends
+    giro.assign(terfab::DimensioneBuffer, ' ');
     if (fnLoopOnCacheTerFab(indice, 0, giro, nullptr, 0, 0) == 1) {
         const int n = ldint(giro.data() + terfab::PosizioneNumero);
         fnGetFromCacheTerFab(indice, n, nullptr, nullptr, nullptr, nullptr, &b5);
