@@ -238,7 +238,7 @@ int32_t Intero32(Campi& r, const char* campo) {
 std::string BufferCodiceFiscale(Campi& r, const char* campo) {
     std::string cf;
     cf.reserve(LunghezzaCodiceFiscale + 1);  // with room for the NUL a library call appends
-    cf.assign(TestoCampo(r, campo));
+    cf.append(TestoCampo(r, campo));  // copied in: a text moved in would bring its own smaller room
     cf.resize(LunghezzaCodiceFiscale, ' ');
     return cf;
 }
