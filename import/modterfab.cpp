@@ -544,6 +544,16 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     c.Chiudi();
 }
 
+// Buffer 1 from the element record after the field logic: the record's image, to the buffer's
+// length. A record none of whose fields changed holds the buffer it was given, extended only past
+// its end: a buffer of that length is its image already (the field logic's second pass over a new
+// element mostly finds every field in place).
+void RiportaBuffer(const Record& elemento, std::string& buffer1) {
+    if (!elemento.Changed() && buffer1.size() == terfab::DimensioneBuffer) return;
+    buffer1 = elemento.buffer();
+    buffer1.resize(terfab::DimensioneBuffer, ' ');
+}
+
 // The yearly rent of a building (REDBREFLU) is two writes: the effective income grossed up by the
 // rent type, then that amount rounded to the euro. The bytes both writes store depend only on the
 // stored bytes and kind of the effective income, the rent type and the rent field's kind and
@@ -632,8 +642,7 @@ void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
     CopiaValore(e, "REDAIAPCOPIA", e, "REDAIAP");
     CopiaValore(e, "REDASTATER", e, "REDATITOLO1");
     CopiaValore(e, "REDASTATER", e, "REDASTATERCOPIA");
-    buffer1 = elemento->buffer();
-    buffer1.resize(terfab::DimensioneBuffer, ' ');
+    RiportaBuffer(*elemento, buffer1);
     t.recordTerreno = std::move(elemento);
 }
 
@@ -707,8 +716,7 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
     CopiaValore(e, "REDBPROVIN", e, "REDBIPROVIN");
     CopiaValore(e, "REDBRENDI2", e, "REDBRENDICI");
     CopiaValore(e, "REDBUTILIZ", e, "REDBRENRED");
-    buffer1 = elemento->buffer();
-    buffer1.resize(terfab::DimensioneBuffer, ' ');
+    RiportaBuffer(*elemento, buffer1);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
     t.recordFabbricato = std::move(elemento);
 }
