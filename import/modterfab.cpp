@@ -243,6 +243,15 @@ std::string BufferCodiceFiscale(Campi& r, const char* campo) {
     return cf;
 }
 
+// A copy of a record's text with room for the NUL a library call appends (the call would otherwise
+// move the whole copy to a larger block).
+std::string CopiaPerLibreria(std::string_view testo) {
+    std::string copia;
+    copia.reserve(testo.size() + 1);
+    copia.assign(testo);
+    return copia;
+}
+
 std::string Spogliato(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
@@ -508,7 +517,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     // 6.-7. The main element a continuation row goes on from.
     int32_t principale = 0;
     if (ContinuaFlag(riga, campoCont)) {
-        std::string testo = record.buffer();
+        std::string testo = CopiaPerLibreria(record.buffer());
         principale = fnLeggiPrecedenteElementoPrincipaleTerFab(indice, testo);
     }
     if (terreni) CopiaValore(riga, "REDACONTCOPIA", riga, "REDACONTINUA");
@@ -747,7 +756,7 @@ void sbImportaContrattiRB(int indice, Record& record) {
         if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
             if (Vale(riga, "REDBINF30GG", "1")) ScriviCampo(riga, "REDBINF30GG", "X");
             std::string op = "ADD";
-            std::string riga = record.buffer();
+            std::string riga = CopiaPerLibreria(record.buffer());
             fnCacheMulDataOpTerFab(indice, op, numero, 0, &riga);
             fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
         } else {
