@@ -399,6 +399,10 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
 // from the descriptor sets of the run. A line whose load failed or said anything is not kept.
 struct PartiInLotto;
 
+// Marks of what a line gave: every kept reading, and every line a scan keeps, bears one, and a
+// number is never given twice, so two lines that bear the same one give the same.
+unsigned long g_segni = 0;
+
 struct LineaLetta {
     unsigned long radici = 0;     // the roots' generation when the names were made: the data
                                   // folder they were made under changes only with it
@@ -406,6 +410,7 @@ struct LineaLetta {
     std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
     long codice = 0;              // the layout code
     bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
+    unsigned long segno = 0;      // given anew whenever the reading is made
     // The roots' generation the first name was last accepted under (0 none): an accepted name
     // stays accepted while the roots are as they were.
     mutable unsigned long accettato = 0;
@@ -682,6 +687,7 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     l.d = d;
     l.d.Record.reset();
     l.d.FileArchivio.reset();
+    l.segno = ++g_segni;
     auto& m = LineeLette();
     if (m.size() >= kMassimoLineeLette) {
         m.clear();
@@ -744,6 +750,9 @@ struct LineaRicordata {
     DescrittoreArchivio d;
     std::shared_ptr<PdsLoader> tracciato;
     bool tipo = false, lenElemento = false, lenProspetto = false;
+    // The kept reading's mark when the line was taken up from it (what it gives is all that
+    // reading's), else one of its own.
+    unsigned long segno = 0;
 };
 
 struct Ricordo {
@@ -790,10 +799,12 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
         l.tipo = it->second.tipo;
         l.lenElemento = it->second.lenElemento;
         l.lenProspetto = it->second.lenProspetto;
+        l.segno = it->second.segno;
     } else {
         PartiPrima::Segna(d);
         caricato = CaricaArchivio(nLst, riga, d, false, &pds);
         prima.Annota(d, l);
+        l.segno = ++g_segni;
     }
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
@@ -850,6 +861,12 @@ void DimenticaArchivi() {
 }
 
 unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }
+
+unsigned long SegnoRicordato(int nLst, const std::string& riga) {
+    if (Ricordati().aperture == 0) return 0;
+    const LineaRicordata* l = RicordataDi(nLst, riga);
+    return l ? l->segno : 0;
+}
 
 void InizioRunArchivi() { g_lotto = ++g_lotti; }
 void FineRunArchivi() {
