@@ -190,9 +190,34 @@ void ArchivioNuovo(std::shared_ptr<FileIsam>& f) {
 
 namespace {
 
+// A text or a list written only where it differs. The texts of a line are short but for its
+// archive names: the short ones are compared here, in place, instead of through a call; a list
+// of as many items as the one it takes is written item by item.
+bool Uguali(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+void SeDiverso(std::string& a, const std::string& b) {
+    if (!Uguali(a, b)) a = b;
+}
+void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size()) {
+        a = b;
+        return;
+    }
+    for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
+}
 template <class T>
-void SeDiverso(T& a, const T& b) {
-    if (!(a == b)) a = b;
+void SeDiverso(std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) {
+        a = b;
+        return;
+    }
+    for (size_t i = 0; i < a.size(); ++i) a[i] = b[i];
 }
 
 }  // namespace
@@ -506,10 +531,11 @@ struct PartiPrima {
     }
 };
 
-// The parts as Segmento gives them one by one, from one look-up of the definition.
-std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quante) {
-    std::vector<SegmentoChiave> v;
-    if (quante <= 0) return v;
+// The parts as Segmento gives them one by one, from one look-up of the definition, into `v`
+// (whose room is kept).
+void PartiChiave(const FileIsam& f, int indice, int quante, std::vector<SegmentoChiave>& v) {
+    v.clear();
+    if (quante <= 0) return;
     v.reserve(static_cast<size_t>(quante));
     const DefinizioneArchivio* def = f.Definizione();
     const std::vector<SegmentoChiave>* segmenti =
@@ -518,7 +544,6 @@ std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quant
     for (int i = 0; i < quante; ++i)
         v.push_back(segmenti && static_cast<size_t>(i) < segmenti->size() ? (*segmenti)[static_cast<size_t>(i)]
                                                                            : SegmentoChiave{-1, 0, -1});
-    return v;
 }
 
 bool StesseParti(const std::vector<SegmentoChiave>& a, const std::vector<SegmentoChiave>& b) {
@@ -579,17 +604,19 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         }
         if (voce && voce->lotto == g_lotto) return &voce->parti;
     }
-    std::vector<SegmentoChiave> parti;
+    // Read into a list of its own (its room kept from one reading to the next) and copied into
+    // the batch's, whose room is kept too.
+    static auto* parti = new std::vector<SegmentoChiave>;
     if (aperto) {
-        parti = PartiChiave(*aperto, indice, quante);
+        PartiChiave(*aperto, indice, quante, *parti);
     } else {
         FileIsam f;
         if (!f.Open(nome, 1, 1)) return nullptr;
-        parti = PartiChiave(f, indice, quante);
+        PartiChiave(f, indice, quante, *parti);
         f.Close();
     }
     if (g_lotto == 0) {
-        *fuoriLotto = std::move(parti);
+        *fuoriLotto = *parti;
         return fuoriLotto;
     }
     if (!voce) {
@@ -605,7 +632,7 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         }
     }
     voce->lotto = g_lotto;
-    voce->parti = std::move(parti);
+    voce->parti = *parti;
     return &voce->parti;
 }
 
@@ -679,7 +706,7 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     // The key parts are read again from the archive, which the load has closed.
     FileIsam f;
     if (!f.Open(d.NomiArchivio[1], 1, 1)) return caricato;
-    l.parti = PartiChiave(f, d.IndiceChiave, d.NumeroChiavi);
+    PartiChiave(f, d.IndiceChiave, d.NumeroChiavi, l.parti);
     f.Close();
     l.radici = suite::GenerazioneRadici();
     const std::vector<std::string> parti = Dividi(riga, ';');
