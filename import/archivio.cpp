@@ -424,17 +424,21 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
 // from the descriptor sets of the run. A line whose load failed or said anything is not kept.
 struct PartiInLotto;
 
+// Which of the three members a line may leave as they were it set.
+struct MembriDati {
+    bool tipo = false, lenElemento = false, lenProspetto = false;
+};
+
 // Marks of what a line gave: every kept reading, and every line a scan keeps, bears one, and a
 // number is never given twice, so two lines that bear the same one give the same.
 unsigned long g_segni = 0;
 
-struct LineaLetta {
+struct LineaLetta : MembriDati {
     unsigned long radici = 0;     // the roots' generation when the names were made: the data
                                   // folder they were made under changes only with it
     DescrittoreArchivio d;        // without record and archive
     std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
     long codice = 0;              // the layout code
-    bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
     unsigned long segno = 0;      // given anew whenever the reading is made
     // The roots' generation the first name was last accepted under (0 none): an accepted name
     // stays accepted while the roots are as they were.
@@ -517,14 +521,14 @@ struct PartiPrima {
         d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
     }
     // After the load: what the line set, noted in l; the rest put back.
-    template <class Linea> void Annota(DescrittoreArchivio& d, Linea& l) const {
+    void Annota(DescrittoreArchivio& d, MembriDati& l) const {
         l.tipo = d.TipoArchivio != TipoNonDato;
         l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
         l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
         Rimetti(d, l);
     }
     // The members the line l did not set, back in d.
-    template <class Linea> void Rimetti(DescrittoreArchivio& d, const Linea& l) const {
+    void Rimetti(DescrittoreArchivio& d, const MembriDati& l) const {
         if (!l.tipo) d.TipoArchivio = tipo;
         if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
         if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
@@ -773,10 +777,16 @@ namespace {
 // three, which keep what the descriptor held before when the line does not set them: the kind
 // (a kind word other than MAN or MUL) and the widths of the two element numbers (a line
 // without those key roles).
-struct LineaRicordata {
+struct LineaRicordata : MembriDati {
+    // Of the descriptor a load filled, without its record and archive.
+    LineaRicordata(const DescrittoreArchivio& caricato, std::shared_ptr<PdsLoader> t, const MembriDati& dati,
+                   unsigned long s)
+        : MembriDati(dati), d(caricato), tracciato(std::move(t)), segno(s) {
+        d.Record.reset();
+        d.FileArchivio.reset();
+    }
     DescrittoreArchivio d;
     std::shared_ptr<PdsLoader> tracciato;
-    bool tipo = false, lenElemento = false, lenProspetto = false;
     // The kept reading's mark when the line was taken up from it (what it gives is all that
     // reading's), else one of its own.
     unsigned long segno = 0;
@@ -818,30 +828,24 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     const PartiPrima prima(d);
     std::shared_ptr<PdsLoader> pds;
     bool caricato;
-    LineaRicordata l;
+    MembriDati dati;
+    unsigned long segno;
     const long segnalazioni = NumeroSegnalazioni();
-    if (const auto it = LineeLette().find(std::pair<int, std::string_view>(nLst, riga));
-        it != LineeLette().end() && RiprendiLinea(nLst, riga, d, false, &pds)) {
+    if (const LineaLetta* letta = LineaLettaDi(nLst, riga); letta && RiprendiLetta(*letta, nLst, d, false, &pds, nullptr)) {
         caricato = true;
-        l.tipo = it->second.tipo;
-        l.lenElemento = it->second.lenElemento;
-        l.lenProspetto = it->second.lenProspetto;
-        l.segno = it->second.segno;
+        dati = *letta;
+        segno = letta->segno;
     } else {
         PartiPrima::Segna(d);
         caricato = CaricaArchivio(nLst, riga, d, false, &pds);
-        prima.Annota(d, l);
-        l.segno = ++g_segni;
+        prima.Annota(d, dati);
+        segno = ++g_segni;
     }
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
-    if (caricato && NumeroSegnalazioni() == segnalazioni) {
-        l.d = d;
-        l.d.Record.reset();
-        l.d.FileArchivio.reset();
-        l.tracciato = std::move(pds);
-        r.linee.emplace(std::make_pair(nLst, riga), std::move(l));
-    }
+    if (caricato && NumeroSegnalazioni() == segnalazioni)
+        r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
+                        std::forward_as_tuple(d, std::move(pds), dati, segno));
     return caricato;
 }
 
