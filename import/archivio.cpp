@@ -190,9 +190,34 @@ void ArchivioNuovo(std::shared_ptr<FileIsam>& f) {
 
 namespace {
 
+// A text or a list written only where it differs. The texts of a line are short but for its
+// archive names: the short ones are compared here, in place, instead of through a call; a list
+// of as many items as the one it takes is written item by item.
+bool Uguali(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+void SeDiverso(std::string& a, const std::string& b) {
+    if (!Uguali(a, b)) a = b;
+}
+void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size()) {
+        a = b;
+        return;
+    }
+    for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
+}
 template <class T>
-void SeDiverso(T& a, const T& b) {
-    if (!(a == b)) a = b;
+void SeDiverso(std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) {
+        a = b;
+        return;
+    }
+    for (size_t i = 0; i < a.size(); ++i) a[i] = b[i];
 }
 
 }  // namespace
@@ -399,13 +424,22 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
 // from the descriptor sets of the run. A line whose load failed or said anything is not kept.
 struct PartiInLotto;
 
-struct LineaLetta {
+// Which of the three members a line may leave as they were it set.
+struct MembriDati {
+    bool tipo = false, lenElemento = false, lenProspetto = false;
+};
+
+// Marks of what a line gave: every kept reading, and every line a scan keeps, bears one, and a
+// number is never given twice, so two lines that bear the same one give the same.
+unsigned long g_segni = 0;
+
+struct LineaLetta : MembriDati {
     unsigned long radici = 0;     // the roots' generation when the names were made: the data
                                   // folder they were made under changes only with it
     DescrittoreArchivio d;        // without record and archive
     std::vector<SegmentoChiave> parti;  // the key's parts, from the archive's definition
     long codice = 0;              // the layout code
-    bool tipo = false, lenElemento = false, lenProspetto = false;  // members the line set
+    unsigned long segno = 0;      // given anew whenever the reading is made
     // The roots' generation the first name was last accepted under (0 none): an accepted name
     // stays accepted while the roots are as they were.
     mutable unsigned long accettato = 0;
@@ -487,24 +521,25 @@ struct PartiPrima {
         d.LenNumeroElemento = d.LenNumElemProsp = LarghezzaNonData;
     }
     // After the load: what the line set, noted in l; the rest put back.
-    template <class Linea> void Annota(DescrittoreArchivio& d, Linea& l) const {
+    void Annota(DescrittoreArchivio& d, MembriDati& l) const {
         l.tipo = d.TipoArchivio != TipoNonDato;
         l.lenElemento = d.LenNumeroElemento != LarghezzaNonData;
         l.lenProspetto = d.LenNumElemProsp != LarghezzaNonData;
         Rimetti(d, l);
     }
     // The members the line l did not set, back in d.
-    template <class Linea> void Rimetti(DescrittoreArchivio& d, const Linea& l) const {
+    void Rimetti(DescrittoreArchivio& d, const MembriDati& l) const {
         if (!l.tipo) d.TipoArchivio = tipo;
         if (!l.lenElemento) d.LenNumeroElemento = lenElemento;
         if (!l.lenProspetto) d.LenNumElemProsp = lenProspetto;
     }
 };
 
-// The parts as Segmento gives them one by one, from one look-up of the definition.
-std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quante) {
-    std::vector<SegmentoChiave> v;
-    if (quante <= 0) return v;
+// The parts as Segmento gives them one by one, from one look-up of the definition, into `v`
+// (whose room is kept).
+void PartiChiave(const FileIsam& f, int indice, int quante, std::vector<SegmentoChiave>& v) {
+    v.clear();
+    if (quante <= 0) return;
     v.reserve(static_cast<size_t>(quante));
     const DefinizioneArchivio* def = f.Definizione();
     const std::vector<SegmentoChiave>* segmenti =
@@ -513,7 +548,6 @@ std::vector<SegmentoChiave> PartiChiave(const FileIsam& f, int indice, int quant
     for (int i = 0; i < quante; ++i)
         v.push_back(segmenti && static_cast<size_t>(i) < segmenti->size() ? (*segmenti)[static_cast<size_t>(i)]
                                                                            : SegmentoChiave{-1, 0, -1});
-    return v;
 }
 
 bool StesseParti(const std::vector<SegmentoChiave>& a, const std::vector<SegmentoChiave>& b) {
@@ -574,17 +608,19 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         }
         if (voce && voce->lotto == g_lotto) return &voce->parti;
     }
-    std::vector<SegmentoChiave> parti;
+    // Read into a list of its own (its room kept from one reading to the next) and copied into
+    // the batch's, whose room is kept too.
+    static auto* parti = new std::vector<SegmentoChiave>;
     if (aperto) {
-        parti = PartiChiave(*aperto, indice, quante);
+        PartiChiave(*aperto, indice, quante, *parti);
     } else {
         FileIsam f;
         if (!f.Open(nome, 1, 1)) return nullptr;
-        parti = PartiChiave(f, indice, quante);
+        PartiChiave(f, indice, quante, *parti);
         f.Close();
     }
     if (g_lotto == 0) {
-        *fuoriLotto = std::move(parti);
+        *fuoriLotto = *parti;
         return fuoriLotto;
     }
     if (!voce) {
@@ -600,7 +636,7 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         }
     }
     voce->lotto = g_lotto;
-    voce->parti = std::move(parti);
+    voce->parti = *parti;
     return &voce->parti;
 }
 
@@ -674,7 +710,7 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     // The key parts are read again from the archive, which the load has closed.
     FileIsam f;
     if (!f.Open(d.NomiArchivio[1], 1, 1)) return caricato;
-    l.parti = PartiChiave(f, d.IndiceChiave, d.NumeroChiavi);
+    PartiChiave(f, d.IndiceChiave, d.NumeroChiavi, l.parti);
     f.Close();
     l.radici = suite::GenerazioneRadici();
     const std::vector<std::string> parti = Dividi(riga, ';');
@@ -682,6 +718,7 @@ bool CaricaConRecord(int nLst, const std::string& riga, DescrittoreArchivio& d) 
     l.d = d;
     l.d.Record.reset();
     l.d.FileArchivio.reset();
+    l.segno = ++g_segni;
     auto& m = LineeLette();
     if (m.size() >= kMassimoLineeLette) {
         m.clear();
@@ -740,10 +777,19 @@ namespace {
 // three, which keep what the descriptor held before when the line does not set them: the kind
 // (a kind word other than MAN or MUL) and the widths of the two element numbers (a line
 // without those key roles).
-struct LineaRicordata {
+struct LineaRicordata : MembriDati {
+    // Of the descriptor a load filled, without its record and archive.
+    LineaRicordata(const DescrittoreArchivio& caricato, std::shared_ptr<PdsLoader> t, const MembriDati& dati,
+                   unsigned long s)
+        : MembriDati(dati), d(caricato), tracciato(std::move(t)), segno(s) {
+        d.Record.reset();
+        d.FileArchivio.reset();
+    }
     DescrittoreArchivio d;
     std::shared_ptr<PdsLoader> tracciato;
-    bool tipo = false, lenElemento = false, lenProspetto = false;
+    // The kept reading's mark when the line was taken up from it (what it gives is all that
+    // reading's), else one of its own.
+    unsigned long segno = 0;
 };
 
 struct Ricordo {
@@ -782,28 +828,24 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     const PartiPrima prima(d);
     std::shared_ptr<PdsLoader> pds;
     bool caricato;
-    LineaRicordata l;
+    MembriDati dati;
+    unsigned long segno;
     const long segnalazioni = NumeroSegnalazioni();
-    if (const auto it = LineeLette().find(std::pair<int, std::string_view>(nLst, riga));
-        it != LineeLette().end() && RiprendiLinea(nLst, riga, d, false, &pds)) {
+    if (const LineaLetta* letta = LineaLettaDi(nLst, riga); letta && RiprendiLetta(*letta, nLst, d, false, &pds, nullptr)) {
         caricato = true;
-        l.tipo = it->second.tipo;
-        l.lenElemento = it->second.lenElemento;
-        l.lenProspetto = it->second.lenProspetto;
+        dati = *letta;
+        segno = letta->segno;
     } else {
         PartiPrima::Segna(d);
         caricato = CaricaArchivio(nLst, riga, d, false, &pds);
-        prima.Annota(d, l);
+        prima.Annota(d, dati);
+        segno = ++g_segni;
     }
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
-    if (caricato && NumeroSegnalazioni() == segnalazioni) {
-        l.d = d;
-        l.d.Record.reset();
-        l.d.FileArchivio.reset();
-        l.tracciato = std::move(pds);
-        r.linee.emplace(std::make_pair(nLst, riga), std::move(l));
-    }
+    if (caricato && NumeroSegnalazioni() == segnalazioni)
+        r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
+                        std::forward_as_tuple(d, std::move(pds), dati, segno));
     return caricato;
 }
 
@@ -850,6 +892,12 @@ void DimenticaArchivi() {
 }
 
 unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }
+
+unsigned long SegnoRicordato(int nLst, const std::string& riga) {
+    if (Ricordati().aperture == 0) return 0;
+    const LineaRicordata* l = RicordataDi(nLst, riga);
+    return l ? l->segno : 0;
+}
 
 void InizioRunArchivi() { g_lotto = ++g_lotti; }
 void FineRunArchivi() {

@@ -94,6 +94,10 @@ void DimenticaArchivi();
 // differs afterwards; 0 while none lives. What is worked out from the lines kept over that
 // stretch may be kept over it too.
 unsigned long GenerazioneRicordo();
+// The mark the line kept for the living RicordoArchivi bears, 0 when none is kept (or none
+// lives). A mark is never given to two readings: lines kept in two stretches that bear the same
+// one give the same, so what was worked out from them over the first holds over the second.
+unsigned long SegnoRicordato(int nLst, const std::string& riga);
 // GetArchivio takes up a kept line only after opening its archive and finding the key parts the
 // line was read on. Within a run (from InizioRunArchivi to FineRunArchivi) that check is made once
 // per batch for each line: NuovoLottoArchivi, at the start of each declaration's batch, asks for it

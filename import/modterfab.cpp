@@ -238,9 +238,18 @@ int32_t Intero32(Campi& r, const char* campo) {
 std::string BufferCodiceFiscale(Campi& r, const char* campo) {
     std::string cf;
     cf.reserve(LunghezzaCodiceFiscale + 1);  // with room for the NUL a library call appends
-    cf.assign(TestoCampo(r, campo));
+    cf.append(TestoCampo(r, campo));  // copied in: a text moved in would bring its own smaller room
     cf.resize(LunghezzaCodiceFiscale, ' ');
     return cf;
+}
+
+// A copy of a record's text with room for the NUL a library call appends (the call would otherwise
+// move the whole copy to a larger block).
+std::string CopiaPerLibreria(std::string_view testo) {
+    std::string copia;
+    copia.reserve(testo.size() + 1);
+    copia.assign(testo);
+    return copia;
 }
 
 std::string Spogliato(std::string s) {
@@ -312,6 +321,37 @@ void ChiudiRitorno(Dichiarazione* d) {
     if (d && d->DichiaranteAperto() && d->Dichiarante().CodiceAzienda() != 0) d->Chiudi();
 }
 
+// The own return object of the declarant whose rows ended, given back as new
+// (Dichiarazione::Ricicla) instead of destroyed: the next declarant's run opens it instead of a
+// new object, and the quadri it keeps serve again when Apri loads that same dictionary (Apri
+// compares what it loads: a dictionary changed since builds them anew). The thread's last one
+// given back, taken only on the dictionary it was opened on and under the same roots' generation
+// (the data root and the simulation level as they were set); one with a handler connected is
+// destroyed, as before.
+struct Riposto {
+    std::string dizionario;
+    unsigned long generazione = 0;
+    std::unique_ptr<Dichiarazione> d;
+};
+thread_local Riposto t_riposto;
+
+Dichiarazione* NuovoRitorno(const char* dizionario) {
+    if (t_riposto.d && t_riposto.dizionario == dizionario && t_riposto.generazione == suite::GenerazioneRadici())
+        return t_riposto.d.release();
+    return new Dichiarazione;
+}
+
+// As the own object's end: closed as each run closed it, then given back or destroyed.
+void FineRitorno(Dichiarazione* d) {
+    std::unique_ptr<Dichiarazione> p(d);
+    ChiudiRitorno(d);
+    std::string dizionario = d->NomeFile();
+    if (!d->Ricicla()) return;
+    t_riposto.d = std::move(p);  // the one given back before is destroyed here
+    t_riposto.dizionario = std::move(dizionario);
+    t_riposto.generazione = suite::GenerazioneRadici();
+}
+
 // What the kept own object was opened on: the row's declarant (`cf`, nullptr when the row has no
 // such field) under the dictionary and the roots' generation (the data root and the simulation
 // level as they were set).
@@ -360,10 +400,7 @@ public:
             dich_->Attiva();
             return;
         }
-        dich_ = std::shared_ptr<Dichiarazione>(new Dichiarazione, [](Dichiarazione* d) {
-            ChiudiRitorno(d);
-            delete d;
-        });
+        dich_ = std::shared_ptr<Dichiarazione>(NuovoRitorno(dizionario), FineRitorno);
         dich_->NomeFile(dizionario);
         dich_->Apri();
     }
@@ -439,7 +476,9 @@ bool ContinuaFlag(Campi& r, const char* campo) {
 
 // Buffer 5 of a new element: that of the first element of the cache.
 void Buffer5DalPrimo(int indice, std::string& b5) {
-    std::string giro(terfab::DimensioneBuffer, ' ');
+    std::string giro;
+    giro.reserve(terfab::DimensioneBuffer + 1);  // with room for the NUL the call appends
+    giro.assign(terfab::DimensioneBuffer, ' ');
     if (fnLoopOnCacheTerFab(indice, 0, giro, nullptr, 0, 0) == 1) {
         const int n = ldint(giro.data() + terfab::PosizioneNumero);
         fnGetFromCacheTerFab(indice, n, nullptr, nullptr, nullptr, nullptr, &b5);
@@ -478,7 +517,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     // 6.-7. The main element a continuation row goes on from.
     int32_t principale = 0;
     if (ContinuaFlag(riga, campoCont)) {
-        std::string testo = record.buffer();
+        std::string testo = CopiaPerLibreria(record.buffer());
         principale = fnLeggiPrecedenteElementoPrincipaleTerFab(indice, testo);
     }
     if (terreni) CopiaValore(riga, "REDACONTCOPIA", riga, "REDACONTINUA");
@@ -512,6 +551,16 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     record.setBuffer(b.b[0]);
     fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
     c.Chiudi();
+}
+
+// Buffer 1 from the element record after the field logic: the record's image, to the buffer's
+// length. A record none of whose fields changed holds the buffer it was given, extended only past
+// its end: a buffer of that length is its image already (the field logic's second pass over a new
+// element mostly finds every field in place).
+void RiportaBuffer(const Record& elemento, std::string& buffer1) {
+    if (!elemento.Changed() && buffer1.size() == terfab::DimensioneBuffer) return;
+    buffer1 = elemento.buffer();
+    buffer1.resize(terfab::DimensioneBuffer, ' ');
 }
 
 // The yearly rent of a building (REDBREFLU) is two writes: the effective income grossed up by the
@@ -602,8 +651,7 @@ void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
     CopiaValore(e, "REDAIAPCOPIA", e, "REDAIAP");
     CopiaValore(e, "REDASTATER", e, "REDATITOLO1");
     CopiaValore(e, "REDASTATER", e, "REDASTATERCOPIA");
-    buffer1 = elemento->buffer();
-    buffer1.resize(terfab::DimensioneBuffer, ' ');
+    RiportaBuffer(*elemento, buffer1);
     t.recordTerreno = std::move(elemento);
 }
 
@@ -677,8 +725,7 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
     CopiaValore(e, "REDBPROVIN", e, "REDBIPROVIN");
     CopiaValore(e, "REDBRENDI2", e, "REDBRENDICI");
     CopiaValore(e, "REDBUTILIZ", e, "REDBRENRED");
-    buffer1 = elemento->buffer();
-    buffer1.resize(terfab::DimensioneBuffer, ' ');
+    RiportaBuffer(*elemento, buffer1);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
     t.recordFabbricato = std::move(elemento);
 }
@@ -709,7 +756,7 @@ void sbImportaContrattiRB(int indice, Record& record) {
         if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
             if (Vale(riga, "REDBINF30GG", "1")) ScriviCampo(riga, "REDBINF30GG", "X");
             std::string op = "ADD";
-            std::string riga = record.buffer();
+            std::string riga = CopiaPerLibreria(record.buffer());
             fnCacheMulDataOpTerFab(indice, op, numero, 0, &riga);
             fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
         } else {

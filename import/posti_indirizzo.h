@@ -30,8 +30,11 @@ private:
         unsigned long generazione = 0;
         V* voce = nullptr;
     };
+    // The address mixed before it is cut to the table: the strings of a map's lines lie in
+    // objects of one size, at strides that a plain remainder would fold onto a few places.
     static std::size_t Indice(const std::string& t) {
-        return (reinterpret_cast<std::uintptr_t>(&t) / alignof(std::string)) % N;
+        const std::uint64_t mescolato = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&t)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mescolato >> 32) % N;
     }
     std::array<Posto, N> posti_{};
 };

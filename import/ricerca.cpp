@@ -78,8 +78,10 @@ bool CaricaNelCammino(int nLst, const std::string& riga, ParteCammino& d, std::s
     return GetArchivioPerCammino(nLst, riga, d);
 }
 
+// `percorsi` (when given) gets every group whose line the walk loaded, in order.
 template <typename D, typename F>
-void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& cerca, UltimoCaricato* ultimo = nullptr) {
+void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& cerca, UltimoCaricato* ultimo = nullptr,
+                    std::vector<std::shared_ptr<cGruppo>>* percorsi = nullptr) {
     auto& s = Stato();
     const int p = PosizioneRiga(codice);
     // The code's parts and its row's number, once for the whole walk.
@@ -98,6 +100,7 @@ void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& 
         std::shared_ptr<PdsLoader> tracciato;
         const bool caricato = CaricaNelCammino(quadro.NumeroLst, gruppo->RigaLst, d, ultimo ? &tracciato : nullptr);
         if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato), ultimo->falliti || !caricato};
+        if (percorsi) percorsi->push_back(gruppo);
         std::string chiave;
         int discostamento = 0;
         bool valido = ValidoNelBlocco(parti, numero, p, chiave, 0, d.TipoArchivio, d.RigheModulo, d.PrimaRiga);
@@ -263,13 +266,40 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
 
 namespace {
 
+template <class T>
+bool Stessa(const std::weak_ptr<T>& a, const std::shared_ptr<T>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// The map collections kept answers were worked out on: they hold while the map is those very
+// collections, with as many items (a map read again is made of new collections).
+class MappaDelleRisposte {
+public:
+    // True, the current map noted, when it is no longer the one noted.
+    bool Cambiata() {
+        auto& s = Stato();
+        const std::shared_ptr<cGestCollections>* ora[] = {&s.colQuadri, &s.colGruppi, &s.colCampi};
+        bool cambiata = false;
+        for (size_t i = 0; i < 3; ++i)
+            cambiata = cambiata || !Stessa(collezioni_[i], *ora[i]) || conti_[i] != (*ora[i])->Count();
+        if (!cambiata) return false;
+        for (size_t i = 0; i < 3; ++i) {
+            collezioni_[i] = *ora[i];
+            conti_[i] = (*ora[i])->Count();
+        }
+        return true;
+    }
+
+private:
+    std::weak_ptr<cGestCollections> collezioni_[3];
+    long conti_[3] = {-1, -1, -1};
+};
+
 // The codes the map takes as they stand, by their first 8 characters (all that the look-ups read
 // of them): the field and the map of its quadro. The reader asks for every value of a file, and
-// each answer costs three look-ups. Kept while the map's fields and quadri are the collections
-// they were, with as many items (a map read again is made of new collections).
+// each answer costs three look-ups. Kept while the map is the one they were found in.
 struct CodiciDiretti {
-    std::weak_ptr<cGestCollections> campi, quadri;
-    long contoCampi = -1, contoQuadri = -1;
+    MappaDelleRisposte mappa;
     struct Risposta {
         std::shared_ptr<ElementoMappa> campo;
         int numeroLst = 0;
@@ -278,22 +308,9 @@ struct CodiciDiretti {
 };
 constexpr size_t kMassimiCodiciDiretti = 4096;
 
-template <class T>
-bool Stessa(const std::weak_ptr<T>& a, const std::shared_ptr<T>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
 CodiciDiretti& Diretti() {
-    auto& s = Stato();
     static auto* k = new CodiciDiretti;
-    if (!Stessa(k->campi, s.colCampi) || !Stessa(k->quadri, s.colQuadri) || k->contoCampi != s.colCampi->Count() ||
-        k->contoQuadri != s.colQuadri->Count() || k->perTesta.size() >= kMassimiCodiciDiretti) {
-        k->perTesta.clear();
-        k->campi = s.colCampi;
-        k->quadri = s.colQuadri;
-        k->contoCampi = s.colCampi->Count();
-        k->contoQuadri = s.colQuadri->Count();
-    }
+    if (k->mappa.Cambiata() || k->perTesta.size() >= kMassimiCodiciDiretti) k->perTesta.clear();
     return *k;
 }
 
@@ -344,12 +361,51 @@ bool EsisteCampoinLst(const std::string& codice) {
 
 namespace {
 
-// The answers of StessoGruppo while the scan keeps its archive lines: the reader asks it of the
-// same few codes and groups for every slot of a file, and the answer depends only on the map and
-// on those lines. An answer that came with a report is not kept, so that it is given again.
+// The archive lines a kept answer's walk loaded, with the marks the scan's kept lines bore
+// (SegnoRicordato). An answer of an earlier scan holds in this one when this scan keeps each of
+// them with the same mark: the walk would load from them what it loaded then. Once found so, it
+// holds for the rest of the scan, whose kept lines stay as they are.
+class LineeDelCammino {
+public:
+    // False when some line is not kept by the scan `generazione`.
+    bool Nota(int nLst, const std::vector<std::shared_ptr<cGruppo>>& gruppi, unsigned long generazione) {
+        generazione_ = generazione;
+        nLst_ = nLst;
+        linee_.clear();
+        for (const auto& g : gruppi) {
+            const unsigned long segno = SegnoRicordato(nLst, g->RigaLst);
+            if (segno == 0) return false;
+            linee_.emplace_back(g, segno);
+        }
+        return true;
+    }
+    bool Valgono(unsigned long generazione) {
+        if (generazione_ == generazione) return true;
+        for (const auto& [g, segno] : linee_)
+            if (SegnoRicordato(nLst_, g->RigaLst) != segno) return false;
+        generazione_ = generazione;
+        return true;
+    }
+
+private:
+    unsigned long generazione_ = 0;
+    int nLst_ = 0;
+    std::vector<std::pair<std::shared_ptr<cGruppo>, unsigned long>> linee_;
+};
+
+// Kept answers go all at once when there are this many.
+constexpr size_t kMassimeRisposte = 4096;
+
+// The answers of StessoGruppo while a scan keeps its archive lines: the reader asks it of the
+// same few codes and groups for every slot of a file, and of every file, and the answer depends
+// only on the map and on the lines its walk loaded. An answer that came with a report is not
+// kept, so that it is given again.
+struct RispostaStessoGruppo {
+    bool esito = false;
+    LineeDelCammino linee;
+};
 struct RisposteStessoGruppo {
-    unsigned long generazione = 0;
-    const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
+    MappaDelleRisposte mappa;
     // Looked up by views of the code and the group, without copying them.
     struct HashCoppia {
         using is_transparent = void;
@@ -367,7 +423,7 @@ struct RisposteStessoGruppo {
                    std::string_view(a.second) == std::string_view(b.second);
         }
     };
-    std::unordered_map<std::pair<std::string, std::string>, bool, HashCoppia, UgualeCoppia> esiti;
+    std::unordered_map<std::pair<std::string, std::string>, RispostaStessoGruppo, HashCoppia, UgualeCoppia> esiti;
 };
 
 RisposteStessoGruppo& Risposte() {
@@ -386,39 +442,41 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
     auto& risposte = Risposte();
     const unsigned long generazione = GenerazioneRicordo();
     if (generazione != 0) {
-        if (risposte.generazione != generazione || risposte.quadri != s.colQuadri.get() ||
-            risposte.gruppi != s.colGruppi.get() || risposte.campi != s.colCampi.get()) {
-            risposte.esiti.clear();
-            risposte.generazione = generazione;
-            risposte.quadri = s.colQuadri.get();
-            risposte.gruppi = s.colGruppi.get();
-            risposte.campi = s.colCampi.get();
-        }
+        if (risposte.mappa.Cambiata() || risposte.esiti.size() >= kMassimeRisposte) risposte.esiti.clear();
         if (auto it = risposte.esiti.find(std::pair<std::string_view, std::string_view>(codice, chiaveGruppo));
-            it != risposte.esiti.end())
-            return it->second;
+            it != risposte.esiti.end() && it->second.linee.Valgono(generazione))
+            return it->second.esito;
     }
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
     if (!quadro) return false;
     const long segnalazioni = NumeroSegnalazioni();
     ParteCammino locale;
     bool esito = false;
-    PercorriGruppi(codice, *quadro, locale, [&](cGruppo& g, std::string chiave, int) {
-        if (chiave.empty()) return false;
-        bool trovato = false, inGruppo = false;
-        while (!trovato && CercaCampo(chiave, trovato, 1, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {}
-        return esito = trovato;
-    });
-    if (generazione != 0 && NumeroSegnalazioni() == segnalazioni)
-        risposte.esiti.emplace(std::make_pair(codice, chiaveGruppo), esito);
+    std::vector<std::shared_ptr<cGruppo>> percorsi;
+    PercorriGruppi(
+        codice, *quadro, locale,
+        [&](cGruppo& g, std::string chiave, int) {
+            if (chiave.empty()) return false;
+            bool trovato = false, inGruppo = false;
+            while (!trovato && CercaCampo(chiave, trovato, 1, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {}
+            return esito = trovato;
+        },
+        nullptr, generazione != 0 ? &percorsi : nullptr);
+    if (generazione != 0 && NumeroSegnalazioni() == segnalazioni) {
+        RispostaStessoGruppo r;
+        r.esito = esito;
+        if (r.linee.Nota(quadro->NumeroLst, percorsi, generazione))
+            risposte.esiti.insert_or_assign(std::make_pair(codice, chiaveGruppo), std::move(r));
+    }
     return esito;
 }
 
 namespace {
 
-// The answers of the reader's group decision (TrovaArchivioSenzaRecord) while the scan keeps its
-// archive lines: it is asked of the same few codes for every record of a file. The walk reads
-// the map, the lines (each kept line gives what it gave) and, of the descriptor it starts from,
+// The answers of the reader's group decision (TrovaArchivioSenzaRecord) while a scan keeps its
+// archive lines: it is asked of the same few codes for every record of a file, and of every file.
+// The walk reads the map, the lines (each kept line gives what it gave; an answer of an earlier
+// scan holds while this one keeps its lines with the same marks) and, of the descriptor it starts from,
 // only the three members a line may leave as they were; so with those the same, its answer and
 // what it leaves in the shared state are the same. A walk that looked at the log, had a line
 // fail or came with a report is not kept. The field lines the walk read into CampoCorrente are
@@ -464,14 +522,14 @@ struct RispostaTrova {
     bool discostamento = false;
     int16_t discostamentoValore = 0;
     std::vector<std::shared_ptr<cCampo>> campi;  // read into CampoCorrente, in order
+    LineeDelCammino linee;
 };
 // A question is answered by a walk the first time; only when it comes again is the answer kept:
 // most codes of a file come once, and keeping their answers would only cost. The questions seen
 // are marked by a hash in a table of bits: a question taken for seen that was not is only kept
 // sooner.
 struct RisposteTrova {
-    unsigned long generazione = 0;
-    const void *quadri = nullptr, *gruppi = nullptr, *campi = nullptr;
+    MappaDelleRisposte mappa;
     std::bitset<4096> viste;
     std::unordered_map<ChiaveTrova, RispostaTrova, PerChiaveTrova, PerChiaveTrova> esiti;
 };
@@ -521,19 +579,14 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
     const int16_t lenElementoPrima = d.LenNumeroElemento, lenProspettoPrima = d.LenNumElemProsp;
     if (generazione != 0) {
         risposte = &RisposteDiTrova();
-        if (risposte->generazione != generazione || risposte->quadri != s.colQuadri.get() ||
-            risposte->gruppi != s.colGruppi.get() || risposte->campi != s.colCampi.get()) {
+        if (risposte->mappa.Cambiata() || risposte->esiti.size() >= kMassimeRisposte) {
             risposte->esiti.clear();
             risposte->viste.reset();
-            risposte->generazione = generazione;
-            risposte->quadri = s.colQuadri.get();
-            risposte->gruppi = s.colGruppi.get();
-            risposte->campi = s.colCampi.get();
         }
         // A kept answer is of a question marked seen, for a code whose quadro the map has: the map
         // is the same while the answers are kept, so the quadro is not looked up again for it.
         const VistaTrova vista{codice, chiaveGruppo, tipoPrima, lenElementoPrima, lenProspettoPrima};
-        if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
+        if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end() && it->second.linee.Valgono(generazione)) {
             const RispostaTrova& r = it->second;
             s.NumeroLstCorrente = r.numeroLst;
             if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
@@ -563,6 +616,7 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
     std::string risultato;
     bool sostituita = false;
     UltimoCaricato ultimo;
+    std::vector<std::shared_ptr<cGruppo>> percorsi;
     auto cerca = [&](cGruppo& g, std::string chiave, int discostamento) {
         s.DiscostamentoCorrente = static_cast<int16_t>(discostamento);
         traccia.discostamento = true;
@@ -586,7 +640,7 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         }
         return false;
     };
-    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, cerca, &ultimo);
+    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, cerca, &ultimo, risposte ? &percorsi : nullptr);
     // ArchivioCorrente ends as GetArchivio leaves it (without its record for the reader's group
     // decision): for the found group's line, else for the last line tried. A line already loaded
     // with success only lacks its fresh record.
@@ -597,11 +651,14 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             if (caricato && conRecord) d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
             else if (!caricato && conRecord) GetArchivio(quadro->NumeroLst, g->RigaLst, d);
             else if (!caricato) falliti = !GetArchivioSenzaRecord(quadro->NumeroLst, g->RigaLst, d) || falliti;
+            if (!caricato) percorsi.push_back(std::move(g));
         }
     } else if (conRecord && ultimo.tracciato) {
         d.Record = ultimo.tracciato->Record(d.NumeroRecordPds);
     }
-    if (risposte && !traccia.nonRipetibile && !falliti && NumeroSegnalazioni() == segnalazioni) {
+    LineeDelCammino linee;
+    if (risposte && !traccia.nonRipetibile && !falliti && NumeroSegnalazioni() == segnalazioni &&
+        linee.Nota(quadro->NumeroLst, percorsi, generazione)) {
         RispostaTrova& r =
             risposte->esiti
                 .try_emplace(ChiaveTrova{codice, chiaveGruppoPrima, tipoPrima, lenElementoPrima, lenProspettoPrima})
@@ -618,6 +675,7 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         r.discostamento = traccia.discostamento;
         r.discostamentoValore = s.DiscostamentoCorrente;
         r.campi = std::move(traccia.campi);
+        r.linee = std::move(linee);
     }
     return risultato;
 }

@@ -155,6 +155,46 @@ TEST_F(RicercaCampi, WhenNoLaterGroupTakesTheRepeatTheFirstGroupIsStillTheAnswer
     EXPECT_TRUE(messaggi->Mostrati().empty());
 }
 
+// The group decisions of a scan are given again by a later scan while the lines their walks
+// loaded are the readings they were; a line whose archive was made again with other key parts
+// gives its new parts, in the scan that first meets it and in the ones after.
+TEST_F(RicercaCampi, AGroupDecisionOfALaterScanFollowsTheArchivesOfItsLines) {
+    AzzeraMappe();
+    telematico->mappe = {"", "rigo"};
+    const std::string linea = "ARCHIVIO \\red3\\qe;0;2;TIPORECORD-E;CODICEFISCALE;1;1;0;;MAN;;";
+    ScriviMappa("rigo", {"DESCRITTORE: IMPQE", "QUADRO RQ", linea, "RQ001001;1;QEIMP1;0", "RQ001002;1;QEIMP2;0"});
+    ASSERT_TRUE(ModContr::ApriFileLst(1));
+    CaricaDescrittori();
+    // Read with its record, as the group import reads it: the scans take that reading up.
+    DescrittoreArchivio letto;
+    ASSERT_TRUE(ModContr::GetArchivio(1, linea, letto));
+    const struct {
+        bool rifatto;
+        int16_t tipo, codiceFiscale;
+    } casi[] = {{false, 0, 1}, {false, 0, 1}, {true, 40, 20}, {true, 40, 20}};
+    bool fatto = false;
+    for (const auto& c : casi) {
+        if (c.rifatto && !fatto) {
+            ASSERT_EQ(isam::Elimina(letto.NomiArchivio[1].c_str()), 0);
+            DefinizioneArchivio def{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+            ASSERT_EQ(ais_build(letto.NomiArchivio[1].c_str(), def), 0);
+            fatto = true;
+        }
+        ModContr::RicordoArchivi ricordo;
+        for (int volta = 0; volta < 3; ++volta)
+            for (const std::string codice : {"RQ001002", "RQ001001"}) {
+                std::string chiave = " ";
+                EXPECT_EQ(ModContr::TrovaArchivioSenzaRecord(codice, chiave), "RQ1");
+                EXPECT_EQ(chiave, "RQ1");
+                EXPECT_EQ(Stato().ArchivioCorrente.PosTipoRecord, c.tipo) << codice << " " << c.rifatto;
+                EXPECT_EQ(Stato().ArchivioCorrente.PosCodiceFiscale, c.codiceFiscale) << codice << " " << c.rifatto;
+                EXPECT_EQ(Stato().CampoCorrente.CampiArchivio.at(1), codice == "RQ001001" ? "QEIMP1" : "QEIMP2");
+                EXPECT_TRUE(ModContr::StessoGruppo(codice, "RQ1", false, 0));
+            }
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 TEST_F(RicercaCampi, SameGroupAsksWhetherTheCodeIsAFieldOfThatGroup) {
     struct Caso {
         const char* codice;

@@ -65,23 +65,51 @@ int Riuscito() {
 // ---------------------------------------------------------------------------------------------
 // Sort keys
 
-// The bytes of one index's key taken from a record, so that memcmp order is key order:
-// integers become big-endian with the sign bit flipped, everything else stays as stored.
-void Chiave(const IndiceIsam& ix, const char* rec, std::string& k) {
-    k.clear();
+// An index's key as the record's bytes give it, so that memcmp order is key order: integers
+// (tipo 1 and 2) become big-endian with the sign bit flipped, everything else stays as stored.
+// Segments stored as they are that follow one another in the record are one stretch, copied
+// at once: the keys are built for every write and every keyed read.
+struct Tratto {
+    int inizio;
+    int lunghezza;
+    int tipo;  // 0: the bytes as stored; 1 and 2: a 2- or 4-byte integer
+};
+struct PianoChiave {
+    std::vector<Tratto> tratti;
+    size_t lunghezza = 0;  // of the whole key
+};
+
+PianoChiave Piano(const IndiceIsam& ix) {
+    PianoChiave p;
     for (const auto& s : ix.segmenti) {
-        const auto* p = reinterpret_cast<const unsigned char*>(rec + s.inizio);
-        if (s.tipo == 1) {
-            k.push_back(static_cast<char>(p[1] ^ 0x80));
-            k.push_back(static_cast<char>(p[0]));
-        } else if (s.tipo == 2) {
-            k.push_back(static_cast<char>(p[3] ^ 0x80));
-            k.push_back(static_cast<char>(p[2]));
-            k.push_back(static_cast<char>(p[1]));
-            k.push_back(static_cast<char>(p[0]));
+        const int tipo = s.tipo == 1 || s.tipo == 2 ? s.tipo : 0;
+        if (tipo == 0 && !p.tratti.empty() && p.tratti.back().tipo == 0 &&
+            p.tratti.back().inizio + p.tratti.back().lunghezza == s.inizio)
+            p.tratti.back().lunghezza += s.lunghezza;
+        else
+            p.tratti.push_back({s.inizio, s.lunghezza, tipo});
+        p.lunghezza += static_cast<size_t>(s.lunghezza);
+    }
+    return p;
+}
+
+void Chiave(const PianoChiave& p, const char* rec, std::string& k) {
+    k.resize(p.lunghezza);
+    char* o = k.data();
+    for (const Tratto& t : p.tratti) {
+        const auto* q = reinterpret_cast<const unsigned char*>(rec + t.inizio);
+        if (t.tipo == 1) {
+            o[0] = static_cast<char>(q[1] ^ 0x80);
+            o[1] = static_cast<char>(q[0]);
+        } else if (t.tipo == 2) {
+            o[0] = static_cast<char>(q[3] ^ 0x80);
+            o[1] = static_cast<char>(q[2]);
+            o[2] = static_cast<char>(q[1]);
+            o[3] = static_cast<char>(q[0]);
         } else {
-            k.append(reinterpret_cast<const char*>(p), static_cast<size_t>(s.lunghezza));
+            std::memcpy(o, q, static_cast<size_t>(t.lunghezza));
         }
+        o += t.lunghezza;
     }
 }
 
@@ -221,6 +249,7 @@ struct Connessione {
     std::string base;  // "<path>"
     sqlite3* conn = nullptr;
     DefinizioneArchivio def{};
+    PianoChiave piani[kMaxIndici];  // of def's indexes
     int usi = 0;
     // The file the connection has open: the path names it while it has this device and inode.
     // The connection keeps the file open, so no other file can take its inode meanwhile.
@@ -382,10 +411,12 @@ struct Stato {
     uint64_t numeroLotto = 0;  // of the common batch open or last opened
     std::vector<Connessione*> comuni;
     int archiviScritti = 0;  // how many of them it wrote
-    // The database files found missing while the common batch is open: a batch (one declaration
-    // of an import) opens the archives of every quadro many times, and most never exist. A name
-    // stays missing until this process makes or releases a file of its own, or the batch ends.
-    std::unordered_set<FileNoto, HashFileNoto, UgualeFileNoto> mancantiNelLotto;
+    // The database files found missing while the common batch is open, with the number of the
+    // batch that found them so: a batch (one declaration of an import) opens the archives of every
+    // quadro many times, and most never exist. A name stays missing until this process makes or
+    // releases a file of its own, or the batch ends: the next batch looks at the file again, and
+    // finds the entry of a name that is still missing ready for its own number.
+    std::unordered_map<FileNoto, uint64_t, HashFileNoto, UgualeFileNoto> mancantiNelLotto;
     // The group of reads: how many are open (nested), the number of the outermost, and the files
     // whose connections began a read transaction in it.
     int letture = 0;
@@ -905,11 +936,15 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
                        !c->file->pMethods->xShmMap))
             c->file = nullptr;
         c->def = std::move(*def);
+        for (size_t i = 0; i < c->def.indici.size(); ++i) c->piani[i] = Piano(c->def.indici[i]);
         // The shared page, for the marks of batches in doubt that every read looks at.
         Presenza(*c);
         return c;
     }
 }
+
+// How many names of missing files the common batches keep.
+constexpr size_t kMaxMancanti = 4096;
 
 // The connection of a database file: the one in use, the idle one of the pool while the path
 // still names its file, or a new one. Sets t_errno on failure.
@@ -938,13 +973,21 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
         // after the old one has let go of the names they share.
         Congeda(s, s.connessioni.find(db));
     }
-    if (s.lottoComune && s.mancantiNelLotto.count(ChiaveFile{db, hash})) {
+    const auto mancante = s.lottoComune ? s.mancantiNelLotto.find(ChiaveFile{db, hash}) : s.mancantiNelLotto.end();
+    if (mancante != s.mancantiNelLotto.end() && mancante->second == s.numeroLotto) {
         Fallito(isam::ArchivioMancante);
         return nullptr;
     }
     auto c = NuovaConnessione(base, db);
     if (!c) {
-        if (s.lottoComune && t_errno == isam::ArchivioMancante) s.mancantiNelLotto.insert(FileNoto{db, hash});
+        if (s.lottoComune && t_errno == isam::ArchivioMancante) {
+            if (mancante != s.mancantiNelLotto.end()) {
+                mancante->second = s.numeroLotto;
+            } else {
+                if (s.mancantiNelLotto.size() >= kMaxMancanti) s.mancantiNelLotto.clear();
+                s.mancantiNelLotto.emplace(FileNoto{db, hash}, s.numeroLotto);
+            }
+        }
         return nullptr;
     }
     ++s.aperte;
@@ -1568,7 +1611,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
 
 // The sort keys of a record into the connection's room for them.
 void CalcolaChiavi(Connessione& c, const char* rec) {
-    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.def.indici[i], rec, c.chiavi[i]);
+    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.piani[i], rec, c.chiavi[i]);
 }
 
 // Binds a record and its keys (CalcolaChiavi first) to an insert or an update.
@@ -2007,6 +2050,20 @@ void Osserva(const Connessione& c, sqlite3_stmt* st, const std::string* k1, cons
 
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo);
 
+// The record of primary key `k0` as the common batch's last write of it left it, when the batch
+// keeps that image (Toccato::dopo, kept once the batch writes a second archive): the batch's
+// transaction holds the archive's write lock, and every write of this process to it goes through
+// Scrivi, which keeps the image, so the database holds exactly that record under that key (none,
+// after a delete). nullptr when it is not known so: the read asks the database.
+const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0) {
+    if (!c.comune || sqlite3_get_autocommit(c.conn)) return nullptr;  // no batch, or one lost
+    const auto t = c.toccati.find(k0);
+    if (t == c.toccati.end() || !t->second.dopoNoto) return nullptr;
+    const gl::Immagine& im = t->second.dopo;
+    if (im.presente && im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return nullptr;
+    return &im;
+}
+
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
     Stato& s = S();
     std::lock_guard<std::mutex> g(s.m);
@@ -2058,6 +2115,28 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             return Riuscito();
         }
     }
+    // An exact read of the primary index in the common batch, of a key the batch wrote: the batch's
+    // image of the record answers, with the same effects on the handle as the database's answer
+    // (the key found is the key asked). Not while reads are observed: each read there is a
+    // statement.
+    bool chiaveFatta = false;
+    if (tipo == Lettura::Esatta && i == 0 && !lock && c.comune && !g_osservatore) {
+        FermaCursore(c);
+        Chiave(c.piani[i], buf, chiave);
+        chiaveFatta = true;
+        if (const gl::Immagine* im = ScrittoNelLotto(c, chiave)) {
+            if (im->presente) {
+                std::memcpy(buf, im->dati.data(), im->dati.size());
+                mh->pos = Posizione::Su;
+                mh->kn = chiave;
+                return Riuscito();
+            }
+            mh->pos = Posizione::PrimaDi;
+            mh->kn = chiave;
+            mh->k0.clear();
+            return Fallito(isam::ChiaveNonTrovata);
+        }
+    }
     for (bool primo = true;; primo = false) {
         if (!(primo && continua)) {
             FermaCursore(c);
@@ -2090,7 +2169,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
             if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
                 // A read of one record: the statement is reset before the key changes.
-                Chiave(ix, buf, chiave);
+                if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
                 LegaFisso(st, 1, chiave);
                 if (g_osservatore) Osserva(c, st, &chiave, nullptr);
             } else if (legami == Chiave1) {
@@ -2492,7 +2571,6 @@ int FineLottoComune(bool conferma) {
     ControllaProcesso(s);
     if (!s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = false;
-    s.mancantiNelLotto.clear();
     std::vector<Connessione*> comuni = std::move(s.comuni);
     s.comuni.clear();
     s.archiviScritti = 0;
@@ -2535,8 +2613,7 @@ int InizioLottoComune() {
     ControllaProcesso(s);
     if (s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = true;
-    ++s.numeroLotto;
-    s.mancantiNelLotto.clear();
+    ++s.numeroLotto;  // the names found missing by earlier batches are looked at again
     return Riuscito();
 }
 int ConfermaLottoComune() { return FineLottoComune(true); }

@@ -16,14 +16,9 @@ std::string_view Tagliato(const char* cf) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
-// Numbers of a call as its record writes them (std::to_string's decimal form), each after a blank.
-void Numeri(std::string& voce, std::initializer_list<long long> numeri) {
-    char t[24];
-    for (const long long n : numeri) {
-        voce.push_back(' ');
-        voce.append(t, std::to_chars(t, t + sizeof t, n).ptr);
-    }
-}
+// The record keeps each call as its operation's byte and its values, each a kind byte and its
+// bytes: a number's eight, a text's length in four and its characters.
+constexpr char kNumero = 'N', kTesto = 'T';
 int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
 void Copia(const std::string& da, char* a) {
     if (a) std::memcpy(a, da.data(), std::min(da.size(), DimensioneBuffer));
@@ -66,7 +61,7 @@ std::string StandIn::NomeEsportazione(const std::string& op) const {
     return op;
 }
 
-std::string& StandIn::Registra(Operazione op) {
+void StandIn::Registra(Operazione op) {
     // The older half goes when the record is full: first the calls given out, then the later ones.
     if (chiamate_.size() + fini_.size() >= ChiamateTenute) {
         std::size_t via = ChiamateTenute / 2;
@@ -80,8 +75,23 @@ std::string& StandIn::Registra(Operazione op) {
             for (auto& f : fini_) f -= taglio;
         }
     }
-    attesa_.append(nomi_[op]);
-    return attesa_;
+    attesa_.push_back(static_cast<char>(op));
+}
+
+void StandIn::Numeri(std::initializer_list<long long> numeri) {
+    for (const long long n : numeri) {
+        char v[1 + sizeof n] = {kNumero};
+        std::memcpy(v + 1, &n, sizeof n);
+        attesa_.append(v, sizeof v);
+    }
+}
+
+void StandIn::Testo(std::string_view testo) {
+    const auto n = static_cast<std::uint32_t>(testo.size());
+    char v[1 + sizeof n] = {kTesto};
+    std::memcpy(v + 1, &n, sizeof n);
+    attesa_.append(v, sizeof v);
+    attesa_.append(testo);
 }
 
 void StandIn::Chiudi() { fini_.push_back(attesa_.size()); }
@@ -90,7 +100,24 @@ std::vector<std::string>& StandIn::Chiamate() {
     chiamate_.reserve(chiamate_.size() + fini_.size());
     std::size_t da = 0;
     for (const std::size_t a : fini_) {
-        chiamate_.emplace_back(attesa_, da, a - da);
+        // its export name, then each value after a blank (a number in std::to_string's form)
+        std::string& voce = chiamate_.emplace_back(nomi_[static_cast<unsigned char>(attesa_[da])]);
+        for (std::size_t i = da + 1; i < a;) {
+            voce.push_back(' ');
+            if (attesa_[i++] == kNumero) {
+                long long n;
+                std::memcpy(&n, attesa_.data() + i, sizeof n);
+                i += sizeof n;
+                char t[24];
+                voce.append(t, std::to_chars(t, t + sizeof t, n).ptr);
+            } else {
+                std::uint32_t n;
+                std::memcpy(&n, attesa_.data() + i, sizeof n);
+                i += sizeof n;
+                voce.append(attesa_, i, n);
+                i += n;
+            }
+        }
         da = a;
     }
     attesa_.clear();
@@ -146,17 +173,16 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     aperta_.assign(codice);
     aperta_.push_back('|');
     aperta_.push_back(t == "A" ? 'D' : 'C');
-    std::string& voce = Registra(OpCreateCache);
-    voce.push_back(' ');
-    voce.append(codice);
-    voce.push_back(' ');
-    voce.append(t);
+    Registra(OpCreateCache);
+    Testo(codice);
+    Testo(t);
     Chiudi();
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
 }
 
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
-    Numeri(Registra(OpGetFromCache), {n});
+    Registra(OpGetFromCache);
+    Numeri({n});
     Chiudi();
     auto& cache = Cache();
     const auto it = cache.find(n);
@@ -166,11 +192,10 @@ int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
 }
 
 int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo) {
-    std::string& voce = Registra(OpSetBuffers);
-    Numeri(voce, {n});
-    voce.push_back(' ');
-    voce.push_back(tipo);
-    Numeri(voce, {codice});
+    Registra(OpSetBuffers);
+    Numeri({n});
+    Testo(std::string_view(&tipo, 1));
+    Numeri({codice});
     Chiudi();
     for (int i = 0; i < 5; ++i)
         if (b[i]) std::memset(b[i], ' ', DimensioneBuffer);
@@ -195,7 +220,8 @@ int32_t StandIn::fnLoopOnCache(char* giro) {
 
 int32_t StandIn::fnAddInCache(char* b[5]) {
     const int numero = Numero(b[0]);
-    Numeri(Registra(OpAddInCache), {numero});
+    Registra(OpAddInCache);
+    Numeri({numero});
     Chiudi();
     auto& e = Nuovo(numero);
     for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
@@ -203,13 +229,15 @@ int32_t StandIn::fnAddInCache(char* b[5]) {
 }
 
 void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
-    Numeri(Registra(OpChiamate), {a, c, d});
+    Registra(OpChiamate);
+    Numeri({a, c, d});
     Chiudi();
 }
 
 int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
     const int numero = Numero(b[0]);
-    Numeri(Registra(OpRegistra), {numero, a, c, d});
+    Registra(OpRegistra);
+    Numeri({numero, a, c, d});
     Chiudi();
     if (!b[0] || b[0][0] == ' ') return 0;
     auto& e = Nuovo(numero);
@@ -218,7 +246,8 @@ int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
 }
 
 int32_t StandIn::fnDestroyCache(int32_t a) {
-    Numeri(Registra(OpDestroyCache), {a});
+    Registra(OpDestroyCache);
+    Numeri({a});
     Chiudi();
     aperta_.clear();
     return 1;
@@ -237,10 +266,9 @@ int32_t StandIn::fnLeggiPrecedente(char*) {
 
 int32_t StandIn::fnCacheMulDataOp(char* op, int32_t n, char* record) {
     const std::string_view o = op ? std::string_view(op) : std::string_view();
-    std::string& voce = Registra(OpCacheMulDataOp);
-    voce.push_back(' ');
-    voce.append(o);
-    Numeri(voce, {n});
+    Registra(OpCacheMulDataOp);
+    Testo(o);
+    Numeri({n});
     Chiudi();
     auto& cache = Cache();
     const auto it = cache.find(n);

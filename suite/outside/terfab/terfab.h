@@ -15,15 +15,17 @@
 // its archives). Buffer 1 begins with the element's key: kind at 0, tax code at 1, element number
 // as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
 // call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
-// holds the last ChiamateTenute calls at most. The record is kept as one text and given out as
-// the vector of calls when asked for, so that a run nobody reads makes no text per call (a
-// vector kept from an earlier ask holds the calls up to that ask: ask again for the later ones).
+// holds the last ChiamateTenute calls at most. The record is kept as one block of the calls'
+// operations and values and given out as the vector of their texts when asked for, so that a run
+// nobody reads makes no text per call (a vector kept from an earlier ask holds the calls up to
+// that ask: ask again for the later ones).
 // The element nodes of a declarant gone serve the next one's elements, so a new element finds its
 // buffers' room already made. Three answers can be set by a test: the count of the cache
 // creation, the answer of a read, the previous main element. A contract row crosses as a
 // NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first NUL
 // byte (a test that needs the whole row reads it in a double of the entry).
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -101,9 +103,10 @@ private:
         OpSettaAmbiente, OpCreateCache, OpGetFromCache, OpSetBuffers, OpLoopOnCache, OpAddInCache, OpChiamate,
         OpRegistra, OpDestroyCache, OpFreeRTOOLS, OpLeggiPrecedente, OpCacheMulDataOp, OpReadDescrComuni, OpQuante
     };
-    // Begins the record of a call (its export name) and gives the text to write its numbers on;
-    // Chiudi ends it.
-    std::string& Registra(Operazione operazione);
+    // Begins the record of a call, Numeri and Testo add its values in order, Chiudi ends it.
+    void Registra(Operazione operazione);
+    void Numeri(std::initializer_list<long long> numeri);
+    void Testo(std::string_view testo);
     void Chiudi();
     std::map<int, Elemento>& Cache() { return archivio_[aperta_]; }
     // The element of that number in the open cache, made from a node left by an earlier declarant
@@ -115,7 +118,7 @@ private:
     std::string aperta_;
     std::string dichiarante_;  // the tax code of the elements held
     std::vector<std::string> chiamate_;  // the calls given out
-    std::string attesa_;                 // the calls since, one after the other
+    std::string attesa_;                 // the calls since, one after the other, as their values
     std::vector<std::size_t> fini_;      // where each of them ends in attesa_
     std::string nomi_[OpQuante];         // export names by operation
     Risultati risultati_;

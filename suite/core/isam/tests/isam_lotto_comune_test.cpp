@@ -121,6 +121,30 @@ TEST_F(LottoComune, UnArchivioMancanteRestaTaleFinoAllaFineDelLotto) {
     isamcl(h);
 }
 
+TEST_F(LottoComune, AMissingArchiveIsLookedForAgainByEveryNewBatch) {
+    isamcl(Nuovo("/usr/diz4/modello"));
+    isam::RilasciaFile(radice_ / "diz4" / "modello.db");  // closed, so that it can be copied whole
+    // laid by another hand between two batches, or while the batch that found it missing is open
+    for (bool inLotto : {false, true}) {
+        SCOPED_TRACE(inLotto);
+        const std::string nome = inLotto ? "/usr/diz4/durante" : "/usr/diz4/dopo";
+        const std::filesystem::path db = radice_ / "diz4" / (inLotto ? "durante.db" : "dopo.db");
+        for (int lotto = 0; lotto < 2; ++lotto) {  // missing in two batches one after the other
+            ASSERT_EQ(isam::InizioLottoComune(), 0);
+            EXPECT_LT(isamoo(nome.c_str(), "r", "m"), 0);
+            EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+            if (lotto == 1 && inLotto) std::filesystem::copy_file(radice_ / "diz4" / "modello.db", db);
+            ASSERT_EQ(lotto ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
+        }
+        if (!inLotto) std::filesystem::copy_file(radice_ / "diz4" / "modello.db", db);
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        const int h = isamoo(nome.c_str(), "r", "m");
+        EXPECT_GE(h, 1) << get_iserrno();
+        isamcl(h);
+        ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    }
+}
+
 // A common batch over several archives whose journal grows past what one write of the file layer
 // carries (128 KiB): every size is committed whole, and a rewrite of the same records after it
 // (before and after images both present) too.
@@ -146,6 +170,53 @@ TEST_F(LottoComune, ALargeBatchOverSeveralArchivesIsCommittedWhole) {
         for (int i = 0; i < 7; ++i) EXPECT_EQ(Conta(nomi[i]), scritti) << nomi[i];
     }
     for (int i = 0; i < 7; ++i) isamcl(h[i]);
+}
+
+// Keyed reads on the primary index, each followed by a step on and, read again, a step back: every
+// answer (result, error, record) as one line.
+std::vector<std::string> LettureChiave(int h) {
+    struct Caso {
+        bool esatta;
+        const char* cf;
+        int numero;
+    };
+    const Caso casi[] = {
+        {true, "K1", 1},  {true, "K2", 2},  {true, "K3", 3},  {true, "K4", 4},  {true, "K5", 5},
+        {false, "K1", 1}, {false, "K2", 2}, {false, "K3", 3}, {false, "K4", 4}, {false, "K5", 5},
+    };
+    std::vector<std::string> r;
+    auto annota = [&](int rc, const std::string& b) {
+        r.push_back(std::to_string(rc) + "/" + std::to_string(get_iserrno()) + ":" + (rc == 0 ? b : ""));
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(isamkey(h, 0), 0);
+        for (int verso : {1, -1}) {
+            std::string b = Rec(c.cf, c.numero);
+            annota(c.esatta ? isamrk(h, b.data(), 0) : isamrg(h, b.data(), 0), b);
+            annota(verso > 0 ? isamrn(h, b.data(), 0) : isamrp(h, b.data(), 0), b);
+        }
+    }
+    return r;
+}
+
+TEST_F(LottoComune, KeyedReadsOfRecordsTheBatchWroteAnswerAsTheCommittedArchive) {
+    const int a = Nuovo("/usr/diz4/qp");
+    const int b = Nuovo("/usr/base/unica");
+    for (const char* cf : {"K1", "K4"}) ASSERT_EQ(isamwa(a, Rec(cf, cf[1] - '0')), 0);
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    ASSERT_EQ(isamwa(b, Rec("ALTRO", 1)), 0);  // the batch writes a second archive first
+    ASSERT_EQ(isamwa(a, Rec("K2", 2)), 0);
+    ASSERT_EQ(isamrw(a, Rec("K1", 1, 'P', 0, "", "riscritto")), 0);
+    ASSERT_EQ(isamwa(a, Rec("K3", 3)), 0);
+    ASSERT_EQ(isamdr(a, Rec("K3", 3)), 0);
+    ASSERT_EQ(isamwa(a, Rec("K5", 5)), 0);
+    ASSERT_EQ(isamrw(a, Rec("K5", 5, 'P', 0, "", "due volte")), 0);
+    ASSERT_EQ(isamdr(a, Rec("K4", 4)), 0);
+    const std::vector<std::string> nelLotto = LettureChiave(a);
+    ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+    EXPECT_EQ(nelLotto, LettureChiave(a));
+    isamcl(a);
+    isamcl(b);
 }
 
 }  // namespace
