@@ -110,6 +110,9 @@ struct MappeLette {
     bool codiciInvariati = false;  // every code was left as it is
     // For the kept load made in a run: each file with its stat taken before the run read it.
     std::vector<std::pair<std::filesystem::path, records::FirmaFile>> firme;
+    // For each of those files, whether it was found under the very name asked (not through
+    // another letter case): such a file, while its stat is the one kept, is what the name finds.
+    std::vector<bool> perNome;
 };
 
 // The last telematic load of this process that said nothing. Its collections are never changed
@@ -178,6 +181,9 @@ bool FileDellaMappaTenuta(const MappeLette& u) {
     if (u.firme.size() != ultima || !u.contenuti || u.contenuti->size() != ultima + 1) return false;
     for (size_t n = 1; n <= ultima; ++n) {
         if (n >= nomi.size()) return false;
+        // The name finds the regular file of that name first: the one kept, when its stat,
+        // asked below, is unchanged.
+        if (n - 1 < u.perNome.size() && u.perNome[n - 1]) continue;
         const auto file = FileMappa(programma, nomi[n]);
         if (!file || *file != u.firme[n - 1].first) return false;
     }
@@ -651,7 +657,11 @@ bool InizializzaStrutture() {
             letta->lettura = LettureMappeTelematiche();
             letta->descrittoriPrima = prima;
             letta->descrittori = DescrittoriDellaMappa();
-            if (DelRun().attivo && DelRun().lette) letta->firme = DelRun().firme;
+            if (DelRun().attivo && DelRun().lette) {
+                letta->firme = DelRun().firme;
+                for (size_t n = 0; n < letta->firme.size() && n + 1 < letta->nomi.size(); ++n)
+                    letta->perNome.push_back(letta->firme[n].first.filename() == Trim(letta->nomi[n + 1]) + ".lst");
+            }
             u = std::move(letta);
         }
         return true;
