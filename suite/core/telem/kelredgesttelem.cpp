@@ -69,8 +69,8 @@ namespace {
 
 // A file of more than this is checked record by record and not kept: the scan reads it again.
 constexpr uintmax_t kMassimoTenuto = 64u << 20;
-// A file not kept is read this many records at a time.
-constexpr size_t kRecordPerBlocco = 64;
+// A file is read this many records at a time, into room on the stack.
+constexpr size_t kRecordPerBlocco = 8;
 
 // A file opened for reading, closed with it.
 class Lettura {
@@ -106,23 +106,22 @@ bool Controlla(const char* file, const records::FirmaFile& firma, std::string* t
     if (dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
     Lettura in(file);
     if (!in.Aperta()) return false;
-    // A file kept is read in one go into room that is not cleared first (a text of the file's
-    // size would be filled with zeros only to be read over), and taken record by record; another
-    // is read a block of records at a time.
+    // Read a block of records at a time; the records of a file kept are taken into room made
+    // for the whole file at once and not cleared first (a text of the file's size would be filled
+    // with zeros only to be written over).
     const bool tieni = tenuto && dimensione <= kMassimoTenuto;
     const uintmax_t n = dimensione / LunghezzaRecord;
-    const size_t perBlocco = tieni ? static_cast<size_t>(n) : kRecordPerBlocco;
-    std::unique_ptr<char[]> blocco(new char[perBlocco * LunghezzaRecord]);
+    char blocco[kRecordPerBlocco * LunghezzaRecord];
     std::string intero;
     if (tieni) intero.reserve(static_cast<size_t>(dimensione));
     bool f24 = false;
     for (uintmax_t i = 0; i < n; ++i) {
-        const size_t nelBlocco = static_cast<size_t>(i % perBlocco);
+        const size_t nelBlocco = static_cast<size_t>(i % kRecordPerBlocco);
         if (nelBlocco == 0) {
-            const auto daLeggere = static_cast<size_t>(std::min<uintmax_t>(perBlocco, n - i)) * LunghezzaRecord;
-            if (!in.Leggi(blocco.get(), daLeggere)) return false;
+            const auto daLeggere = static_cast<size_t>(std::min<uintmax_t>(kRecordPerBlocco, n - i)) * LunghezzaRecord;
+            if (!in.Leggi(blocco, daLeggere)) return false;
         }
-        const std::string_view r(blocco.get() + nelBlocco * LunghezzaRecord, LunghezzaRecord);
+        const std::string_view r(blocco + nelBlocco * LunghezzaRecord, LunghezzaRecord);
         if (tieni) intero.append(r);
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
         if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
