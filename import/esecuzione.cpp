@@ -110,8 +110,9 @@ struct MappeLette {
     bool codiciInvariati = false;  // every code was left as it is
     // For the kept load made in a run: each file with its stat taken before the run read it.
     std::vector<std::pair<std::filesystem::path, records::FirmaFile>> firme;
-    // For each of those files, whether it was found under the very name asked (not through
-    // another letter case): such a file, while its stat is the one kept, is what the name finds.
+    // For each of those files, whether it was a regular file found under the very name asked (not
+    // through another letter case): such a file, while its stat is the one kept, is what the name
+    // finds.
     std::vector<bool> perNome;
 };
 
@@ -660,7 +661,8 @@ bool InizializzaStrutture() {
             if (DelRun().attivo && DelRun().lette) {
                 letta->firme = DelRun().firme;
                 for (size_t n = 0; n < letta->firme.size() && n + 1 < letta->nomi.size(); ++n)
-                    letta->perNome.push_back(letta->firme[n].first.filename() == Trim(letta->nomi[n + 1]) + ".lst");
+                    letta->perNome.push_back(letta->firme[n].second.regolare &&
+                                             letta->firme[n].first.filename() == Trim(letta->nomi[n + 1]) + ".lst");
             }
             u = std::move(letta);
         }
