@@ -145,7 +145,9 @@ bool Controlla(const char* file, std::string* tenuto) {
 // imports one declarant's file in one run per quadro, each with an object of its own, and the
 // file checked for the first run is the same for the others. It stands for the file while the
 // file's stat is the one taken before it was read, and only when the file had then not changed
-// for long enough that any later change gives it another stat.
+// for long enough that any later change gives it another stat. Only a file of up to 1 MB (a few
+// hundred records, one declarant's return) is held past the run that read it.
+constexpr size_t kMassimoRicordato = 1u << 20;
 struct FileAccettato {
     std::string percorso;
     records::FirmaFile firma;
@@ -177,7 +179,7 @@ std::optional<std::shared_ptr<const std::string>> ControllaTenendo(const std::st
     if (contenuto.empty()) return std::shared_ptr<const std::string>();
     auto tenuto = std::make_shared<const std::string>(std::move(contenuto));
     const std::lock_guard<std::mutex> blocco(MutexAccettato());
-    if (stabile)
+    if (stabile && tenuto->size() <= kMassimoRicordato)
         UltimoAccettato() = FileAccettato{percorso, *firma, tenuto};
     else if (UltimoAccettato() && UltimoAccettato()->percorso == percorso)
         UltimoAccettato().reset();
