@@ -419,6 +419,7 @@ void Fields::FuoriIntervallo(int i) {
     throw Errore(9, "Indice non compreso nell'intervallo: campo " + std::to_string(i));
 }
 
+
 ::Field* Fields::Trova(std::string_view nome) {
     // Compared in place, lengths first: records of several hundred fields are looked up by name
     // many times a record.
@@ -426,9 +427,11 @@ void Fields::FuoriIntervallo(int i) {
     auto uguale = [&](const std::string& campo) {
         if (campo.size() != n.size()) return false;
         if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
+        // A record without a name table compares many names of the same length: the bytes that
+        // are the same need no folding, the others are folded from the locale's table.
+        const testo::PiegaLocale piega;
         for (size_t i = 0; i < n.size(); ++i)
-            if (std::toupper(static_cast<unsigned char>(campo[i])) != std::toupper(static_cast<unsigned char>(n[i])))
-                return false;
+            if (campo[i] != n[i] && piega.Maiuscola(campo[i]) != piega.Maiuscola(n[i])) return false;
         return true;
     };
     // The layout's fields come first, in its order, then those added in code: the layout's table
@@ -445,8 +448,9 @@ void Fields::FuoriIntervallo(int i) {
             Spazio spazio(n.size());
             char* chiave = spazio.data();
             bool piegato = false;
+            const testo::PiegaLocale piega;
             for (std::size_t k = 0; k < n.size(); ++k) {
-                const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(n[k])));
+                const char m = piega.Maiuscola(n[k]);
                 piegato |= m != n[k];
                 chiave[k] = m;
             }
@@ -549,9 +553,13 @@ bool Record::Rinnova(const std::shared_ptr<const Descrittore>& d, int layout) {
     spostamenti_ = 0;
     segmentiDi_ = -1;
     intervalli_.clear();
-    nomeDescrittore_ = desc_->nome;
-    if (auto* a = desc_->Archivio(archivio_)) pathArchivio_ = a->nome;
-    else pathArchivio_.clear();
+    // Usually the names the record already holds: compared before they are copied again.
+    if (nomeDescrittore_ != desc_->nome) nomeDescrittore_ = desc_->nome;
+    if (auto* a = desc_->Archivio(archivio_)) {
+        if (pathArchivio_ != a->nome) pathArchivio_ = a->nome;
+    } else {
+        pathArchivio_.clear();
+    }
     // The events as new ones, whose tokens start again.
     ChangeRecord = {};
     FieldChange = {};
@@ -1372,8 +1380,7 @@ bool StesseCartelle(const std::vector<std::string>& a, const std::vector<fs::pat
     return true;
 }
 
-std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle,
-                                              fs::path& file) {
+std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle) {
     std::shared_ptr<const NomeRisolto> n;
     {
         std::lock_guard<std::mutex> l(g_mutexNomi);
@@ -1389,7 +1396,6 @@ std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, cons
     }
     const auto firma = FirmaDi(n->file);
     if (!firma || !firma->regolare || !(*firma == n->firma)) return nullptr;
-    file = n->file;
     return n->d;
 }
 
@@ -1473,12 +1479,12 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
         std::string minuscolo = file;
         std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        // Within a snapshot of the folders, a name resolved as before is taken as it was.
+        // Within a snapshot of the folders, a name resolved as before is taken as it was. Here,
+        // as below for a name read within a snapshot, the file found is not handed back: the
+        // load leaves its set without a file.
         if (t_istantanea) {
-            fs::path f;
-            if (auto d = GiaRisolto(minuscolo, cartelle, f)) {
+            if (auto d = GiaRisolto(minuscolo, cartelle)) {
                 desc = std::move(d);
-                file = std::move(f);
                 return true;
             }
         }
@@ -1492,7 +1498,6 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
                 return false;
             }
             RicordaRisolto(minuscolo, cartelle, *trovato, firma, desc);
-            file = *trovato;
             return true;
         }
     }
@@ -1559,28 +1564,31 @@ bool Pds::Load(std::string_view nomeIn) {
     }
     fs::path file;
     const bool ok = CaricaPerNome(nome, desc_, file, errore_);
-    if (ok) file_ = std::make_shared<const fs::path>(std::move(file));
+    // No file handed back reads as an empty one (File, BasePath): nothing to share then.
+    if (ok && !file.empty()) file_ = std::make_shared<const fs::path>(std::move(file));
     if (t_fissi) t_fissi->caricati[nome] = {desc_, file_, errore_};
     return ok;
 }
 
 std::shared_ptr<::Record> Pds::Record(int n) {
-    if (!desc_ || !desc_->Layout(n)) {
+    const LayoutDescrittore* l = desc_ ? desc_->Layout(n) : nullptr;
+    if (!l) {
         errore_ = "Layout " + std::to_string(n) + " inesistente" + (desc_ ? " nel descrittore " + desc_->nome : "");
         return std::make_shared<::Record>();
     }
     auto r = std::make_shared<::Record>(desc_, n);
-    int a = desc_->Layout(n)->archivio;
+    int a = l->archivio;
     for (auto [num, h] : handle_)
         if (num == a) r->fdArchivio(h);
     return r;
 }
 
 std::shared_ptr<::Record> Pds::Record(int n, std::shared_ptr<::Record>& riuso) {
-    const LayoutDescrittore* l = desc_ ? desc_->Layout(n) : nullptr;
-    if (!l || !riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n)) return Record(n);
+    // Rinnova takes only a record of layout n of this descriptor (none when there is no such
+    // layout): the layout is then the record's own, not looked up again.
+    if (!riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n)) return Record(n);
     auto r = std::move(riuso);
-    int a = l->archivio;
+    int a = r->Layout()->archivio;
     for (auto [num, h] : handle_)
         if (num == a) r->fdArchivio(h);
     return r;
