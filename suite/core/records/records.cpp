@@ -11,12 +11,14 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
 #include "base/testo.h"
+#include "kel32/decimale.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
 #include "records/istantanea_cartelle.h"
@@ -200,6 +202,25 @@ std::atomic<Pds*> g_corrente{nullptr};
 
 bool Trovato(int r) { return r >= 0; }
 
+// The number an amount field's text (Field::Testo) reads as, without the text: the amount
+// rounded as the text is, mag / 10^scala, is then the quotient of two doubles that hold their
+// values exactly, correctly rounded as the text's own reading is: the same double. nullopt where
+// that does not hold (a magnitude beyond 2^53) or where no text would be made: the text answers.
+std::optional<double> NumeroDiImporto(const char* p, int dimensione, int cifre, int decimali) {
+    static constexpr double kPotenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    kel32::Valore r;
+    if (!kel32::ImportoArrotondato(p, dimensione, decimali, r)) return std::nullopt;
+    const int d = std::clamp(decimali, 0, 7);
+    // The text's length as cfload checks it, first at the declared digits, then at the field's.
+    const int n = r.mag == 0 ? 1 : kel32::Cifre(r.mag) + (d - r.scala);
+    const int lunghezza = (r.neg && r.mag != 0 ? 1 : 0) + std::max(n, d + 1) + (d > 0 ? 1 : 0);
+    const int tutte = kel32::CifreCampo(dimensione);
+    if (lunghezza > (cifre > 0 ? cifre : tutte) + 2 && lunghezza > tutte + 2) return std::nullopt;
+    if (r.scala < 0 || r.scala > 7 || r.mag >= (static_cast<kel32::U128>(1) << 53)) return std::nullopt;
+    const double q = static_cast<double>(static_cast<std::uint64_t>(r.mag)) / kPotenze[r.scala];
+    return r.neg ? -q : q;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -290,6 +311,8 @@ long long Field::Intero() const {
 
 double Field::Numero() const {
     if (d_->tipo == TipoIntero || d_->tipo == TipoLungo) return static_cast<double>(Intero());
+    if (d_->tipo == TipoImporto)
+        if (auto n = NumeroDiImporto(Dati() + d_->offset, d_->dimensione, d_->cifre, d_->decimali)) return *n;
     return NumeroDaTesto(Testo());
 }
 
