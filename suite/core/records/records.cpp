@@ -1500,8 +1500,8 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
         // Ending in ".x" without regard to case.
         if (file.size() < 2 || file[file.size() - 2] != '.' || (file.back() != 'x' && file.back() != 'X')) file += ".x";
         std::string minuscolo = file;
-        std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const testo::PiegaLocale piega;
+        for (char& c : minuscolo) c = piega.Minuscola(c);
         // Within a snapshot of the folders, a name resolved as before is taken as it was. Here,
         // as below for a name read within a snapshot, the file found is not handed back: the
         // load leaves its set without a file.
