@@ -210,14 +210,18 @@ std::optional<double> NumeroDiImporto(const char* p, int dimensione, int cifre, 
     static constexpr double kPotenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
     kel32::Valore r;
     if (!kel32::ImportoArrotondato(p, dimensione, decimali, r)) return std::nullopt;
+    if (r.scala < 0 || r.scala > 7 || r.mag >= (static_cast<kel32::U128>(1) << 53)) return std::nullopt;
+    const auto m = static_cast<std::uint64_t>(r.mag);
     const int d = std::clamp(decimali, 0, 7);
-    // The text's length as cfload checks it, first at the declared digits, then at the field's.
-    const int n = r.mag == 0 ? 1 : kel32::Cifre(r.mag) + (d - r.scala);
-    const int lunghezza = (r.neg && r.mag != 0 ? 1 : 0) + std::max(n, d + 1) + (d > 0 ? 1 : 0);
+    // The text's length as cfload checks it, first at the declared digits, then at the field's:
+    // the magnitude's digits (16 at most below 2^53) and the zeros up to d decimals.
+    int n = 1;
+    for (std::uint64_t dieci = 10; n < 16 && m >= dieci; dieci *= 10) ++n;
+    if (m != 0) n += d - r.scala;
+    const int lunghezza = (r.neg && m != 0 ? 1 : 0) + std::max(n, d + 1) + (d > 0 ? 1 : 0);
     const int tutte = kel32::CifreCampo(dimensione);
     if (lunghezza > (cifre > 0 ? cifre : tutte) + 2 && lunghezza > tutte + 2) return std::nullopt;
-    if (r.scala < 0 || r.scala > 7 || r.mag >= (static_cast<kel32::U128>(1) << 53)) return std::nullopt;
-    const double q = static_cast<double>(static_cast<std::uint64_t>(r.mag)) / kPotenze[r.scala];
+    const double q = static_cast<double>(m) / kPotenze[r.scala];
     return r.neg ? -q : q;
 }
 
