@@ -93,6 +93,10 @@ bool DescrittoriDellaMappaSono(const std::vector<std::pair<std::string, int16_t>
     return true;
 }
 
+// Map files with the stat of each taken before it was read; never changed once taken, so the
+// copies of a load share them.
+using Firme = std::vector<std::pair<std::filesystem::path, records::FirmaFile>>;
+
 // What the telematic maps were read from, and what reading them left in the map state.
 struct MappeLette {
     std::string programma;               // the program folder they were read from
@@ -109,7 +113,11 @@ struct MappeLette {
     std::vector<std::pair<std::string, std::string>> codici;
     bool codiciInvariati = false;  // every code was left as it is
     // For the kept load made in a run: each file with its stat taken before the run read it.
-    std::vector<std::pair<std::filesystem::path, records::FirmaFile>> firme;
+    std::shared_ptr<const Firme> firme;
+    // For each of those files, whether it was a regular file found under the very name asked (not
+    // through another letter case): such a file, while its stat is the one kept, is what the name
+    // finds.
+    std::vector<bool> perNome;
 };
 
 // The last telematic load of this process that said nothing. Its collections are never changed
@@ -130,7 +138,7 @@ struct MappeDelRun {
     std::optional<MappeLette> lette;  // the files as read, without the load's state
     // Each file read and its stat taken before the reading: a file whose stat is still that one,
     // and was then old enough for any change to show in it, is the one read.
-    std::vector<std::pair<std::filesystem::path, records::FirmaFile>> firme;
+    std::shared_ptr<const Firme> firme;
     const FileTelematico* oggetto = nullptr;  // the object the kept load was found to hold for
     const MappeLette* confermata = nullptr;   // that kept load
 };
@@ -156,7 +164,6 @@ public:
     RunMappe& operator=(const RunMappe&) = delete;
 };
 
-using Firme = std::vector<std::pair<std::filesystem::path, records::FirmaFile>>;
 std::optional<MappeLette> LeggiMappe(Firme* firme = nullptr);
 
 bool FirmeInvariate(const Firme& firme) {
@@ -167,19 +174,23 @@ bool FirmeInvariate(const Firme& firme) {
     }
     return true;
 }
+bool FirmeInvariate(const std::shared_ptr<const Firme>& firme) { return !firme || FirmeInvariate(*firme); }
 
 // Whether the files FileMappe names now in the program folder are those the kept load `u` was
 // read from in a run, unchanged since (their stat as taken before that reading, old enough to tell).
 bool FileDellaMappaTenuta(const MappeLette& u) {
     const std::string programma = ModContr::ContestoApp().PathProgramma();
     const std::vector<std::string>& nomi = Telematico().FileMappe();
-    if (u.firme.empty() || u.programma != programma || u.nomi != nomi) return false;
+    if (!u.firme || u.firme->empty() || u.programma != programma || u.nomi != nomi) return false;
     const size_t ultima = nomi.size() == 3 ? 2 : 1;
-    if (u.firme.size() != ultima || !u.contenuti || u.contenuti->size() != ultima + 1) return false;
+    if (u.firme->size() != ultima || !u.contenuti || u.contenuti->size() != ultima + 1) return false;
     for (size_t n = 1; n <= ultima; ++n) {
         if (n >= nomi.size()) return false;
+        // The name finds the regular file of that name first: the one kept, when its stat,
+        // asked below, is unchanged.
+        if (n - 1 < u.perNome.size() && u.perNome[n - 1]) continue;
         const auto file = FileMappa(programma, nomi[n]);
-        if (!file || *file != u.firme[n - 1].first) return false;
+        if (!file || *file != (*u.firme)[n - 1].first) return false;
     }
     return FirmeInvariate(u.firme);
 }
@@ -213,7 +224,7 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     }
     Firme firme;
     run.lette = LeggiMappe(&firme);
-    run.firme = std::move(firme);
+    run.firme = std::make_shared<const Firme>(std::move(firme));
     run.oggetto = nullptr;
     run.confermata = nullptr;
     return run.lette ? &*run.lette : nullptr;
@@ -651,7 +662,12 @@ bool InizializzaStrutture() {
             letta->lettura = LettureMappeTelematiche();
             letta->descrittoriPrima = prima;
             letta->descrittori = DescrittoriDellaMappa();
-            if (DelRun().attivo && DelRun().lette) letta->firme = DelRun().firme;
+            if (DelRun().attivo && DelRun().lette) {
+                letta->firme = DelRun().firme;
+                for (size_t n = 0; letta->firme && n < letta->firme->size() && n + 1 < letta->nomi.size(); ++n)
+                    letta->perNome.push_back((*letta->firme)[n].second.regolare &&
+                                             (*letta->firme)[n].first.filename() == Trim(letta->nomi[n + 1]) + ".lst");
+            }
             u = std::move(letta);
         }
         return true;

@@ -269,8 +269,16 @@ TEST_F(Esecuzione, ARunTakesTheKeptMapFilesByTheirStatAndReadsAChangedOneAgain) 
              std::fstream(mappa, std::ios::binary | std::ios::in | std::ios::out) << t;
          },
          "RY"},
+        // The name then finds the file through another letter case.
+        {"the file now under another letter case",
+         [&] {
+             std::filesystem::remove(mappa);
+             std::ofstream(programma / "MOTORE.LST", std::ios::binary) << testo << "QUADRO RV\r\n";
+         },
+         "RV"},
     };
     for (const auto& c : casi) {
+        std::filesystem::remove(programma / "MOTORE.LST");
         std::ofstream(mappa, std::ios::binary | std::ios::trunc) << testo;
         // Old enough for its stat to tell any later change.
         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
@@ -282,6 +290,7 @@ TEST_F(Esecuzione, ARunTakesTheKeptMapFilesByTheirStatAndReadsAChangedOneAgain) 
         EXPECT_TRUE(dopo->Contiene(c.quadroAtteso)) << c.nome;
         EXPECT_EQ(esecuzione(), dopo) << c.nome;
     }
+    std::filesystem::remove(programma / "MOTORE.LST");
 }
 
 TEST_F(Esecuzione, AQuadrosFieldsAreFoundWhereverTheMapLoadedPutsIt) {

@@ -1,9 +1,12 @@
 #include "base/env.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <strings.h>
 #include <vector>
+
+#include "base/testo.h"
 
 extern char** environ;
 
@@ -38,10 +41,23 @@ bool NomeValido(std::string_view nome) {
 std::optional<std::string> AmbienteLeggi(std::string_view nome) {
     if (!NomeValido(nome)) return std::nullopt;
     std::lock_guard<std::mutex> lock(g_mutex);
-    std::string esatto(nome);
-    if (const char* v = std::getenv(esatto.c_str())) return std::string(v);
-    for (const auto& s : Spellings(nome))
-        if (const char* v = std::getenv(s.c_str())) return std::string(v);
+    // One pass over the environment, each entry compared in place (the import asks for the
+    // user's name at every scan, and a name that is not there is looked for in every entry): the
+    // exact spelling wins wherever it stands, as getenv finds it; otherwise the first entry of
+    // another spelling.
+    const std::size_t n = nome.size();
+    const testo::PiegaLocale piega;
+    const char primo = piega.Minuscola(nome[0]);
+    const char* altro = nullptr;
+    for (char** e = environ; e && *e; ++e) {
+        const char* voce = *e;
+        // strncasecmp folds as tolower does: an entry whose first letter folds otherwise differs
+        if (voce[0] != nome[0] && piega.Minuscola(voce[0]) != primo) continue;
+        if (strncasecmp(voce, nome.data(), n) != 0 || voce[n] != '=') continue;
+        if (std::memcmp(voce, nome.data(), n) == 0) return std::string(voce + n + 1);
+        if (!altro) altro = voce + n + 1;
+    }
+    if (altro) return std::string(altro);
     return std::nullopt;
 }
 

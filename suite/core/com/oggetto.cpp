@@ -24,17 +24,49 @@ std::size_t Posto(Oggetto::TipoChiamata t) {
     Solleva(ArgomentoNonValido, TestoArgomentoNonValido);
 }
 
-// The folded key `chiave` against `nome` folded on the fly, in the order of std::string (bytes
-// as unsigned): a look-up by name builds no key.
-int Confronta(std::string_view chiave, std::string_view nome) {
-    const std::size_t n = std::min(chiave.size(), nome.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = nome[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        const auto a = static_cast<unsigned char>(chiave[i]), b = static_cast<unsigned char>(c);
-        if (a != b) return a < b ? -1 : 1;
+// The position, among `n` folded keys in the order of std::string (bytes as unsigned), of the
+// key equal to `nome` folded; npos when none is. The name is folded once, and each step compares
+// only past what the keys on both sides of the range share with it: the keys of a class share
+// long beginnings ("quadrors_", "sbquadro"), and the post-import calls look members up by name
+// for every record.
+template <typename ChiaveDi>
+std::size_t CercaChiave(std::size_t n, ChiaveDi chiaveDi, std::string_view nome) {
+    if (n == 0) return std::string_view::npos;  // most objects have no members of their own
+    char corto[64];
+    std::string lungo;
+    const char* k = corto;
+    if (nome.size() <= sizeof corto) {
+        for (std::size_t i = 0; i < nome.size(); ++i) {
+            const char c = nome[i];
+            corto[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    } else {
+        lungo = Chiave(nome);
+        k = lungo.data();
     }
-    return chiave.size() == nome.size() ? 0 : (chiave.size() < nome.size() ? -1 : 1);
+    const std::size_t lunghezza = nome.size();
+    // Keys before `basso` are less than the name, those from `alto` on greater; each bound's
+    // common beginning with the name (0 at the ends) is shared by every key between them.
+    std::size_t basso = 0, alto = n, comuneBasso = 0, comuneAlto = 0;
+    while (basso < alto) {
+        const std::size_t mezzo = basso + (alto - basso) / 2;
+        const std::string& v = chiaveDi(mezzo);
+        const std::size_t m = std::min(v.size(), lunghezza);
+        std::size_t i = std::min(comuneBasso, comuneAlto);
+        while (i < m && v[i] == k[i]) ++i;
+        bool minore;
+        if (i < m) minore = static_cast<unsigned char>(v[i]) < static_cast<unsigned char>(k[i]);
+        else if (v.size() == lunghezza) return mezzo;
+        else minore = v.size() < lunghezza;
+        if (minore) {
+            basso = mezzo + 1;
+            comuneBasso = i;
+        } else {
+            alto = mezzo;
+            comuneAlto = i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -59,10 +91,9 @@ void Oggetto::RegistraMembro(std::string_view nome, TipoChiamata tipo, Corpo cor
 }
 
 const Oggetto::MembroRegistrato* Oggetto::CercaMembroRegistrato(std::string_view nome) const {
-    auto it = std::lower_bound(ordine_.begin(), ordine_.end(), nome, [this](std::uint32_t i, std::string_view k) {
-        return Confronta(membri_[i].chiave, k) < 0;
-    });
-    return it != ordine_.end() && Confronta(membri_[*it].chiave, nome) == 0 ? &membri_[*it] : nullptr;
+    const std::size_t i = CercaChiave(
+        ordine_.size(), [this](std::size_t j) -> const std::string& { return membri_[ordine_[j]].chiave; }, nome);
+    return i != std::string_view::npos ? &membri_[ordine_[i]] : nullptr;
 }
 
 void Oggetto::TabellaMembri::Registra(std::string_view nome, TipoChiamata tipo, CorpoDiClasse corpo) {
@@ -93,9 +124,9 @@ void Oggetto::TabellaMembri::RegistraScrittura(std::string_view nome,
 }
 
 const Oggetto::TabellaMembri::Voce* Oggetto::TabellaMembri::Cerca(std::string_view nome) const {
-    auto it = std::lower_bound(voci_.begin(), voci_.end(), nome,
-                               [](const Voce& v, std::string_view k) { return Confronta(v.chiave, k) < 0; });
-    return it != voci_.end() && Confronta(it->chiave, nome) == 0 ? &*it : nullptr;
+    const std::size_t i =
+        CercaChiave(voci_.size(), [this](std::size_t j) -> const std::string& { return voci_[j].chiave; }, nome);
+    return i != std::string_view::npos ? &voci_[i] : nullptr;
 }
 
 void Oggetto::RegistraLettura(std::string_view nome, std::function<Variante()> leggi) {

@@ -102,16 +102,28 @@ std::string Adatto(const std::string& s, int larghezza) {
 
 // The amount rounded to d decimals (0..7), as plain text with exactly d decimals.
 bool TestoImporto(const char* p, int len, int d, std::string& out) {
-    Valore v, r;
-    if (!Leggi(p, len, v)) return false;
-    if (d < 0) d = 0;
-    if (d > 7) d = 7;
-    if (!Adatta(DaValore(v), 38, d, d, r)) return false;
-    out = Testo(r, d);
+    Valore r;
+    if (!ImportoArrotondato(p, len, d, r)) return false;
+    out = Testo(r, d < 0 ? 0 : (d > 7 ? 7 : d));
     return true;
 }
 
 }  // namespace
+
+namespace kel32 {
+
+bool ImportoArrotondato(const char* p, int len, int d, Valore& r) {
+    Valore v;
+    if (!Leggi(p, len, v)) return false;
+    if (d < 0) d = 0;
+    if (d > 7) d = 7;
+    // The value read is mag / 10^scala: fitted in 128 bits as the wide fraction would fit it.
+    bool fatto = false;
+    const bool ok = AdattaPotenza(v.mag, v.scala, v.neg, 38, d, d, r, fatto);
+    return fatto ? ok : Adatta(DaValore(v), 38, d, d, r);
+}
+
+}  // namespace kel32
 
 // ---- bytes ------------------------------------------------------------------------------
 

@@ -424,15 +424,37 @@ bool Analizza(const char* text, Frazione& f, int& decimaliTesto) {
 std::string Testo(const Valore& v, int decimali) {
     U128 m = v.mag;
     for (int s = v.scala; s < decimali; ++s) m *= 10;
-    std::string cifre;
-    do {
-        cifre.insert(cifre.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+    // The digits from the last one into a buffer (39 at most), in 64-bit divisions once the
+    // magnitude fits them: every amount the post-import reads as text passes here.
+    char cifre[48];
+    char* const fine = cifre + sizeof cifre;
+    char* p = fine;
+    while ((m >> 64) != 0) {
+        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
-    } while (m != 0);
-    while (static_cast<int>(cifre.size()) <= decimali) cifre.insert(cifre.begin(), '0');
-    std::string out = v.neg && v.mag != 0 ? "-" : "";
-    out += cifre.substr(0, cifre.size() - static_cast<size_t>(decimali));
-    if (decimali > 0) out += "." + cifre.substr(cifre.size() - static_cast<size_t>(decimali));
+    }
+    uint64_t x = static_cast<uint64_t>(m);
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(x % 10));
+        x /= 10;
+    } while (x != 0);
+    // Zeros in front up to one digit more than the decimals; the point before the last ones.
+    const std::size_t n = static_cast<std::size_t>(fine - p);
+    const std::size_t d = decimali > 0 ? static_cast<std::size_t>(decimali) : 0;
+    const std::size_t tutte = n > d ? n : d + 1;
+    const std::size_t zeri = tutte - n;
+    const std::size_t intere = tutte - d;
+    std::string out;
+    out.reserve(tutte + 2);
+    if (v.neg && v.mag != 0) out.push_back('-');
+    auto metti = [&](std::size_t da, std::size_t a) {
+        for (std::size_t i = da; i < a; ++i) out.push_back(i < zeri ? '0' : p[i - zeri]);
+    };
+    metti(0, intere);
+    if (d > 0) {
+        out.push_back('.');
+        metti(intere, tutte);
+    }
     return out;
 }
 

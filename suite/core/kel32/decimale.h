@@ -197,6 +197,9 @@ inline bool LunghezzaValida(int len) { return len >= 1 && len <= 16; }
 // Parses a decimal text: blanks around, optional sign, digits with one '.' or ',' as point.
 // Empty text is zero. false when it is not a number.
 bool Analizza(const char* text, Frazione& f, int& decimaliTesto);
+// The amount field of len bytes rounded to d decimals (taken within 0..7) as the amount texts
+// give it (cfload): halves away from zero, normalised. false when len is out of range.
+bool ImportoArrotondato(const char* p, int len, int d, Valore& r);
 // "[-]int[.dec]" with exactly `decimali` decimals (v must have scala <= decimali).
 std::string Testo(const Valore& v, int decimali);
 // -1, 0, 1 by value.

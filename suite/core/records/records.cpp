@@ -11,12 +11,14 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
 #include "base/testo.h"
+#include "kel32/decimale.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
 #include "records/istantanea_cartelle.h"
@@ -200,6 +202,29 @@ std::atomic<Pds*> g_corrente{nullptr};
 
 bool Trovato(int r) { return r >= 0; }
 
+// The number an amount field's text (Field::Testo) reads as, without the text: the amount
+// rounded as the text is, mag / 10^scala, is then the quotient of two doubles that hold their
+// values exactly, correctly rounded as the text's own reading is: the same double. nullopt where
+// that does not hold (a magnitude beyond 2^53) or where no text would be made: the text answers.
+std::optional<double> NumeroDiImporto(const char* p, int dimensione, int cifre, int decimali) {
+    static constexpr double kPotenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    kel32::Valore r;
+    if (!kel32::ImportoArrotondato(p, dimensione, decimali, r)) return std::nullopt;
+    if (r.scala < 0 || r.scala > 7 || r.mag >= (static_cast<kel32::U128>(1) << 53)) return std::nullopt;
+    const auto m = static_cast<std::uint64_t>(r.mag);
+    const int d = std::clamp(decimali, 0, 7);
+    // The text's length as cfload checks it, first at the declared digits, then at the field's:
+    // the magnitude's digits (16 at most below 2^53) and the zeros up to d decimals.
+    int n = 1;
+    for (std::uint64_t dieci = 10; n < 16 && m >= dieci; dieci *= 10) ++n;
+    if (m != 0) n += d - r.scala;
+    const int lunghezza = (r.neg && m != 0 ? 1 : 0) + std::max(n, d + 1) + (d > 0 ? 1 : 0);
+    const int tutte = kel32::CifreCampo(dimensione);
+    if (lunghezza > (cifre > 0 ? cifre : tutte) + 2 && lunghezza > tutte + 2) return std::nullopt;
+    const double q = static_cast<double>(m) / kPotenze[r.scala];
+    return r.neg ? -q : q;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -290,6 +315,8 @@ long long Field::Intero() const {
 
 double Field::Numero() const {
     if (d_->tipo == TipoIntero || d_->tipo == TipoLungo) return static_cast<double>(Intero());
+    if (d_->tipo == TipoImporto)
+        if (auto n = NumeroDiImporto(Dati() + d_->offset, d_->dimensione, d_->cifre, d_->decimali)) return *n;
     return NumeroDaTesto(Testo());
 }
 
@@ -419,6 +446,7 @@ void Fields::FuoriIntervallo(int i) {
     throw Errore(9, "Indice non compreso nell'intervallo: campo " + std::to_string(i));
 }
 
+
 ::Field* Fields::Trova(std::string_view nome) {
     // Compared in place, lengths first: records of several hundred fields are looked up by name
     // many times a record.
@@ -426,9 +454,11 @@ void Fields::FuoriIntervallo(int i) {
     auto uguale = [&](const std::string& campo) {
         if (campo.size() != n.size()) return false;
         if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
+        // A record without a name table compares many names of the same length: the bytes that
+        // are the same need no folding, the others are folded from the locale's table.
+        const testo::PiegaLocale piega;
         for (size_t i = 0; i < n.size(); ++i)
-            if (std::toupper(static_cast<unsigned char>(campo[i])) != std::toupper(static_cast<unsigned char>(n[i])))
-                return false;
+            if (campo[i] != n[i] && piega.Maiuscola(campo[i]) != piega.Maiuscola(n[i])) return false;
         return true;
     };
     // The layout's fields come first, in its order, then those added in code: the layout's table
@@ -445,8 +475,9 @@ void Fields::FuoriIntervallo(int i) {
             Spazio spazio(n.size());
             char* chiave = spazio.data();
             bool piegato = false;
+            const testo::PiegaLocale piega;
             for (std::size_t k = 0; k < n.size(); ++k) {
-                const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(n[k])));
+                const char m = piega.Maiuscola(n[k]);
                 piegato |= m != n[k];
                 chiave[k] = m;
             }
@@ -549,9 +580,13 @@ bool Record::Rinnova(const std::shared_ptr<const Descrittore>& d, int layout) {
     spostamenti_ = 0;
     segmentiDi_ = -1;
     intervalli_.clear();
-    nomeDescrittore_ = desc_->nome;
-    if (auto* a = desc_->Archivio(archivio_)) pathArchivio_ = a->nome;
-    else pathArchivio_.clear();
+    // Usually the names the record already holds: compared before they are copied again.
+    if (nomeDescrittore_ != desc_->nome) nomeDescrittore_ = desc_->nome;
+    if (auto* a = desc_->Archivio(archivio_)) {
+        if (pathArchivio_ != a->nome) pathArchivio_ = a->nome;
+    } else {
+        pathArchivio_.clear();
+    }
     // The events as new ones, whose tokens start again.
     ChangeRecord = {};
     FieldChange = {};
@@ -1372,8 +1407,7 @@ bool StesseCartelle(const std::vector<std::string>& a, const std::vector<fs::pat
     return true;
 }
 
-std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle,
-                                              fs::path& file) {
+std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle) {
     std::shared_ptr<const NomeRisolto> n;
     {
         std::lock_guard<std::mutex> l(g_mutexNomi);
@@ -1389,7 +1423,6 @@ std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, cons
     }
     const auto firma = FirmaDi(n->file);
     if (!firma || !firma->regolare || !(*firma == n->firma)) return nullptr;
-    file = n->file;
     return n->d;
 }
 
@@ -1471,14 +1504,14 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
         // Ending in ".x" without regard to case.
         if (file.size() < 2 || file[file.size() - 2] != '.' || (file.back() != 'x' && file.back() != 'X')) file += ".x";
         std::string minuscolo = file;
-        std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        // Within a snapshot of the folders, a name resolved as before is taken as it was.
+        const testo::PiegaLocale piega;
+        for (char& c : minuscolo) c = piega.Minuscola(c);
+        // Within a snapshot of the folders, a name resolved as before is taken as it was. Here,
+        // as below for a name read within a snapshot, the file found is not handed back: the
+        // load leaves its set without a file.
         if (t_istantanea) {
-            fs::path f;
-            if (auto d = GiaRisolto(minuscolo, cartelle, f)) {
+            if (auto d = GiaRisolto(minuscolo, cartelle)) {
                 desc = std::move(d);
-                file = std::move(f);
                 return true;
             }
         }
@@ -1492,7 +1525,6 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
                 return false;
             }
             RicordaRisolto(minuscolo, cartelle, *trovato, firma, desc);
-            file = *trovato;
             return true;
         }
     }
@@ -1559,28 +1591,31 @@ bool Pds::Load(std::string_view nomeIn) {
     }
     fs::path file;
     const bool ok = CaricaPerNome(nome, desc_, file, errore_);
-    if (ok) file_ = std::make_shared<const fs::path>(std::move(file));
+    // No file handed back reads as an empty one (File, BasePath): nothing to share then.
+    if (ok && !file.empty()) file_ = std::make_shared<const fs::path>(std::move(file));
     if (t_fissi) t_fissi->caricati[nome] = {desc_, file_, errore_};
     return ok;
 }
 
 std::shared_ptr<::Record> Pds::Record(int n) {
-    if (!desc_ || !desc_->Layout(n)) {
+    const LayoutDescrittore* l = desc_ ? desc_->Layout(n) : nullptr;
+    if (!l) {
         errore_ = "Layout " + std::to_string(n) + " inesistente" + (desc_ ? " nel descrittore " + desc_->nome : "");
         return std::make_shared<::Record>();
     }
     auto r = std::make_shared<::Record>(desc_, n);
-    int a = desc_->Layout(n)->archivio;
+    int a = l->archivio;
     for (auto [num, h] : handle_)
         if (num == a) r->fdArchivio(h);
     return r;
 }
 
 std::shared_ptr<::Record> Pds::Record(int n, std::shared_ptr<::Record>& riuso) {
-    const LayoutDescrittore* l = desc_ ? desc_->Layout(n) : nullptr;
-    if (!l || !riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n)) return Record(n);
+    // Rinnova takes only a record of layout n of this descriptor (none when there is no such
+    // layout): the layout is then the record's own, not looked up again.
+    if (!riuso || riuso.use_count() != 1 || !riuso->Rinnova(desc_, n)) return Record(n);
     auto r = std::move(riuso);
-    int a = l->archivio;
+    int a = r->Layout()->archivio;
     for (auto [num, h] : handle_)
         if (num == a) r->fdArchivio(h);
     return r;

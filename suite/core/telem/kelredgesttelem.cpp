@@ -1,12 +1,18 @@
 #include "telem/kelredgesttelem.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 #include "base/release.h"
 #include "com/registro.h"
+#include "records/firma_file.h"
 #include "services/messaggi.h"
 
 namespace fs = std::filesystem;
@@ -63,34 +69,59 @@ namespace {
 
 // A file of more than this is checked record by record and not kept: the scan reads it again.
 constexpr uintmax_t kMassimoTenuto = 64u << 20;
+// A file is read this many records at a time, into room on the stack.
+constexpr size_t kRecordPerBlocco = 8;
 
-// The check of FileBenFormato; a file it accepts that is small enough is left in `tenuto` (when
-// given), so that a run does not open and read it again.
-bool Controlla(const fs::path& file, std::string* tenuto) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    const auto dimensione = fs::file_size(file, ec);
-    if (ec || dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    // A file kept is read in one go into room that is not cleared first (a text of the file's
-    // size would be filled with zeros only to be read over), and taken record by record.
-    const bool tieni = tenuto && dimensione <= kMassimoTenuto;
-    std::unique_ptr<char[]> grezzo;
-    if (tieni) {
-        grezzo.reset(new char[static_cast<size_t>(dimensione)]);
-        if (!in.read(grezzo.get(), static_cast<std::streamsize>(dimensione))) return false;
+// A file opened for reading, closed with it.
+class Lettura {
+public:
+    explicit Lettura(const char* percorso) : fd_(::open(percorso, O_RDONLY | O_CLOEXEC)) {}
+    ~Lettura() {
+        if (fd_ >= 0) ::close(fd_);
     }
+    Lettura(const Lettura&) = delete;
+    Lettura& operator=(const Lettura&) = delete;
+    bool Aperta() const { return fd_ >= 0; }
+    // Exactly `n` bytes into `dove`; false at an error or an end of file before them.
+    bool Leggi(char* dove, size_t n) {
+        while (n > 0) {
+            const ssize_t letti = ::read(fd_, dove, n);
+            if (letti < 0 && errno == EINTR) continue;
+            if (letti <= 0) return false;
+            dove += letti;
+            n -= static_cast<size_t>(letti);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+// The check of FileBenFormato over a file whose stat is `firma`; a file it accepts that is small
+// enough is left in `tenuto` (when given), so that a run does not open and read it again.
+bool Controlla(const char* file, const records::FirmaFile& firma, std::string* tenuto) {
+    if (!firma.regolare) return false;
+    const auto dimensione = static_cast<uintmax_t>(firma.dimensione);
+    if (dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
+    Lettura in(file);
+    if (!in.Aperta()) return false;
+    // Read a block of records at a time; the records of a file kept are taken into room made
+    // for the whole file at once and not cleared first (a text of the file's size would be filled
+    // with zeros only to be written over).
+    const bool tieni = tenuto && dimensione <= kMassimoTenuto;
+    const uintmax_t n = dimensione / LunghezzaRecord;
+    char blocco[kRecordPerBlocco * LunghezzaRecord];
     std::string intero;
     if (tieni) intero.reserve(static_cast<size_t>(dimensione));
-    std::string letto(tieni ? 0 : LunghezzaRecord, '\0');
-    const uintmax_t n = dimensione / LunghezzaRecord;
     bool f24 = false;
     for (uintmax_t i = 0; i < n; ++i) {
-        if (!tieni && !in.read(letto.data(), LunghezzaRecord)) return false;
-        const std::string_view r =
-            tieni ? std::string_view(grezzo.get() + static_cast<size_t>(i) * LunghezzaRecord, LunghezzaRecord)
-                  : std::string_view(letto);
+        const size_t nelBlocco = static_cast<size_t>(i % kRecordPerBlocco);
+        if (nelBlocco == 0) {
+            const auto daLeggere = static_cast<size_t>(std::min<uintmax_t>(kRecordPerBlocco, n - i)) * LunghezzaRecord;
+            if (!in.Leggi(blocco, daLeggere)) return false;
+        }
+        const std::string_view r(blocco + nelBlocco * LunghezzaRecord, LunghezzaRecord);
         if (tieni) intero.append(r);
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
         if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
@@ -105,6 +136,56 @@ bool Controlla(const fs::path& file, std::string* tenuto) {
     return true;
 }
 
+bool Controlla(const char* file, std::string* tenuto) {
+    const auto firma = records::FirmaDi(file);
+    return firma && Controlla(file, *firma, tenuto);
+}
+
+// The last file ApriFile accepted and kept, of any object of this process: the individual return
+// imports one declarant's file in one run per quadro, each with an object of its own, and the
+// file checked for the first run is the same for the others. It stands for the file while the
+// file's stat is the one taken before it was read, and only when the file had then not changed
+// for long enough that any later change gives it another stat. Only a file of up to 1 MB (a few
+// hundred records, one declarant's return) is held past the run that read it.
+constexpr size_t kMassimoRicordato = 1u << 20;
+struct FileAccettato {
+    std::string percorso;
+    records::FirmaFile firma;
+    std::shared_ptr<const std::string> contenuto;
+};
+std::mutex& MutexAccettato() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::optional<FileAccettato>& UltimoAccettato() {
+    static auto* u = new std::optional<FileAccettato>;
+    return *u;
+}
+
+// The bytes of the well-formed file at `percorso` when they are kept (empty for a larger one),
+// nullopt for a file refused.
+std::optional<std::shared_ptr<const std::string>> ControllaTenendo(const std::string& percorso) {
+    const auto firma = records::FirmaDi(percorso.c_str());
+    if (!firma) return std::nullopt;
+    {
+        const std::lock_guard<std::mutex> blocco(MutexAccettato());
+        const auto& u = UltimoAccettato();
+        if (u && u->percorso == percorso && u->firma == *firma) return u->contenuto;
+    }
+    // Whether the file can be known again by its stat, asked before it is read.
+    const bool stabile = records::Stabile(*firma);
+    std::string contenuto;
+    if (!Controlla(percorso.c_str(), *firma, &contenuto)) return std::nullopt;
+    if (contenuto.empty()) return std::shared_ptr<const std::string>();
+    auto tenuto = std::make_shared<const std::string>(std::move(contenuto));
+    const std::lock_guard<std::mutex> blocco(MutexAccettato());
+    if (stabile && tenuto->size() <= kMassimoRicordato)
+        UltimoAccettato() = FileAccettato{percorso, *firma, tenuto};
+    else if (UltimoAccettato() && UltimoAccettato()->percorso == percorso)
+        UltimoAccettato().reset();
+    return tenuto;
+}
+
 std::optional<std::string> FornituraDiTestata(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string r(LunghezzaRecord, '\0');
@@ -114,7 +195,7 @@ std::optional<std::string> FornituraDiTestata(const fs::path& file) {
 
 }  // namespace
 
-bool FileBenFormato(const fs::path& file) { return Controlla(file, nullptr); }
+bool FileBenFormato(const fs::path& file) { return Controlla(file.c_str(), nullptr); }
 
 std::optional<std::string> CodiceFornitura(const fs::path& file) {
     if (!FileBenFormato(file)) return std::nullopt;
@@ -279,16 +360,16 @@ bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) 
         return true;
     }
     // Checked and, when it is small enough, read once: the scan of the run takes the bytes.
-    std::string contenuto;
+    const auto tenuto = ControllaTenendo(percorso);
     std::optional<std::string> fornitura;
-    if (Controlla(percorso, &contenuto))
-        fornitura = contenuto.empty() ? FornituraDiTestata(percorso)
-                                      : Trim(std::string_view(contenuto).substr(InizioFornitura, LarghezzaFornitura));
+    if (tenuto)
+        fornitura = !*tenuto ? FornituraDiTestata(percorso)
+                             : Trim(std::string_view(**tenuto).substr(InizioFornitura, LarghezzaFornitura));
     if (!fornitura) {
         Rifiuta(percorso);
         return false;
     }
-    if (!contenuto.empty()) aperto_ = {percorso, std::make_shared<const std::string>(std::move(contenuto))};
+    if (*tenuto) aperto_ = {percorso, *tenuto};
     if (primoFile) {
         modello_ = *fornitura;
         anno_ = AnnoDaFornitura(modello_);

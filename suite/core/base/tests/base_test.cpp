@@ -61,6 +61,17 @@ TEST(Ambiente, NamesMatchWithoutCase) {
     EXPECT_FALSE(AmbienteLeggi("A=B").has_value());
 }
 
+TEST(Ambiente, ExactSpellingWinsOverAnEarlierOne) {
+    // Two spellings set from outside, the other one first in the environment.
+    setenv("PathDoppio", "/primo", 1);
+    setenv("PATHDOPPIO", "/esatto", 1);
+    const std::pair<const char*, const char*> casi[] = {
+        {"PATHDOPPIO", "/esatto"}, {"PathDoppio", "/primo"}, {"pathdoppio", "/primo"}, {"PATHDOPPI", ""}};
+    for (auto [nome, atteso] : casi) EXPECT_EQ(AmbienteLeggi(nome).value_or(""), atteso) << nome;
+    AmbienteCancella("pathdoppio");
+    EXPECT_FALSE(AmbienteLeggi("PathDoppio").has_value());
+}
+
 TEST(Errore, TextOfTheErrorBoundary) {
     Errore e(429, "Impossibile creare l'oggetto");
     EXPECT_EQ(e.Testo(), "Errore: 429 - Impossibile creare l'oggetto");

@@ -23,6 +23,11 @@ const std::vector<Registrazione> kDiClasse = {
     {"Alfa", TC::Metodo, "alfa.m"},       {"Beta", TC::Leggi, "beta.l"},     {"Beta", TC::Scrivi, "beta.s"},
     {"Gamma_1", TC::Metodo, "gamma_1.m"}, {"gamma", TC::Metodo, "gamma.m"},  {"GAMMA", TC::Leggi, "gamma.l"},
     {"Zeta", TC::Scrivi, "zeta.s"},       {"zeta", TC::Scrivi, "zeta.s2"},
+    // names sharing long beginnings, and one longer than a short name
+    {"QuadroRS1", TC::Metodo, "rs1.m"},   {"QuadroRS2", TC::Metodo, "rs2.m"}, {"QuadroRS_USC", TC::Metodo, "rsusc.m"},
+    {"QuadroRS", TC::Leggi, "rs.l"},      {"sbQuadroRS", TC::Metodo, "sbrs.m"},
+    {"QuadroRS_Nome_Lungo_Oltre_Sessantaquattro_Lettere_Per_Il_Confronto_X", TC::Metodo, "lungo.x"},
+    {"QuadroRS_Nome_Lungo_Oltre_Sessantaquattro_Lettere_Per_Il_Confronto_Y", TC::Leggi, "lungo.y"},
 };
 const std::vector<Registrazione> kPropri = {
     {"ALFA", TC::Leggi, "alfa.l proprio"},
@@ -80,7 +85,12 @@ TEST(TabellaMembri, RispondeComeIMembriRegistratiSullOggetto) {
     TuttoProprio atteso;
     ConTabella provato;
     const char* nomi[] = {"alfa", "ALFA", "Alfa", "beta", "BETA", "gamma_1", "GAMMA_1", "gamma", "Gamma",
-                          "gamma_", "zeta", "ZETA", "eta", "Delta", "", "_", "alfa ", "alf", "gamma_12"};
+                          "gamma_", "zeta", "ZETA", "eta", "Delta", "", "_", "alfa ", "alf", "gamma_12",
+                          "quadrors1", "QUADRORS2", "QuadroRS3", "QuadroRS", "QuadroR", "QuadroRS_", "quadrors_usc",
+                          "SBQUADRORS", "sbQuadroRS1", "QuadroRS_Nome_Lungo_Oltre_Sessantaquattro_Lettere_Per_Il_Confronto_X",
+                          "quadrors_nome_lungo_oltre_sessantaquattro_lettere_per_il_confronto_y",
+                          "QuadroRS_Nome_Lungo_Oltre_Sessantaquattro_Lettere_Per_Il_Confronto_Z",
+                          "QuadroRS_Nome_Lungo_Oltre_Sessantaquattro_Lettere_Per_Il_Confronto"};
     for (const char* n : nomi) {
         for (TC t : {TC::Metodo, TC::Leggi, TC::Scrivi}) {
             SCOPED_TRACE(std::string(n) + " " + std::to_string(static_cast<int>(t)));
@@ -91,6 +101,22 @@ TEST(TabellaMembri, RispondeComeIMembriRegistratiSullOggetto) {
             EXPECT_EQ(provato.ChiamaSeMembro(n, t, a, r), atteso.HaMembro(n, t));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TabellaMembri, TrovaINomiDalleLungheIniziComuni) {
+    ConTabella o;
+    const std::string lungo = "QuadroRS_Nome_Lungo_Oltre_Sessantaquattro_Lettere_Per_Il_Confronto_";
+    const std::pair<std::string, std::string> casi[] = {
+        {"quadrors1", "rs1.m"},         {"QUADRORS2", "rs2.m"},         {"QuadroRS_usc", "rsusc.m"},
+        {"QuadroRS", "rs.l"},           {"SBQUADRORS", "sbrs.m"},       {lungo + "x", "lungo.x"},
+        {lungo + "Y", "lungo.y"},       {"QuadroRS3", "errore 438"},    {"QuadroRS_", "errore 438"},
+        {lungo + "Z", "errore 438"},    {lungo, "errore 438"},          {"sbQuadroR", "errore 438"},
+    };
+    for (const auto& [nome, atteso] : casi) EXPECT_EQ(Esito(o, nome, TC::Metodo), atteso) << nome;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -353,6 +354,49 @@ TEST_F(RecordTest, ImportiDaNumeroComeDaTestoArrotondato) {
         ASSERT_TRUE(t->Field(c.campo).SetValue(c.testo)) << c.testo;
         EXPECT_EQ(n->Field(c.campo).RawValue(), t->Field(c.campo).RawValue()) << c.numero;
         EXPECT_EQ(n->Field(c.campo).Testo(), c.testo) << c.numero;
+    }
+}
+
+// An amount reads as the number its text reads as: at the field's decimals, beyond the digits it
+// declares (read at its full width), too long for a text at all (zero), past 2^53 in a wide
+// field, signs and zeros among them.
+TEST_F(RecordTest, ImportiLettiComeIlLoroTesto) {
+    ScriviDescrittore(radice_ / "descrittori", "numeri.x",
+                      "DESCRITTORE NUMERI\nARCHIVIO 0 /usr/diz4/nu 60\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 60\n"
+                      "CAMPO TR 0 0 1 1 0\nCAMPO I0 5 1 7 13 0\nCAMPO I2 5 8 7 13 2\nCAMPO I3 5 15 7 13 3\n"
+                      "CAMPO C4 5 22 7 4 2\nCAMPO L2 5 29 16 31 2\nCAMPO D2 5 45 7 13 2\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("numeri")) << p.UltimoErrore();
+    const struct {
+        const char* campo;
+        const char* scritto;
+        const char* via;  // the field written, whose bytes are laid into `campo`; nullptr: itself
+        double atteso;
+    } casi[] = {
+        {"I2", "0.1", nullptr, 0.1},
+        {"I2", "-0.07", nullptr, -0.07},
+        {"I2", "1234567890.12", nullptr, 1234567890.12},
+        {"I2", "", nullptr, 0.0},
+        {"I2", "-9999999999.99", nullptr, -9999999999.99},
+        {"I0", "-17", nullptr, -17.0},
+        {"I3", "0.001", nullptr, 0.001},
+        {"I3", "2.675", nullptr, 2.675},
+        {"C4", "12345.67", "I2", 12345.67},
+        {"C4", "-0.01", nullptr, -0.01},
+        {"D2", "1234567890123", "I0", 0.0},
+        {"D2", "-12345678901", "I0", -12345678901.0},
+        {"D2", "-123456789012", "I0", 0.0},
+        {"L2", "12345678901234567890.13", nullptr, 12345678901234567890.13},
+        {"L2", "-0.29", nullptr, -0.29},
+    };
+    for (const auto& c : casi) {
+        auto r = p.Record(0);
+        ASSERT_TRUE(r->Field(c.via ? c.via : c.campo).SetValue(c.scritto)) << c.scritto;
+        if (c.via) r->Field(c.campo).SetRawValue(r->Field(c.via).RawValue());
+        const ::Field& f = r->Field(c.campo);
+        EXPECT_EQ(f.Numero(), c.atteso) << c.scritto;
+        EXPECT_EQ(f.Numero(), std::strtod(f.Testo().c_str(), nullptr)) << c.scritto;
+        EXPECT_EQ(std::signbit(f.Numero()), std::signbit(c.atteso)) << c.scritto;
     }
 }
 

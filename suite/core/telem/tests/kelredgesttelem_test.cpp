@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/release.h"
@@ -132,6 +134,47 @@ TEST_F(GestTelem, TheFirstFileGivesModelYearAndMapsAndAMalformedOneIsRefusedWith
     bool xml = true;
     f->FormatoXml(xml);
     EXPECT_TRUE(f->ApriFile(File("rotto").string(), true));
+}
+
+TEST_F(GestTelem, AFileAcceptedBeforeIsTakenAnewOnceChangedOnDisk) {
+    // A file left unchanged long enough is known again by its stat at the next open (the
+    // individual return's runs, one per quadro, each with an object of its own); a change on disk
+    // makes the next open read and check it again.
+    std::vector<std::string> altraFornitura = Buono();
+    Colonna(altraFornitura[0], 16, "RSC24");
+    std::vector<std::string> rotto = Buono();
+    rotto[2][500] = '\n';
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> poi;  // what the file becomes after its first open
+        const char* modello;           // "" when the second open refuses it
+    };
+    const Caso casi[] = {
+        {"invariato", Buono(), "RPF23"},
+        {"altra fornitura", altraFornitura, "RSC24"},
+        {"rotto", rotto, ""},
+    };
+    for (const auto& c : casi) telematico_prova::Scrivi(File(c.nome), Buono());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    for (const auto& c : casi) {
+        const std::string p = File(c.nome).string();
+        {
+            gesttelem::FileTelematicoSuite f;
+            ASSERT_TRUE(f.ApriFile(p, true)) << c.nome;
+            EXPECT_EQ(f.Modello(), "RPF23") << c.nome;
+        }
+        if (c.poi != Buono()) telematico_prova::Scrivi(File(c.nome), c.poi);
+        gesttelem::FileTelematicoSuite f;
+        EXPECT_EQ(f.ApriFile(p, true), *c.modello != '\0') << c.nome;
+        if (!*c.modello) continue;
+        EXPECT_EQ(f.Modello(), c.modello) << c.nome;
+        const auto letto = f.PrendiContenuto(p);
+        ASSERT_NE(letto, nullptr) << c.nome;
+        std::ifstream in(File(c.nome), std::ios::binary);
+        EXPECT_EQ(*letto, std::string(std::istreambuf_iterator<char>(in), {})) << c.nome;
+    }
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+    EXPECT_EQ(messaggi->Mostrati()[0].testo, "Il file selezionato è corrotto\n" + File("rotto").string());
 }
 
 TEST_F(GestTelem, DeclarationsAreNumberedCurrentAndFoundByTheirTrimmedTaxCode) {
