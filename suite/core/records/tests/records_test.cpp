@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -397,6 +398,36 @@ TEST_F(RecordTest, ImportiLettiComeIlLoroTesto) {
         EXPECT_EQ(f.Numero(), c.atteso) << c.scritto;
         EXPECT_EQ(f.Numero(), std::strtod(f.Testo().c_str(), nullptr)) << c.scritto;
         EXPECT_EQ(std::signbit(f.Numero()), std::signbit(c.atteso)) << c.scritto;
+    }
+}
+
+// Whatever bytes an amount field holds (written by another program, damaged, half-written),
+// its number is the one its text reads as.
+TEST_F(RecordTest, ImportiDiByteQualsiasiLettiComeIlLoroTesto) {
+    ScriviDescrittore(radice_ / "descrittori", "numeri.x",
+                      "DESCRITTORE NUMERI\nARCHIVIO 0 /usr/diz4/nu 60\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 60\n"
+                      "CAMPO TR 0 0 1 1 0\nCAMPO I0 5 1 7 13 0\nCAMPO I2 5 8 7 13 2\nCAMPO I3 5 15 7 13 3\n"
+                      "CAMPO C4 5 22 7 4 2\nCAMPO L2 5 29 16 31 2\nCAMPO D2 5 45 7 13 2\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("numeri")) << p.UltimoErrore();
+    auto r = p.Record(0);
+    std::mt19937 caso(20261229);
+    for (const char* nome : {"I0", "I2", "I3", "C4", "L2", "D2"}) {
+        ::Field& f = r->Field(nome);
+        const size_t lunghezza = f.RawValue().size();
+        for (int prova = 0; prova < 20000; ++prova) {
+            std::string grezzo(lunghezza, '\0');
+            // Half the trials keep to digit-like bytes, where most real values lie.
+            for (char& c : grezzo)
+                c = static_cast<char>(prova % 2 ? caso() % 256 : (caso() % 4 ? caso() % 10 : caso() % 256));
+            f.SetRawValue(grezzo);
+            const std::string testo = f.Testo();
+            std::string punto = testo;
+            for (char& c : punto)
+                if (c == ',') c = '.';
+            const double atteso = punto.find_first_not_of(" ") == std::string::npos ? 0.0 : std::strtod(punto.c_str(), nullptr);
+            ASSERT_EQ(f.Numero(), atteso) << nome << " [" << testo << "]";
+        }
     }
 }
 
