@@ -81,6 +81,17 @@ inline uint64_t CortoDa(const char* p, size_t n) {
            (static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
 }
 
+// Whether two texts hold the same bytes, as == tells, in whole words without a call for the short
+// texts that codes are: up to sixteen bytes in two overlapping words (CortoDa below eight).
+inline bool StessiByte(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8) return CortoDa(a.data(), n) == CortoDa(b.data(), n);
+    if (n <= 16)
+        return OttoDa(a.data()) == OttoDa(b.data()) && OttoDa(a.data() + n - 8) == OttoDa(b.data() + n - 8);
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // The key folded where it lies, as PiegaChiave folds it, eight bytes at a time.
 inline void PiegaInPosto(std::string& k) {
     char* p = k.data();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "import/collezione.h"
@@ -68,6 +69,14 @@ public:
     std::string CampiTrovati;
     std::string CampiNonTrovati;
 };
+
+// The element as a field, nullptr when it is none. The walks over the field collections take
+// every element in turn, nearly all of them fields and nothing more derived: the exact type is
+// told first, which costs far less than the general cast that answers the rest.
+inline const cCampo* ComeCampo(const ElementoMappa* e) {
+    if (e && typeid(*e) == typeid(cCampo)) return static_cast<const cCampo*>(e);
+    return dynamic_cast<const cCampo*>(e);
+}
 
 class cReport : public ElementoMappa {
 public:
