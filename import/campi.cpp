@@ -71,7 +71,7 @@ private:
         inizio_.clear();
         size_t i = 0;
         for (const auto& e : *campi) {
-            if (auto campo = ComeCampo(e.get()))
+            if (auto campo = Come<const cCampo>(e.get()))
                 inizio_.try_emplace(campo->GruppoAppartenenza.substr(0, 2), i);
             ++i;
         }
@@ -110,7 +110,7 @@ public:
         const long numero = NumeroGruppo(gruppo);
         const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, gruppo));
         for (auto c = inizio; c != campi->end(); ++c) {
-            const auto* campo = ComeCampo(c->get());
+            const auto* campo = Come<const cCampo>(c->get());
             if (!campo) continue;
             if (campo->GruppoAppartenenza != gruppo) {
                 if (Oltre(campo->GruppoAppartenenza, gruppo, numero, raggiunto, true)) break;
@@ -160,7 +160,7 @@ private:
         // noted and the highest number of its letters is at least its own.
         const std::string* precedente = nullptr;
         for (const auto& e : *valori) {
-            if (auto v = ComeCampo(e.get())) {
+            if (auto v = Come<const cCampo>(e.get())) {
                 const std::string& g = v->GruppoAppartenenza;
                 if (precedente && *precedente == g) {
                     ++i;
@@ -248,7 +248,7 @@ const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
     const long numero = NumeroGruppo(trovato_);
     const auto inizio = valori->begin() + static_cast<long>(IniziGruppi().Posizione(valori, trovato_));
     for (auto it = inizio; it != valori->end(); ++it) {
-        const auto* valore = ComeCampo(it->get());
+        const auto* valore = Come<const cCampo>(it->get());
         if (!valore) continue;
         if (!StessiByte(valore->GruppoAppartenenza, trovato_)) {
             if (Oltre(valore->GruppoAppartenenza, trovato_, numero, raggiunto, false)) break;

@@ -70,14 +70,6 @@ public:
     std::string CampiNonTrovati;
 };
 
-// The element as a field, nullptr when it is none. The walks over the field collections take
-// every element in turn, nearly all of them fields and nothing more derived: the exact type is
-// told first, which costs far less than the general cast that answers the rest.
-inline const cCampo* ComeCampo(const ElementoMappa* e) {
-    if (e && typeid(*e) == typeid(cCampo)) return static_cast<const cCampo*>(e);
-    return dynamic_cast<const cCampo*>(e);
-}
-
 class cReport : public ElementoMappa {
 public:
     bool ifWrite = false;  // added with the description "WRITE"
@@ -88,6 +80,16 @@ inline constexpr int TipoQuadro = 0;
 inline constexpr int TipoGruppo = 1;
 inline constexpr int TipoCampo = 2;
 inline constexpr int TipoReport = 3;
+
+// The element as a T, nullptr when it is none. The walks and look-ups of the map and log
+// collections ask for elements of a kind all the time, nearly always of that very class and
+// nothing more derived: the exact type is told first, which costs far less than the general
+// cast that answers the rest.
+template <typename T>
+T* Come(ElementoMappa* e) {
+    if (e && typeid(*e) == typeid(T)) return static_cast<T*>(e);
+    return dynamic_cast<T*>(e);
+}
 
 class cGestCollections : public std::enable_shared_from_this<cGestCollections>,
                          public importazione::FacciataCollezione<ElementoMappa> {
@@ -105,7 +107,9 @@ public:
     // The element under the key when it is of kind T.
     template <typename T>
     std::shared_ptr<T> ItemDi(std::string_view chiave) const {
-        return std::dynamic_pointer_cast<T>(voci_.Item(chiave));
+        std::shared_ptr<ElementoMappa> e = voci_.Item(chiave);
+        T* p = Come<T>(e.get());
+        return p ? std::shared_ptr<T>(std::move(e), p) : nullptr;
     }
 };
 
