@@ -302,6 +302,9 @@ private:
     }
     void Cresci() {
         const size_t n = celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2);
+        // The list of the items takes the room of the keys the table now holds before it grows
+        // again, at once instead of doubling its way there.
+        voci_.reserve(n / 2);
         std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(n));
         spostamento_ = 64;
         for (size_t n = celle_.size(); n > 1; n >>= 1) --spostamento_;
