@@ -111,12 +111,15 @@ inline void PiegaInPosto(std::string& k) {
 // themselves.
 struct HashPiegato {
     using is_transparent = void;
+    // The hash's start for a key of n bytes, and a folded word of the key mixed into it.
+    static uint64_t Inizio(size_t n) { return 14695981039346656037ULL ^ n; }
+    static uint64_t Mescola(uint64_t h, uint64_t piegata) {
+        h = (h ^ piegata) * 0x9E3779B97F4A7C15ULL;
+        return h ^ (h >> 29);
+    }
     size_t operator()(std::string_view k) const {
-        uint64_t h = 14695981039346656037ULL ^ k.size();
-        auto aggiungi = [&h](uint64_t w) {
-            h = (h ^ PiegaOtto(w)) * 0x9E3779B97F4A7C15ULL;
-            h ^= h >> 29;
-        };
+        uint64_t h = Inizio(k.size());
+        auto aggiungi = [&h](uint64_t w) { h = Mescola(h, PiegaOtto(w)); };
         const size_t n = k.size();
         if (n < 8) {
             aggiungi(CortoDa(k.data(), n));
@@ -284,8 +287,27 @@ private:
     }
     const Cella* Trova(std::string_view k) const {
         if (piene_ == 0) return nullptr;
-        const Cella& c = celle_[Cerca(k, Hash(k))];
-        return c.hash != 0 ? &c : nullptr;
+        const size_t n = k.size();
+        if (n > 16) {
+            const Cella& c = celle_[Cerca(k, Hash(k))];
+            return c.hash != 0 ? &c : nullptr;
+        }
+        // A key of up to sixteen bytes, as codes and letters are, folded once into the one or two
+        // words (CortoDa below eight) that HashPiegato mixes, folding a folded word changing
+        // nothing; the stored keys, folded already, are compared with those same words.
+        const uint64_t primo = PiegaOtto(n < 8 ? CortoDa(k.data(), n) : OttoDa(k.data()));
+        const uint64_t ultimo = n > 8 ? PiegaOtto(OttoDa(k.data() + n - 8)) : 0;
+        uint64_t h = HashPiegato::Mescola(HashPiegato::Inizio(n), primo);
+        if (n > 8) h = HashPiegato::Mescola(h, ultimo);
+        if (h == 0) h = 1;
+        const Cella* celle = celle_.data();
+        for (size_t i = Casa(h);; i = (i + 1) & maschera_) {
+            const Cella& c = celle[i];
+            if (c.hash == 0) return nullptr;
+            if (c.hash != h || c.chiave.size() != n) continue;
+            const char* p = c.chiave.data();
+            if ((n < 8 ? CortoDa(p, n) : OttoDa(p)) == primo && (n <= 8 || OttoDa(p + n - 8) == ultimo)) return &c;
+        }
     }
     void Riempi(size_t i, uint64_t h, std::string&& k, Puntatore p) {
         Cella& c = celle_[i];
