@@ -71,7 +71,7 @@ private:
         inizio_.clear();
         size_t i = 0;
         for (const auto& e : *campi) {
-            if (auto campo = dynamic_cast<const cCampo*>(e.get()))
+            if (auto campo = Come<const cCampo>(e.get()))
                 inizio_.try_emplace(campo->GruppoAppartenenza.substr(0, 2), i);
             ++i;
         }
@@ -110,7 +110,7 @@ public:
         const long numero = NumeroGruppo(gruppo);
         const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, gruppo));
         for (auto c = inizio; c != campi->end(); ++c) {
-            const auto* campo = dynamic_cast<const cCampo*>(c->get());
+            const auto* campo = Come<const cCampo>(c->get());
             if (!campo) continue;
             if (campo->GruppoAppartenenza != gruppo) {
                 if (Oltre(campo->GruppoAppartenenza, gruppo, numero, raggiunto, true)) break;
@@ -160,7 +160,7 @@ private:
         // noted and the highest number of its letters is at least its own.
         const std::string* precedente = nullptr;
         for (const auto& e : *valori) {
-            if (auto v = dynamic_cast<const cCampo*>(e.get())) {
+            if (auto v = Come<const cCampo>(e.get())) {
                 const std::string& g = v->GruppoAppartenenza;
                 if (precedente && *precedente == g) {
                     ++i;
@@ -248,9 +248,9 @@ const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
     const long numero = NumeroGruppo(trovato_);
     const auto inizio = valori->begin() + static_cast<long>(IniziGruppi().Posizione(valori, trovato_));
     for (auto it = inizio; it != valori->end(); ++it) {
-        const auto* valore = dynamic_cast<const cCampo*>(it->get());
+        const auto* valore = Come<const cCampo>(it->get());
         if (!valore) continue;
-        if (valore->GruppoAppartenenza != trovato_) {
+        if (!StessiByte(valore->GruppoAppartenenza, trovato_)) {
             if (Oltre(valore->GruppoAppartenenza, trovato_, numero, raggiunto, false)) break;
             continue;
         }
@@ -301,16 +301,16 @@ bool CampiGruppo::PerRighe() const {
 
 bool CampiGruppo::Corrisponde(const std::string& casella, size_t i) const {
     const std::string& codice = c_.Codici[i];
-    if (!PerRighe()) return VistaSinistra(casella, c_.LunghezzaCodice) == VistaSinistra(codice, c_.LunghezzaCodice);
+    if (!PerRighe()) return StessiByte(VistaSinistra(casella, c_.LunghezzaCodice), VistaSinistra(codice, c_.LunghezzaCodice));
     // The rows of the element's block, shifted by the code's distance from the first code.
     const long d =
         ValIntero(VistaMezzo(codice, c_.InizioRiga, 3)) - ValIntero(VistaMezzo(c_.Codici[0], c_.InizioRiga, 3));
     const long riga = ValIntero(VistaMezzo(casella, c_.InizioRiga, 3));
     const long inizio = a_.RigaIniziale() + d;
     return riga >= inizio && riga < inizio + a_.RigheElemento() &&
-           VistaMezzo(casella, c_.InizioColonna, c_.LunghezzaColonna) ==
-               VistaMezzo(codice, c_.InizioColonna, c_.LunghezzaColonna) &&
-           VistaSinistra(casella, 2) == VistaSinistra(codice, 2);
+           StessiByte(VistaMezzo(casella, c_.InizioColonna, c_.LunghezzaColonna),
+                      VistaMezzo(codice, c_.InizioColonna, c_.LunghezzaColonna)) &&
+           StessiByte(VistaSinistra(casella, 2), VistaSinistra(codice, 2));
 }
 
 void CampiGruppo::CercaValori() {

@@ -81,6 +81,17 @@ inline uint64_t CortoDa(const char* p, size_t n) {
            (static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
 }
 
+// Whether two texts hold the same bytes, as == tells, in whole words without a call for the short
+// texts that codes are: up to sixteen bytes in two overlapping words (CortoDa below eight).
+inline bool StessiByte(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8) return CortoDa(a.data(), n) == CortoDa(b.data(), n);
+    if (n <= 16)
+        return OttoDa(a.data()) == OttoDa(b.data()) && OttoDa(a.data() + n - 8) == OttoDa(b.data() + n - 8);
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // The key folded where it lies, as PiegaChiave folds it, eight bytes at a time.
 inline void PiegaInPosto(std::string& k) {
     char* p = k.data();
@@ -100,12 +111,15 @@ inline void PiegaInPosto(std::string& k) {
 // themselves.
 struct HashPiegato {
     using is_transparent = void;
+    // The hash's start for a key of n bytes, and a folded word of the key mixed into it.
+    static uint64_t Inizio(size_t n) { return 14695981039346656037ULL ^ n; }
+    static uint64_t Mescola(uint64_t h, uint64_t piegata) {
+        h = (h ^ piegata) * 0x9E3779B97F4A7C15ULL;
+        return h ^ (h >> 29);
+    }
     size_t operator()(std::string_view k) const {
-        uint64_t h = 14695981039346656037ULL ^ k.size();
-        auto aggiungi = [&h](uint64_t w) {
-            h = (h ^ PiegaOtto(w)) * 0x9E3779B97F4A7C15ULL;
-            h ^= h >> 29;
-        };
+        uint64_t h = Inizio(k.size());
+        auto aggiungi = [&h](uint64_t w) { h = Mescola(h, PiegaOtto(w)); };
         const size_t n = k.size();
         if (n < 8) {
             aggiungi(CortoDa(k.data(), n));
@@ -273,8 +287,27 @@ private:
     }
     const Cella* Trova(std::string_view k) const {
         if (piene_ == 0) return nullptr;
-        const Cella& c = celle_[Cerca(k, Hash(k))];
-        return c.hash != 0 ? &c : nullptr;
+        const size_t n = k.size();
+        if (n > 16) {
+            const Cella& c = celle_[Cerca(k, Hash(k))];
+            return c.hash != 0 ? &c : nullptr;
+        }
+        // A key of up to sixteen bytes, as codes and letters are, folded once into the one or two
+        // words (CortoDa below eight) that HashPiegato mixes, folding a folded word changing
+        // nothing; the stored keys, folded already, are compared with those same words.
+        const uint64_t primo = PiegaOtto(n < 8 ? CortoDa(k.data(), n) : OttoDa(k.data()));
+        const uint64_t ultimo = n > 8 ? PiegaOtto(OttoDa(k.data() + n - 8)) : 0;
+        uint64_t h = HashPiegato::Mescola(HashPiegato::Inizio(n), primo);
+        if (n > 8) h = HashPiegato::Mescola(h, ultimo);
+        if (h == 0) h = 1;
+        const Cella* celle = celle_.data();
+        for (size_t i = Casa(h);; i = (i + 1) & maschera_) {
+            const Cella& c = celle[i];
+            if (c.hash == 0) return nullptr;
+            if (c.hash != h || c.chiave.size() != n) continue;
+            const char* p = c.chiave.data();
+            if ((n < 8 ? CortoDa(p, n) : OttoDa(p)) == primo && (n <= 8 || OttoDa(p + n - 8) == ultimo)) return &c;
+        }
     }
     void Riempi(size_t i, uint64_t h, std::string&& k, Puntatore p) {
         Cella& c = celle_[i];
@@ -291,6 +324,9 @@ private:
     }
     void Cresci() {
         const size_t n = celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2);
+        // The list of the items takes the room of the keys the table now holds before it grows
+        // again, at once instead of doubling its way there.
+        voci_.reserve(n / 2);
         std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(n));
         spostamento_ = 64;
         for (size_t n = celle_.size(); n > 1; n >>= 1) --spostamento_;

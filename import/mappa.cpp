@@ -72,7 +72,9 @@ std::shared_ptr<ElementoMappa> cGestCollections::Add(int mTipo, std::string_view
     }
     e->RigaLst.assign(sRigaLst);
     e->Key.assign(sKey);
-    e->cGestCollections(collezione ? collezione : weak_from_this().lock());
+    // The collection passed is referred to as it is, without a copy of its pointer for the choice.
+    if (collezione) e->cGestCollections(collezione);
+    else e->cGestCollections(weak_from_this().lock());
     auto esito = voci_.Inserisci(sKey, e, Before, After);
     if (esito == importazione::CollezioneChiavi<ElementoMappa>::Esito::Inserito) return e;
     if (esito == importazione::CollezioneChiavi<ElementoMappa>::Esito::ChiaveOccupata && DaiErrore)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "import/collezione.h"
@@ -80,6 +81,16 @@ inline constexpr int TipoGruppo = 1;
 inline constexpr int TipoCampo = 2;
 inline constexpr int TipoReport = 3;
 
+// The element as a T, nullptr when it is none. The walks and look-ups of the map and log
+// collections ask for elements of a kind all the time, nearly always of that very class and
+// nothing more derived: the exact type is told first, which costs far less than the general
+// cast that answers the rest.
+template <typename T>
+T* Come(ElementoMappa* e) {
+    if (e && typeid(*e) == typeid(T)) return static_cast<T*>(e);
+    return dynamic_cast<T*>(e);
+}
+
 class cGestCollections : public std::enable_shared_from_this<cGestCollections>,
                          public importazione::FacciataCollezione<ElementoMappa> {
 public:
@@ -96,7 +107,9 @@ public:
     // The element under the key when it is of kind T.
     template <typename T>
     std::shared_ptr<T> ItemDi(std::string_view chiave) const {
-        return std::dynamic_pointer_cast<T>(voci_.Item(chiave));
+        std::shared_ptr<ElementoMappa> e = voci_.Item(chiave);
+        T* p = Come<T>(e.get());
+        return p ? std::shared_ptr<T>(std::move(e), p) : nullptr;
     }
 };
 

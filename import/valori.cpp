@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "base/cp1252.h"
 #include "base/env.h"
@@ -33,6 +35,80 @@ bool FuoriBuffer(const std::string& buffer, long pos, long larghezza) {
 std::string Nome(const ::Field& campo) { return suite::Cp1252ToUtf8(campo.Name()); }
 
 bool Bisestile(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+
+// The bytes that writes of amounts leave in their target, by what decides them (the measures of
+// the fields and the text or bytes written): one table of the process (every run of an import
+// starts a thread of its own, and the values repeat across runs), with slots chosen by the key's
+// hash, a slot taken by another key overwritten. Keys and values are a dozen bytes, kept in
+// place; a wider one is converted every time. A slot is read without a lock: its version is odd
+// while a write is under way and changes with every write, so a read that saw a write under way
+// or one between its two looks at the version is taken as a miss (the value is then converted,
+// as for a key never seen). A write finding its slot being written by another thread leaves it.
+class TabellaConvertiti {
+public:
+    // The target written as `converti` writes it (true when it did), taking the bytes from the
+    // table when the key of the measures and the bytes is there; what a conversion wrote is kept.
+    template <typename Conversione>
+    bool Scrivi(std::span<const int> misure, std::string_view byte, ::Field& bersaglio, Conversione&& converti) {
+        const std::size_t m = static_cast<std::size_t>(bersaglio.Length());
+        bool adatte = misure.size() + byte.size() <= kMassimo && m <= kMassimo;
+        for (const int x : misure) adatte = adatte && x >= 0 && x <= 255;
+        if (!adatte) return converti();
+        // The key in whole words, the bytes after it zero: hashed and compared a word at a time.
+        std::uint64_t chiave[kChiave] = {};
+        unsigned char* const c = reinterpret_cast<unsigned char*>(chiave);
+        std::size_t k = 0;
+        for (const int x : misure) c[k++] = static_cast<unsigned char>(x);
+        std::memcpy(c + k, byte.data(), byte.size());
+        k += byte.size();
+        std::uint64_t h = 14695981039346656037ull;
+        for (const std::uint64_t w : chiave) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        // Every bit of the key reaches the slot's number.
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        Posto& p = posti_[static_cast<std::size_t>(h) & (kPosti - 1)];
+        std::uint64_t parole[kParole];
+        {
+            const std::uint64_t prima = p.versione.load(std::memory_order_acquire);
+            for (std::size_t i = 0; i < kParole; ++i) parole[i] = p.parole[i].load(std::memory_order_relaxed);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            bool trovato = (prima & 1) == 0 && p.versione.load(std::memory_order_relaxed) == prima &&
+                           (parole[0] & 0xff) == k;
+            for (std::size_t i = 0; i < kChiave; ++i) trovato = trovato && parole[1 + i] == chiave[i];
+            if (trovato) {
+                ScriviGrezzo(bersaglio, std::string_view(reinterpret_cast<const char*>(parole + 1 + kChiave),
+                                                         static_cast<std::size_t>((parole[0] >> 8) & 0xff)));
+                return true;
+            }
+        }
+        if (!converti()) return false;
+        const std::string_view scritto = std::string_view(bersaglio.Parent().buffer()).substr(
+            static_cast<std::size_t>(bersaglio.Start()), m);
+        std::uint64_t versione = p.versione.load(std::memory_order_relaxed);
+        if ((versione & 1) != 0 || !p.versione.compare_exchange_strong(versione, versione + 1, std::memory_order_relaxed))
+            return true;
+        std::atomic_thread_fence(std::memory_order_release);
+        std::memset(parole, 0, sizeof parole);
+        parole[0] = k | (scritto.size() << 8);
+        std::memcpy(parole + 1, chiave, sizeof chiave);
+        std::memcpy(parole + 1 + kChiave, scritto.data(), scritto.size());
+        for (std::size_t i = 0; i < kParole; ++i) p.parole[i].store(parole[i], std::memory_order_relaxed);
+        p.versione.store(versione + 2, std::memory_order_release);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMassimo = 32;
+    static constexpr std::size_t kChiave = kMassimo / 8;  // words of a key (and of a value)
+    static constexpr std::size_t kParole = 1 + 2 * kChiave;  // both lengths, then key, then value
+    struct Posto {
+        std::atomic<std::uint64_t> versione{0};
+        std::atomic<std::uint64_t> parole[kParole] = {};
+    };
+    static constexpr std::size_t kPosti = 1024;  // a power of two
+    std::array<Posto, kPosti> posti_;
+};
 
 }  // namespace
 
@@ -153,7 +229,13 @@ void ScriviNumero(::Field& campo, const std::string& numero) {
             scritto = std::fabs(v) < 9.0e15 && campo.SetValue(static_cast<long long>(std::nearbyint(v)));
             break;
         }
-        case TipoImporto: scritto = campo.SetValue(std::string_view(numero)); break;
+        case TipoImporto: {
+            // The bytes of an amount follow from its text and the field's measures alone.
+            static auto* importi = new TabellaConvertiti;  // never destroyed, as the copies' table
+            const int misure[] = {campo.Length(), campo.Cifre(), campo.Decimali()};
+            scritto = importi->Scrivi(misure, numero, campo, [&] { return campo.SetValue(std::string_view(numero)); });
+            break;
+        }
         default: scritto = campo.SetValue(std::stod(numero)); break;
     }
     if (!scritto) throw Errore(ErrOverflow, "Il numero " + numero + " non entra nel campo " + Nome(campo));
@@ -182,73 +264,13 @@ void ScriviGrezzo(::Field& campo, std::string_view grezzo) {
 
 bool CopiaValoreCampo(const ::Field& sorgente, ::Field& bersaglio) {
     if (sorgente.Tipo() != TipoImporto || bersaglio.Tipo() != TipoImporto) return bersaglio.SetValue(sorgente.Value());
-    // The converted bytes by the two masks and the source's stored bytes, in one table of the
-    // process (every run of an import starts a thread of its own, and the values repeat across
-    // runs) with slots chosen by the key's hash, a slot taken by another key overwritten. Keys
-    // and values are a dozen bytes, kept in place; a wider field is converted every time. A slot
-    // is read without a lock: its version is odd while a write is under way and changes with
-    // every write, so a read that saw a write under way or one between its two looks at the
-    // version is taken as a miss (the value is then converted, as for a key never seen). A
-    // write finding its slot being written by another thread leaves it.
-    constexpr std::size_t kMassimo = 32;
-    constexpr std::size_t kChiave = kMassimo / 8;  // words of a key (and of a value)
-    constexpr std::size_t kParole = 1 + 2 * kChiave;  // both lengths, then key, then value
-    struct Posto {
-        std::atomic<std::uint64_t> versione{0};
-        std::atomic<std::uint64_t> parole[kParole] = {};
-    };
-    constexpr std::size_t kPosti = 1024;  // a power of two
-    static auto* posti = new std::array<Posto, kPosti>;  // never destroyed: no exit order to mind
+    // The converted bytes by the two masks and the source's stored bytes.
+    static auto* copie = new TabellaConvertiti;  // never destroyed: no exit order to mind
     const int misure[] = {sorgente.Length(), sorgente.Cifre(), sorgente.Decimali(),
                           bersaglio.Length(), bersaglio.Cifre(), bersaglio.Decimali()};
-    const std::size_t n = static_cast<std::size_t>(sorgente.Length()), m = static_cast<std::size_t>(bersaglio.Length());
-    bool adatte = n + std::size(misure) <= kMassimo && m <= kMassimo;
-    for (const int x : misure) adatte = adatte && x >= 0 && x <= 255;
-    if (!adatte) return bersaglio.SetValue(sorgente.Value());
-    // The key in whole words, the bytes after it zero: hashed and compared a word at a time.
-    std::uint64_t chiave[kChiave] = {};
-    unsigned char* const c = reinterpret_cast<unsigned char*>(chiave);
-    std::size_t k = 0;
-    for (const int x : misure) c[k++] = static_cast<unsigned char>(x);
     const std::string_view grezzo = std::string_view(sorgente.Parent().buffer()).substr(
-        static_cast<std::size_t>(sorgente.Start()), n);
-    std::memcpy(c + k, grezzo.data(), grezzo.size());
-    k += grezzo.size();
-    std::uint64_t h = 14695981039346656037ull;
-    for (const std::uint64_t w : chiave) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-    // Every bit of the key reaches the slot's number.
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    Posto& p = (*posti)[static_cast<std::size_t>(h) & (kPosti - 1)];
-    std::uint64_t parole[kParole];
-    {
-        const std::uint64_t prima = p.versione.load(std::memory_order_acquire);
-        for (std::size_t i = 0; i < kParole; ++i) parole[i] = p.parole[i].load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        bool trovato = (prima & 1) == 0 && p.versione.load(std::memory_order_relaxed) == prima &&
-                       (parole[0] & 0xff) == k;
-        for (std::size_t i = 0; i < kChiave; ++i) trovato = trovato && parole[1 + i] == chiave[i];
-        if (trovato) {
-            ScriviGrezzo(bersaglio, std::string_view(reinterpret_cast<const char*>(parole + 1 + kChiave),
-                                                     static_cast<std::size_t>((parole[0] >> 8) & 0xff)));
-            return true;
-        }
-    }
-    if (!bersaglio.SetValue(sorgente.Value())) return false;
-    const std::string_view scritto = std::string_view(bersaglio.Parent().buffer()).substr(
-        static_cast<std::size_t>(bersaglio.Start()), m);
-    std::uint64_t versione = p.versione.load(std::memory_order_relaxed);
-    if ((versione & 1) != 0 || !p.versione.compare_exchange_strong(versione, versione + 1, std::memory_order_relaxed))
-        return true;
-    std::atomic_thread_fence(std::memory_order_release);
-    std::memset(parole, 0, sizeof parole);
-    parole[0] = k | (scritto.size() << 8);
-    std::memcpy(parole + 1, chiave, sizeof chiave);
-    std::memcpy(parole + 1 + kChiave, scritto.data(), scritto.size());
-    for (std::size_t i = 0; i < kParole; ++i) p.parole[i].store(parole[i], std::memory_order_relaxed);
-    p.versione.store(versione + 2, std::memory_order_release);
-    return true;
+        static_cast<std::size_t>(sorgente.Start()), static_cast<std::size_t>(sorgente.Length()));
+    return copie->Scrivi(misure, grezzo, bersaglio, [&] { return bersaglio.SetValue(sorgente.Value()); });
 }
 
 bool DebugAttivo() {

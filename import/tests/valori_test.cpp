@@ -1,0 +1,43 @@
+// Amount writes of the import: a number written into an amount field stores what the record
+// layer's own write of its text stores, the first time and every time after, whatever the
+// measures of the field; a number the field refuses is refused every time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/errori.h"
+#include "import/routine_interno.h"
+#include "records/descrittore.h"
+#include "records/records.h"
+
+namespace {
+
+struct Caso {
+    const char* numero;
+    int lunghezza, cifre, decimali;
+};
+
+TEST(ScritturaImporti, EveryWriteStoresWhatTheLayerStoresForTheTextAndTheMeasures) {
+    // The same texts under different measures, and texts the narrow fields refuse.
+    const Caso casi[] = {{"1234.56", 7, 13, 2}, {"1234.56", 7, 13, 0}, {"1234.56", 4, 7, 2}, {"1234.56", 7, 0, 2},
+                         {"-12.5", 7, 13, 2},   {"0", 7, 13, 2},       {"12345678", 3, 5, 0}, {"999", 2, 3, 0},
+                         {"999", 7, 2, 0},      {"0.005", 7, 13, 2},   {"-0.5", 5, 9, 3}};
+    for (int passata = 0; passata < 3; ++passata)
+        for (const Caso& c : casi) {
+            Record atteso, scritto;
+            atteso.Fields().Add("A", TipoImporto, 0, c.lunghezza, c.cifre, c.decimali);
+            scritto.Fields().Add("A", TipoImporto, 0, c.lunghezza, c.cifre, c.decimali);
+            const bool accettato = atteso.Field("A").SetValue(std::string_view(c.numero));
+            bool rifiutato = false;
+            try {
+                importazione::ScriviNumero(scritto.Field("A"), c.numero);
+            } catch (const Errore&) {
+                rifiutato = true;
+            }
+            EXPECT_EQ(rifiutato, !accettato) << c.numero << " " << c.lunghezza << " " << c.cifre << " " << passata;
+            EXPECT_EQ(scritto.Field("A").RawValue(), atteso.Field("A").RawValue())
+                << c.numero << " " << c.lunghezza << " " << c.cifre << " " << c.decimali << " " << passata;
+        }
+}
+
+}  // namespace
