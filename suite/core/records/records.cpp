@@ -1407,7 +1407,8 @@ bool StesseCartelle(const std::vector<std::string>& a, const std::vector<fs::pat
     return true;
 }
 
-std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle) {
+std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle,
+                                              fs::path& file) {
     std::shared_ptr<const NomeRisolto> n;
     {
         std::lock_guard<std::mutex> l(g_mutexNomi);
@@ -1423,6 +1424,7 @@ std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, cons
     }
     const auto firma = FirmaDi(n->file);
     if (!firma || !firma->regolare || !(*firma == n->firma)) return nullptr;
+    file = n->file;
     return n->d;
 }
 
@@ -1500,17 +1502,18 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
             errore = "Nome del descrittore non valido: " + nome;
             return false;
         }
-        std::string file = nome;
         // Ending in ".x" without regard to case.
-        if (file.size() < 2 || file[file.size() - 2] != '.' || (file.back() != 'x' && file.back() != 'X')) file += ".x";
-        std::string minuscolo = file;
+        std::string minuscolo = nome;
+        if (minuscolo.size() < 2 || minuscolo[minuscolo.size() - 2] != '.' ||
+            (minuscolo.back() != 'x' && minuscolo.back() != 'X'))
+            minuscolo += ".x";
         const testo::PiegaLocale piega;
         for (char& c : minuscolo) c = piega.Minuscola(c);
-        // Within a snapshot of the folders, a name resolved as before is taken as it was. Here,
-        // as below for a name read within a snapshot, the file found is not handed back: the
-        // load leaves its set without a file.
+        // Within a snapshot of the folders, a name resolved as before is taken as it was, with
+        // the file it was found in: a set knows its file (and the folder of its help) whether it
+        // was loaded within a snapshot or not.
         if (t_istantanea) {
-            if (auto d = GiaRisolto(minuscolo, cartelle)) {
+            if (auto d = GiaRisolto(minuscolo, cartelle, file)) {
                 desc = std::move(d);
                 return true;
             }
@@ -1525,6 +1528,7 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
                 return false;
             }
             RicordaRisolto(minuscolo, cartelle, *trovato, firma, desc);
+            file = *trovato;
             return true;
         }
     }

@@ -236,6 +236,29 @@ TEST_F(RecordTest, UnGruppoDiCaricamentiGuardaLeCartelleUnaVolta) {
     EXPECT_EQ(nome("demo"), "NUOVO");
 }
 
+// A set knows the file it was read from, and so the folder of its help, whether it was loaded
+// within a snapshot of the folders (first read or taken as resolved before) or not.
+TEST_F(RecordTest, UnInsiemeCaricatoInUnaIstantaneaSaDaQualeFileViene) {
+    const fs::path cartella = radice_ / "con_file";
+    fs::create_directories(cartella);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    ScriviDescrittore(cartella, "base.x", "DESCRITTORE BASE\nARCHIVIO 0 /usr/diz4/t 10\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 10\n");
+    // Old enough to be taken as resolved before within the snapshot.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    auto cartellaDi = [](const char* n) {
+        Pds p;
+        EXPECT_TRUE(p.Load(n)) << p.UltimoErrore();
+        return fs::path(p.BasePath()).lexically_normal();
+    };
+    const fs::path attesa = (cartella / "").lexically_normal();
+    EXPECT_EQ(cartellaDi("base"), attesa);
+    {
+        records::IstantaneaCartelle gruppo;
+        EXPECT_EQ(cartellaDi("BASE"), attesa);
+        EXPECT_EQ(cartellaDi("base"), attesa);
+    }
+}
+
 // Within a scope of fixed descriptors a name is read once: an edited file and a file added
 // under a name that failed are seen only after it; nested scopes share the outermost.
 TEST_F(RecordTest, DescrittoriFissiLeggonoOgniNomeUnaVolta) {
