@@ -384,11 +384,14 @@ TEST_F(RecordTest, ImportiDaNumeroComeDaTestoArrotondato) {
 // An amount reads as the number its text reads as: at the field's decimals, beyond the digits it
 // declares (read at its full width), too long for a text at all (zero), past 2^53 in a wide
 // field, signs and zeros among them.
+// Amount fields of every shape the amounts take: no decimals, two, three, few digits, many.
+constexpr const char* kDescrittoreImporti =
+    "DESCRITTORE NUMERI\nARCHIVIO 0 /usr/diz4/nu 60\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 60\n"
+    "CAMPO TR 0 0 1 1 0\nCAMPO I0 5 1 7 13 0\nCAMPO I2 5 8 7 13 2\nCAMPO I3 5 15 7 13 3\n"
+    "CAMPO C4 5 22 7 4 2\nCAMPO L2 5 29 16 31 2\nCAMPO D2 5 45 7 13 2\n";
+
 TEST_F(RecordTest, ImportiLettiComeIlLoroTesto) {
-    ScriviDescrittore(radice_ / "descrittori", "numeri.x",
-                      "DESCRITTORE NUMERI\nARCHIVIO 0 /usr/diz4/nu 60\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 60\n"
-                      "CAMPO TR 0 0 1 1 0\nCAMPO I0 5 1 7 13 0\nCAMPO I2 5 8 7 13 2\nCAMPO I3 5 15 7 13 3\n"
-                      "CAMPO C4 5 22 7 4 2\nCAMPO L2 5 29 16 31 2\nCAMPO D2 5 45 7 13 2\n");
+    ScriviDescrittore(radice_ / "descrittori", "numeri.x", kDescrittoreImporti);
     Pds p;
     ASSERT_TRUE(p.Load("numeri")) << p.UltimoErrore();
     const struct {
@@ -427,10 +430,7 @@ TEST_F(RecordTest, ImportiLettiComeIlLoroTesto) {
 // Whatever bytes an amount field holds (written by another program, damaged, half-written),
 // its number is the one its text reads as.
 TEST_F(RecordTest, ImportiDiByteQualsiasiLettiComeIlLoroTesto) {
-    ScriviDescrittore(radice_ / "descrittori", "numeri.x",
-                      "DESCRITTORE NUMERI\nARCHIVIO 0 /usr/diz4/nu 60\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 60\n"
-                      "CAMPO TR 0 0 1 1 0\nCAMPO I0 5 1 7 13 0\nCAMPO I2 5 8 7 13 2\nCAMPO I3 5 15 7 13 3\n"
-                      "CAMPO C4 5 22 7 4 2\nCAMPO L2 5 29 16 31 2\nCAMPO D2 5 45 7 13 2\n");
+    ScriviDescrittore(radice_ / "descrittori", "numeri.x", kDescrittoreImporti);
     Pds p;
     ASSERT_TRUE(p.Load("numeri")) << p.UltimoErrore();
     auto r = p.Record(0);
