@@ -124,7 +124,14 @@ class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = PiegaChiave(nome);
-        const long n = Di(piegata).fratelli;
+        Voce& prima = Di(piegata);
+        const long n = prima.fratelli;
+        // The first child of its name whose name no other key took: the name is its key.
+        if (n == 0 && !prima.data) {
+            prima.data = true;
+            prima.fratelli = 1;
+            return nome;
+        }
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
         std::string chiave = nome;
         std::string data = piegata;
@@ -601,7 +608,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    const std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
+    std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     std::unique_ptr<Trattenuto> albero;
@@ -612,7 +619,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = std::make_shared<cCampoXml>();
-        dato->Key = chiave;
+        dato->Key = std::move(chiave);
         if (trattenuto && padre && padre->trattenuto) {
             // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
             padre->posto->figli.push_back(std::make_unique<Trattenuto>(Trattenuto{dato}));

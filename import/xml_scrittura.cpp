@@ -315,7 +315,8 @@ Sostituzioni& ChiaviSostituite() {
 void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
     if (chiave.empty()) return;
     auto& s = ChiaviSostituite();
-    if (s.confermate.count(chiave) || s.inSospeso.count(chiave)) return;
+    // The declaration's own keys first: its rows meet their key again and again.
+    if (s.inSospeso.count(chiave) || s.confermate.count(chiave)) return;
     auto c = Copia(r, w);
     for (;;) {
         c->setBuffer(r.buffer());
@@ -352,9 +353,10 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = !chiave.empty();
     long n = 0;
-    if (valida)
-        if (auto it = NumeriDati().find(chiave); it != NumeriDati().end())
-            n = it->second.scritto ? it->second.numero : it->second.numero - 1;
+    // Found once: nothing is added to the numbers until the one given is remembered below.
+    auto& numeri = NumeriDati();
+    const auto dato = valida ? numeri.find(chiave) : numeri.end();
+    if (dato != numeri.end()) n = dato->second.scritto ? dato->second.numero : dato->second.numero - 1;
     do {
         // More records than the field numbers: the declaration cannot be stored whole.
         if (++n > MassimoElemento || !f.SetValue(n))
@@ -366,7 +368,8 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
                           suite::Cp1252ToUtf8(w.MacroCampiChiave(a)) +
                           ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata"});
     } while (c->Reposition(false) == 0 && valida);
-    if (valida) NumeriDati()[chiave] = NumeroDato{n, false};
+    if (dato != numeri.end()) dato->second = NumeroDato{n, false};
+    else if (valida) numeri.emplace(chiave, NumeroDato{n, false});
     return n;
 }
 
