@@ -189,6 +189,17 @@ bool UgualeFisso(::Field& f, const std::string& valore) {
     return true;
 }
 
+// Whether two fields read the same, as Testo gives them: texts compared where they lie, without
+// their trailing blanks and without a copy of either.
+bool StessoTesto(const ::Field& a, const ::Field& b) {
+    if (a.Tipo() != TipoTesto || b.Tipo() != TipoTesto) return a.Testo() == b.Testo();
+    auto senzaCoda = [](std::string_view t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
+        return t;
+    };
+    return senzaCoda(Grezzo(a)) == senzaCoda(Grezzo(b));
+}
+
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
     FileTelematico& t = Telematico();
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
@@ -197,7 +208,7 @@ bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
         ::Field& f = Campo(r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale:
-                if (f.Testo() != Anagrafico().Field("AUCODFI").Testo()) return false;
+                if (!StessoTesto(f, Anagrafico().Field("AUCODFI"))) return false;
                 break;
             case RuoloCodiceDitta:
                 if (f.Intero() != Anagrafico().Field("AUCODNO").Intero()) return false;
@@ -271,6 +282,7 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
 // and part a are the same exactly when those bytes are (each field's are as many as its width).
 std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
     parti.clear();
+    parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
     // The fields first, then the key written once at its length.
     size_t lunghezza = 0;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
@@ -657,6 +669,7 @@ void ScritturaArchivio::RicordaChiaveLettura() {
     const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w_.ChiaveLettura());
     if (!x) return;
     try {
+        chiaveLettura_.reserve(x->segmenti.size());
         for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, Campo(*r_, sg.nome).RawValue());
     } catch (const Errore&) {
         // A key over a field the record lacks: the number is not known to be taken.
