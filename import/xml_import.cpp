@@ -298,16 +298,17 @@ private:
 // ---- write pass -----------------------------------------------------------------------------------
 
 // The names of the element and of its ancestors, outermost first, joined by "$" (names of the
-// element's own end that are empty add nothing, not even a "$"), with `coda` after them: measured
-// first and written once, not rebuilt at each level.
-std::string PercorsoNodo(const cCampoXml& d, std::string_view coda) {
+// element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
+// measured first and written once, not rebuilt at each level.
+std::string PercorsoNodo(const cCampoXml& d, std::string_view campo) {
     const NodoXml* primo = ElementoDi(d);
     while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
-    size_t lunghezza = coda.size();
+    size_t lunghezza = 1 + campo.size();
     for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
     std::string percorso(lunghezza, '$');
-    size_t fine = lunghezza - coda.size();
-    coda.copy(percorso.data() + fine, coda.size());
+    size_t fine = lunghezza - campo.size() - 1;
+    percorso[fine] = '-';
+    campo.copy(percorso.data() + fine + 1, campo.size());
     for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
         if (e != primo) --fine;
         fine -= e->nome.size();
@@ -552,7 +553,7 @@ void Scrittura::Inizio(cCampoXml& d) {
     }
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
     if (corrente_ && !scartata_) {
-        std::string k = PercorsoNodo(d, "-" + d.MacroCampo(0));
+        std::string k = PercorsoNodo(d, d.MacroCampo(0));
         auto campi = corrente_->Campi();
         if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
             // Without "Modulo" the replaced key is k itself, just found absent.

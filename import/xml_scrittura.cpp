@@ -597,21 +597,25 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     std::string v = f.Value;
     const std::string& m = campo_;
     Record& an = Anagrafico();
-    if (v == kEstensore) {
+    // The words a value may be, compared at their length first.
+    auto e = [&v](std::string_view parola) { return v == parola; };
+    if (e(kEstensore)) {
         ::Field& fm = Campo(r, m);
         l_ = fm.Start() != 0 ? fm.Start() : fm.Length();
         if (letto_ && l_ > LunghezzaBlocco) Unisci();
         return;
     }
-    if (v == "CODICEDITTA") return ScriviValore(Campo(r, m), an.Field("AUCODNO").Value());
-    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(Campo(r, m), an.Field("AUCODFI").Value());
-    if (v == "REGIME") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Regime());
-    if (v == "LIQUIDAZIONE") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Liquidazione());
-    if (v == "DEFINITIVO") return ScriviTesto(Campo(r, m), Importazione().Definitivo ? "S" : "N");
+    if (e("CODICEDITTA")) return ScriviValore(Campo(r, m), an.Field("AUCODNO").Value());
+    if (e("CODICEFISCALE") || e("CODICEESTINTO")) return ScriviValore(Campo(r, m), an.Field("AUCODFI").Value());
+    if (e("REGIME")) return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Regime());
+    if (e("LIQUIDAZIONE")) return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Liquidazione());
+    if (e("DEFINITIVO")) return ScriviTesto(Campo(r, m), Importazione().Definitivo ? "S" : "N");
     const std::string& tipo = f.Tipo();
-    if (Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
-    else if (Contiene(tipo, kX)) v = v == "1" ? "X" : "";
-    if (Contiene(tipo, kAccorpati)) {
+    // Most values have no type, and so none of its words.
+    const bool conTipo = !tipo.empty();
+    if (conTipo && Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
+    else if (conTipo && Contiene(tipo, kX)) v = v == "1" ? "X" : "";
+    if (conTipo && Contiene(tipo, kAccorpati)) {
         long s = 1;
         for (int i = 0; i < f.NumMacro(); ++i) {
             const std::string& mi = f.MacroCampo(i);
@@ -629,7 +633,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
         c_ = 0;
         return;
     }
-    if (Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
+    if (conTipo && Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
     PerTipo(Campo(r, m), v, true);
     c_ = 0;
 }
