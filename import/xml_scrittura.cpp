@@ -524,7 +524,7 @@ private:
 bool ScritturaArchivio::Esegui() {
     auto campi = w_.Campi();
     if (campi->Count() == w_.NumCampiFissi()) return true;
-    const std::string nome = w_.Archivio(0);
+    const std::string& nome = w_.Archivio(0);
     // 2. An archive that does not open loses its values: said, and the declaration is dropped.
     if (!file_.Open(nome, 3, 1) || file_.Handle() < 0 || !file_.SetKey(w_.ChiaveLettura())) {
         const int e = file_.Errore() ? file_.Errore() : isam::NonAperto;
@@ -686,7 +686,7 @@ void ScritturaArchivio::RicordaChiaveLettura() {
 std::string ScritturaArchivio::QuadroDellArchivio() const {
     const std::string sezione = Trim(w_.SezQuadro());
     if (!sezione.empty()) return sezione;
-    std::string nome = w_.Archivio(0);
+    const std::string& nome = w_.Archivio(0);
     const size_t barra = nome.find_last_of("/\\");
     return barra == std::string::npos ? nome : nome.substr(barra + 1);
 }
