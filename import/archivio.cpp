@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -967,10 +968,13 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
         // The key is written into a copy; the record takes it only once every part is written.
-        // Only made, it is written nowhere: every part is a write that falls outside an empty text.
+        // Only made, it is written nowhere: every part is a write that falls outside an empty
+        // text, a local one, without the working copy (every map group of every declaration
+        // without instances makes its key so).
         const bool controlla = modo == Chiave::Controlla;
-        CopiaDiLavoro copia(controlla ? std::string_view() : std::string_view(d.Record->buffer()));
-        std::string& t = copia.Testo();
+        std::optional<CopiaDiLavoro> copia;
+        std::string nessuno;
+        std::string& t = controlla ? nessuno : copia.emplace(d.Record->buffer()).Testo();
         if (d.FileArchivio && !controlla) {
             const int lunghezza = d.FileArchivio->LunghezzaRecord();
             if (t.size() < static_cast<size_t>(std::max(0, lunghezza))) t.resize(static_cast<size_t>(lunghezza), ' ');

@@ -124,7 +124,14 @@ class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = PiegaChiave(nome);
-        const long n = Di(piegata).fratelli;
+        Voce& prima = Di(piegata);
+        const long n = prima.fratelli;
+        // The first child of its name whose name no other key took: the name is its key.
+        if (n == 0 && !prima.data) {
+            prima.data = true;
+            prima.fratelli = 1;
+            return nome;
+        }
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
         std::string chiave = nome;
         std::string data = piegata;
@@ -291,16 +298,17 @@ private:
 // ---- write pass -----------------------------------------------------------------------------------
 
 // The names of the element and of its ancestors, outermost first, joined by "$" (names of the
-// element's own end that are empty add nothing, not even a "$"), with `coda` after them: measured
-// first and written once, not rebuilt at each level.
-std::string PercorsoNodo(const cCampoXml& d, std::string_view coda) {
+// element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
+// measured first and written once, not rebuilt at each level.
+std::string PercorsoNodo(const cCampoXml& d, std::string_view campo) {
     const NodoXml* primo = ElementoDi(d);
     while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
-    size_t lunghezza = coda.size();
+    size_t lunghezza = 1 + campo.size();
     for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
     std::string percorso(lunghezza, '$');
-    size_t fine = lunghezza - coda.size();
-    coda.copy(percorso.data() + fine, coda.size());
+    size_t fine = lunghezza - campo.size() - 1;
+    percorso[fine] = '-';
+    campo.copy(percorso.data() + fine + 1, campo.size());
     for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
         if (e != primo) --fine;
         fine -= e->nome.size();
@@ -545,7 +553,7 @@ void Scrittura::Inizio(cCampoXml& d) {
     }
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
     if (corrente_ && !scartata_) {
-        std::string k = PercorsoNodo(d, "-" + d.MacroCampo(0));
+        std::string k = PercorsoNodo(d, d.MacroCampo(0));
         auto campi = corrente_->Campi();
         if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
             // Without "Modulo" the replaced key is k itself, just found absent.
@@ -601,7 +609,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    const std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
+    std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     std::unique_ptr<Trattenuto> albero;
@@ -612,7 +620,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = std::make_shared<cCampoXml>();
-        dato->Key = chiave;
+        dato->Key = std::move(chiave);
         if (trattenuto && padre && padre->trattenuto) {
             // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
             padre->posto->figli.push_back(std::make_unique<Trattenuto>(Trattenuto{dato}));

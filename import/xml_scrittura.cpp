@@ -189,6 +189,17 @@ bool UgualeFisso(::Field& f, const std::string& valore) {
     return true;
 }
 
+// Whether two fields read the same, as Testo gives them: texts compared where they lie, without
+// their trailing blanks and without a copy of either.
+bool StessoTesto(const ::Field& a, const ::Field& b) {
+    if (a.Tipo() != TipoTesto || b.Tipo() != TipoTesto) return a.Testo() == b.Testo();
+    auto senzaCoda = [](std::string_view t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
+        return t;
+    };
+    return senzaCoda(Grezzo(a)) == senzaCoda(Grezzo(b));
+}
+
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
     FileTelematico& t = Telematico();
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
@@ -197,7 +208,7 @@ bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
         ::Field& f = Campo(r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale:
-                if (f.Testo() != Anagrafico().Field("AUCODFI").Testo()) return false;
+                if (!StessoTesto(f, Anagrafico().Field("AUCODFI"))) return false;
                 break;
             case RuoloCodiceDitta:
                 if (f.Intero() != Anagrafico().Field("AUCODNO").Intero()) return false;
@@ -271,6 +282,7 @@ std::unordered_map<std::string, NumeroDato>& NumeriDati() {
 // and part a are the same exactly when those bytes are (each field's are as many as its width).
 std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<std::string>& parti) {
     parti.clear();
+    parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
     // The fields first, then the key written once at its length.
     size_t lunghezza = 0;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
@@ -315,7 +327,8 @@ Sostituzioni& ChiaviSostituite() {
 void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
     if (chiave.empty()) return;
     auto& s = ChiaviSostituite();
-    if (s.confermate.count(chiave) || s.inSospeso.count(chiave)) return;
+    // The declaration's own keys first: its rows meet their key again and again.
+    if (s.inSospeso.count(chiave) || s.confermate.count(chiave)) return;
     auto c = Copia(r, w);
     for (;;) {
         c->setBuffer(r.buffer());
@@ -352,9 +365,10 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = !chiave.empty();
     long n = 0;
-    if (valida)
-        if (auto it = NumeriDati().find(chiave); it != NumeriDati().end())
-            n = it->second.scritto ? it->second.numero : it->second.numero - 1;
+    // Found once: nothing is added to the numbers until the one given is remembered below.
+    auto& numeri = NumeriDati();
+    const auto dato = valida ? numeri.find(chiave) : numeri.end();
+    if (dato != numeri.end()) n = dato->second.scritto ? dato->second.numero : dato->second.numero - 1;
     do {
         // More records than the field numbers: the declaration cannot be stored whole.
         if (++n > MassimoElemento || !f.SetValue(n))
@@ -366,7 +380,8 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
                           suite::Cp1252ToUtf8(w.MacroCampiChiave(a)) +
                           ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata"});
     } while (c->Reposition(false) == 0 && valida);
-    if (valida) NumeriDati()[chiave] = NumeroDato{n, false};
+    if (dato != numeri.end()) dato->second = NumeroDato{n, false};
+    else if (valida) numeri.emplace(chiave, NumeroDato{n, false});
     return n;
 }
 
@@ -509,7 +524,7 @@ private:
 bool ScritturaArchivio::Esegui() {
     auto campi = w_.Campi();
     if (campi->Count() == w_.NumCampiFissi()) return true;
-    const std::string nome = w_.Archivio(0);
+    const std::string& nome = w_.Archivio(0);
     // 2. An archive that does not open loses its values: said, and the declaration is dropped.
     if (!file_.Open(nome, 3, 1) || file_.Handle() < 0 || !file_.SetKey(w_.ChiaveLettura())) {
         const int e = file_.Errore() ? file_.Errore() : isam::NonAperto;
@@ -582,21 +597,25 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     std::string v = f.Value;
     const std::string& m = campo_;
     Record& an = Anagrafico();
-    if (v == kEstensore) {
+    // The words a value may be, compared at their length first.
+    auto e = [&v](std::string_view parola) { return v == parola; };
+    if (e(kEstensore)) {
         ::Field& fm = Campo(r, m);
         l_ = fm.Start() != 0 ? fm.Start() : fm.Length();
         if (letto_ && l_ > LunghezzaBlocco) Unisci();
         return;
     }
-    if (v == "CODICEDITTA") return ScriviValore(Campo(r, m), an.Field("AUCODNO").Value());
-    if (v == "CODICEFISCALE" || v == "CODICEESTINTO") return ScriviValore(Campo(r, m), an.Field("AUCODFI").Value());
-    if (v == "REGIME") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Regime());
-    if (v == "LIQUIDAZIONE") return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Liquidazione());
-    if (v == "DEFINITIVO") return ScriviTesto(Campo(r, m), Importazione().Definitivo ? "S" : "N");
+    if (e("CODICEDITTA")) return ScriviValore(Campo(r, m), an.Field("AUCODNO").Value());
+    if (e("CODICEFISCALE") || e("CODICEESTINTO")) return ScriviValore(Campo(r, m), an.Field("AUCODFI").Value());
+    if (e("REGIME")) return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Regime());
+    if (e("LIQUIDAZIONE")) return ScriviTesto(Campo(r, m), DichiarazioneCorrente().Liquidazione());
+    if (e("DEFINITIVO")) return ScriviTesto(Campo(r, m), Importazione().Definitivo ? "S" : "N");
     const std::string& tipo = f.Tipo();
-    if (Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
-    else if (Contiene(tipo, kX)) v = v == "1" ? "X" : "";
-    if (Contiene(tipo, kAccorpati)) {
+    // Most values have no type, and so none of its words.
+    const bool conTipo = !tipo.empty();
+    if (conTipo && Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
+    else if (conTipo && Contiene(tipo, kX)) v = v == "1" ? "X" : "";
+    if (conTipo && Contiene(tipo, kAccorpati)) {
         long s = 1;
         for (int i = 0; i < f.NumMacro(); ++i) {
             const std::string& mi = f.MacroCampo(i);
@@ -614,7 +633,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
         c_ = 0;
         return;
     }
-    if (Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
+    if (conTipo && Contiene(tipo, kAlternativi)) return Alternativo(r, campi, posizione, f, c_);
     PerTipo(Campo(r, m), v, true);
     c_ = 0;
 }
@@ -654,6 +673,7 @@ void ScritturaArchivio::RicordaChiaveLettura() {
     const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w_.ChiaveLettura());
     if (!x) return;
     try {
+        chiaveLettura_.reserve(x->segmenti.size());
         for (const auto& sg : x->segmenti) chiaveLettura_.emplace_back(sg.nome, Campo(*r_, sg.nome).RawValue());
     } catch (const Errore&) {
         // A key over a field the record lacks: the number is not known to be taken.
@@ -666,7 +686,7 @@ void ScritturaArchivio::RicordaChiaveLettura() {
 std::string ScritturaArchivio::QuadroDellArchivio() const {
     const std::string sezione = Trim(w_.SezQuadro());
     if (!sezione.empty()) return sezione;
-    std::string nome = w_.Archivio(0);
+    const std::string& nome = w_.Archivio(0);
     const size_t barra = nome.find_last_of("/\\");
     return barra == std::string::npos ? nome : nome.substr(barra + 1);
 }
