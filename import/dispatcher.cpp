@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "com/registro.h"
@@ -43,16 +44,33 @@ struct TestoDiviso {
 };
 constexpr size_t kMassimiTestiDivisi = 256;
 
-const TestoDiviso& DividiTesto(const std::string& testo) {
-    thread_local std::unordered_map<std::string, TestoDiviso> divisi;
+// Shared with the caller: a member that runs may start another text through the same dispatcher
+// code, and so drop the texts kept.
+std::shared_ptr<TestoDiviso> DividiTesto(const std::string& testo) {
+    thread_local std::unordered_map<std::string, std::shared_ptr<TestoDiviso>> divisi;
     if (auto it = divisi.find(testo); it != divisi.end()) return it->second;
     const std::vector<std::string> parti = Dividi(testo, '.');
-    TestoDiviso diviso;
-    diviso.tag = Minuscolo(Parte(parti, 0));
-    diviso.metodo = Parte(parti, 1);
-    diviso.classe = ClassePerTag(diviso.tag);
+    auto diviso = std::make_shared<TestoDiviso>();
+    diviso->tag = Minuscolo(Parte(parti, 0));
+    diviso->metodo = Parte(parti, 1);
+    diviso->classe = ClassePerTag(diviso->tag);
     if (divisi.size() >= kMassimiTestiDivisi) divisi.clear();
-    return divisi.emplace(testo, std::move(diviso)).first->second;
+    divisi.emplace(testo, diviso);
+    return diviso;
+}
+
+// The object as the record container when it is of that very class (the container the
+// dispatcher gives, which a method most often hands back): the class is then known without
+// walking the classes as a cast does; nullptr for any other object.
+std::shared_ptr<OggettoRecord> ProprioContenitore(const std::shared_ptr<Oggetto>& o) {
+    if (o && typeid(*o) == typeid(OggettoRecord)) return std::static_pointer_cast<OggettoRecord>(o);
+    return nullptr;
+}
+
+// v.RiferimentoCome<OggettoRecord>().
+std::shared_ptr<OggettoRecord> ContenitoreDi(const Variante& v) {
+    if (auto c = ProprioContenitore(v.Riferimento())) return c;
+    return v.RiferimentoCome<OggettoRecord>();
 }
 
 }  // namespace
@@ -67,7 +85,7 @@ ClassePostImportazione::ClassePostImportazione() {
 void ClassePostImportazione::RegistraPostImportazione(std::string_view nome,
                                                       std::function<void(std::shared_ptr<::Record>&)> f) {
     RegistraMetodo(nome, [f = std::move(f)](Argomenti& a) {
-        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        auto contenitore = ContenitoreDi(Argomento(a, 0));
         if (!contenitore) return Variante();
         std::shared_ptr<::Record> r = contenitore->record;
         f(r);
@@ -89,7 +107,7 @@ void ClassePostImportazione::TabellaPostImportazione::Aggiungi(
     std::string_view nome, std::function<void(Oggetto&, std::shared_ptr<::Record>&)> f) {
     // the same body as RegistraPostImportazione's, on the object the call reaches
     RegistraMetodo(nome, [f = std::move(f)](Oggetto& o, Argomenti& a) {
-        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
+        auto contenitore = ContenitoreDi(Argomento(a, 0));
         if (!contenitore) return Variante();
         std::shared_ptr<::Record> r = contenitore->record;
         f(o, r);
@@ -150,11 +168,9 @@ void CGestFunzioni::Elabora() {
     numArchivio_ = 0;
     auto& s = ModContr::Stato();
     auto& archivio = s.ArchivioCorrente;
-    // copies: a member that runs may start another text through the same dispatcher code
-    const TestoDiviso& diviso = DividiTesto(archivio.FunzionePostImportazione);
-    const std::string tag = diviso.tag;
-    const std::string metodo = diviso.metodo;
-    const std::string classe = diviso.classe;
+    const std::shared_ptr<TestoDiviso> diviso = DividiTesto(archivio.FunzionePostImportazione);
+    const std::string& tag = diviso->tag;
+    const std::string& classe = diviso->classe;
 
     // 3. A class named anew gets a fresh instance, given the telematic-file object.
     if (tag != tagPrecedente_) {
@@ -176,9 +192,13 @@ void CGestFunzioni::Elabora() {
     Variante zero(0);
     fnChiamaPerNome(istanza, "NumArchivio", Oggetto::TipoChiamata::Scrivi, zero);
     Variante record(std::make_shared<OggettoRecord>(archivio.Record));
-    fnChiamaPerNome(istanza, metodo, Oggetto::TipoChiamata::Metodo, record);
-    if (record.EOggetto())
-        if (auto r = std::dynamic_pointer_cast<OggettoRecord>(record.Riferimento()); r && r->record) archivio.Record = r->record;
+    fnChiamaPerNome(istanza, diviso->metodo, Oggetto::TipoChiamata::Metodo, record);
+    if (record.EOggetto()) {
+        const std::shared_ptr<Oggetto> dato = record.Riferimento();
+        auto r = ProprioContenitore(dato);
+        if (!r) r = std::dynamic_pointer_cast<OggettoRecord>(dato);
+        if (r && r->record) archivio.Record = r->record;
+    }
     Variante vuoto;
     const Variante numero = fnChiamaPerNome(istanza, "NumArchivio", Oggetto::TipoChiamata::Leggi, vuoto);
     try {

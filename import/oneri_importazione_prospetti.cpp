@@ -159,9 +159,12 @@ void SpesaArredoGiovani_Oneri(int modello, Record& r) {
 }
 
 void Detraz55_Oneri(Record& r) {
-    if (r.Field("REDSPEDET_ENERG").IsEmpty()) return;
-    Copia(r, "REDSPEDET_ENERG", r, "REDSPESE_ENERG");
-    r.Field("REDIMPORTO_ENER").SetValue(r.Field("REDSPESE_ENERG").Numero() / 10);
+    // The fields of every energy-saving row, kept as CAMPO_NOTO keeps them: each is found once.
+    ::Field& detraibile = CAMPO_NOTO(r, "REDSPEDET_ENERG");
+    if (detraibile.IsEmpty()) return;
+    ::Field& spese = CAMPO_NOTO(r, "REDSPESE_ENERG");
+    Copia(detraibile, spese);
+    CAMPO_NOTO(r, "REDIMPORTO_ENER").SetValue(spese.Numero() / 10);
 }
 
 void RateizzazionePrecedenti_Oneri(Record& r) {
