@@ -749,47 +749,73 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
     f.resize(n);
 }
 
-std::optional<bool> Dichiarazione::HaRecord(const suite::DefinizioneQuadro& q, bool originale) {
+int Dichiarazione::PostoArchivio(std::string nome) {
+    auto [it, nuovo] = postiArchivi_.emplace(std::move(nome), static_cast<int>(nomiArchivi_.size()));
+    if (nuovo) {
+        nomiArchivi_.push_back(it->first);
+        auto dopo = std::upper_bound(ordineArchivi_.begin(), ordineArchivi_.end(), it->first,
+                                     [&](const std::string& n, int posto) { return n < nomiArchivi_[static_cast<std::size_t>(posto)]; });
+        ordineArchivi_.insert(dopo, it->second);
+    }
+    return it->second;
+}
+
+const DescrittoreQuadro::Derivazione& Dichiarazione::PianoDerivazione(DescrittoreQuadro& quadro) {
+    DescrittoreQuadro::Derivazione& p = quadro.derivazione_;
+    if (p.piano == pianoDerivazione_) return p;
+    p = {};
+    p.piano = pianoDerivazione_;
+    const suite::DefinizioneQuadro& q = *quadro.def_;
+    auto it = descrittoriDerivazione_->find(q.descrittore);
+    if (it == descrittoriDerivazione_->end()) {
+        std::string err;
+        it = descrittoriDerivazione_->emplace(q.descrittore, CaricaSet(q.descrittore, err)).first;
+    }
+    const Descrittore* d = it->second.get();
+    const ArchivioDescrittore* a = d ? d->Archivio(q.archivio) : nullptr;
+    if (!a) return p;
+    p.descrittore = d;
+    p.posto[0] = PostoArchivio(a->nome);
+    p.posto[1] = PostoArchivio(NomeArchivio(a->nome, true));
+    return p;
+}
+
+std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool originale) {
+    const suite::DefinizioneQuadro& q = *quadro.def_;
     if (q.descrittore.empty() || !q.haArchivio) return std::nullopt;
     const Descrittore* dp = nullptr;
-    if (descrittoriDerivazione_) {
-        auto it = descrittoriDerivazione_->find(q.descrittore);
-        if (it == descrittoriDerivazione_->end()) {
-            std::string err;
-            it = descrittoriDerivazione_->emplace(q.descrittore, CaricaSet(q.descrittore, err)).first;
-        }
-        dp = it->second.get();
+    int* maniglia = nullptr;  // the pass's handle of the archive
+    if (maniglieDerivazione_) {
+        // Within the pass the quadro's descriptor and archive are those its plan keeps.
+        const DescrittoreQuadro::Derivazione& p = PianoDerivazione(quadro);
+        if (!p.descrittore) return std::nullopt;
+        dp = p.descrittore;
+        std::vector<int>& m = *maniglieDerivazione_;
+        const auto posto = static_cast<std::size_t>(p.posto[originale ? 1 : 0]);
+        if (posto >= m.size()) m.resize(nomiArchivi_.size(), ManigliaIgnota);
+        maniglia = &m[posto];
     } else if (Pds* p = Set(q.descrittore)) {
         dp = &p->Descrizione();
+        if (!dp->Archivio(q.archivio)) return std::nullopt;
     }
     if (!dp) return std::nullopt;
     const Descrittore& d = *dp;
-    const ArchivioDescrittore* a = d.Archivio(q.archivio);
-    if (!a) return std::nullopt;
-    std::string nomeOriginale;
-    const std::string& nome = originale ? (nomeOriginale = NomeArchivio(a->nome, true)) : a->nome;
-    int h = -1;
-    bool nota = false;
-    if (maniglieDerivazione_)
-        if (auto it = maniglieDerivazione_->find(nome); it != maniglieDerivazione_->end()) {
-            h = it->second;
-            nota = true;
-        }
+    int h = maniglia ? *maniglia : ManigliaIgnota;
     // Within one pass a missing archive stays missing: nothing of the pass creates one.
-    if (nota && h < 0) return false;
+    if (h == -1) return false;
     bool aperta = false;
-    if (!nota) {
+    if (h == ManigliaIgnota) {
         h = ApriArchivio(d, q.archivio, false, false, originale);
         if (h < 0) {
             // A missing archive holds no records; any other failure tells nothing.
             if (get_iserrno() != isam::ArchivioMancante) return std::nullopt;
-            if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, -1);
+            if (maniglia) *maniglia = -1;
             return false;
         }
         aperta = true;
-        if (maniglieDerivazione_) maniglieDerivazione_->emplace(nome, h);
+        if (maniglia) *maniglia = h;
     }
-    Maniglia propria(aperta && !maniglieDerivazione_ ? h : -1);
+    Maniglia propria(aperta && !maniglia ? h : -1);
     std::vector<std::pair<int, std::string>> fissiPropri;
     std::vector<std::pair<int, std::string>>& fissi = recordDerivazione_ ? fissiDerivazione_ : fissiPropri;
     Fissi(q, fissi);
@@ -862,11 +888,11 @@ void Dichiarazione::Assente(uint64_t vista, const std::string& chiave) {
 
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {
     StatoQuadro& s = q.stato_;
-    if (auto c = HaRecord(*q.def_, false)) {
+    if (auto c = HaRecord(q, false)) {
         s.Compilato(*c);
         if (suite::LivelloSimulazione() == 0) {
             s.CompilatoOriginale(*c);
-        } else if (auto o = HaRecord(*q.def_, true)) {
+        } else if (auto o = HaRecord(q, true)) {
             s.CompilatoOriginale(*o);
         }
     }
@@ -956,42 +982,41 @@ void Dichiarazione::LeggiStati() {
     }
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
-    std::unordered_map<std::string, int> maniglie;
+    std::vector<int> maniglie(nomiArchivi_.size(), ManigliaIgnota);
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
     std::unordered_map<uint64_t, RecordLetti> recordLetti;
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
-    maniglie.reserve(64);
     recordLetti.reserve(64);
     struct FineDerivazione {
         Dichiarazione& d;
-        std::unordered_map<std::string, int>& m;
+        std::vector<int>& m;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
             d.descrittoriDerivazione_ = nullptr;
             d.recordDerivazione_ = nullptr;
             // Closed in the order of their names, as always.
-            std::vector<std::pair<std::string_view, int>> aperte;
-            for (auto& [nome, h] : m)
-                if (h >= 0) aperte.emplace_back(nome, h);
-            std::sort(aperte.begin(), aperte.end());
-            for (auto& [nome, h] : aperte) isamcl(h);
+            for (int posto : d.ordineArchivi_)
+                if (static_cast<std::size_t>(posto) < m.size() && m[static_cast<std::size_t>(posto)] >= 0)
+                    isamcl(m[static_cast<std::size_t>(posto)]);
         }
     } fine{*this, maniglie};
     maniglieDerivazione_ = &maniglie;
-    // Inside one scope of fixed descriptors every declarant's pass finds the same ones.
+    // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
+    // quadro keeps what it found of them for the next declarants' passes.
     const unsigned long scope = records::DescrittoriFissi::Corrente();
     if (scope == 0 || scope != descrittoriDelloScope_) {
         descrittoriFissi_.clear();
         descrittoriDelloScope_ = scope;
+        ++pianoDerivazione_;
     }
     descrittoriDerivazione_ = scope ? &descrittoriFissi_ : &descrittori;
     recordDerivazione_ = &recordLetti;
     for (auto& q : quadri_) {
         Deriva(*q);
-        std::string k = q->Chiave();
-        int codice = 0;
         // A handler may write the quadri's records: what was found empty is looked at again.
         if (!AggiornamentoFlagQuadroManuale.Vuoto()) {
+            std::string k = q->Chiave();
+            int codice = 0;
             AggiornamentoFlagQuadroManuale(k, codice);
             recordLetti.clear();
         }

@@ -223,6 +223,14 @@ private:
     StatoQuadro stato_;
     std::unique_ptr<RegistroQuadro> reg_;
     std::unique_ptr<ArchiviQuadro> archivi_;
+    // What the derivation of the compiled flag needs of the quadro's descriptor, found at its
+    // first derivation under the return's plan number `piano` (Dichiarazione::pianoDerivazione_).
+    struct Derivazione {
+        unsigned long piano = 0;
+        const Descrittore* descrittore = nullptr;  // null: the quadro's records tell nothing
+        int posto[2] = {-1, -1};                   // of its archive's names: its own, the return proper's
+    };
+    Derivazione derivazione_;
 };
 
 // One procedure (part) of the return: "740QOV", "740IR", "740CC", ...
@@ -419,7 +427,7 @@ private:
     void CaricaStudi();
     void LeggiStati();
     void Deriva(DescrittoreQuadro& q);
-    std::optional<bool> HaRecord(const suite::DefinizioneQuadro& q, bool originale);
+    std::optional<bool> HaRecord(DescrittoreQuadro& quadro, bool originale);
     void Assente(uint64_t vista, const std::string& chiave);  // into senzaRecord_
     void SalvaStato(const StatoQuadro& s);
     void SalvaStatoDichiarazione();
@@ -445,9 +453,21 @@ private:
     std::unique_ptr<DescrittoreQuadro> frontespizio_;
     std::map<std::string, std::unique_ptr<Pds>, std::less<>> set_;
     std::map<int, std::shared_ptr<::Record>> studi_;
-    // While the states of all quadri are derived: the archives already opened for it, by name,
-    // one read handle each (many quadri keep their rows in one archive); null otherwise.
-    std::unordered_map<std::string, int>* maniglieDerivazione_ = nullptr;
+    // While the states of all quadri are derived: the archives already opened for it, by their
+    // place in nomiArchivi_, one read handle each (many quadri keep their rows in one archive), -1
+    // for one found missing, ManigliaIgnota for one not tried yet; null otherwise.
+    std::vector<int>* maniglieDerivazione_ = nullptr;
+    static constexpr int ManigliaIgnota = -2;
+    // The names of the archives that derivations have read, each once, and their places in the
+    // order of the names (the order the handles of a pass close in). A name's place never changes.
+    std::vector<std::string> nomiArchivi_;
+    std::unordered_map<std::string, int> postiArchivi_;
+    std::vector<int> ordineArchivi_;
+    int PostoArchivio(std::string nome);
+    // The number under which the quadri keep what their derivation needs of their descriptors:
+    // it changes with the scope of fixed descriptors, and at every pass made outside one.
+    unsigned long pianoDerivazione_ = 1;
+    const DescrittoreQuadro::Derivazione& PianoDerivazione(DescrittoreQuadro& q);
     // And the descriptors of the quadri, by name, shared with every return object of the process.
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>>* descrittoriDerivazione_ = nullptr;
     // Within one scope of fixed descriptors (records::DescrittoriFissi, by its number) a name loads
