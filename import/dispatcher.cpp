@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <typeinfo>
 #include <unordered_map>
 
+#include "base/come.h"
 #include "com/registro.h"
 #include "import/errori.h"
 #include "import/stato.h"
@@ -59,20 +59,6 @@ std::shared_ptr<TestoDiviso> DividiTesto(const std::string& testo) {
     return diviso;
 }
 
-// The object as the record container when it is of that very class (the container the
-// dispatcher gives, which a method most often hands back): the class is then known without
-// walking the classes as a cast does; nullptr for any other object.
-std::shared_ptr<OggettoRecord> ProprioContenitore(const std::shared_ptr<Oggetto>& o) {
-    if (o && typeid(*o) == typeid(OggettoRecord)) return std::static_pointer_cast<OggettoRecord>(o);
-    return nullptr;
-}
-
-// v.RiferimentoCome<OggettoRecord>().
-std::shared_ptr<OggettoRecord> ContenitoreDi(const Variante& v) {
-    if (auto c = ProprioContenitore(v.Riferimento())) return c;
-    return v.RiferimentoCome<OggettoRecord>();
-}
-
 }  // namespace
 
 ClassePostImportazione::ClassePostImportazione() {
@@ -85,7 +71,7 @@ ClassePostImportazione::ClassePostImportazione() {
 void ClassePostImportazione::RegistraPostImportazione(std::string_view nome,
                                                       std::function<void(std::shared_ptr<::Record>&)> f) {
     RegistraMetodo(nome, [f = std::move(f)](Argomenti& a) {
-        auto contenitore = ContenitoreDi(Argomento(a, 0));
+        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
         if (!contenitore) return Variante();
         std::shared_ptr<::Record> r = contenitore->record;
         f(r);
@@ -107,7 +93,7 @@ void ClassePostImportazione::TabellaPostImportazione::Aggiungi(
     std::string_view nome, std::function<void(Oggetto&, std::shared_ptr<::Record>&)> f) {
     // the same body as RegistraPostImportazione's, on the object the call reaches
     RegistraMetodo(nome, [f = std::move(f)](Oggetto& o, Argomenti& a) {
-        auto contenitore = ContenitoreDi(Argomento(a, 0));
+        auto contenitore = Argomento(a, 0).RiferimentoCome<OggettoRecord>();
         if (!contenitore) return Variante();
         std::shared_ptr<::Record> r = contenitore->record;
         f(o, r);
@@ -195,8 +181,7 @@ void CGestFunzioni::Elabora() {
     fnChiamaPerNome(istanza, diviso->metodo, Oggetto::TipoChiamata::Metodo, record);
     if (record.EOggetto()) {
         const std::shared_ptr<Oggetto> dato = record.Riferimento();
-        auto r = ProprioContenitore(dato);
-        if (!r) r = std::dynamic_pointer_cast<OggettoRecord>(dato);
+        auto r = suite::Come<OggettoRecord>(dato);
         if (r && r->record) archivio.Record = r->record;
     }
     Variante vuoto;

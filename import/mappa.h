@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
+#include "base/come.h"
 #include "import/collezione.h"
 
 // The in-memory model of a telematic-dialect import map, and of the import log the engine builds
@@ -81,15 +81,8 @@ inline constexpr int TipoGruppo = 1;
 inline constexpr int TipoCampo = 2;
 inline constexpr int TipoReport = 3;
 
-// The element as a T, nullptr when it is none. The walks and look-ups of the map and log
-// collections ask for elements of a kind all the time, nearly always of that very class and
-// nothing more derived: the exact type is told first, which costs far less than the general
-// cast that answers the rest.
-template <typename T>
-T* Come(ElementoMappa* e) {
-    if (e && typeid(*e) == typeid(T)) return static_cast<T*>(e);
-    return dynamic_cast<T*>(e);
-}
+// The walks and look-ups of the map and log collections ask for elements of a kind all the time.
+using suite::Come;
 
 class cGestCollections : public std::enable_shared_from_this<cGestCollections>,
                          public importazione::FacciataCollezione<ElementoMappa> {

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/come.h"
+
 class Oggetto;
 
 // The value the system passes around where its components take "a variant": launch parameters
@@ -78,7 +80,7 @@ public:
     std::shared_ptr<T> RiferimentoCome() const {
         auto o = Riferimento();
         if (!o) return nullptr;
-        auto t = std::dynamic_pointer_cast<T>(o);
+        auto t = suite::Come<T>(o);
         if (!t) ErroreTipo();
         return t;
     }
