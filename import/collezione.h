@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -159,7 +160,8 @@ public:
           celle_(std::move(o.celle_)),
           piene_(std::exchange(o.piene_, 0)),
           maschera_(std::exchange(o.maschera_, 0)),
-          spostamento_(std::exchange(o.spostamento_, 0)) {
+          spostamento_(std::exchange(o.spostamento_, 0)),
+          versione_(std::exchange(o.versione_, NuovaVersione())) {
         o.voci_.clear();
         o.celle_.clear();
     }
@@ -170,6 +172,7 @@ public:
         piene_ = std::exchange(o.piene_, 0);
         maschera_ = std::exchange(o.maschera_, 0);
         spostamento_ = std::exchange(o.spostamento_, 0);
+        versione_ = std::exchange(o.versione_, NuovaVersione());
         o.voci_.clear();
         o.celle_.clear();
         return *this;
@@ -197,6 +200,7 @@ public:
             if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
             Riempi(i, h, std::move(k), p);
             voci_.push_back(std::move(p));
+            versione_ = NuovaVersione();
             return Esito::Inserito;
         }
         if (Trova(k)) return Esito::ChiaveOccupata;
@@ -206,6 +210,7 @@ public:
         voci_.insert(voci_.begin() + static_cast<long>(dove), p);
         Riserva();
         Riempi(Cerca(k, h), h, std::move(k), std::move(p));
+        versione_ = NuovaVersione();
         return Esito::Inserito;
     }
 
@@ -220,6 +225,10 @@ public:
     }
     bool Contiene(std::string_view chiave) const { return Trova(chiave) != nullptr; }
     long Count() const { return static_cast<long>(voci_.size()); }
+    // Changes at every item inserted or removed, and with every assignment: no two contents of
+    // any collection of the process share a number, so an answer worked out on a collection holds
+    // while the collection and its number are the same.
+    uint64_t Versione() const { return versione_; }
 
     // False when there is no such item (an error for the caller).
     bool Remove(std::string_view chiave) {
@@ -227,6 +236,7 @@ public:
         if (!c) return false;
         std::erase(voci_, c->voce);
         Svuota(static_cast<size_t>(c - celle_.data()));
+        versione_ = NuovaVersione();
         return true;
     }
     bool Remove(long posizione) {
@@ -238,6 +248,7 @@ public:
                 break;
             }
         voci_.erase(voci_.begin() + (posizione - 1));
+        versione_ = NuovaVersione();
         return true;
     }
 
@@ -365,6 +376,11 @@ private:
     size_t piene_ = 0;
     size_t maschera_ = 0;  // the table's size less one
     int spostamento_ = 0;  // 64 less the bits of the table's size, once it has cells
+    static uint64_t NuovaVersione() {
+        static std::atomic<uint64_t> ultima{0};
+        return ultima.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    uint64_t versione_ = NuovaVersione();
 };
 
 // The members every collection of the import shows over its keyed list; the Add that creates
@@ -377,6 +393,7 @@ public:
     std::shared_ptr<T> Item(long posizione) const { return voci_.Item(posizione); }
     bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
     long Count() const { return voci_.Count(); }
+    uint64_t Versione() const { return voci_.Versione(); }
     // False for a missing key or position (an error for the caller).
     bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }
     bool Remove(long posizione) { return voci_.Remove(posizione); }

@@ -272,7 +272,7 @@ bool Stessa(const std::weak_ptr<T>& a, const std::shared_ptr<T>& b) {
 }
 
 // The map collections kept answers were worked out on: they hold while the map is those very
-// collections, with as many items (a map read again is made of new collections).
+// collections, unchanged since (an item added or removed moves a collection's version).
 class MappaDelleRisposte {
 public:
     // True, the current map noted, when it is no longer the one noted.
@@ -281,18 +281,18 @@ public:
         const std::shared_ptr<cGestCollections>* ora[] = {&s.colQuadri, &s.colGruppi, &s.colCampi};
         bool cambiata = false;
         for (size_t i = 0; i < 3; ++i)
-            cambiata = cambiata || !Stessa(collezioni_[i], *ora[i]) || conti_[i] != (*ora[i])->Count();
+            cambiata = cambiata || !Stessa(collezioni_[i], *ora[i]) || versioni_[i] != (*ora[i])->Versione();
         if (!cambiata) return false;
         for (size_t i = 0; i < 3; ++i) {
             collezioni_[i] = *ora[i];
-            conti_[i] = (*ora[i])->Count();
+            versioni_[i] = (*ora[i])->Versione();
         }
         return true;
     }
 
 private:
     std::weak_ptr<cGestCollections> collezioni_[3];
-    long conti_[3] = {-1, -1, -1};
+    uint64_t versioni_[3] = {0, 0, 0};
 };
 
 // The codes the map takes as they stand, by their first 8 characters (all that the look-ups read

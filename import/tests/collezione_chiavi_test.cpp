@@ -120,3 +120,41 @@ TEST(CollezioneChiavi, KeysRemovedAndInsertedAgainAreFoundAsAListHoldsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers worked out on a collection are kept while its version stays: every change of its items
+// moves it, even one that leaves as many items; reading does not; an emptied collection moved
+// from is not taken for what it held.
+TEST(CollezioneChiavi, LaVersioneCambiaAOgniModificaDegliElementi) {
+    CollezioneChiavi<int> c;
+    auto v = c.Versione();
+    auto cambia = [&](const char* passo, bool atteso) {
+        EXPECT_EQ(c.Versione() != v, atteso) << passo;
+        v = c.Versione();
+    };
+    c.Inserisci("A", std::make_shared<int>(1));
+    cambia("inserito in fondo", true);
+    c.Inserisci("B", std::make_shared<int>(2), "A");
+    cambia("inserito prima di un altro", true);
+    c.Inserisci("A", std::make_shared<int>(3));
+    cambia("chiave occupata", false);
+    c.Item("A");
+    c.Contiene("B");
+    c.Item(1L);
+    cambia("letture", false);
+    c.Remove("A");
+    c.Inserisci("C", std::make_shared<int>(4));
+    EXPECT_EQ(c.Count(), 2);
+    cambia("tolto uno e messo un altro, tanti quanti prima", true);
+    c.Remove(1L);
+    cambia("tolto per posizione", true);
+    c.Remove("ASSENTE");
+    cambia("tolta una chiave assente", false);
+    CollezioneChiavi<int> altra = std::move(c);
+    EXPECT_EQ(altra.Versione(), v);
+    EXPECT_NE(c.Versione(), v);
+    EXPECT_EQ(c.Count(), 0);
+}
+
+}  // namespace
