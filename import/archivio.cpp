@@ -212,14 +212,6 @@ void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
     }
     for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
 }
-template <class T>
-void SeDiverso(std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() != b.size()) {
-        a = b;
-        return;
-    }
-    for (size_t i = 0; i < a.size(); ++i) a[i] = b[i];
-}
 
 }  // namespace
 
@@ -262,11 +254,11 @@ void CopiaSenzaRecord(DescrittoreArchivio& d, const DescrittoreArchivio& da) {
     d.ModoNumeroElemento = da.ModoNumeroElemento;
     d.ModoNumElemProsp = da.ModoNumElemProsp;
     d.NumeroAltreChiavi = da.NumeroAltreChiavi;
-    SeDiverso(d.PosAltreChiavi, da.PosAltreChiavi);
+    d.PosAltreChiavi = da.PosAltreChiavi;
     SeDiverso(d.ValAltreChiavi, da.ValAltreChiavi);
-    SeDiverso(d.TipoAltreChiavi, da.TipoAltreChiavi);
-    SeDiverso(d.LenAltreChiavi, da.LenAltreChiavi);
-    SeDiverso(d.ModoAltreChiavi, da.ModoAltreChiavi);
+    d.TipoAltreChiavi = da.TipoAltreChiavi;
+    d.LenAltreChiavi = da.LenAltreChiavi;
+    d.ModoAltreChiavi = da.ModoAltreChiavi;
     SeDiverso(d.NomeScritto, da.NomeScritto);
 }
 

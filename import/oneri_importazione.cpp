@@ -35,6 +35,9 @@ using namespace cfnz730;
 
 namespace ModImpTeOneri {
 
+using importazione::Grezzo;
+using importazione::TestoGrezzo;
+
 namespace {
 
 constexpr Modello k730{.archivioQuadro = "\\red3\\qe", .archivioRighe = "\\red3\\qerow", .layoutPrincipale = 10,
@@ -81,20 +84,6 @@ constexpr const char* kCaselle3[] = {"REDCHKLOCAZ3",    "REDCHKLOCAZ4",    "REDC
 constexpr const char* kCaselle4[] = {"REDCHKAFFITTOTE", "REDCHKASS_EVCAL", "REDCHKSPESE_DSA", "REDCHKONLUS_APS",
                                      "REDCHK_EROG_OV",  "REDIMPONLUS3",    "REDCHKCONS_AFAM", "REDCHKASS_CALAM",
                                      "REDCHKSTARTUP",   "REDCHKSTARTUP1"};
-
-// A field's stored bytes, as RawValue gives them, without a copy.
-std::string_view Grezzo(const ::Field& f) {
-    return std::string_view(f.Parent().buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
-}
-
-// A text field's text as Testo gives it (its stored bytes without the trailing blanks and NULs),
-// without a copy.
-std::string_view TestoGrezzo(const ::Field& f) {
-    std::string_view v = Grezzo(f);
-    size_t n = v.size();
-    while (n > 0 && (v[n - 1] == ' ' || v[n - 1] == '\0')) --n;
-    return v.substr(0, n);
-}
 
 // a.SetValue(da.Value()). Between two text fields that is the source's text without its
 // trailing blanks laid into the target padded with blanks, which the raw write does through the

@@ -50,6 +50,11 @@ void ScriviValore(::Field& campo, const Valore& valore);
 // Field::SetRawValue (the bytes cut or blank-padded to the field's length), not called when the
 // field holds those bytes already: the layer's write would then store nothing and raise nothing.
 void ScriviGrezzo(::Field& campo, std::string_view grezzo);
+// A field's stored bytes, as RawValue gives them, lent from its record's buffer.
+std::string_view Grezzo(const ::Field& f);
+// A text field's text as Testo gives it (its stored bytes without the trailing blanks and NULs),
+// lent from its record's buffer.
+std::string_view TestoGrezzo(const ::Field& f);
 // `bersaglio` given the value of `sorgente` as Field::SetValue(sorgente.Value()) gives it, with
 // the same field write and events; false when the value is refused (the field untouched). The
 // bytes an amount stores in an amount depend only on the source's stored bytes and the two

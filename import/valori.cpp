@@ -251,6 +251,16 @@ void ScriviValore(::Field& campo, const Valore& valore) {
         throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(valore.Testo()));
 }
 
+std::string_view Grezzo(const ::Field& f) {
+    return std::string_view(f.Parent().buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
+std::string_view TestoGrezzo(const ::Field& f) {
+    std::string_view v = Grezzo(f);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+    return v;
+}
+
 void ScriviGrezzo(::Field& campo, std::string_view grezzo) {
     const std::string& b = campo.Parent().buffer();
     const std::size_t inizio = static_cast<std::size_t>(campo.Start()), n = static_cast<std::size_t>(campo.Length());

@@ -128,11 +128,6 @@ void Restituisci(std::shared_ptr<Record> r) {
 // The field `nome` of `r`, as CampoRecord gives it.
 ::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
 
-// The stored characters of a field, as RawValue gives them, read where they lie.
-std::string_view Grezzo(const ::Field& f) {
-    return std::string_view(f.Parent().buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
-}
-
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
@@ -193,11 +188,7 @@ bool UgualeFisso(::Field& f, const std::string& valore) {
 // their trailing blanks and without a copy of either.
 bool StessoTesto(const ::Field& a, const ::Field& b) {
     if (a.Tipo() != TipoTesto || b.Tipo() != TipoTesto) return a.Testo() == b.Testo();
-    auto senzaCoda = [](std::string_view t) {
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
-        return t;
-    };
-    return senzaCoda(Grezzo(a)) == senzaCoda(Grezzo(b));
+    return TestoGrezzo(a) == TestoGrezzo(b);
 }
 
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
