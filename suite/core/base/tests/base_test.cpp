@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <string>
 
 #include "base/clock.h"
@@ -10,6 +12,7 @@
 #include "base/errore.h"
 #include "base/evento.h"
 #include "base/resolver.h"
+#include "base/tabella_interi.h"
 
 namespace fs = std::filesystem;
 using namespace suite;
@@ -329,4 +332,32 @@ TEST_F(Risolutore, LinksThatLeadOutOfTheRootRefuseTheName) {
     fs::remove(root, ec);
     fs::remove_all(vera, ec);
     fs::remove_all(fuori, ec);
+}
+
+// Keys that share their slot and runs that wrap past the last slot: whatever is put in and taken
+// out, in any order, every key is found exactly when a plain map holds it, with its value.
+TEST(TabellaPerIntero, RimozioniInCorseCheGiranoOltreLUltimoPosto) {
+    const int chiavi[] = {63, 127, 191, 255, 0, 64, 128, 62, 126, 1, 65, 2};
+    suite::TabellaPerIntero<int> t;
+    std::map<int, int> atteso;
+    std::mt19937 caso(7);
+    for (int passo = 0; passo < 20000; ++passo) {
+        const int k = chiavi[caso() % std::size(chiavi)];
+        if (caso() % 2) {
+            t.Metti(k, passo);
+            atteso[k] = passo;
+        } else {
+            int v = -1;
+            const bool tolto = t.Togli(k, &v);
+            ASSERT_EQ(tolto, atteso.count(k) == 1) << passo;
+            if (tolto) EXPECT_EQ(v, atteso[k]);
+            atteso.erase(k);
+        }
+        for (int c : chiavi) {
+            const int* v = t.Trova(c);
+            const auto it = atteso.find(c);
+            ASSERT_EQ(v != nullptr, it != atteso.end()) << "passo " << passo << ", chiave " << c;
+            if (v) ASSERT_EQ(*v, it->second);
+        }
+    }
 }
