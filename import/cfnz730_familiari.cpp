@@ -2,10 +2,14 @@
 // "D", spouse "C"), the first child's code, the same dependant listed by both prospects merged
 // into one row, the gaps closed, and the spouse row with the spouse's tax code in the
 // declarant's frontispiece record.
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "import/cfnz730.h"
 #include "import/cfnz730_interno.h"
+#include "import/oneri_interno.h"
 #include "import/stato.h"
 
 using namespace cfnz730;
@@ -20,7 +24,28 @@ constexpr int LayoutAnagrafica = 1;
 constexpr const char* kCampiRiga[] = {"FAMREPA", "FAMCOFI",  "FAMCOGN",   "FAMECADETRFAM", "FAMECADETRCON", "FAMTDET",
                                       "FAMTPER", "FAMCONPER", "FAMFLAG_C", "FAMMINC",       "FAMMEGEFE",     "FAMMEMARZ"};
 
-::Field& C(Record& r, const char* prefisso, int n) { return r.Field(std::string(prefisso) + std::to_string(n)); }
+// Field `prefisso` + n of the prospect (a field of kCampiRiga, n up to UltimaRiga) through a
+// CampoNoto of that name: a pass over the prospect reaches the same few hundred names, which are
+// made and looked up once. Any other name is looked up by name, as it is written.
+::Field& C(Record& r, const char* prefisso, int n) {
+    constexpr int kCampi = static_cast<int>(std::size(kCampiRiga));
+    struct Noti {
+        std::vector<std::string> nomi;
+        std::vector<ModImpTeOneri::CampoNoto> campi;
+        Noti() {
+            nomi.reserve(kCampi * (UltimaRiga + 1));
+            for (const char* c : kCampiRiga)
+                for (int i = 0; i <= UltimaRiga; ++i) nomi.push_back(std::string(c) + std::to_string(i));
+            campi.reserve(nomi.size());
+            for (const std::string& nome : nomi) campi.emplace_back(nome.c_str());
+        }
+    };
+    int i = 0;
+    while (i < kCampi && std::strcmp(kCampiRiga[i], prefisso) != 0) ++i;
+    if (i == kCampi || n < 0 || n > UltimaRiga) return r.Field(std::string(prefisso) + std::to_string(n));
+    thread_local Noti noti;
+    return noti.campi[static_cast<size_t>(i * (UltimaRiga + 1) + n)](r);
+}
 
 std::string Altra(const std::string& sTipo) { return sTipo == "D" ? "C" : "D"; }
 
