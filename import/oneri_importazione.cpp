@@ -133,7 +133,7 @@ void ChiavePrincipale(Record& principale, Record& da) {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, sezione{"REDTRSEZ"},
             modulo{"REDNUQUA"};
     };
-    thread_local Campi k;
+    Campi& k = DelFilo<Campi>();
     principale.Clear();
     ComeValore(k.tipo(da), k.suoTipo(principale));
     ComeValore(k.cf(da), k.suoCf(principale));
@@ -304,19 +304,21 @@ namespace {
 
 // importazione::PrimaSostituzione of the key `tipo` + "|" + `archivio` + "|" + the declarant of
 // the row (record type and tax code as stored) + "|" + each of `parti`, in turn joined by "|".
-// The key is laid in one text sized for it at once.
+// The key is laid in a text of the thread that keeps its room from one key to the next (every
+// expense row asks two or three).
 bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
                          std::initializer_list<std::string_view> parti) {
     // Kept by name as CAMPO_NOTO keeps them, in one object of the thread.
     struct Campi {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
+        std::string chiave;
     };
-    thread_local Campi k;
+    Campi& k = DelFilo<Campi>();
     ::Field& tr = k.tipo(r);
     ::Field& cf = k.cf(r);
     size_t n = tipo.size() + archivio.size() + 2 + static_cast<size_t>(tr.Length()) + static_cast<size_t>(cf.Length());
     for (std::string_view p : parti) n += 1 + p.size();
-    std::string chiave;
+    std::string& chiave = k.chiave;
     chiave.reserve(n);
     chiave.assign(tipo);
     chiave.append("|").append(archivio).append("|");
@@ -383,7 +385,9 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
 // rows are scanned again at every new module a run meets, and where the archive's key allows it
 // the scan covers only the records of that section and module (InizioStretto), not every row
 // the declarant has: the same records go, in the same order.
-// `aperto`: the caller's own open for update of the same archive, used instead of another.
+// `aperto`: the caller's own open for update of the same archive, used instead of another;
+// `scansione` (when given): a record of `layout` attached to it, scanned with in place of one laid
+// anew here (the caller lays it again afterwards: the scan leaves in it the last record read).
 // The answer is the image the narrow scan started from when that scan went over every record of
 // the section (and module) (it ended past them or at the archive's end) and removed them: none of
 // them is left. Nothing otherwise. `campiInTesta` (when given) gets whether the record type, the
@@ -391,18 +395,18 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
 std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layout, Record& da, const char* campoSezione,
                                                  const std::string& sezione, const long long* modulo = nullptr,
                                                  ArchivioPasso* aperto = nullptr, bool* campiInTesta = nullptr,
-                                                 int inizioSezione = -1) {
+                                                 int inizioSezione = -1, Record* scansione = nullptr) {
     // The fields it names, kept by name as CAMPO_NOTO keeps them, in one object of the thread.
     struct Campi {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, suoModulo{"REDNUQUA"};
         std::shared_ptr<Record> tenuto;
     };
-    thread_local Campi k;
+    Campi& k = DelFilo<Campi>();
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    auto c = RecordDelSetComeNuovo(layout, k.tenuto);
+    Record* c = scansione ? scansione : RecordDelSetComeNuovo(layout, k.tenuto).get();
     c->Attach(a.File());
     c->Clear();
     // The declarant's stored bytes, read in place: `da` is not the scan's record and is not
@@ -509,7 +513,7 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
             rigaNuqua{"REDNUQUA"}, rigaNum{"REDRIGANUM"}, rigaImporto{"REDRIGA_IMPORTO"};
         std::shared_ptr<Record> tenuta;
     };
-    thread_local Campi k;
+    Campi& k = DelFilo<Campi>();
     try {
         const Modello* m = DatiModello(modello);
         if (!m) return;
@@ -517,18 +521,25 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         ArchivioPasso a(m->archivioRighe, true);
         if (!a.Aperto()) throw Errore(101, "Archivio delle righe non aperto");
         riga->Attach(a.File());
-        riga->Clear();
-        ComeValore(k.tr(r), k.rigaTr(*riga));
-        k.rigaCofi(*riga).SetRawValue(Grezzo(k.cofi(r)));
-        ComeValore(k.codic(r), k.rigaCodic(*riga));
-        ComeValore(k.trsez(r), k.rigaTrsez(*riga));
-        ComeValore(k.nuqua(r), k.rigaNuqua(*riga));
-        // The detail rows a previous run stored for this row go before its own are numbered.
-        const std::string sezione = k.trsez(r).Testo();
-        const long long modulo = k.nuqua(r).Intero();
+        // The fields first: a name a layout lacks stops the row here, before anything is removed.
+        ::Field &tr = k.tr(r), &cofi = k.cofi(r), &codic = k.codic(r), &trsez = k.trsez(r), &nuqua = k.nuqua(r);
+        ::Field &rigaTr = k.rigaTr(*riga), &rigaCofi = k.rigaCofi(*riga), &rigaCodic = k.rigaCodic(*riga),
+                &rigaTrsez = k.rigaTrsez(*riga), &rigaNuqua = k.rigaNuqua(*riga);
+        // The detail rows a previous run stored for this row go before its own are numbered. The
+        // removal scans through the row's own record, which is laid for the row only after it:
+        // the row and the scan are the same layout on the same open.
+        const std::string sezione = trsez.Testo();
+        const long long modulo = nuqua.Intero();
         std::optional<std::string> vuoto;
         if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)}))
-            vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a);
+            vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
+                                          nullptr, -1, riga.get());
+        riga->Clear();
+        ComeValore(tr, rigaTr);
+        rigaCofi.SetRawValue(Grezzo(cofi));
+        ComeValore(codic, rigaCodic);
+        ComeValore(trsez, rigaTrsez);
+        ComeValore(nuqua, rigaNuqua);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
             const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
@@ -642,7 +653,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             std::shared_ptr<Record> tenuto;
             CampoNoto sezioneRiga{"REDRIGATRSEZ"}, sezione{"REDTRSEZ"}, modulo{"REDNUQUA"}, importo{"REDIMPORTOCUD1"};
         };
-        thread_local Campi campi;
+        Campi& campi = DelFilo<Campi>();
         auto principale = RecordDelSetComeNuovo(layoutPrincipale, campi.tenuto);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;
         const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";

@@ -348,15 +348,14 @@ void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
         CampoNoto trsez{"REDTRSEZ"}, importo{"REDIMPORTOCUD1"}, totale{"RED_SPESETOTALE"},
             detraibile{"RED_SPESADETRAI"}, rata{"RED_IMPORTORATA"}, quota{"RED_FAMPERDETR"};
     };
-    thread_local Campi campi;
+    Campi& campi = DelFilo<Campi>();
     try {
         const std::string k = campi.trsez(r).Testo();
-        auto tra = [&](std::initializer_list<const char*> lettere) {
-            for (const char* l : lettere)
-                if (k == l) return true;
-            return false;
-        };
-        if (tra({"e", "r", "p", "v", "<", "8", "B"})) {
+        // Every kind below is one character: the kind is one of them when it is that character
+        // alone.
+        const char u = k.size() == 1 ? k[0] : '\0';
+        auto tra = [u](const char* lettere) { return u != '\0' && std::strchr(lettere, u) != nullptr; };
+        if (tra("erpv<8B")) {
             if (!campi.importo(r).IsEmpty()) {
                 // One after the other, as by name: each copy reads the amount as it stands then.
                 Copia(campi.importo(r), campi.totale(r));
@@ -364,16 +363,16 @@ void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
                 Copia(campi.importo(r), campi.rata(r));
                 if (fnSezioneFamPerDetr(r)) ImpostaImporto(campi.quota(r), 100.0);
             }
-        } else if (tra({"n", "L"})) {
+        } else if (tra("nL")) {
             if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");
-        } else if (tra({"3", "4", "5", "C", "7", "6"})) {
+        } else if (tra("345C76")) {
             r.Field("REDCHKINSMANINT").SetValue("S");
             r.Field("REDPROV_INT").SetValue("T");
             if (k != "4") {
                 r.Field("REDPERCSPETTINT").SetValue(100.0);
                 Copia(r, "REDINTPASDETINT", r, "REDMAXINTPASINT");
             }
-        } else if (tra({"N", "%"})) {
+        } else if (tra("N%")) {
             if (!secondo) throw Errore(91, "Record principale assente");
             const LibreriaOneri* l = Libreria(modello);
             if (!l || !l->WFnSez_Calcola_Oneri) return;

@@ -25,6 +25,15 @@ void ChiavePrincipale(Record& principale, Record& da);
 // The record's whole buffer, at least `lunghezza` bytes, for a library call.
 std::string Buffer(Record& r, size_t lunghezza);
 
+// The thread's own object of type `T`, one for each thread and type. Reached through this call,
+// the object's place is found once and held by the caller: a thread_local named many times in a
+// routine is looked up again at each use.
+template <typename T>
+[[gnu::noinline]] T& DelFilo() {
+    thread_local T oggetto;
+    return oggetto;
+}
+
 // A field the routines name by a fixed name on every expense row: the name is looked up once for
 // the layout of the record it is asked of, and the record's field at the place the lookup found
 // is given while records of that layout follow (the layout held with its table of names, so a
