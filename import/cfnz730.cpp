@@ -7,6 +7,7 @@
 #include "base/errore.h"
 #include "com/registro.h"
 #include "import/cfnz730_interno.h"
+#include "import/oneri_interno.h"
 #include "import/stato.h"
 #include "services/servizi730.h"
 
@@ -145,64 +146,65 @@ int cFnz730::AnnoFile() const {
 // ---- frontispiece ---------------------------------------------------------------------------
 
 void cFnz730::QuadroFD_BB730(Record& r) {
+    // The fields are kept by name (CAMPO_NOTO): every declaration's frontispiece goes through them.
     // 1. - 2. The declarant, and the heir or representative when there is one.
     DatiUnica d;
-    d.CodiceFiscaleSoggetto = r.Field("D3COFI").Testo();
-    d.Cognome = r.Field("D3COGNO").Testo();
-    d.Nome = r.Field("D3NOME").Testo();
-    d.Sesso = r.Field("D3SESSO").Testo();
-    d.EMail = r.Field("D3EMAILDIC").Testo();
-    d.ComuneNascita = r.Field("D3COMNA").Testo();
-    d.ProvinciaNascita = r.Field("D3PRONA").Testo();
-    d.DataNascita = r.Field("D3DATNA").Testo();
+    d.CodiceFiscaleSoggetto = CAMPO_NOTO(r, "D3COFI").Testo();
+    d.Cognome = CAMPO_NOTO(r, "D3COGNO").Testo();
+    d.Nome = CAMPO_NOTO(r, "D3NOME").Testo();
+    d.Sesso = CAMPO_NOTO(r, "D3SESSO").Testo();
+    d.EMail = CAMPO_NOTO(r, "D3EMAILDIC").Testo();
+    d.ComuneNascita = CAMPO_NOTO(r, "D3COMNA").Testo();
+    d.ProvinciaNascita = CAMPO_NOTO(r, "D3PRONA").Testo();
+    d.DataNascita = CAMPO_NOTO(r, "D3DATNA").Testo();
     d.IndirizzoResidenza = Indirizzo(r, "D3TIPOLOGOF", "D3INDOF", "D3NUMCIVOF");
-    d.ComuneResidenza = r.Field("D3CODOF").Testo();
-    d.ProvinciaResidenza = r.Field("D3PRODOF").Testo();
-    d.CapResidenza = r.Field("D3CAPDOF").Testo();
-    d.TelefonoResidenza = r.Field("D3NUMTEL").Testo();
-    d.ComuneDomicilio = r.Field("D3COMDF01").Testo();
-    d.ProvinciaDomicilio = r.Field("D3PRDF01").Testo();
+    d.ComuneResidenza = CAMPO_NOTO(r, "D3CODOF").Testo();
+    d.ProvinciaResidenza = CAMPO_NOTO(r, "D3PRODOF").Testo();
+    d.CapResidenza = CAMPO_NOTO(r, "D3CAPDOF").Testo();
+    d.TelefonoResidenza = CAMPO_NOTO(r, "D3NUMTEL").Testo();
+    d.ComuneDomicilio = CAMPO_NOTO(r, "D3COMDF01").Testo();
+    d.ProvinciaDomicilio = CAMPO_NOTO(r, "D3PRDF01").Testo();
     d.CapDomicilio = LeggiCapComune730(r, "D3COMDF01", "D3PRDF01");
     sbAggiornaUnica(d);
 
-    if (!r.Field("D3COFIRA").IsEmpty()) {
+    if (!CAMPO_NOTO(r, "D3COFIRA").IsEmpty()) {
         DatiUnica ra;
-        ra.CodiceFiscaleSoggetto = r.Field("D3COFIRA").Testo();
-        ra.Cognome = r.Field("D3COGNRA").Testo();
-        ra.Nome = r.Field("D3NOMERA").Testo();
-        ra.Sesso = r.Field("D3SESSRA").Testo();
-        ra.EMail = r.Field("D3MAILRA").Testo();
-        ra.ComuneNascita = r.Field("D3CONARA").Testo();
-        ra.ProvinciaNascita = r.Field("D3PRNARA").Testo();
-        ra.DataNascita = r.Field("D3DANARA").Testo();
+        ra.CodiceFiscaleSoggetto = CAMPO_NOTO(r, "D3COFIRA").Testo();
+        ra.Cognome = CAMPO_NOTO(r, "D3COGNRA").Testo();
+        ra.Nome = CAMPO_NOTO(r, "D3NOMERA").Testo();
+        ra.Sesso = CAMPO_NOTO(r, "D3SESSRA").Testo();
+        ra.EMail = CAMPO_NOTO(r, "D3MAILRA").Testo();
+        ra.ComuneNascita = CAMPO_NOTO(r, "D3CONARA").Testo();
+        ra.ProvinciaNascita = CAMPO_NOTO(r, "D3PRNARA").Testo();
+        ra.DataNascita = CAMPO_NOTO(r, "D3DANARA").Testo();
         ra.IndirizzoResidenza = Indirizzo(r, "D3TIPORA", "D3INRERA", "D3NUMRA");
-        ra.ComuneResidenza = r.Field("D3CORERA").Testo();
-        ra.ProvinciaResidenza = r.Field("D3PRRERA").Testo();
-        ra.CapResidenza = r.Field("D3CAPRA").Testo();
-        ra.TelefonoResidenza = r.Field("D3PREFRA").Testo();
+        ra.ComuneResidenza = CAMPO_NOTO(r, "D3CORERA").Testo();
+        ra.ProvinciaResidenza = CAMPO_NOTO(r, "D3PRRERA").Testo();
+        ra.CapResidenza = CAMPO_NOTO(r, "D3CAPRA").Testo();
+        ra.TelefonoResidenza = CAMPO_NOTO(r, "D3PREFRA").Testo();
         sbAggiornaUnica(ra);
     }
 
     // 3. No tax domicile at all: the domicile is the residence.
-    if (Spazi(r.Field("D3COMDF01").Testo()).empty() && Spazi(r.Field("D3COMDF07").Testo()).empty())
-        r.Field("D3CASDOM").SetValue("X");
+    if (Spazi(CAMPO_NOTO(r, "D3COMDF01").Testo()).empty() && Spazi(CAMPO_NOTO(r, "D3COMDF07").Testo()).empty())
+        CAMPO_NOTO(r, "D3CASDOM").SetValue("X");
     // 4. The withholding agent does the settlement when it has a seat code and the declarant is
     // not without one.
-    const bool bSostituto = r.Field("D3SOSTCODSED").Value().Numero() > 0 && r.Field("D3DIPNOSOS").IsEmpty();
-    r.Field("D3FLAGSOSTIMP").SetRawValue(bSostituto ? "X" : " ");
+    const bool bSostituto = CAMPO_NOTO(r, "D3SOSTCODSED").Value().Numero() > 0 && CAMPO_NOTO(r, "D3DIPNOSOS").IsEmpty();
+    CAMPO_NOTO(r, "D3FLAGSOSTIMP").SetRawValue(bSostituto ? "X" : " ");
     // 5. Region of the tax domicile.
     std::string provincia;
-    if (!r.Field("D3PRDF01").IsEmpty()) provincia = r.Field("D3PRDF01").Testo();
-    else if (!r.Field("D3PRDF07").IsEmpty()) provincia = r.Field("D3PRDF07").Testo();
+    if (!CAMPO_NOTO(r, "D3PRDF01").IsEmpty()) provincia = CAMPO_NOTO(r, "D3PRDF01").Testo();
+    else if (!CAMPO_NOTO(r, "D3PRDF07").IsEmpty()) provincia = CAMPO_NOTO(r, "D3PRDF07").Testo();
     if (!provincia.empty()) RegioneDaProvincia(r, provincia, "D3CODREG");
     // 6. The representative's municipality code, with or without a representative.
-    r.Field("D3CODRA").SetValue(LeggiCodiceComune(r, "D3CORERA", "D3PRRERA"));
+    CAMPO_NOTO(r, "D3CODRA").SetValue(LeggiCodiceComune(r, "D3CORERA", "D3PRRERA"));
     // 7. A joint return: the spouse box and every section.
-    ImpostaFlagSezioni(r, r.Field("D3DICONG").Testo() == "X" ? "S" : "N");
+    ImpostaFlagSezioni(r, CAMPO_NOTO(r, "D3DICONG").Testo() == "X" ? "S" : "N");
     // 8. The code "A" of the no-withholding-agent field becomes its box.
-    if (r.Field("D3SENZASOS").Testo() == "A") r.Field("D3SENZASOS").SetValue("X");
+    if (CAMPO_NOTO(r, "D3SENZASOS").Testo() == "A") CAMPO_NOTO(r, "D3SENZASOS").SetValue("X");
     // 9. The code the import left in D3TUTELATO picks one of the three boxes.
-    const std::string tutela = r.Field("D3TUTELATO").Testo();
+    const std::string tutela = CAMPO_NOTO(r, "D3TUTELATO").Testo();
     const char* box = tutela == "7" ? "D3TUTELATO" : tutela == "8" ? "D3MINORE" : tutela == "6" ? "D3DECEDUTO" : nullptr;
     if (box) {
         for (const char* c : {"D3TUTELATO", "D3MINORE", "D3DECEDUTO"}) r.Field(c).SetValue(c == box ? "X" : "");

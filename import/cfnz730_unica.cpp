@@ -1,4 +1,5 @@
 // The shared register "\base\unica" filled from the subjects a 730 return names.
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "base/errore.h"
 #include "import/cfnz730.h"
 #include "import/cfnz730_interno.h"
+#include "import/oneri_interno.h"
 #include "isam/isam.h"
 #include "records/records.h"
 #include "services/servizi730.h"
@@ -59,24 +61,24 @@ void Dividi(Record& r, const char* prefisso, const char* numero, const std::stri
 }
 
 void Compila(Record& r, const DatiUnica& d) {
-    r.Field("AUCOGNO").SetValue(d.Cognome);
-    r.Field("AUNOME").SetValue(d.Nome);
-    r.Field("AUSESSO").SetValue(d.Sesso);
-    r.Field("AUPIVA").SetValue(d.PartitaIva);
-    r.Field("AUEMAIL").SetValue(d.EMail);
-    r.Field("AULUONA").SetValue(d.ComuneNascita);
-    r.Field("AUPRONA").SetValue(d.ProvinciaNascita);
-    if (!d.DataNascita.empty()) r.Field("AUDATNA").SetValue(DataRegistro(d.DataNascita));
-    r.Field("AUINDSE").SetValue(d.IndirizzoResidenza);
-    r.Field("AULOCSE").SetValue(d.ComuneResidenza);
-    r.Field("AUPROSE").SetValue(d.ProvinciaResidenza);
-    r.Field("AUCAPSE").SetValue(d.CapResidenza);
+    CAMPO_NOTO(r, "AUCOGNO").SetValue(d.Cognome);
+    CAMPO_NOTO(r, "AUNOME").SetValue(d.Nome);
+    CAMPO_NOTO(r, "AUSESSO").SetValue(d.Sesso);
+    CAMPO_NOTO(r, "AUPIVA").SetValue(d.PartitaIva);
+    CAMPO_NOTO(r, "AUEMAIL").SetValue(d.EMail);
+    CAMPO_NOTO(r, "AULUONA").SetValue(d.ComuneNascita);
+    CAMPO_NOTO(r, "AUPRONA").SetValue(d.ProvinciaNascita);
+    if (!d.DataNascita.empty()) CAMPO_NOTO(r, "AUDATNA").SetValue(DataRegistro(d.DataNascita));
+    CAMPO_NOTO(r, "AUINDSE").SetValue(d.IndirizzoResidenza);
+    CAMPO_NOTO(r, "AULOCSE").SetValue(d.ComuneResidenza);
+    CAMPO_NOTO(r, "AUPROSE").SetValue(d.ProvinciaResidenza);
+    CAMPO_NOTO(r, "AUCAPSE").SetValue(d.CapResidenza);
     Dividi(r, "AUPRATEL", "AUTELSE", d.TelefonoResidenza);
     Dividi(r, "AUPREFAX1", "AUNUMFAX1", d.Fax1);
-    r.Field("AUINDFI").SetValue(d.IndirizzoDomicilio);
-    r.Field("AULOCFI").SetValue(d.ComuneDomicilio);
-    r.Field("AUPROFI").SetValue(d.ProvinciaDomicilio);
-    r.Field("AUCAPFI").SetValue(d.CapDomicilio);
+    CAMPO_NOTO(r, "AUINDFI").SetValue(d.IndirizzoDomicilio);
+    CAMPO_NOTO(r, "AULOCFI").SetValue(d.ComuneDomicilio);
+    CAMPO_NOTO(r, "AUPROFI").SetValue(d.ProvinciaDomicilio);
+    CAMPO_NOTO(r, "AUCAPFI").SetValue(d.CapDomicilio);
     Dividi(r, "AUPTELSE", "AUTELDF", d.TelefonoDomicilio);
     Dividi(r, "AUPREFAX2", "AUNUMFAX2", d.Fax2);
 }
@@ -165,14 +167,19 @@ void sbAggiornaUnica(const DatiUnica& d) {
     // 1. The register, opened for writing.
     ArchivioPasso a(ArchivioUnica, true);
     if (!a.Aperto()) return;
-    auto r = RecordDelSet(LayoutUnica);
+    // The register's record of the previous subject laid out again as a new one (each subject
+    // of each declaration comes here); its fields kept by name as the expense routines keep theirs.
+    struct Tenuto {
+        std::shared_ptr<Record> record;
+    };
+    auto r = RecordDelSetComeNuovo(LayoutUnica, ModImpTeOneri::DelFilo<Tenuto>().record);
     // 2. - 3. By the tax code to use, then by the tax code.
     Prepara(*r);
-    r->Field("AUCOFISST").SetValue(d.CodiceFiscaleSoggetto);
+    CAMPO_NOTO(*r, "AUCOFISST").SetValue(d.CodiceFiscaleSoggetto);
     bool trovato = LeggiPerChiave(*r, a, ChiaveCfSostituto);
     if (!trovato) {
         Prepara(*r);
-        r->Field("AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+        CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
         trovato = LeggiPerChiave(*r, a, ChiaveCodiceFiscale);
     }
     if (!trovato) {
@@ -186,10 +193,10 @@ void sbAggiornaUnica(const DatiUnica& d) {
             Prepara(*r);
             r->Attach(a.File());
             r->SetKey(ChiaveCodiceFiscale);
-            r->Field("AUCODNO").SetValue(numero);
-            r->Field("AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+            CAMPO_NOTO(*r, "AUCODNO").SetValue(numero);
+            CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
             for (const char* c : kAnniEuro) r->Field(c).SetValue(AnnoEuro);
-            r->Field("AUFLASCR").SetValue("N");
+            CAMPO_NOTO(*r, "AUFLASCR").SetValue("N");
             // 6. With a surname the new record is written once, filled.
             if (!d.Cognome.empty()) Compila(*r, d);
             if (r->Save(0) == 0) {
@@ -200,16 +207,16 @@ void sbAggiornaUnica(const DatiUnica& d) {
             }
             if (r->Iserrno() != isam::ChiaveDuplicata) throw Errore(r->Iserrno(), "Scrittura non riuscita");
             Prepara(*r);
-            r->Field("AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+            CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
             if (LeggiPerChiave(*r, a, ChiaveCodiceFiscale)) return;
             da = numero + 1;
         }
     }
     // 6. A found subject is filled only when it has no surname yet.
-    if (d.Cognome.empty() || !r->Field("AUCOGNO").IsEmpty()) return;
+    if (d.Cognome.empty() || !CAMPO_NOTO(*r, "AUCOGNO").IsEmpty()) return;
     Compila(*r, d);
     Scrivi(*r);
-    const int numero = static_cast<int>(r->Field("AUCODNO").Intero());
+    const int numero = static_cast<int>(CAMPO_NOTO(*r, "AUCODNO").Intero());
     // 7. - 8. The register closed and the new number synchronised.
     a.Chiudi();
     WfnRedSyncNewUnica(3, numero, 0, 0);
