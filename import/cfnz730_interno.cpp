@@ -44,7 +44,7 @@ ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
         // a name outside the data root opens nothing: the step that needs it is skipped
         return;
     }
-    file_ = std::make_unique<FileIsam>();
+    file_.emplace();
     if (!file_->Open(percorso, scrittura ? 3 : 1, 1)) file_.reset();
 }
 

@@ -3,6 +3,7 @@
 // record objects by layout number from the run's descriptor sets, archives under the data root
 // opened for the length of one step, and the register writer.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ public:
     void Chiudi();
 
 private:
-    std::unique_ptr<FileIsam> file_;
+    // Held in place: the expense rows open a few archives for every row.
+    std::optional<FileIsam> file_;
 };
 
 // Puts the record on the archive with read key `chiave` and reads it by key: true when found.

@@ -357,7 +357,12 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
     }
     sezione.SetRawValue(valore);
     if (sezione.RawValue() != valore) return false;
-    std::string img = c.buffer();
+    // The start image in a text of the thread that keeps its room (a scan at every new row).
+    struct Immagine {
+        std::string testo;
+    };
+    std::string& img = DelFilo<Immagine>().testo;
+    img.assign(c.buffer());
     for (size_t i = guida; i < s.size(); ++i) {
         const SegmentoChiave& g = s[i];
         if (g.inizio < 0 || g.lunghezza <= 0 || static_cast<size_t>(g.inizio + g.lunghezza) > img.size()) return false;
