@@ -31,7 +31,13 @@ constexpr const char* kAnniEuro[] = {"AUANNOEURO",     "AUANNOEURO_DEL",  "AUANN
 
 void Prepara(Record& r) {
     r.Clear();
-    std::string b = r.buffer();
+    // The image laid in a text of the thread that keeps its room: the register's record is long,
+    // and each subject prepares it two or three times.
+    struct Immagine {
+        std::string testo;
+    };
+    std::string& b = ModImpTeOneri::DelFilo<Immagine>().testo;
+    b.assign(r.buffer());
     b[0] = 'A';
     r.setBuffer(b);
 }

@@ -142,9 +142,14 @@ void ChiavePrincipale(Record& principale, Record& da) {
 }
 
 std::string Buffer(Record& r, size_t lunghezza) {
-    std::string b = r.buffer();
-    if (b.size() < lunghezza) b.resize(lunghezza, ' ');
+    std::string b;
+    Buffer(r, lunghezza, b);
     return b;
+}
+
+void Buffer(Record& r, size_t lunghezza, std::string& in) {
+    in.assign(r.buffer());
+    if (in.size() < lunghezza) in.resize(lunghezza, ' ');
 }
 
 ::Field& CampoNoto::Cerca(Record& r) {

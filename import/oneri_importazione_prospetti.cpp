@@ -314,7 +314,12 @@ void AggiornaTipoRec_Oneri(Record& r, const std::string& sTipo, int layout, cons
             // Just after the removal went over every stored prospect of the kind, the search
             // could only answer 1.
             const bool nessuno = vuoto && SenzaProspettiDelTipo(r, modello, *vuoto);
-            std::string b = nessuno ? std::string() : Buffer(r, LunghezzaBufferOneri);
+            // The prospect's image for the search in a text of the thread (a search at every row).
+            struct Immagine {
+                std::string testo;
+            };
+            std::string& b = DelFilo<Immagine>().testo;
+            if (!nessuno) Buffer(r, LunghezzaBufferOneri, b);
             CAMPO_NOTO(r, "REDNUQUA").SetValue(nessuno ? 1 : l->fnCerca_Last_ProspW32(b.data(), a.Handle()));
         }
         if (conversione && (lettera == '6' || lettera == '7' || lettera == 'C' || lettera == '4')) {

@@ -24,6 +24,8 @@ void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa
 void ChiavePrincipale(Record& principale, Record& da);
 // The record's whole buffer, at least `lunghezza` bytes, for a library call.
 std::string Buffer(Record& r, size_t lunghezza);
+// The same laid into `in` (a text the caller keeps from one call to the next, keeping its room).
+void Buffer(Record& r, size_t lunghezza, std::string& in);
 
 // The thread's own object of type `T`, one for each thread and type. Reached through this call,
 // the object's place is found once and held by the caller: a thread_local named many times in a
