@@ -2,6 +2,7 @@
 // current declaration, numbered when the archive holds several records per declaration, its values
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -46,43 +47,54 @@ constexpr const char* kClasseTessera = "cFnzTSS";
 const std::string kDataNonValida = "Data non valida";
 const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
 
-// The fields of the record being written, each looked up by name once: writing one record asks
+// The fields of the records being written, each looked up by name once: writing one record asks
 // for its key fields a dozen times, and a look-up by name costs more than the work done with the
-// field. Kept for one record object only, the one the writing of an archive set last, while that
-// object lives (a record laid out again for the next write, Ricambio, keeps its fields and so
-// their names), and forgotten with the records given back (DimenticaNumeriXml); any other record
-// is asked by name as before. A name the record lacks is never kept, and is asked again (and
-// refused again) each time.
+// field. Kept for the few record objects the writing of an archive set last (the record written
+// and the second record its numbers are searched with, Copia), each while that object lives (a
+// record laid out again for the next write, Ricambio, keeps its fields and so their names), and
+// forgotten with the records given back (DimenticaNumeriXml); any other record is asked by name
+// as before. A name the record lacks is never kept, and is asked again (and refused again) each
+// time.
 class CampiNoti {
 public:
     ::Field& Campo(Record& r, std::string_view nome) {
-        if (&r != record_ || vivo_.expired()) return CampoRecord(r, nome);
-        for (const auto& [nota, f] : noti_)
-            if (Uguale(nota, nome)) return *f;
+        Noto* n = Di(r);
+        if (!n) return CampoRecord(r, nome);
+        for (const auto& [nota, f] : n->campi)
+            if (StessiByte(nota, nome)) return *f;
         ::Field& f = CampoRecord(r, nome);
-        noti_.emplace_back(std::string(nome), &f);
+        n->campi.emplace_back(std::string(nome), &f);
         return f;
     }
-    // From now on for `r`.
+    // From now on for `r` as well, the record set longest ago forgotten; nullptr: for none.
     void Per(const std::shared_ptr<Record>& r) {
-        if (r.get() == record_ && !vivo_.expired()) return;
-        record_ = r.get();
-        vivo_ = r;
-        noti_.clear();
+        if (!r) {
+            noti_ = {};
+            return;
+        }
+        Noto* n = Di(*r);
+        if (!n) {
+            n = &noti_.back();
+            *n = Noto{r.get(), r, {}};
+        }
+        // The last set first: the first found.
+        std::rotate(noti_.begin(), noti_.begin() + (n - noti_.data()), noti_.begin() + (n - noti_.data()) + 1);
     }
 
 private:
-    Record* record_ = nullptr;
-    std::weak_ptr<Record> vivo_;  // whether record_ is still that record
-    // Field names are short: compared byte by byte, most differing at the length or the first.
-    static bool Uguale(const std::string& a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < b.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
+    struct Noto {
+        Record* record = nullptr;
+        std::weak_ptr<Record> vivo;  // whether record is still that record
+        std::vector<std::pair<std::string, ::Field*>> campi;
+    };
+    Noto* Di(const Record& r) {
+        for (auto& n : noti_)
+            if (n.record == &r && !n.vivo.expired()) return &n;
+        return nullptr;
     }
 
-    std::vector<std::pair<std::string, ::Field*>> noti_;
+    // The record written, its second record, and those of the other layout of a declaration.
+    std::array<Noto, 4> noti_;
 };
 
 CampiNoti& Noti() {
@@ -230,7 +242,9 @@ private:
 };
 
 Prestito Copia(Record& r, const cArchivioXml& w) {
-    Prestito c(Ricambio(*ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord()));
+    auto copia = Ricambio(*ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord());
+    if (copia) Noti().Per(copia);
+    Prestito c(std::move(copia));
     c->Attach(r.fdArchivio());
     c->SetKey(r.Key());
     c->setBuffer(r.buffer());
