@@ -257,21 +257,20 @@ public:
     void Chiusura() override;
 
 private:
-    // A declaration kept whole until it closes, when the write walk goes over it: its data nodes in
-    // document order, each with the nodes it holds (what the load pass keeps in the collections
-    // of the nodes, which the walk only goes over in order).
-    struct Trattenuto {
+    // A declaration kept whole until it closes, when the write walk goes over it: the steps of the
+    // walk in their order, each node's own step when it opens and its end step when it closes, as
+    // Scrittura::ElaboraNodo walks a node and what it holds (what the load pass keeps in the
+    // collections of the nodes, which the walk only goes over in order). The steps hold the data
+    // nodes until the walk; emptied after it, keeping their room for the next declaration.
+    struct Passo {
         std::shared_ptr<cCampoXml> dato;
-        std::vector<std::unique_ptr<Trattenuto>> figli{};
+        bool termine = false;
     };
-    // As Scrittura::ElaboraNodo walks a node and what it holds.
-    void Percorri(const Trattenuto& t);
+    void Percorri();
 
     struct Aperto {
         NodoXml* nodo = nullptr;
         std::shared_ptr<cCampoXml> dato{};
-        std::unique_ptr<Trattenuto> albero{};  // of a declaration kept whole, with a write walk
-        Trattenuto* posto = nullptr;           // the node's place in that tree
         ChiaviFigli chiavi{};  // of its children
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
@@ -292,6 +291,7 @@ private:
     Scrittura* scrittura_;
     std::shared_ptr<NodoXml> documento_;  // owns the elements open and those kept
     std::vector<Aperto> aperti_;
+    std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
 
@@ -584,10 +584,16 @@ void Scrittura::Termine(cCampoXml& d) {
 
 // ---- the events of a file -------------------------------------------------------------------------
 
-void CaricamentoXml::Percorri(const Trattenuto& t) {
-    scrittura_->Inizio(*t.dato);
-    for (const auto& f : t.figli) Percorri(*f);
-    scrittura_->Termine(*t.dato);
+void CaricamentoXml::Percorri() {
+    // Emptied also when the write throws: the reading ends then.
+    struct Vuotati {
+        std::vector<Passo>& passi;
+        ~Vuotati() { passi.clear(); }
+    } vuotati{passi_};
+    for (const Passo& p : passi_) {
+        if (p.termine) scrittura_->Termine(*p.dato);
+        else scrittura_->Inizio(*p.dato);
+    }
 }
 
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
@@ -612,8 +618,6 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
-    std::unique_ptr<Trattenuto> albero;
-    Trattenuto* posto = nullptr;
     if (!scrittura_) {
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
         dato = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
@@ -621,14 +625,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     } else {
         dato = std::make_shared<cCampoXml>();
         dato->Key = std::move(chiave);
-        if (trattenuto && padre && padre->trattenuto) {
-            // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
-            padre->posto->figli.push_back(std::make_unique<Trattenuto>(Trattenuto{dato}));
-            posto = padre->posto->figli.back().get();
-        } else if (trattenuto) {
-            albero = std::make_unique<Trattenuto>(Trattenuto{dato});
-            posto = albero.get();
-        }
+        // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
+        if (trattenuto) passi_.push_back(Passo{dato});
     }
     // With a write walk every data node is let go before its element (Chiusura).
     if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
@@ -647,8 +645,6 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     Aperto& aperto = aperti_.emplace_back();
     aperto.nodo = nodo;
     aperto.dato = std::move(dato);
-    aperto.albero = std::move(albero);
-    aperto.posto = posto;
     aperto.trattenuto = trattenuto;
 }
 
@@ -684,11 +680,12 @@ void CaricamentoXml::Chiusura() {
     if (a.figli == 0) a.dato->Value.clear();
     else if (a.figli == 1 && a.primoTesto) a.dato->Value = std::move(a.testo);
     if (padre) AggiungiCampo();
-    if (!scrittura_ || (a.trattenuto && padre && padre->trattenuto)) return;
+    if (!scrittura_) return;
+    if (a.trattenuto) passi_.push_back(Passo{std::move(a.dato), true});
+    if (a.trattenuto && padre && padre->trattenuto) return;
     // Written, then let go: the data node first, then its element, the last child of its parent.
     if (a.trattenuto) {
-        Percorri(*a.albero);
-        a.albero.reset();
+        Percorri();
     } else {
         if (!a.avviato) scrittura_->Inizio(*a.dato);
         scrittura_->Termine(*a.dato);
