@@ -123,7 +123,8 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
-        std::string piegata = PiegaChiave(nome);
+        std::string piegata = nome;
+        PiegaInPosto(piegata);
         Voce& prima = Di(piegata);
         const long n = prima.fratelli;
         // The first child of its name whose name no other key took: the name is its key.
@@ -172,7 +173,7 @@ private:
     Voce& Di(const std::string& k) {
         if (tabella_.empty()) {
             for (auto& [testo, voce] : poche_)
-                if (testo == k) return voce;
+                if (StessiByte(testo, k)) return voce;
             if (poche_.size() < kPoche) {
                 if (poche_.empty()) poche_.reserve(4);
                 return poche_.emplace_back(k, Voce{}).second;
@@ -217,7 +218,7 @@ public:
         return nomi_->count(piegata) ? "1" + piegata : "2";
     }
     // `ambito`: Ambito(padreDati).
-    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
+    const std::shared_ptr<cCampoXml>& Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
         // The question is written in a buffer kept from one to the next, copied only when new.
         chiave_.assign(ambito);
         for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
@@ -299,13 +300,14 @@ private:
 
 // The names of the element and of its ancestors, outermost first, joined by "$" (names of the
 // element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
-// measured first and written once, not rebuilt at each level.
-std::string PercorsoNodo(const cCampoXml& d, std::string_view campo) {
+// measured first and written once, not rebuilt at each level. Written in `percorso`, whose room
+// is kept from one node to the next.
+void PercorsoNodo(const cCampoXml& d, std::string_view campo, std::string& percorso) {
     const NodoXml* primo = ElementoDi(d);
     while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
     size_t lunghezza = 1 + campo.size();
     for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
-    std::string percorso(lunghezza, '$');
+    percorso.assign(lunghezza, '$');
     size_t fine = lunghezza - campo.size() - 1;
     percorso[fine] = '-';
     campo.copy(percorso.data() + fine + 1, campo.size());
@@ -314,7 +316,6 @@ std::string PercorsoNodo(const cCampoXml& d, std::string_view campo) {
         fine -= e->nome.size();
         e->nome.copy(percorso.data() + fine, e->nome.size());
     }
-    return percorso;
 }
 
 std::string CodiceFiscaleProprietario(const NodoXml* x) {
@@ -426,6 +427,7 @@ private:
     void FineDichiarazione();
 
     std::shared_ptr<cArchivioXml> corrente_;
+    std::string percorso_;  // the key of the node being collected (Inizio)
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
@@ -553,7 +555,8 @@ void Scrittura::Inizio(cCampoXml& d) {
     }
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
     if (corrente_ && !scartata_) {
-        std::string k = PercorsoNodo(d, d.MacroCampo(0));
+        std::string& k = percorso_;
+        PercorsoNodo(d, d.MacroCampo(0), k);
         auto campi = corrente_->Campi();
         if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
             // Without "Modulo" the replaced key is k itself, just found absent.
@@ -611,6 +614,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     n->attributi = std::move(attributi);
     n->padre = padreXml;
     NodoXml* nodo = n.get();
+    // Room for a few children at once: most elements of a return file have two or three.
+    if (padreXml->figli.empty()) padreXml->figli.reserve(4);
     padreXml->figli.push_back(std::move(n));
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
@@ -635,7 +640,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
-    if (auto m = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice)) {
+    if (const auto& m = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice)) {
         dato->CopiaDati(*m);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
