@@ -217,23 +217,35 @@ public:
         std::string piegata = PiegaChiave(padreDati->Key);
         return nomi_->count(piegata) ? "1" + piegata : "2";
     }
-    // `ambito`: Ambito(padreDati).
-    const std::shared_ptr<cCampoXml>& Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
-        // The question is written in a buffer kept from one to the next, copied only when new.
-        chiave_.assign(ambito);
-        for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
-            chiave_ += '\0';
-            chiave_ += e->nome;
+    // The map entry of an element, and the number of the names of the element and of its
+    // ancestors (its chain): the same number for the same names, 0 for none (the document).
+    struct Risposta {
+        int catena = 0;
+        std::shared_ptr<cCampoXml> campo;
+    };
+    // `ambito`: Ambito(padreDati); `catenaPadre`: the chain of the element's parent. The question
+    // is the parent's chain, the element's name and the scope, written in a buffer kept from one
+    // to the next and copied only when new: the ancestors' names are not walked again for each
+    // element. No name holds a NUL, the separator of the name and the scope.
+    const Risposta& Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito, int catenaPadre) {
+        domanda_.assign(reinterpret_cast<const char*>(&catenaPadre), sizeof catenaPadre);
+        domanda_ += n.nome;
+        const size_t catena = domanda_.size();
+        domanda_ += '\0';
+        domanda_ += ambito;
+        auto it = trovate_.find(domanda_);
+        if (it == trovate_.end()) {
+            const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
+            it = trovate_.emplace(domanda_, Risposta{numero, TrovaCampoMappa(n, padreDati, nullptr)}).first;
         }
-        auto it = trovate_.find(chiave_);
-        if (it == trovate_.end()) it = trovate_.emplace(chiave_, TrovaCampoMappa(n, padreDati, nullptr)).first;
         return it->second;
     }
 
 private:
-    std::string chiave_;
+    std::string domanda_;
     std::optional<std::unordered_set<std::string>> nomi_;
-    std::unordered_map<std::string, std::shared_ptr<cCampoXml>> trovate_;
+    std::unordered_map<std::string, int> catene_;  // a parent's chain and a name: the chain
+    std::unordered_map<std::string, Risposta> trovate_;
 };
 
 class Scrittura;
@@ -276,6 +288,7 @@ private:
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
         std::optional<std::string> ambito{};  // RicercheMappa::Ambito of its data node, for its children
+        int catena = 0;                       // RicercheMappa::Risposta::catena of its element
         bool primoTesto = false;
         bool trattenuto = false;  // kept whole: the load pass, or a declaration and what it holds
         bool avviato = false;     // its own write step ran
@@ -640,7 +653,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
-    if (const auto& m = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice)) {
+    const auto& risposta = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice, padre ? padre->catena : 0);
+    if (const auto& m = risposta.campo) {
         dato->CopiaDati(*m);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
@@ -651,6 +665,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     aperto.nodo = nodo;
     aperto.dato = std::move(dato);
     aperto.trattenuto = trattenuto;
+    aperto.catena = risposta.catena;
 }
 
 void CaricamentoXml::Testo(std::string testo) {
