@@ -159,6 +159,12 @@ public:
         return chiave;
     }
 
+    // As new, keeping the room of its few texts.
+    void Azzera() {
+        poche_.clear();
+        tabella_.clear();
+    }
+
 private:
     static constexpr long kAMassime = 8;
     // What a folded text is among the children: the name of so many of them, and whether it is
@@ -292,7 +298,28 @@ private:
         bool primoTesto = false;
         bool trattenuto = false;  // kept whole: the load pass, or a declaration and what it holds
         bool avviato = false;     // its own write step ran
+
+        // As new for the next element open at its depth, keeping the room of its texts.
+        void Azzera() {
+            nodo = nullptr;
+            dato.reset();
+            chiavi.Azzera();
+            figli = 0;
+            testo.clear();
+            ambito.reset();
+            catena = 0;
+            primoTesto = trattenuto = avviato = false;
+        }
     };
+    // The open elements, innermost last: those of each depth made once for the file and used again
+    // by the elements open there after them (an open element is a large object).
+    Aperto* Ultimo() { return aperti_ > 0 ? &elementi_[aperti_ - 1] : nullptr; }
+    Aperto* Penultimo() { return aperti_ > 1 ? &elementi_[aperti_ - 2] : nullptr; }
+    Aperto& Apri() {
+        if (aperti_ == elementi_.size()) elementi_.emplace_back();
+        return elementi_[aperti_++];
+    }
+    void Chiudi() { elementi_[--aperti_].Azzera(); }
 
     void AggiungiCampo() {
         int16_t uno = 1;
@@ -304,7 +331,8 @@ private:
     RicercheMappa& ricerche_;
     Scrittura* scrittura_;
     std::shared_ptr<NodoXml> documento_;  // owns the elements open and those kept
-    std::vector<Aperto> aperti_;
+    std::vector<Aperto> elementi_;
+    size_t aperti_ = 0;  // the elements open, the first of elementi_
     std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
@@ -613,7 +641,7 @@ void CaricamentoXml::Percorri() {
 }
 
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
-    Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
+    Aperto* padre = Ultimo();
     // A node walked as it comes has its own step when its first child opens: with a child
     // element, its value is the one its map entry gave it.
     if (padre && scrittura_ && !padre->trattenuto && !padre->avviato) {
@@ -660,8 +688,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
     }
-    // Made in place: an open element is a large object.
-    Aperto& aperto = aperti_.emplace_back();
+    Aperto& aperto = Apri();
     aperto.nodo = nodo;
     aperto.dato = std::move(dato);
     aperto.trattenuto = trattenuto;
@@ -669,7 +696,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
 }
 
 void CaricamentoXml::Testo(std::string testo) {
-    Aperto& a = aperti_.back();
+    Aperto& a = *Ultimo();
     if (a.figli++ == 0) {
         a.primoTesto = true;
         // A copy only when the element's node keeps the text too.
@@ -691,11 +718,11 @@ void CaricamentoXml::Chiusura() {
     // Taken off the open elements when done with (also when the write throws: the reading ends
     // then, and the open elements with it).
     struct Chiuso {
-        std::vector<Aperto>& aperti;
-        ~Chiuso() { aperti.pop_back(); }
-    } chiuso{aperti_};
-    Aperto& a = aperti_.back();
-    Aperto* padre = aperti_.size() > 1 ? &aperti_[aperti_.size() - 2] : nullptr;
+        CaricamentoXml& c;
+        ~Chiuso() { c.Chiudi(); }
+    } chiuso{*this};
+    Aperto& a = *Ultimo();
+    Aperto* padre = Penultimo();
     // 4. A node of one text child takes its text, one without children an empty value.
     if (a.figli == 0) a.dato->Value.clear();
     else if (a.figli == 1 && a.primoTesto) a.dato->Value = std::move(a.testo);
