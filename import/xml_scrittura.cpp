@@ -60,10 +60,14 @@ public:
     ::Field& Campo(Record& r, std::string_view nome) {
         Noto* n = Di(r);
         if (!n) return CampoRecord(r, nome);
-        for (const auto& [nota, f] : n->campi)
-            if (StessiByte(nota, nome)) return *f;
+        // Told apart by their length and first bytes, in one word (CortoDa, the whole of a name of
+        // fewer than eight), read once for the name asked for.
+        const uint64_t parola = Parola(nome);
+        for (const auto& c : n->campi)
+            if (c.parola == parola && c.nome.size() == nome.size() && (nome.size() < 8 || StessiByte(c.nome, nome)))
+                return *c.campo;
         ::Field& f = CampoRecord(r, nome);
-        n->campi.emplace_back(std::string(nome), &f);
+        n->campi.push_back(Nome{std::string(nome), parola, &f});
         return f;
     }
     // From now on for `r` as well, the record set longest ago forgotten; nullptr: for none.
@@ -82,10 +86,18 @@ public:
     }
 
 private:
+    struct Nome {
+        std::string nome;
+        uint64_t parola;  // Parola(nome)
+        ::Field* campo;
+    };
+    static uint64_t Parola(std::string_view nome) {
+        return nome.size() < 8 ? CortoDa(nome.data(), nome.size()) : OttoDa(nome.data());
+    }
     struct Noto {
         Record* record = nullptr;
         std::weak_ptr<Record> vivo;  // whether record is still that record
-        std::vector<std::pair<std::string, ::Field*>> campi;
+        std::vector<Nome> campi;
     };
     Noto* Di(const Record& r) {
         for (auto& n : noti_)
