@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/come.h"
 #include "base/cp1252.h"
 #include "com/oggetto.h"
 #include "com/registro.h"
@@ -576,7 +577,7 @@ void Scrittura::FineDichiarazione() {
 
 void Scrittura::Elabora(cGestCollectionsXml& collezione) {
     for (const auto& voce : collezione)
-        if (auto d = std::dynamic_pointer_cast<cCampoXml>(voce)) ElaboraNodo(*d);
+        if (auto d = suite::Come<cCampoXml>(voce)) ElaboraNodo(*d);
 }
 
 void Scrittura::ElaboraNodo(cCampoXml& d) {
@@ -616,7 +617,7 @@ void Scrittura::Inizio(cCampoXml& d) {
             // found by adding, as k is never empty and an Add refused is a key taken.
             std::shared_ptr<ElementoXml> nuovo;
             while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
-            if (auto copia = std::dynamic_pointer_cast<cCampoXml>(nuovo)) copia->CopiaDati(d);
+            if (auto copia = suite::Come<cCampoXml>(nuovo)) copia->CopiaDati(d);
         }
     }
 }
@@ -666,7 +667,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     std::shared_ptr<cCampoXml> dato;
     if (!scrittura_) {
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
-        dato = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
+        dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = std::make_shared<cCampoXml>();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/come.h"
 #include "base/cp1252.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
@@ -477,7 +478,7 @@ void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cC
         // The preceding alternative values, nearest first.
         std::vector<std::shared_ptr<cCampoXml>> prima;
         for (long p = posizione - 1; p >= 1; --p) {
-            auto x = std::dynamic_pointer_cast<cCampoXml>(campi.Item(p));
+            auto x = suite::Come<cCampoXml>(campi.Item(p));
             if (!x || x->Tipo().find(kAlternativi) == std::string::npos) break;
             prima.push_back(x);
         }
@@ -568,7 +569,7 @@ bool ScritturaArchivio::Esegui() {
             letto_ = r_->Reposition(false) == 0;
         }
         for (long p = 1; p <= campi->Count(); ++p) {
-            auto f = std::dynamic_pointer_cast<cCampoXml>(campi->Item(p));
+            auto f = suite::Come<cCampoXml>(campi->Item(p));
             if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
             campo_ = f->MacroCampo(0);
             try {
