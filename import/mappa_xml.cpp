@@ -1,6 +1,7 @@
 // The XML dialect of the import maps: the map field tree and its reader ApriFileLstXML.
 #include "import/mappa_xml.h"
 
+#include "base/come.h"
 #include "base/cp1252.h"
 #include "import/errori.h"
 #include "import/interno.h"
@@ -39,11 +40,11 @@ std::shared_ptr<ElementoXml> cGestCollectionsXml::Add(int mTipo, std::string_vie
 }
 
 std::shared_ptr<cCampoXml> cGestCollectionsXml::Campo(std::string_view chiave) const {
-    return std::dynamic_pointer_cast<cCampoXml>(voci_.Item(chiave));
+    return suite::Come<cCampoXml>(voci_.Item(chiave));
 }
 
 std::shared_ptr<cArchivioXml> cGestCollectionsXml::Archivio(std::string_view chiave) const {
-    return std::dynamic_pointer_cast<cArchivioXml>(voci_.Item(chiave));
+    return suite::Come<cArchivioXml>(voci_.Item(chiave));
 }
 
 const std::string& cCampoXml::Nessuna() {

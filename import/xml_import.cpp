@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/come.h"
 #include "base/cp1252.h"
 #include "com/oggetto.h"
 #include "com/registro.h"
@@ -123,7 +124,8 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 class ChiaviFigli {
 public:
     std::string Prossima(const std::string& nome) {
-        std::string piegata = PiegaChiave(nome);
+        std::string piegata = nome;
+        PiegaInPosto(piegata);
         Voce& prima = Di(piegata);
         const long n = prima.fratelli;
         // The first child of its name whose name no other key took: the name is its key.
@@ -158,6 +160,12 @@ public:
         return chiave;
     }
 
+    // As new, keeping the room of its few texts.
+    void Azzera() {
+        poche_.clear();
+        tabella_.clear();
+    }
+
 private:
     static constexpr long kAMassime = 8;
     // What a folded text is among the children: the name of so many of them, and whether it is
@@ -172,7 +180,7 @@ private:
     Voce& Di(const std::string& k) {
         if (tabella_.empty()) {
             for (auto& [testo, voce] : poche_)
-                if (testo == k) return voce;
+                if (StessiByte(testo, k)) return voce;
             if (poche_.size() < kPoche) {
                 if (poche_.empty()) poche_.reserve(4);
                 return poche_.emplace_back(k, Voce{}).second;
@@ -216,23 +224,35 @@ public:
         std::string piegata = PiegaChiave(padreDati->Key);
         return nomi_->count(piegata) ? "1" + piegata : "2";
     }
-    // `ambito`: Ambito(padreDati).
-    std::shared_ptr<cCampoXml> Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito) {
-        // The question is written in a buffer kept from one to the next, copied only when new.
-        chiave_.assign(ambito);
-        for (const NodoXml* e = &n; e && e->Elemento(); e = e->padre) {
-            chiave_ += '\0';
-            chiave_ += e->nome;
+    // The map entry of an element, and the number of the names of the element and of its
+    // ancestors (its chain): the same number for the same names, 0 for none (the document).
+    struct Risposta {
+        int catena = 0;
+        std::shared_ptr<cCampoXml> campo;
+    };
+    // `ambito`: Ambito(padreDati); `catenaPadre`: the chain of the element's parent. The question
+    // is the parent's chain, the element's name and the scope, written in a buffer kept from one
+    // to the next and copied only when new: the ancestors' names are not walked again for each
+    // element. No name holds a NUL, the separator of the name and the scope.
+    const Risposta& Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito, int catenaPadre) {
+        domanda_.assign(reinterpret_cast<const char*>(&catenaPadre), sizeof catenaPadre);
+        domanda_ += n.nome;
+        const size_t catena = domanda_.size();
+        domanda_ += '\0';
+        domanda_ += ambito;
+        auto it = trovate_.find(domanda_);
+        if (it == trovate_.end()) {
+            const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
+            it = trovate_.emplace(domanda_, Risposta{numero, TrovaCampoMappa(n, padreDati, nullptr)}).first;
         }
-        auto it = trovate_.find(chiave_);
-        if (it == trovate_.end()) it = trovate_.emplace(chiave_, TrovaCampoMappa(n, padreDati, nullptr)).first;
         return it->second;
     }
 
 private:
-    std::string chiave_;
+    std::string domanda_;
     std::optional<std::unordered_set<std::string>> nomi_;
-    std::unordered_map<std::string, std::shared_ptr<cCampoXml>> trovate_;
+    std::unordered_map<std::string, int> catene_;  // a parent's chain and a name: the chain
+    std::unordered_map<std::string, Risposta> trovate_;
 };
 
 class Scrittura;
@@ -257,29 +277,50 @@ public:
     void Chiusura() override;
 
 private:
-    // A declaration kept whole until it closes, when the write walk goes over it: its data nodes in
-    // document order, each with the nodes it holds (what the load pass keeps in the collections
-    // of the nodes, which the walk only goes over in order).
-    struct Trattenuto {
+    // A declaration kept whole until it closes, when the write walk goes over it: the steps of the
+    // walk in their order, each node's own step when it opens and its end step when it closes, as
+    // Scrittura::ElaboraNodo walks a node and what it holds (what the load pass keeps in the
+    // collections of the nodes, which the walk only goes over in order). The steps hold the data
+    // nodes until the walk; emptied after it, keeping their room for the next declaration.
+    struct Passo {
         std::shared_ptr<cCampoXml> dato;
-        std::vector<std::unique_ptr<Trattenuto>> figli{};
+        bool termine = false;
     };
-    // As Scrittura::ElaboraNodo walks a node and what it holds.
-    void Percorri(const Trattenuto& t);
+    void Percorri();
 
     struct Aperto {
         NodoXml* nodo = nullptr;
         std::shared_ptr<cCampoXml> dato{};
-        std::unique_ptr<Trattenuto> albero{};  // of a declaration kept whole, with a write walk
-        Trattenuto* posto = nullptr;           // the node's place in that tree
         ChiaviFigli chiavi{};  // of its children
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
         std::optional<std::string> ambito{};  // RicercheMappa::Ambito of its data node, for its children
+        int catena = 0;                       // RicercheMappa::Risposta::catena of its element
         bool primoTesto = false;
         bool trattenuto = false;  // kept whole: the load pass, or a declaration and what it holds
         bool avviato = false;     // its own write step ran
+
+        // As new for the next element open at its depth, keeping the room of its texts.
+        void Azzera() {
+            nodo = nullptr;
+            dato.reset();
+            chiavi.Azzera();
+            figli = 0;
+            testo.clear();
+            ambito.reset();
+            catena = 0;
+            primoTesto = trattenuto = avviato = false;
+        }
     };
+    // The open elements, innermost last: those of each depth made once for the file and used again
+    // by the elements open there after them (an open element is a large object).
+    Aperto* Ultimo() { return aperti_ > 0 ? &elementi_[aperti_ - 1] : nullptr; }
+    Aperto* Penultimo() { return aperti_ > 1 ? &elementi_[aperti_ - 2] : nullptr; }
+    Aperto& Apri() {
+        if (aperti_ == elementi_.size()) elementi_.emplace_back();
+        return elementi_[aperti_++];
+    }
+    void Chiudi() { elementi_[--aperti_].Azzera(); }
 
     void AggiungiCampo() {
         int16_t uno = 1;
@@ -291,7 +332,9 @@ private:
     RicercheMappa& ricerche_;
     Scrittura* scrittura_;
     std::shared_ptr<NodoXml> documento_;  // owns the elements open and those kept
-    std::vector<Aperto> aperti_;
+    std::vector<Aperto> elementi_;
+    size_t aperti_ = 0;  // the elements open, the first of elementi_
+    std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
 
@@ -299,13 +342,14 @@ private:
 
 // The names of the element and of its ancestors, outermost first, joined by "$" (names of the
 // element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
-// measured first and written once, not rebuilt at each level.
-std::string PercorsoNodo(const cCampoXml& d, std::string_view campo) {
+// measured first and written once, not rebuilt at each level. Written in `percorso`, whose room
+// is kept from one node to the next.
+void PercorsoNodo(const cCampoXml& d, std::string_view campo, std::string& percorso) {
     const NodoXml* primo = ElementoDi(d);
     while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
     size_t lunghezza = 1 + campo.size();
     for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
-    std::string percorso(lunghezza, '$');
+    percorso.assign(lunghezza, '$');
     size_t fine = lunghezza - campo.size() - 1;
     percorso[fine] = '-';
     campo.copy(percorso.data() + fine + 1, campo.size());
@@ -314,7 +358,6 @@ std::string PercorsoNodo(const cCampoXml& d, std::string_view campo) {
         fine -= e->nome.size();
         e->nome.copy(percorso.data() + fine, e->nome.size());
     }
-    return percorso;
 }
 
 std::string CodiceFiscaleProprietario(const NodoXml* x) {
@@ -426,6 +469,7 @@ private:
     void FineDichiarazione();
 
     std::shared_ptr<cArchivioXml> corrente_;
+    std::string percorso_;  // the key of the node being collected (Inizio)
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
@@ -533,7 +577,7 @@ void Scrittura::FineDichiarazione() {
 
 void Scrittura::Elabora(cGestCollectionsXml& collezione) {
     for (const auto& voce : collezione)
-        if (auto d = std::dynamic_pointer_cast<cCampoXml>(voce)) ElaboraNodo(*d);
+        if (auto d = suite::Come<cCampoXml>(voce)) ElaboraNodo(*d);
 }
 
 void Scrittura::ElaboraNodo(cCampoXml& d) {
@@ -553,7 +597,8 @@ void Scrittura::Inizio(cCampoXml& d) {
     }
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
     if (corrente_ && !scartata_) {
-        std::string k = PercorsoNodo(d, d.MacroCampo(0));
+        std::string& k = percorso_;
+        PercorsoNodo(d, d.MacroCampo(0), k);
         auto campi = corrente_->Campi();
         if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
             // Without "Modulo" the replaced key is k itself, just found absent.
@@ -572,7 +617,7 @@ void Scrittura::Inizio(cCampoXml& d) {
             // found by adding, as k is never empty and an Add refused is a key taken.
             std::shared_ptr<ElementoXml> nuovo;
             while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
-            if (auto copia = std::dynamic_pointer_cast<cCampoXml>(nuovo)) copia->CopiaDati(d);
+            if (auto copia = suite::Come<cCampoXml>(nuovo)) copia->CopiaDati(d);
         }
     }
 }
@@ -584,14 +629,20 @@ void Scrittura::Termine(cCampoXml& d) {
 
 // ---- the events of a file -------------------------------------------------------------------------
 
-void CaricamentoXml::Percorri(const Trattenuto& t) {
-    scrittura_->Inizio(*t.dato);
-    for (const auto& f : t.figli) Percorri(*f);
-    scrittura_->Termine(*t.dato);
+void CaricamentoXml::Percorri() {
+    // Emptied also when the write throws: the reading ends then.
+    struct Vuotati {
+        std::vector<Passo>& passi;
+        ~Vuotati() { passi.clear(); }
+    } vuotati{passi_};
+    for (const Passo& p : passi_) {
+        if (p.termine) scrittura_->Termine(*p.dato);
+        else scrittura_->Inizio(*p.dato);
+    }
 }
 
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
-    Aperto* padre = aperti_.empty() ? nullptr : &aperti_.back();
+    Aperto* padre = Ultimo();
     // A node walked as it comes has its own step when its first child opens: with a child
     // element, its value is the one its map entry gave it.
     if (padre && scrittura_ && !padre->trattenuto && !padre->avviato) {
@@ -605,6 +656,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     n->attributi = std::move(attributi);
     n->padre = padreXml;
     NodoXml* nodo = n.get();
+    // Room for a few children at once: most elements of a return file have two or three.
+    if (padreXml->figli.empty()) padreXml->figli.reserve(4);
     padreXml->figli.push_back(std::move(n));
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
@@ -612,23 +665,15 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
-    std::unique_ptr<Trattenuto> albero;
-    Trattenuto* posto = nullptr;
     if (!scrittura_) {
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
-        dato = std::dynamic_pointer_cast<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
+        dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = std::make_shared<cCampoXml>();
         dato->Key = std::move(chiave);
-        if (trattenuto && padre && padre->trattenuto) {
-            // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
-            padre->posto->figli.push_back(std::make_unique<Trattenuto>(Trattenuto{dato}));
-            posto = padre->posto->figli.back().get();
-        } else if (trattenuto) {
-            albero = std::make_unique<Trattenuto>(Trattenuto{dato});
-            posto = albero.get();
-        }
+        // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
+        if (trattenuto) passi_.push_back(Passo{dato});
     }
     // With a write walk every data node is let go before its element (Chiusura).
     if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
@@ -637,23 +682,22 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
-    if (auto m = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice)) {
+    const auto& risposta = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice, padre ? padre->catena : 0);
+    if (const auto& m = risposta.campo) {
         dato->CopiaDati(*m);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
     }
-    // Made in place: an open element is a large object.
-    Aperto& aperto = aperti_.emplace_back();
+    Aperto& aperto = Apri();
     aperto.nodo = nodo;
     aperto.dato = std::move(dato);
-    aperto.albero = std::move(albero);
-    aperto.posto = posto;
     aperto.trattenuto = trattenuto;
+    aperto.catena = risposta.catena;
 }
 
 void CaricamentoXml::Testo(std::string testo) {
-    Aperto& a = aperti_.back();
+    Aperto& a = *Ultimo();
     if (a.figli++ == 0) {
         a.primoTesto = true;
         // A copy only when the element's node keeps the text too.
@@ -675,20 +719,21 @@ void CaricamentoXml::Chiusura() {
     // Taken off the open elements when done with (also when the write throws: the reading ends
     // then, and the open elements with it).
     struct Chiuso {
-        std::vector<Aperto>& aperti;
-        ~Chiuso() { aperti.pop_back(); }
-    } chiuso{aperti_};
-    Aperto& a = aperti_.back();
-    Aperto* padre = aperti_.size() > 1 ? &aperti_[aperti_.size() - 2] : nullptr;
+        CaricamentoXml& c;
+        ~Chiuso() { c.Chiudi(); }
+    } chiuso{*this};
+    Aperto& a = *Ultimo();
+    Aperto* padre = Penultimo();
     // 4. A node of one text child takes its text, one without children an empty value.
     if (a.figli == 0) a.dato->Value.clear();
     else if (a.figli == 1 && a.primoTesto) a.dato->Value = std::move(a.testo);
     if (padre) AggiungiCampo();
-    if (!scrittura_ || (a.trattenuto && padre && padre->trattenuto)) return;
+    if (!scrittura_) return;
+    if (a.trattenuto) passi_.push_back(Passo{std::move(a.dato), true});
+    if (a.trattenuto && padre && padre->trattenuto) return;
     // Written, then let go: the data node first, then its element, the last child of its parent.
     if (a.trattenuto) {
-        Percorri(*a.albero);
-        a.albero.reset();
+        Percorri();
     } else {
         if (!a.avviato) scrittura_->Inizio(*a.dato);
         scrittura_->Termine(*a.dato);

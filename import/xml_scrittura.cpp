@@ -2,11 +2,13 @@
 // current declaration, numbered when the archive holds several records per declaration, its values
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "base/come.h"
 #include "base/cp1252.h"
 #include "com/registro.h"
 #include "import/dispatcher.h"
@@ -46,43 +48,66 @@ constexpr const char* kClasseTessera = "cFnzTSS";
 const std::string kDataNonValida = "Data non valida";
 const std::string kConControllo = "Caratteri di controllo non ammessi in un testo";
 
-// The fields of the record being written, each looked up by name once: writing one record asks
+// The fields of the records being written, each looked up by name once: writing one record asks
 // for its key fields a dozen times, and a look-up by name costs more than the work done with the
-// field. Kept for one record object only, the one the writing of an archive set last, while that
-// object lives (a record laid out again for the next write, Ricambio, keeps its fields and so
-// their names), and forgotten with the records given back (DimenticaNumeriXml); any other record
-// is asked by name as before. A name the record lacks is never kept, and is asked again (and
-// refused again) each time.
+// field. Kept for the few record objects the writing of an archive set last (the record written
+// and the second record its numbers are searched with, Copia), each while that object lives (a
+// record laid out again for the next write, Ricambio, keeps its fields and so their names), and
+// forgotten with the records given back (DimenticaNumeriXml); any other record is asked by name
+// as before. A name the record lacks is never kept, and is asked again (and refused again) each
+// time.
 class CampiNoti {
 public:
     ::Field& Campo(Record& r, std::string_view nome) {
-        if (&r != record_ || vivo_.expired()) return CampoRecord(r, nome);
-        for (const auto& [nota, f] : noti_)
-            if (Uguale(nota, nome)) return *f;
+        Noto* n = Di(r);
+        if (!n) return CampoRecord(r, nome);
+        // Told apart by their length and first bytes, in one word (CortoDa, the whole of a name of
+        // fewer than eight), read once for the name asked for.
+        const uint64_t parola = Parola(nome);
+        for (const auto& c : n->campi)
+            if (c.parola == parola && c.nome.size() == nome.size() && (nome.size() < 8 || StessiByte(c.nome, nome)))
+                return *c.campo;
         ::Field& f = CampoRecord(r, nome);
-        noti_.emplace_back(std::string(nome), &f);
+        n->campi.push_back(Nome{std::string(nome), parola, &f});
         return f;
     }
-    // From now on for `r`.
+    // From now on for `r` as well, the record set longest ago forgotten; nullptr: for none.
     void Per(const std::shared_ptr<Record>& r) {
-        if (r.get() == record_ && !vivo_.expired()) return;
-        record_ = r.get();
-        vivo_ = r;
-        noti_.clear();
+        if (!r) {
+            noti_ = {};
+            return;
+        }
+        Noto* n = Di(*r);
+        if (!n) {
+            n = &noti_.back();
+            *n = Noto{r.get(), r, {}};
+        }
+        // The last set first: the first found.
+        std::rotate(noti_.begin(), noti_.begin() + (n - noti_.data()), noti_.begin() + (n - noti_.data()) + 1);
     }
 
 private:
-    Record* record_ = nullptr;
-    std::weak_ptr<Record> vivo_;  // whether record_ is still that record
-    // Field names are short: compared byte by byte, most differing at the length or the first.
-    static bool Uguale(const std::string& a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < b.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
+    struct Nome {
+        std::string nome;
+        uint64_t parola;  // Parola(nome)
+        ::Field* campo;
+    };
+    static uint64_t Parola(std::string_view nome) {
+        return nome.size() < 8 ? CortoDa(nome.data(), nome.size()) : OttoDa(nome.data());
+    }
+    struct Noto {
+        Record* record = nullptr;
+        std::weak_ptr<Record> vivo;  // whether record is still that record
+        std::vector<Nome> campi;
+    };
+    Noto* Di(const Record& r) {
+        for (auto& n : noti_)
+            if (n.record == &r && !n.vivo.expired()) return &n;
+        return nullptr;
     }
 
-    std::vector<std::pair<std::string, ::Field*>> noti_;
+    // The record written, its second record, and those of the other layout of a declaration.
+    std::array<Noto, 4> noti_;
 };
 
 CampiNoti& Noti() {
@@ -230,7 +255,9 @@ private:
 };
 
 Prestito Copia(Record& r, const cArchivioXml& w) {
-    Prestito c(Ricambio(*ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord()));
+    auto copia = Ricambio(*ModContr::Stato().DescrittoriCaricati[static_cast<size_t>(w.NumPds())], w.IndiceRecord());
+    if (copia) Noti().Per(copia);
+    Prestito c(std::move(copia));
     c->Attach(r.fdArchivio());
     c->SetKey(r.Key());
     c->setBuffer(r.buffer());
@@ -451,7 +478,7 @@ void Alternativo(Record& r, cGestCollectionsXml& campi, long posizione, const cC
         // The preceding alternative values, nearest first.
         std::vector<std::shared_ptr<cCampoXml>> prima;
         for (long p = posizione - 1; p >= 1; --p) {
-            auto x = std::dynamic_pointer_cast<cCampoXml>(campi.Item(p));
+            auto x = suite::Come<cCampoXml>(campi.Item(p));
             if (!x || x->Tipo().find(kAlternativi) == std::string::npos) break;
             prima.push_back(x);
         }
@@ -542,7 +569,7 @@ bool ScritturaArchivio::Esegui() {
             letto_ = r_->Reposition(false) == 0;
         }
         for (long p = 1; p <= campi->Count(); ++p) {
-            auto f = std::dynamic_pointer_cast<cCampoXml>(campi->Item(p));
+            auto f = suite::Come<cCampoXml>(campi->Item(p));
             if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
             campo_ = f->MacroCampo(0);
             try {
