@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -212,6 +213,13 @@ void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
     }
     for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
 }
+// A list of numbers of as many items is copied over in place, without the list's assignment.
+template <class T>
+    requires std::is_integral_v<T>
+void SeDiverso(std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() == b.size()) std::copy(b.begin(), b.end(), a.begin());
+    else a = b;
+}
 
 }  // namespace
 
@@ -254,11 +262,11 @@ void CopiaSenzaRecord(DescrittoreArchivio& d, const DescrittoreArchivio& da) {
     d.ModoNumeroElemento = da.ModoNumeroElemento;
     d.ModoNumElemProsp = da.ModoNumElemProsp;
     d.NumeroAltreChiavi = da.NumeroAltreChiavi;
-    d.PosAltreChiavi = da.PosAltreChiavi;
+    SeDiverso(d.PosAltreChiavi, da.PosAltreChiavi);
     SeDiverso(d.ValAltreChiavi, da.ValAltreChiavi);
-    d.TipoAltreChiavi = da.TipoAltreChiavi;
-    d.LenAltreChiavi = da.LenAltreChiavi;
-    d.ModoAltreChiavi = da.ModoAltreChiavi;
+    SeDiverso(d.TipoAltreChiavi, da.TipoAltreChiavi);
+    SeDiverso(d.LenAltreChiavi, da.LenAltreChiavi);
+    SeDiverso(d.ModoAltreChiavi, da.ModoAltreChiavi);
     SeDiverso(d.NomeScritto, da.NomeScritto);
 }
 

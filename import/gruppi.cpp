@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -171,23 +170,10 @@ std::string_view SenzaBianchi(std::string_view s) {
 // The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
 std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
 
-// The copy of the last group that a group of another quadro lets go, kept aside when nothing else
-// holds it: the next copy is made over it instead of anew (a declaration goes over every quadro
-// of the map).
-std::shared_ptr<cGruppo>& PadreDaParte() {
-    static auto* p = new std::shared_ptr<cGruppo>;
-    return *p;
-}
-
-void LasciaPadre(std::shared_ptr<cGruppo>& padre) {
-    if (padre.use_count() == 1 && typeid(*padre) == typeid(cGruppo)) PadreDaParte() = std::move(padre);
-    padre.reset();
-}
-
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
-    ImportazioneGruppo(const cQuadro& q, const cGruppo& g) : quadro_(q), gruppo_(g) {}
+    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g) : quadro_(q), mappa_(g), gruppo_(*g) {}
     void Esegui(int j);
 
 private:
@@ -196,6 +182,7 @@ private:
     bool HaIstanze(std::string_view dichiarante) const;
 
     const cQuadro& quadro_;
+    const std::shared_ptr<cGruppo>& mappa_;  // the map's own group
     const cGruppo& gruppo_;
     bool esiste_ = false;  // a stored element is being reused
     long v_ = -1;          // the element number of this group's instances
@@ -226,7 +213,7 @@ void ImportazioneGruppo::Esegui(int j) {
     const bool consolidato =
         Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
     if (!consolidato) r.Progressivo = 0;
-    if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) LasciaPadre(r.GruppoPadre);
+    if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) r.GruppoPadre.reset();
     if (!ModContr::ApriArchivio(1, d, true)) return;
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
@@ -274,14 +261,10 @@ void ImportazioneGruppo::Esegui(int j) {
     }
     if (d.FileArchivio) d.FileArchivio->Close();
     if (!RigheNumerate(d)) {
-        // A copy of the group: the one kept from the last group is copied over when nothing
-        // else holds it, which every map group of every declaration would otherwise make anew.
-        if (r.GruppoPadre && r.GruppoPadre.use_count() == 1 && typeid(*r.GruppoPadre) == typeid(cGruppo))
-            *r.GruppoPadre = gruppo_;
-        else if (auto& riserva = PadreDaParte(); riserva && riserva.use_count() == 1) {
-            *riserva = gruppo_;
-            r.GruppoPadre = std::move(riserva);
-        } else r.GruppoPadre = std::make_shared<cGruppo>(gruppo_);
+        // The map's group itself, not a copy of it (every map group of every declaration would
+        // make one): the parent is only read, for its name, quadro and archive line, which a
+        // group is given when it is added to its map and keeps.
+        r.GruppoPadre = mappa_;
         // Of the parent's archive only the position of its prospect element number is read
         // afterwards; a copy of the whole descriptor would also hold on to its record.
         r.ArchivioPadre.PosNumElemProsp = d.PosNumElemProsp;
@@ -377,7 +360,7 @@ void ImportaQuadro(const cQuadro& quadro) {
         if (r.Interrompi) return;
         auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        ImportazioneGruppo(quadro, *gruppo).Esegui(j);
+        ImportazioneGruppo(quadro, gruppo).Esegui(j);
     }
 }
 

@@ -333,6 +333,7 @@ bool Field::Scrivi(const char* nuovo) {
     const auto n = static_cast<size_t>(d_->dimensione);
     if (std::memcmp(qui, nuovo, n) == 0) return true;
     std::memcpy(qui, nuovo, n);
+    rec_->intatto_ = false;
     rec_->changed_ = true;
     rec_->AggiornaComponenti(&d_->nome);
     if (rec_->eventi_ && !rec_->FieldChange.Vuoto()) rec_->FieldChange(*this);
@@ -535,6 +536,7 @@ Record::Record(std::shared_ptr<const Descrittore> d, int layout) : desc_(std::mo
     if (!desc_) return;
     layout_ = desc_->Layout(layout);
     if (!layout_) return;
+    numeroLayout_ = layout;
     archivio_ = layout_->archivio;
     nomeDescrittore_ = desc_->nome;
     if (auto* a = desc_->Archivio(archivio_)) pathArchivio_ = a->nome;
@@ -543,6 +545,7 @@ Record::Record(std::shared_ptr<const Descrittore> d, int layout) : desc_(std::mo
     campi_.layout_.reset(new ::Field[campi.size()]);
     for (std::size_t i = 0; i < campi.size(); ++i) campi_.layout_[i] = ::Field(this, &campi[i]);
     ImmagineNuova();
+    intatto_ = true;
 }
 
 void Record::ImmagineNuova() {
@@ -561,12 +564,18 @@ void Record::ImmagineNuova() {
 }
 
 bool Record::Rinnova(const std::shared_ptr<const Descrittore>& d, int layout) {
-    if (!d || d != desc_ || !layout_ || d->Layout(layout) != layout_) return false;
+    // The descriptor never changes: the number the record was laid out with names its layout.
+    if (!d || d != desc_ || !layout_ || (layout != numeroLayout_ && d->Layout(layout) != layout_)) return false;
     if (!campi_.aggiunti_.empty() || !componenti_.empty() || !ChangeRecord.Vuoto() || !FieldChange.Vuoto() ||
         !WillChangeRecord.Vuoto())
         return false;
+    numeroLayout_ = layout;
     // The layout's fields stay as they were made: each names this record and its definition.
-    ImmagineNuova();
+    // An image nothing wrote since it was made is the one ImmagineNuova would make again, and
+    // names nothing set since are the layout's (a group of the import without rows lays its
+    // record out, attaches it and lets it go, for every declaration).
+    const bool intatto = intatto_;
+    if (!intatto) ImmagineNuova();
     handle_ = -1;
     indice_ = 0;
     vistaSegmenti_ = 0;
@@ -581,23 +590,29 @@ bool Record::Rinnova(const std::shared_ptr<const Descrittore>& d, int layout) {
     segmentiDi_ = -1;
     intervalli_.clear();
     // Usually the names the record already holds: compared before they are copied again.
-    if (nomeDescrittore_ != desc_->nome) nomeDescrittore_ = desc_->nome;
-    if (auto* a = desc_->Archivio(archivio_)) {
-        if (pathArchivio_ != a->nome) pathArchivio_ = a->nome;
-    } else {
-        pathArchivio_.clear();
+    if (!intatto) {
+        if (nomeDescrittore_ != desc_->nome) nomeDescrittore_ = desc_->nome;
+        if (auto* a = desc_->Archivio(archivio_)) {
+            if (pathArchivio_ != a->nome) pathArchivio_ = a->nome;
+        } else {
+            pathArchivio_.clear();
+        }
     }
     // The events as new ones, whose tokens start again.
     ChangeRecord = {};
     FieldChange = {};
     WillChangeRecord = {};
+    intatto_ = true;
     return true;
 }
 
 Record::~Record() = default;
 
 void Record::Estendi(size_t n) {
-    if (buffer_.size() < n) buffer_.resize(n, ' ');
+    if (buffer_.size() < n) {
+        buffer_.resize(n, ' ');
+        intatto_ = false;
+    }
 }
 
 void Record::setBuffer(std::string_view testo) {
@@ -614,11 +629,13 @@ void Record::setBuffer(std::string_view testo) {
         minimo = std::max(minimo, static_cast<size_t>(c.Start() + c.Length()));
     }
     buffer_.assign(testo.data(), testo.size());
+    intatto_ = false;
     Estendi(minimo);
     AggiornaComponenti();
 }
 
 void Record::Clear() {
+    intatto_ = false;
     std::size_t i = 0;
     // The layout's fields at once from its empty image (blanks and their empty values), then
     // those added in code, in their order.
@@ -641,6 +658,7 @@ void Record::Clear() {
 }
 
 void Record::CfinitExt(int ultimoCampo, int /*modo*/) {
+    intatto_ = false;
     int n = std::min(ultimoCampo, campi_.Count() - 1);
     for (int i = 0; i <= n; ++i) {
         auto& c = campi_.At(static_cast<size_t>(i));
@@ -747,6 +765,7 @@ bool Record::Prima() {
 }
 
 void Record::Letto(const std::string& img, bool eventi) {
+    intatto_ = false;
     Estendi(img.size());
     std::memcpy(buffer_.data(), img.data(), img.size());
     LettoNelBuffer(img.size(), eventi);
@@ -874,6 +893,7 @@ int Record::LetturaChiave(bool lock, bool eventi) {
     if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
     // A read that fails leaves the buffer as it was, so it can take the record in place.
     const bool nelBuffer = buffer_.size() >= static_cast<size_t>(L);
+    intatto_ = false;
     std::string img = nelBuffer ? std::string() : Immagine(L);
     if (Trovato(isamrk(handle_, nelBuffer ? buffer_.data() : img.data(), lock ? 1 : 0))) {
         if (nelBuffer)
@@ -909,6 +929,7 @@ int Record::Requery() {
     if (!Prima()) return stato_;
     if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
     const bool nelBuffer = buffer_.size() >= static_cast<size_t>(L);
+    intatto_ = false;
     std::string img = nelBuffer ? std::string() : Immagine(L);
     if (Trovato(isamrg(handle_, nelBuffer ? buffer_.data() : img.data(), 0))) {
         if (nelBuffer)
@@ -1016,6 +1037,7 @@ bool Record::Passo(int verso, int L) {
     uint64_t n = spostamenti_;
     if (vistaSegmenti_ <= 0 && buffer_.size() >= static_cast<size_t>(L)) {
         // A failed read leaves the buffer untouched, so the record can come straight into it.
+        intatto_ = false;
         r = isam::Passo(handle_, buffer_.data(), verso, n);
         if (r == 1) return false;
         if (Trovato(r)) {

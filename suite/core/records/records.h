@@ -192,7 +192,8 @@ public:
     // Lays the record out again exactly as Record(d, layout) would make it (image, position,
     // index, view, state, flags, names; attached to nothing), keeping its field list: for a
     // record of that very layout of that very descriptor, with no field added in code, no bound
-    // control and no event handler. False (the record untouched) for any other.
+    // control and no event handler. False (the record untouched) for any other. A record whose
+    // image and names are still those it was laid out with (only attached since) keeps them.
     bool Rinnova(const std::shared_ptr<const Descrittore>& d, int layout);
 
     // Every field empty (cfinit), blanks elsewhere; the length is kept.
@@ -250,9 +251,15 @@ public:
     // take them; a record of a descriptor set starts with its layout's archive and its
     // descriptor. Kept as given, nothing else reads them.
     const std::string& PathArchivio() const { return pathArchivio_; }
-    void setPathArchivio(std::string_view p) { pathArchivio_ = std::string(p); }
+    void setPathArchivio(std::string_view p) {
+        pathArchivio_ = std::string(p);
+        intatto_ = false;
+    }
     const std::string& NomeDescrittore() const { return nomeDescrittore_; }
-    void setNomeDescrittore(std::string_view n) { nomeDescrittore_ = std::string(n); }
+    void setNomeDescrittore(std::string_view n) {
+        nomeDescrittore_ = std::string(n);
+        intatto_ = false;
+    }
 
     // Bound controls: refreshed after setBuffer, reads, moves, Clear, and after a write of
     // their field through the layer. The record does not own them.
@@ -316,6 +323,11 @@ private:
     std::string pathArchivio_;
     std::string nomeDescrittore_;
     std::vector<KelComponent*> componenti_;
+    // The buffer is the layout's new image and the names the layout's, as ImmagineNuova and the
+    // laying out left them: every write of the buffer (a field, setBuffer, Clear, a read or a
+    // move) and of the names drops it. Layout number `numeroLayout_` of `desc_`.
+    bool intatto_ = false;
+    int numeroLayout_ = -1;
 };
 
 // A descriptor set: one loaded descriptor, its archives opened on request and its layouts.
