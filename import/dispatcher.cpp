@@ -41,9 +41,13 @@ std::string Minuscolo(std::string_view s) {
 // raises its error every time, as it is not kept.
 struct TestoDiviso {
     TestoDiviso(std::string t, std::string m)
-        : tag(std::move(t)), metodo(std::move(m)), classe(ClassePerTag(tag)), chiamaMetodo(metodo, Oggetto::TipoChiamata::Metodo) {}
+        : tag(std::move(t)),
+          metodo(std::move(m)),
+          classe(ClassePerTag(tag)),
+          chiamaMetodo(metodo, Oggetto::TipoChiamata::Metodo) {}
     std::string tag, metodo, classe;
     // The members the line calls, looked up once for the objects of its class (com/oggetto.h).
+    Oggetto::MembroCercato inizializza{"InitializeClass", Oggetto::TipoChiamata::Metodo};
     Oggetto::MembroCercato scriviNumero{"NumArchivio", Oggetto::TipoChiamata::Scrivi};
     Oggetto::MembroCercato chiamaMetodo;
     Oggetto::MembroCercato leggiNumero{"NumArchivio", Oggetto::TipoChiamata::Leggi};
@@ -188,7 +192,7 @@ void CGestFunzioni::Elabora() {
             auto istanza = suite::CreaOggetto(std::string(PrefissoProgId) + classe);
             istanze_[tag] = istanza;
             Variante telematico = s.FileTelematico ? Variante(std::shared_ptr<Oggetto>(s.FileTelematico)) : Variante::Niente();
-            fnChiamaPerNome(istanza, "InitializeClass", Oggetto::TipoChiamata::Metodo, telematico);
+            ChiamaPerNome(istanza, diviso->inizializza, telematico);
             if (telematico.EOggetto())
                 if (auto f = std::dynamic_pointer_cast<FileTelematico>(telematico.Riferimento())) s.FileTelematico = f;
         }

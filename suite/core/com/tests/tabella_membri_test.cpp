@@ -149,9 +149,9 @@ std::string Risposta(Chiama chiama) {
 }
 
 TEST(TabellaMembri, IlMembroCercatoRispondeComeIlNomeDopoOgniCambioDeiMembri) {
-    const std::pair<const char*, TC> membri[] = {{"alfa", TC::Metodo},      {"ALFA", TC::Leggi},   {"beta", TC::Scrivi},
-                                                 {"gamma", TC::Metodo},     {"Delta", TC::Metodo}, {"quadrors2", TC::Leggi},
-                                                 {"eta", TC::Scrivi},       {"zeta", TC::Scrivi}};
+    const std::pair<const char*, TC> membri[] = {
+        {"alfa", TC::Metodo},  {"ALFA", TC::Leggi},      {"beta", TC::Scrivi}, {"gamma", TC::Metodo},
+        {"Delta", TC::Metodo}, {"quadrors2", TC::Leggi}, {"eta", TC::Scrivi},  {"zeta", TC::Scrivi}};
     // Where a step registers: on one of the objects, on the table the bare object answers, or
     // nowhere; or the bare object and its table are made anew in the same place, the table with
     // fewer members than it had.
@@ -202,7 +202,8 @@ TEST(TabellaMembri, IlMembroCercatoRispondeComeIlNomeDopoOgniCambioDeiMembri) {
                 const auto [nome, tipo] = membri[i];
                 SCOPED_TRACE(std::string(nome) + " oggetto " + std::to_string(k) + " dopo " +
                              (v.nome ? v.nome : "nessuna registrazione"));
-                const std::string atteso = Risposta([&](auto& a, auto& r) { return o.ChiamaSeMembro(nome, tipo, a, r); });
+                const std::string atteso =
+                    Risposta([&](auto& a, auto& r) { return o.ChiamaSeMembro(nome, tipo, a, r); });
                 for (auto* c : {&cercati[k], &cercati[4]})
                     EXPECT_EQ(Risposta([&](auto& a, auto& r) { return o.ChiamaSeMembro((*c)[i], a, r); }), atteso);
             }
