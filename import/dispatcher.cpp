@@ -40,7 +40,17 @@ std::string Minuscolo(std::string_view s) {
 // declaration taking turns), so the texts split are kept, by text; a text that cannot be split
 // raises its error every time, as it is not kept.
 struct TestoDiviso {
+    TestoDiviso(std::string t, std::string m)
+        : tag(std::move(t)),
+          metodo(std::move(m)),
+          classe(ClassePerTag(tag)),
+          chiamaMetodo(metodo, Oggetto::TipoChiamata::Metodo) {}
     std::string tag, metodo, classe;
+    // The members the line calls, looked up once for the objects of its class (com/oggetto.h).
+    Oggetto::MembroCercato inizializza{"InitializeClass", Oggetto::TipoChiamata::Metodo};
+    Oggetto::MembroCercato scriviNumero{"NumArchivio", Oggetto::TipoChiamata::Scrivi};
+    Oggetto::MembroCercato chiamaMetodo;
+    Oggetto::MembroCercato leggiNumero{"NumArchivio", Oggetto::TipoChiamata::Leggi};
 };
 constexpr size_t kMassimiTestiDivisi = 256;
 
@@ -50,10 +60,7 @@ std::shared_ptr<TestoDiviso> DividiTesto(const std::string& testo) {
     thread_local std::unordered_map<std::string, std::shared_ptr<TestoDiviso>> divisi;
     if (auto it = divisi.find(testo); it != divisi.end()) return it->second;
     const std::vector<std::string> parti = Dividi(testo, '.');
-    auto diviso = std::make_shared<TestoDiviso>();
-    diviso->tag = Minuscolo(Parte(parti, 0));
-    diviso->metodo = Parte(parti, 1);
-    diviso->classe = ClassePerTag(diviso->tag);
+    auto diviso = std::make_shared<TestoDiviso>(Minuscolo(Parte(parti, 0)), Parte(parti, 1));
     if (divisi.size() >= kMassimiTestiDivisi) divisi.clear();
     divisi.emplace(testo, diviso);
     return diviso;
@@ -102,8 +109,12 @@ void ClassePostImportazione::TabellaPostImportazione::Aggiungi(
     });
 }
 
-Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_view membro, Oggetto::TipoChiamata tipo,
-                         Variante& argomento) {
+namespace {
+
+// fnChiamaPerNome of the member that `chiama(oggetto, argomenti, risultato)` finds and runs, as
+// Oggetto::ChiamaSeMembro does.
+template <class Chiama>
+Variante ChiamaIgnorandoErrori(const std::shared_ptr<Oggetto>& oggetto, Variante& argomento, Chiama&& chiama) {
     Oggetto::Argomenti a;
     if (!argomento.EVuoto()) a.push_back(argomento);
     try {
@@ -111,7 +122,7 @@ Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_vi
         // error and be ignored: it is passed over without raising that error, which costs more
         // than many a post-import member.
         Variante r;
-        if (!oggetto || !oggetto->ChiamaSeMembro(membro, tipo, a, r)) return {};
+        if (!oggetto || !chiama(*oggetto, a, r)) return {};
         if (!a.empty()) argomento = a[0];
         return r;
     } catch (...) {
@@ -120,6 +131,22 @@ Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_vi
         if (!a.empty()) argomento = a[0];
         return {};
     }
+}
+
+// fnChiamaPerNome of a member kept by the caller.
+Variante ChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, Oggetto::MembroCercato& membro, Variante& argomento) {
+    return ChiamaIgnorandoErrori(oggetto, argomento, [&membro](Oggetto& o, Oggetto::Argomenti& a, Variante& r) {
+        return o.ChiamaSeMembro(membro, a, r);
+    });
+}
+
+}  // namespace
+
+Variante fnChiamaPerNome(const std::shared_ptr<Oggetto>& oggetto, std::string_view membro, Oggetto::TipoChiamata tipo,
+                         Variante& argomento) {
+    return ChiamaIgnorandoErrori(oggetto, argomento, [&](Oggetto& o, Oggetto::Argomenti& a, Variante& r) {
+        return o.ChiamaSeMembro(membro, tipo, a, r);
+    });
 }
 
 std::string ClassePerTag(std::string_view tag) {
@@ -165,7 +192,7 @@ void CGestFunzioni::Elabora() {
             auto istanza = suite::CreaOggetto(std::string(PrefissoProgId) + classe);
             istanze_[tag] = istanza;
             Variante telematico = s.FileTelematico ? Variante(std::shared_ptr<Oggetto>(s.FileTelematico)) : Variante::Niente();
-            fnChiamaPerNome(istanza, "InitializeClass", Oggetto::TipoChiamata::Metodo, telematico);
+            ChiamaPerNome(istanza, diviso->inizializza, telematico);
             if (telematico.EOggetto())
                 if (auto f = std::dynamic_pointer_cast<FileTelematico>(telematico.Riferimento())) s.FileTelematico = f;
         }
@@ -176,16 +203,16 @@ void CGestFunzioni::Elabora() {
 
     // 5. - 7. The method on the record, and the archive it asks for.
     Variante zero(0);
-    fnChiamaPerNome(istanza, "NumArchivio", Oggetto::TipoChiamata::Scrivi, zero);
+    ChiamaPerNome(istanza, diviso->scriviNumero, zero);
     Variante record(std::make_shared<OggettoRecord>(archivio.Record));
-    fnChiamaPerNome(istanza, diviso->metodo, Oggetto::TipoChiamata::Metodo, record);
+    ChiamaPerNome(istanza, diviso->chiamaMetodo, record);
     if (record.EOggetto()) {
         const std::shared_ptr<Oggetto> dato = record.Riferimento();
         auto r = suite::Come<OggettoRecord>(dato);
         if (r && r->record) archivio.Record = r->record;
     }
     Variante vuoto;
-    const Variante numero = fnChiamaPerNome(istanza, "NumArchivio", Oggetto::TipoChiamata::Leggi, vuoto);
+    const Variante numero = ChiamaPerNome(istanza, diviso->leggiNumero, vuoto);
     try {
         numArchivio_ = numero.EVuoto() ? 0 : static_cast<int16_t>(std::trunc(numero.Doppio()));
     } catch (const Errore&) {

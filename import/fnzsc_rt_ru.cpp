@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "import/fnzsc.h"
+#include "import/oneri_interno.h"
+#include "import/routine_interno.h"
 #include "import/stato.h"
 #include "isam/isam.h"
 #include "records/records.h"
@@ -72,16 +74,37 @@ void cFnzSC::RT3(Record& r, bool partnership) {
     if (Testo(r, "QTFLAGRT12") == "S") Copia(r, "QTRT12C", "QTRT12B");
 }
 
+namespace {
+
+// The F24 flags of an RU row record, each name keeping its place in the layout it was found in:
+// the map hands every RU row record of a run in one of a few layouts.
+using CampiF24 = std::vector<ModImpTeOneri::CampoNoto>;
+
+// "X" in each of the flags, in their order.
+void SegnaF24(Record& r, CampiF24& campi) {
+    for (auto& c : campi) importazione::ScriviTesto(c(r), "X");
+}
+
+constexpr const char* kF24RU1[] = {"RU1F24P1", "RU1F24P2", "RU1F24P3", "RU1F24P4",  "RU1F24P5",  "RU1F24P6",
+                                   "RU1F24P7", "RU1F24P8", "RU1F24P9", "RU1F24P10", "RU1F24P11", "RU1F24P12"};
+constexpr const char* kF24RU2[] = {"RU2F24P1",  "RU2F24P2",  "RU3F24P1",  "RU3F24P2",  "RU5F24P1",  "RU5F24P2",
+                                   "RU5F24P3",  "RU5F24P4",  "RU5F24P5",  "RU5F24P6",  "RU5F24P7",  "RU5F24P8",
+                                   "RU5F24P9",  "RU5F24P10", "RU5F24P11", "RU5F24P12", "RU5F24P13", "RU5F24P14",
+                                   "RU5F24P15", "RU5F24P16"};
+
+}  // namespace
+
 void cFnzSC::RU1(Record& r) {
-    for (int i = 1; i <= 12; ++i) Imposta(r, "RU1F24P" + std::to_string(i), "X");
+    thread_local CampiF24 campi(std::begin(kF24RU1), std::end(kF24RU1));
+    SegnaF24(r, campi);
 }
 
 void cFnzSC::RU2(Record& r) {
     Imposta(r, "RUQSTAMP", "N");
     Imposta(r, "RUCALMAN", "N");
     Imposta(r, "RUCOMPAUTO", "A");
-    for (const char* c : {"RU2F24P1", "RU2F24P2", "RU3F24P1", "RU3F24P2"}) Imposta(r, c, "X");
-    for (int i = 1; i <= 16; ++i) Imposta(r, "RU5F24P" + std::to_string(i), "X");
+    thread_local CampiF24 campi(std::begin(kF24RU2), std::end(kF24RU2));
+    SegnaF24(r, campi);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "com/oggetto.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "com/errori_com.h"
 
@@ -71,6 +72,11 @@ std::size_t CercaChiave(std::size_t n, ChiaveDi chiaveDi, std::string_view nome)
 
 }  // namespace
 
+std::uint64_t Oggetto::Versione::Nuova() noexcept {
+    static std::atomic<std::uint64_t> ultima{0};
+    return ultima.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 Oggetto::~Oggetto() = default;
 
 std::string Oggetto::NomeClasse() const { return "Oggetto"; }
@@ -78,6 +84,7 @@ std::string Oggetto::NomeClasse() const { return "Oggetto"; }
 void Oggetto::RegistraMembro(std::string_view nome, TipoChiamata tipo, Corpo corpo) {
     const std::size_t posto = Posto(tipo);
     std::string chiave = Chiave(nome);
+    versione_.Cambia();
     auto it = std::lower_bound(ordine_.begin(), ordine_.end(), chiave,
                                [this](std::uint32_t i, const std::string& k) { return membri_[i].chiave < k; });
     if (it != ordine_.end() && membri_[*it].chiave == chiave) {
@@ -99,6 +106,7 @@ const Oggetto::MembroRegistrato* Oggetto::CercaMembroRegistrato(std::string_view
 void Oggetto::TabellaMembri::Registra(std::string_view nome, TipoChiamata tipo, CorpoDiClasse corpo) {
     const std::size_t posto = Posto(tipo);
     std::string chiave = Chiave(nome);
+    versione_.Cambia();
     auto it = std::lower_bound(voci_.begin(), voci_.end(), chiave,
                                [](const Voce& v, const std::string& k) { return v.chiave < k; });
     if (it != voci_.end() && it->chiave == chiave) {
@@ -167,20 +175,39 @@ bool Oggetto::HaMembro(std::string_view nome, TipoChiamata tipo) const {
     return static_cast<bool>(CorpoDelMembro(nome, tipo));
 }
 
-bool Oggetto::ChiamaSeMembro(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti, Variante& risultato) {
-    const CorpoTrovato r = CorpoDelMembro(nome, tipo);
-    if (r.proprio) {
+bool Oggetto::Esegui(const Corpo* proprio, const TabellaMembri::CorpoDiClasse* diClasse, Argomenti& argomenti,
+                     Variante& risultato) {
+    if (proprio) {
         // A copy: the body may re-register members of this object while it runs.
-        Corpo corpo = *r.proprio;
+        Corpo corpo = *proprio;
         risultato = corpo(argomenti);
         return true;
     }
-    if (r.diClasse) {
+    if (diClasse) {
         // the table does not change once filled
-        risultato = (*r.diClasse)(*this, argomenti);
+        risultato = (*diClasse)(*this, argomenti);
         return true;
     }
     return false;
+}
+
+bool Oggetto::ChiamaSeMembro(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti, Variante& risultato) {
+    const CorpoTrovato r = CorpoDelMembro(nome, tipo);
+    return Esegui(r.proprio, r.diClasse, argomenti, risultato);
+}
+
+bool Oggetto::ChiamaSeMembro(MembroCercato& membro, Argomenti& argomenti, Variante& risultato) {
+    const std::uint64_t versioneTabella = tabella_ ? tabella_->versione_.Numero() : 0;
+    if (!membro.cercato_ || membro.versione_ != versione_.Numero() || membro.versioneTabella_ != versioneTabella) {
+        const CorpoTrovato r = CorpoDelMembro(membro.nome_, membro.tipo_);
+        membro.proprio_ = r.proprio;
+        membro.diClasse_ = r.diClasse;
+        membro.versione_ = versione_.Numero();
+        membro.versioneTabella_ = versioneTabella;
+        membro.cercato_ = true;
+    }
+    // what was found, held here: the body may run a call through the same kept member
+    return Esegui(membro.proprio_, membro.diClasse_, argomenti, risultato);
 }
 
 Variante Oggetto::Chiama(std::string_view nome, TipoChiamata tipo, Argomenti& argomenti) {

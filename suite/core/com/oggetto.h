@@ -27,6 +27,32 @@
 class Oggetto : public std::enable_shared_from_this<Oggetto> {
 public:
     enum class TipoChiamata { Metodo = 1, Leggi = 2, Scrivi = 4 };
+
+    // The version of a set of members: 0 while none was registered, then a number of the
+    // process drawn anew at every registration and for every copy (a copy's members live
+    // elsewhere), and for what is left of a set moved away. So one number never stands for two
+    // different sets of members.
+    class Versione {
+    public:
+        Versione() = default;
+        Versione(const Versione&) : numero_(Nuova()) {}
+        Versione(Versione&& o) noexcept : numero_(Nuova()) { o.numero_ = Nuova(); }
+        Versione& operator=(const Versione&) {
+            numero_ = Nuova();
+            return *this;
+        }
+        Versione& operator=(Versione&& o) noexcept {
+            numero_ = Nuova();
+            o.numero_ = Nuova();
+            return *this;
+        }
+        void Cambia() { numero_ = Nuova(); }
+        std::uint64_t Numero() const { return numero_; }
+
+    private:
+        static std::uint64_t Nuova() noexcept;
+        std::uint64_t numero_ = 0;
+    };
     using Argomenti = std::vector<Variante>;
     // The body of a member: takes the arguments (by reference: a member may write back into
     // by-reference arguments) and returns the result (Empty for a procedure).
@@ -69,7 +95,30 @@ public:
         };
         const Voce* Cerca(std::string_view nome) const;
         std::vector<Voce> voci_;  // in name order
+        Versione versione_;
     };
+
+    // A member looked up once by a caller that calls it again and again (the post-import calls
+    // name the same few members for every record). What was found is kept with the versions of
+    // the members it was found among, the object's own and its table's: on an object whose
+    // versions are the same it is found again without a look-up, on any other the name is looked
+    // up anew. So it may serve every object of a class.
+    class MembroCercato {
+    public:
+        MembroCercato(std::string_view nome, TipoChiamata tipo) : nome_(nome), tipo_(tipo) {}
+
+    private:
+        friend class Oggetto;
+        std::string nome_;
+        TipoChiamata tipo_;
+        bool cercato_ = false;
+        std::uint64_t versione_ = 0, versioneTabella_ = 0;
+        const Corpo* proprio_ = nullptr;
+        const TabellaMembri::CorpoDiClasse* diClasse_ = nullptr;
+    };
+    // ChiamaSeMembro of the member kept in `membro`, looked up only when the members it was found
+    // among are not those of this object.
+    bool ChiamaSeMembro(MembroCercato& membro, Argomenti& argomenti, Variante& risultato);
 
 protected:
     Oggetto() = default;
@@ -93,6 +142,10 @@ protected:
     static Variante Facoltativo(const Argomenti& a, std::size_t i, Variante predefinito = {});
 
 private:
+    // Runs the body found (one of the two set); false when none is.
+    bool Esegui(const Corpo* proprio, const TabellaMembri::CorpoDiClasse* diClasse, Argomenti& argomenti,
+                Variante& risultato);
+
     // A member's bodies, index 0 method, 1 read, 2 write.
     struct MembroRegistrato {
         std::string chiave;
@@ -115,6 +168,7 @@ private:
     std::vector<MembroRegistrato> membri_;
     std::vector<std::uint32_t> ordine_;
     const TabellaMembri* tabella_ = nullptr;
+    Versione versione_;  // of the object's own members
 };
 
 // Late binding by member name. Errore 91 for a missing object (Nothing), 438 for a name that is not

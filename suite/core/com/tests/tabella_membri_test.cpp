@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,97 @@ TEST(TabellaMembri, TrovaINomiDalleLungheIniziComuni) {
         {lungo + "Z", "errore 438"},    {lungo, "errore 438"},          {"sbQuadroR", "errore 438"},
     };
     for (const auto& [nome, atteso] : casi) EXPECT_EQ(Esito(o, nome, TC::Metodo), atteso) << nome;
+}
+
+}  // namespace
+
+namespace {
+
+// ConTabella whose members the test registers while a kept look-up serves it.
+class Mutevole : public ConTabella {
+public:
+    using Oggetto::RegistraMembro;
+};
+
+// An object with no members of its own: it answers those of a table the test owns and changes.
+class SoloTabella : public Oggetto {
+public:
+    explicit SoloTabella(const TabellaMembri& t) { UsaTabella(t); }
+};
+
+// What ChiamaSeMembro answers, by name or through a kept look-up.
+template <class Chiama>
+std::string Risposta(Chiama chiama) {
+    Oggetto::Argomenti a{Variante(1)};
+    Variante r;
+    try {
+        return chiama(a, r) ? r.Testo() : "assente";
+    } catch (const Errore& e) {
+        return "errore " + std::to_string(e.Numero());
+    }
+}
+
+TEST(TabellaMembri, IlMembroCercatoRispondeComeIlNomeDopoOgniCambioDeiMembri) {
+    const std::pair<const char*, TC> membri[] = {
+        {"alfa", TC::Metodo},  {"ALFA", TC::Leggi},      {"beta", TC::Scrivi}, {"gamma", TC::Metodo},
+        {"Delta", TC::Metodo}, {"quadrors2", TC::Leggi}, {"eta", TC::Scrivi},  {"zeta", TC::Scrivi}};
+    // Where a step registers: on one of the objects, on the table the bare object answers, or
+    // nowhere; or the bare object and its table are made anew in the same place, the table with
+    // fewer members than it had.
+    enum class Dove { Niente, Uno, Due, Tabella, Rifatti };
+    const std::pair<Dove, Registrazione> passi[] = {
+        {Dove::Niente, {}},
+        {Dove::Uno, {"Delta", TC::Metodo, "delta.m nuovo"}},
+        {Dove::Due, {"gamma", TC::Metodo, "gamma.m nuovo"}},
+        {Dove::Tabella, {"ETA", TC::Scrivi, "eta.s tabella"}},
+        {Dove::Uno, {"alfa", TC::Leggi, "alfa.l nuovo"}},
+        {Dove::Tabella, {"Alfa", TC::Metodo, "alfa.m tabella"}},
+        {Dove::Due, {"QuadroRS2", TC::Leggi, "rs2.l nuovo"}},
+        {Dove::Rifatti, {}},
+        {Dove::Tabella, {"delta", TC::Metodo, "delta.m tabella"}},
+        {Dove::Rifatti, {}},
+    };
+    auto registra = [](Oggetto::TabellaMembri& t, const Registrazione& v) {
+        const char* r = v.risposta;
+        t.Registra(v.nome, v.tipo, [r](Oggetto&, Oggetto::Argomenti&) { return Variante(std::string(r)); });
+    };
+    std::optional<Oggetto::TabellaMembri> tabella;
+    std::optional<SoloTabella> nudo;
+    auto rifai = [&] {
+        nudo.reset();
+        tabella.emplace();
+        for (std::size_t i = 0; i < 6; ++i) registra(*tabella, kDiClasse[i]);
+        nudo.emplace(*tabella);
+    };
+    rifai();
+    Mutevole uno, due;
+    TuttoProprio tutto;
+    // the members kept for each object alone, and kept members that serve every object in turn
+    std::vector<Oggetto::MembroCercato> cercati[5];
+    for (auto& c : cercati)
+        for (const auto& [nome, tipo] : membri) c.emplace_back(nome, tipo);
+    for (const auto& [dove, v] : passi) {
+        switch (dove) {
+            case Dove::Niente: break;
+            case Dove::Uno: uno.RegistraMembro(v.nome, v.tipo, Risponde(v.risposta)); break;
+            case Dove::Due: due.RegistraMembro(v.nome, v.tipo, Risponde(v.risposta)); break;
+            case Dove::Tabella: registra(*tabella, v); break;
+            case Dove::Rifatti: rifai(); break;
+        }
+        Oggetto* oggetti[] = {&uno, &due, &tutto, &*nudo};
+        for (std::size_t k = 0; k < std::size(oggetti); ++k) {
+            Oggetto& o = *oggetti[k];
+            for (std::size_t i = 0; i < std::size(membri); ++i) {
+                const auto [nome, tipo] = membri[i];
+                SCOPED_TRACE(std::string(nome) + " oggetto " + std::to_string(k) + " dopo " +
+                             (v.nome ? v.nome : "nessuna registrazione"));
+                const std::string atteso =
+                    Risposta([&](auto& a, auto& r) { return o.ChiamaSeMembro(nome, tipo, a, r); });
+                for (auto* c : {&cercati[k], &cercati[4]})
+                    EXPECT_EQ(Risposta([&](auto& a, auto& r) { return o.ChiamaSeMembro((*c)[i], a, r); }), atteso);
+            }
+        }
+    }
 }
 
 }  // namespace
