@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,17 @@ bool FuoriBuffer(const std::string& buffer, long pos, long larghezza) {
 }
 
 std::string Nome(const ::Field& campo) { return suite::Cp1252ToUtf8(campo.Name()); }
+
+// The number of a text of one to `massimo` digits and nothing else; std::nullopt for any other.
+std::optional<long> SoloCifre(std::string_view s, std::size_t massimo) {
+    if (s.empty() || s.size() > massimo) return std::nullopt;
+    long n = 0;
+    for (const char c : s) {
+        if (!Cifra(c)) return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 bool Bisestile(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 
@@ -140,6 +152,14 @@ void ScriviNumeroChiave(std::string& buffer, long pos, long larghezza, const std
     if (larghezza == LarghezzaIntero || larghezza == LarghezzaLungo) {
         // An integer is stored only when it fits: a refused one leaves the text as it was.
         const bool intero = larghezza == LarghezzaIntero;
+        // Digits alone, no more than the field's: the number always fits, and is stored as the
+        // suite's store makes it (two or four bytes, low byte first) without its decimal reading;
+        // every key of every element passes through here with such a number.
+        if (const auto n = SoloCifre(valore, intero ? CifreIntero : CifreLungo)) {
+            if (intero) stint(static_cast<int>(*n), buffer.data() + pos);
+            else stlong(*n, buffer.data() + pos);
+            return;
+        }
         if (cfstore(valore.c_str(), buffer.data(), static_cast<int>(pos), static_cast<int>(larghezza),
                     intero ? TipoIntero : TipoLungo, intero ? CifreIntero : CifreLungo, 0) != 0)
             throw Errore(ErrOverflow, troppo());

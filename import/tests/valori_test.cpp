@@ -1,12 +1,14 @@
 // Amount writes of the import: a number written into an amount field stores what the record
 // layer's own write of its text stores, the first time and every time after, whatever the
-// measures of the field; a number the field refuses is refused every time.
+// measures of the field; a number the field refuses is refused every time. An element number of
+// a key stores what the suite's own store makes of its text, and is refused where that is.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "import/errori.h"
 #include "import/routine_interno.h"
+#include "kel32/kel32.h"
 #include "records/descrittore.h"
 #include "records/records.h"
 
@@ -37,6 +39,28 @@ TEST(ScritturaImporti, EveryWriteStoresWhatTheLayerStoresForTheTextAndTheMeasure
             EXPECT_EQ(rifiutato, !accettato) << c.numero << " " << c.lunghezza << " " << c.cifre << " " << passata;
             EXPECT_EQ(scritto.Field("A").RawValue(), atteso.Field("A").RawValue())
                 << c.numero << " " << c.lunghezza << " " << c.cifre << " " << c.decimali << " " << passata;
+        }
+}
+
+TEST(NumeriChiave, AnElementNumberStoresWhatTheSuitesStoreMakesOfItsText) {
+    // Digits that fit, leading zeros, one digit too many, signs, blanks, decimals and no number.
+    const char* testi[] = {"0",  "7",        "9999",      "0012", "12345", "99999999", "123456789", "00000001",
+                           "-3", " 42",      "42 ",       "+5",   "1.5",   "",         "x1",        "32767"};
+    for (const long larghezza : {importazione::LarghezzaIntero, importazione::LarghezzaLungo})
+        for (const char* t : testi) {
+            const std::string prima = "ab\x01\x02\x03\x04" "cd";
+            std::string atteso = prima, scritto = prima;
+            const bool intero = larghezza == importazione::LarghezzaIntero;
+            const bool accettato = cfstore(t, atteso.data(), 2, static_cast<int>(larghezza), intero ? TipoIntero : TipoLungo,
+                                           intero ? 4 : 8, 0) == 0;
+            bool rifiutato = false;
+            try {
+                importazione::ScriviNumeroChiave(scritto, 2, larghezza, t);
+            } catch (const Errore&) {
+                rifiutato = true;
+            }
+            EXPECT_EQ(rifiutato, !accettato) << t << " " << larghezza;
+            EXPECT_EQ(scritto, accettato ? atteso : prima) << t << " " << larghezza;
         }
 }
 
