@@ -198,7 +198,8 @@ std::vector<const cCampo*>& ValoriDaParte() {
 
 class CampiGruppo {
 public:
-    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {
+    CampiGruppo(const std::string& trovato, const std::string& mappa)
+        : trovato_(trovato), mappa_(mappa), senzaGruppo_(trovato == kSenzaGruppo) {
         delGruppo_.swap(ValoriDaParte());
         delGruppo_.clear();
     }
@@ -209,7 +210,9 @@ public:
     CampiGruppo(const CampiGruppo&) = delete;
     CampiGruppo& operator=(const CampiGruppo&) = delete;
     void Esegui();
-    const std::string& Codice() const { return codice_; }
+    // The code of the map line being imported, for the report: as much of the line as the code
+    // is long once the line is read, its first eight characters before.
+    std::string Codice() const { return riga_ ? std::string(VistaSinistra(*riga_, lunghezzaCodice_)) : std::string(); }
 
 private:
     // False: the whole walk stops.
@@ -219,14 +222,18 @@ private:
     // field of the map group, so gathered at its first field (again if the collection changed).
     const std::vector<const cCampo*>& ValoriDelGruppo();
     bool PerRighe() const;
-    bool Corrisponde(const std::string& casella, size_t i) const;
+    bool Corrisponde(const std::string& casella, size_t i, bool perRighe) const;
     void Completa();
 
     DescrittoreCampo& c_ = ModContr::Stato().CampoCorrente;
     DescrittoreArchivio& a_ = ModContr::Stato().ArchivioCorrente;
     const std::string& trovato_;
     const std::string& mappa_;
-    std::string codice_;  // the code of the map line being imported, for the report
+    const bool senzaGruppo_;  // the found group is none: the walk stops at the first field to import
+    // The map fields walked, held until the walk's failure is reported: riga_ is one's line.
+    std::shared_ptr<const ListaCampi> campi_;
+    const std::string* riga_ = nullptr;  // the map line being imported
+    long lunghezzaCodice_ = 0;
     std::string valore_;  // the value being written
     bool scritto_ = false;
     // What ValoriDelGruppo gathered, from the collection it holds with the count it had.
@@ -264,17 +271,18 @@ void CampiGruppo::Esegui() {
     // Held for the walk: the fields stay while their import runs.
     const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
     // The list held: the walk must not depend on what a field's import does to the lists.
-    const std::shared_ptr<const ListaCampi> delGruppo = CampiDi().Di(campi, mappa_);
-    for (const auto& e : *delGruppo)
+    campi_ = CampiDi().Di(campi, mappa_);
+    for (const auto& e : *campi_)
         if (!Campo(static_cast<const cCampo&>(*e))) return;
 }
 
 bool CampiGruppo::Campo(const cCampo& campo) {
     auto& r = Importazione();
     scritto_ = false;
-    codice_.assign(VistaSinistra(campo.RigaLst, 8));
+    riga_ = &campo.RigaLst;
+    lunghezzaCodice_ = 8;
     ModContr::GetCampo(campo.RigaLst, c_);
-    codice_.assign(VistaSinistra(campo.RigaLst, c_.LunghezzaCodice));
+    lunghezzaCodice_ = c_.LunghezzaCodice;
     // 1. - 2. Fields the map leaves out.
     const std::string& primo = Voce(c_, 1);
     if (primo == "*" || primo == "**") return true;
@@ -286,7 +294,7 @@ bool CampiGruppo::Campo(const cCampo& campo) {
         if (r.MacroCorrente == 1) ScriviCampo(codice, "");
         return true;
     }
-    if (trovato_ == kSenzaGruppo) return false;
+    if (senzaGruppo_) return false;
     CercaValori();
     if (!scritto_) Completa();
     return true;
@@ -299,9 +307,9 @@ bool CampiGruppo::PerRighe() const {
            a_.RigheElemento() != 1;
 }
 
-bool CampiGruppo::Corrisponde(const std::string& casella, size_t i) const {
+bool CampiGruppo::Corrisponde(const std::string& casella, size_t i, bool perRighe) const {
     const std::string& codice = c_.Codici[i];
-    if (!PerRighe()) return StessiByte(VistaSinistra(casella, c_.LunghezzaCodice), VistaSinistra(codice, c_.LunghezzaCodice));
+    if (!perRighe) return StessiByte(VistaSinistra(casella, c_.LunghezzaCodice), VistaSinistra(codice, c_.LunghezzaCodice));
     // The rows of the element's block, shifted by the code's distance from the first code.
     const long d =
         ValIntero(VistaMezzo(codice, c_.InizioRiga, 3)) - ValIntero(VistaMezzo(c_.Codici[0], c_.InizioRiga, 3));
@@ -323,16 +331,18 @@ void CampiGruppo::CercaValori() {
             if (Voce(c_, 1) == m) return true;
         return false;
     }();
+    // The archive's kind and block stay as they are while the field's values are written.
+    const bool perRighe = PerRighe();
     // ValoriDelGruppo holds the collection for the walk, as the map fields are held.
     for (const cCampo* valore : ValoriDelGruppo()) {
         const std::string& casella = valore->RigaLst;
         for (size_t i = 0; i < c_.Codici.size(); ++i) {
-            if (!Corrisponde(casella, i)) {
+            if (!Corrisponde(casella, i, perRighe)) {
                 // Once a value is written, a code that does not match ends this found value.
                 if (scritto_) break;
                 continue;
             }
-            if (!PerRighe() && durata) c_.LunghezzaValore = LunghezzaDurata;
+            if (!perRighe && durata) c_.LunghezzaValore = LunghezzaDurata;
             scritto_ = true;
             const std::string codice = c_.Codici[i];
             // Cut into a text of the walk, which keeps its room from value to value.
