@@ -14,7 +14,9 @@
 
 #include "base/cp1252.h"
 #include "base/env.h"
+#include "import/collezione.h"
 #include "import/errori.h"
+#include "import/oneri_interno.h"
 #include "import/routine_interno.h"
 #include "import/testo.h"
 #include "kel32/kel32.h"
@@ -231,8 +233,32 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
 // as upper case, the first in order), through the layout's index of names: a quadro's record
 // holds hundreds of fields, and every value of the import looks its field up. An unknown name
 // raises the record layer's error.
+// The map lines name the same few fields for every instance of every declaration: each name met
+// keeps, in a slot of the thread chosen by its bytes, the place its lookup found in the layout of
+// the record it was asked of (CampoNoto: the layout held with its table of names, so a set loaded
+// again is looked at anew). A slot taken by another name is given to it.
 ::Field& CampoRecord(Record& record, std::string_view nome) {
-    return record.Fields().Item(nome);
+    if (nome.empty() || nome.size() > 64) return record.Fields().Item(nome);
+    struct Posto {
+        std::string nome;
+        std::optional<ModImpTeOneri::CampoNoto> campo;  // over nome's characters
+    };
+    constexpr std::size_t kPosti = 256;  // a power of two
+    thread_local std::array<Posto, kPosti> posti;
+    std::uint64_t h = nome.size();
+    for (std::size_t i = 0; i < nome.size(); i += 8) {
+        const std::size_t n = std::min<std::size_t>(8, nome.size() - i);
+        h = (h ^ (n == 8 ? OttoDa(nome.data() + i) : CortoDa(nome.data() + i, n))) * 0x9E3779B97F4A7C15ull;
+    }
+    Posto& p = posti[static_cast<std::size_t>(h >> 56) & (kPosti - 1)];
+    if (!p.campo || !StessiByte(p.nome, nome)) {
+        // A name with a NUL in it would be cut there by the kept name's C form: never kept.
+        if (std::memchr(nome.data(), '\0', nome.size())) return record.Fields().Item(nome);
+        p.campo.reset();
+        p.nome.assign(nome);
+        p.campo.emplace(p.nome.c_str());
+    }
+    return (*p.campo)(record);
 }
 
 void ScriviTesto(::Field& campo, std::string_view testo) {
