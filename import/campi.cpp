@@ -52,21 +52,38 @@ bool Oltre(std::string_view gruppoItem, std::string_view gruppo, long numeroGrup
     return raggiunto;
 }
 
+// The collection an answer was worked out on, as it was: the very collection (not one made since
+// where it stood) at the same version (every item added or removed moves it).
+class CollezioneNotata {
+public:
+    bool Stessa(const std::shared_ptr<cGestCollections>& c) const {
+        return versione_ == c->Versione() && !nota_.owner_before(c) && !c.owner_before(nota_);
+    }
+    void Nota(const std::shared_ptr<cGestCollections>& c) {
+        nota_ = c;
+        versione_ = c->Versione();
+    }
+
+private:
+    std::weak_ptr<cGestCollections> nota_;
+    uint64_t versione_ = 0;
+};
+
 // Where each quadro's fields start in the map's fields collection, by the quadro's letters: the
 // walk of a group passes over every field of the quadri before its own without a look, so it
 // starts at the first field of its quadro. Made once per collection; a map read again is a new
-// collection, and one that grew (or was let go) is indexed again.
+// collection, and one changed since (or let go) is indexed again.
 class InizioQuadri {
 public:
     size_t Posizione(const std::shared_ptr<cGestCollections>& campi, std::string_view gruppo) {
-        if (campi_.lock() != campi || conteggio_ != campi->Count()) Indicizza(campi);
+        if (!campi_.Stessa(campi)) Indicizza(campi);
         auto it = inizio_.find(std::string(gruppo.substr(0, 2)));
         return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
     }
 
 private:
     void Indicizza(const std::shared_ptr<cGestCollections>& campi) {
-        campi_ = campi;
+        campi_.Nota(campi);
         conteggio_ = campi->Count();
         inizio_.clear();
         size_t i = 0;
@@ -77,7 +94,7 @@ private:
         }
     }
 
-    std::weak_ptr<cGestCollections> campi_;
+    CollezioneNotata campi_;
     long conteggio_ = -1;
     std::unordered_map<std::string, size_t> inizio_;
 };
@@ -92,20 +109,23 @@ InizioQuadri& Inizi() {
 // group number, or of other letters once the quadro was met). Every instance of a group walks the
 // same fields; gathered once per collection, as InizioQuadri.
 // A walk holds the list it goes over: what a field's import does to the lists (a collection that
-// grew lets them all go) does not reach it.
+// changed lets them all go) does not reach it.
 using ListaCampi = std::vector<std::shared_ptr<ElementoMappa>>;
 class CampiDeiGruppi {
 public:
     std::shared_ptr<const ListaCampi> Di(const std::shared_ptr<cGestCollections>& campi, const std::string& gruppo) {
-        if (campi_.lock() != campi || conteggio_ != campi->Count()) {
-            campi_ = campi;
-            conteggio_ = campi->Count();
+        if (!campi_.Stessa(campi)) {
+            campi_.Nota(campi);
             gruppi_.clear();
+            ultima_.reset();
         }
+        // The instances of a group come one after the other: the last list asked for is at hand.
+        if (ultima_ && StessiByte(ultimoGruppo_, gruppo)) return ultima_;
         auto [it, nuovo] = gruppi_.try_emplace(gruppo);
-        if (!nuovo) return it->second;
+        ultimoGruppo_ = gruppo;
+        if (!nuovo) return ultima_ = it->second;
         auto lista = std::make_shared<ListaCampi>();
-        it->second = lista;
+        it->second = ultima_ = lista;
         bool raggiunto = false;
         const long numero = NumeroGruppo(gruppo);
         const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, gruppo));
@@ -123,9 +143,10 @@ public:
     }
 
 private:
-    std::weak_ptr<cGestCollections> campi_;
-    long conteggio_ = -1;
+    CollezioneNotata campi_;
     std::unordered_map<std::string, std::shared_ptr<const ListaCampi>> gruppi_;
+    std::string ultimoGruppo_;
+    std::shared_ptr<const ListaCampi> ultima_;  // gruppi_'s list of ultimoGruppo_
 };
 
 CampiDeiGruppi& CampiDi() {
@@ -143,14 +164,14 @@ class InizioGruppi {
 public:
     // The position of the group's first value; the collection's end when the walk writes nothing.
     size_t Posizione(const std::shared_ptr<cGestCollections>& valori, const std::string& gruppo) {
-        if (valori_.lock() != valori || conteggio_ != valori->Count()) Indicizza(valori);
+        if (!valori_.Stessa(valori)) Indicizza(valori);
         auto it = inizio_.find(gruppo);
         return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
     }
 
 private:
     void Indicizza(const std::shared_ptr<cGestCollections>& valori) {
-        valori_ = valori;
+        valori_.Nota(valori);
         conteggio_ = valori->Count();
         inizio_.clear();
         // The highest group number met so far under each pair of letters.
@@ -178,7 +199,7 @@ private:
         }
     }
 
-    std::weak_ptr<cGestCollections> valori_;
+    CollezioneNotata valori_;
     long conteggio_ = -1;
     std::unordered_map<std::string, size_t> inizio_;
 };
@@ -188,24 +209,38 @@ InizioGruppi& IniziGruppi() {
     return *i;
 }
 
-// The room of the last walk's list of values, handed to the next walk of the thread: every
-// instance of every group gathers its values anew, into a list that would otherwise grow from
-// nothing each time.
-std::vector<const cCampo*>& ValoriDaParte() {
-    thread_local std::vector<const cCampo*> v;
+// The room of the last walk's list of values and of its value's text, handed to the next walk of
+// the thread: every instance of every group gathers its values anew, into room that would
+// otherwise grow from nothing each time.
+template <typename T>
+T& DaParte() {
+    thread_local T v;
     return v;
+}
+
+// `uso` takes the room kept aside, emptied; Restituisci gives it back when it is larger.
+template <typename T>
+void Prendi(T& uso) {
+    uso.swap(DaParte<T>());
+    uso.clear();
+}
+template <typename T>
+void Restituisci(T& uso) {
+    uso.clear();
+    T& aParte = DaParte<T>();
+    if (uso.capacity() > aParte.capacity()) uso.swap(aParte);
 }
 
 class CampiGruppo {
 public:
     CampiGruppo(const std::string& trovato, const std::string& mappa)
         : trovato_(trovato), mappa_(mappa), senzaGruppo_(trovato == kSenzaGruppo) {
-        delGruppo_.swap(ValoriDaParte());
-        delGruppo_.clear();
+        Prendi(delGruppo_);
+        Prendi(valore_);
     }
     ~CampiGruppo() {
-        delGruppo_.clear();
-        if (delGruppo_.capacity() > ValoriDaParte().capacity()) delGruppo_.swap(ValoriDaParte());
+        Restituisci(delGruppo_);
+        Restituisci(valore_);
     }
     CampiGruppo(const CampiGruppo&) = delete;
     CampiGruppo& operator=(const CampiGruppo&) = delete;
@@ -236,18 +271,18 @@ private:
     long lunghezzaCodice_ = 0;
     std::string valore_;  // the value being written
     bool scritto_ = false;
-    // What ValoriDelGruppo gathered, from the collection it holds with the count it had.
+    // What ValoriDelGruppo gathered, from the collection it holds at the version it had.
     std::shared_ptr<cGestCollections> valori_;
-    long conteggioValori_ = -1;
+    uint64_t versioneValori_ = 0;
     std::vector<const cCampo*> delGruppo_;
 };
 
 const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
     const std::shared_ptr<cGestCollections>& valori = ModContr::Stato().colCampiLog;
-    if (valori_ == valori && conteggioValori_ == valori->Count()) return delGruppo_;
+    if (valori_ == valori && versioneValori_ == valori->Versione()) return delGruppo_;
     // Held with the pointers taken from it.
     valori_ = valori;
-    conteggioValori_ = valori->Count();
+    versioneValori_ = valori->Versione();
     delGruppo_.clear();
     // The walk goes from the group's first value and stops at the first value past the group:
     // of the same letters and a higher group number, or of other letters once the group was met.
