@@ -1,7 +1,8 @@
 // Amount writes of the import: a number written into an amount field stores what the record
 // layer's own write of its text stores, the first time and every time after, whatever the
 // measures of the field; a number the field refuses is refused every time. An element number of
-// a key stores what the suite's own store makes of its text, and is refused where that is.
+// a key stores what the suite's own store makes of its text, and is refused where that is. A field
+// asked for by name is the one the record's own lookup finds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,33 @@ TEST(NumeriChiave, AnElementNumberStoresWhatTheSuitesStoreMakesOfItsText) {
             }
             EXPECT_EQ(rifiutato, !accettato) << t << " " << larghezza;
             EXPECT_EQ(scritto, accettato ? atteso : prima) << t << " " << larghezza;
+        }
+}
+
+TEST(CampiPerNome, EveryRecordGetsTheFieldItsOwnLookupFinds) {
+    // The same names at other places in each layout, a layout read anew at every round (it may
+    // stand where the one before stood), names asked other than as declared, a field added in
+    // code and a name no layout has.
+    const char* tracciati[] = {"CAMPO AA 0 0 4 4 0\nCAMPO BB 0 4 4 4 0\nCAMPO CC 0 8 4 4 0\n",
+                               "CAMPO CC 0 0 4 4 0\nCAMPO AA 0 4 4 4 0\n",
+                               "CAMPO BB 0 0 2 2 0\nCAMPO ZZ 0 2 2 2 0\nCAMPO AA 0 4 8 8 0\nCAMPO CC 0 12 4 4 0\n"};
+    const char* nomi[] = {"AA", "BB", "CC", "aa", " CC ", "ZZ", "XX", "QQ"};
+    for (int giro = 0; giro < 3; ++giro)
+        for (const char* t : tracciati) {
+            std::string errore;
+            auto d = LeggiDescrittore(
+                std::string("DESCRITTORE P\nVERSIONE 1\nARCHIVIO 0 /usr/diz4/p 100\nLAYOUT 0 L 0 100\n") + t, errore);
+            ASSERT_TRUE(d) << errore;
+            Record r(std::make_shared<const Descrittore>(std::move(*d)), 0);
+            if (giro == 1) r.Fields().Add("XX", TipoTesto, 60, 4, 4, 0);
+            for (const char* n : nomi) {
+                ::Field* atteso = r.Fields().Trova(n);
+                if (!atteso) {
+                    EXPECT_THROW(importazione::CampoRecord(r, n), Errore) << n << " " << giro;
+                    continue;
+                }
+                EXPECT_EQ(&importazione::CampoRecord(r, n), atteso) << n << " " << t << " " << giro;
+            }
         }
 }
 
