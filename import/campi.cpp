@@ -32,7 +32,7 @@ constexpr const char* kDurate[] = {"DURIEMAT1", "DURIEMAT2", "DURIEMAT3", "DURIE
 constexpr int16_t LunghezzaDurata = 17;
 
 // The number after a group's two letters.
-long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValIntero(nome.substr(2)) : 0; }
+long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValInteroCifre(nome.substr(2)) : 0; }
 
 const std::string& Voce(const DescrittoreCampo& c, long k) {
     if (k < 1 || k >= static_cast<long>(c.Macro().size()))
@@ -45,7 +45,7 @@ const std::string& Voce(const DescrittoreCampo& c, long k) {
 // (or, with `anchePerQuadro`, its quadro) has been met.
 // `numeroGruppo` is NumeroGruppo(gruppo), read once for the whole walk.
 bool Oltre(std::string_view gruppoItem, std::string_view gruppo, long numeroGruppo, bool& raggiunto, bool anchePerQuadro) {
-    if (gruppoItem.substr(0, 2) == gruppo.substr(0, 2)) {
+    if (StessiByte(gruppoItem.substr(0, 2), gruppo.substr(0, 2))) {
         if (anchePerQuadro) raggiunto = true;
         return numeroGruppo < NumeroGruppo(gruppoItem);
     }
@@ -183,7 +183,7 @@ private:
         for (const auto& e : *valori) {
             if (auto v = Come<const cCampo>(e.get())) {
                 const std::string& g = v->GruppoAppartenenza;
-                if (precedente && *precedente == g) {
+                if (precedente && StessiByte(*precedente, g)) {
                     ++i;
                     continue;
                 }
