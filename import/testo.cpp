@@ -134,12 +134,7 @@ std::string Left(std::string_view s, long n) {
     return std::string(s.substr(0, static_cast<size_t>(n)));
 }
 
-std::string Trim(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
+std::string Trim(std::string_view s) { return std::string(VistaTrim(s)); }
 
 bool IniziaCon(std::string_view s, std::string_view prefisso) {
     return s.size() >= prefisso.size() && s.substr(0, prefisso.size()) == prefisso;
