@@ -32,7 +32,7 @@ constexpr const char* kDurate[] = {"DURIEMAT1", "DURIEMAT2", "DURIEMAT3", "DURIE
 constexpr int16_t LunghezzaDurata = 17;
 
 // The number after a group's two letters.
-long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValIntero(nome.substr(2)) : 0; }
+long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValInteroCifre(nome.substr(2)) : 0; }
 
 const std::string& Voce(const DescrittoreCampo& c, long k) {
     if (k < 1 || k >= static_cast<long>(c.Macro().size()))
@@ -45,28 +45,45 @@ const std::string& Voce(const DescrittoreCampo& c, long k) {
 // (or, with `anchePerQuadro`, its quadro) has been met.
 // `numeroGruppo` is NumeroGruppo(gruppo), read once for the whole walk.
 bool Oltre(std::string_view gruppoItem, std::string_view gruppo, long numeroGruppo, bool& raggiunto, bool anchePerQuadro) {
-    if (gruppoItem.substr(0, 2) == gruppo.substr(0, 2)) {
+    if (StessiByte(gruppoItem.substr(0, 2), gruppo.substr(0, 2))) {
         if (anchePerQuadro) raggiunto = true;
         return numeroGruppo < NumeroGruppo(gruppoItem);
     }
     return raggiunto;
 }
 
+// The collection an answer was worked out on, as it was: the very collection (not one made since
+// where it stood) at the same version (every item added or removed moves it).
+class CollezioneNotata {
+public:
+    bool Stessa(const std::shared_ptr<cGestCollections>& c) const {
+        return versione_ == c->Versione() && !nota_.owner_before(c) && !c.owner_before(nota_);
+    }
+    void Nota(const std::shared_ptr<cGestCollections>& c) {
+        nota_ = c;
+        versione_ = c->Versione();
+    }
+
+private:
+    std::weak_ptr<cGestCollections> nota_;
+    uint64_t versione_ = 0;
+};
+
 // Where each quadro's fields start in the map's fields collection, by the quadro's letters: the
 // walk of a group passes over every field of the quadri before its own without a look, so it
 // starts at the first field of its quadro. Made once per collection; a map read again is a new
-// collection, and one that grew (or was let go) is indexed again.
+// collection, and one changed since (or let go) is indexed again.
 class InizioQuadri {
 public:
     size_t Posizione(const std::shared_ptr<cGestCollections>& campi, std::string_view gruppo) {
-        if (campi_.lock() != campi || conteggio_ != campi->Count()) Indicizza(campi);
+        if (!campi_.Stessa(campi)) Indicizza(campi);
         auto it = inizio_.find(std::string(gruppo.substr(0, 2)));
         return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
     }
 
 private:
     void Indicizza(const std::shared_ptr<cGestCollections>& campi) {
-        campi_ = campi;
+        campi_.Nota(campi);
         conteggio_ = campi->Count();
         inizio_.clear();
         size_t i = 0;
@@ -77,7 +94,7 @@ private:
         }
     }
 
-    std::weak_ptr<cGestCollections> campi_;
+    CollezioneNotata campi_;
     long conteggio_ = -1;
     std::unordered_map<std::string, size_t> inizio_;
 };
@@ -92,20 +109,23 @@ InizioQuadri& Inizi() {
 // group number, or of other letters once the quadro was met). Every instance of a group walks the
 // same fields; gathered once per collection, as InizioQuadri.
 // A walk holds the list it goes over: what a field's import does to the lists (a collection that
-// grew lets them all go) does not reach it.
+// changed lets them all go) does not reach it.
 using ListaCampi = std::vector<std::shared_ptr<ElementoMappa>>;
 class CampiDeiGruppi {
 public:
     std::shared_ptr<const ListaCampi> Di(const std::shared_ptr<cGestCollections>& campi, const std::string& gruppo) {
-        if (campi_.lock() != campi || conteggio_ != campi->Count()) {
-            campi_ = campi;
-            conteggio_ = campi->Count();
+        if (!campi_.Stessa(campi)) {
+            campi_.Nota(campi);
             gruppi_.clear();
+            ultima_.reset();
         }
+        // The instances of a group come one after the other: the last list asked for is at hand.
+        if (ultima_ && StessiByte(ultimoGruppo_, gruppo)) return ultima_;
         auto [it, nuovo] = gruppi_.try_emplace(gruppo);
-        if (!nuovo) return it->second;
+        ultimoGruppo_ = gruppo;
+        if (!nuovo) return ultima_ = it->second;
         auto lista = std::make_shared<ListaCampi>();
-        it->second = lista;
+        it->second = ultima_ = lista;
         bool raggiunto = false;
         const long numero = NumeroGruppo(gruppo);
         const auto inizio = campi->begin() + static_cast<long>(Inizi().Posizione(campi, gruppo));
@@ -123,9 +143,10 @@ public:
     }
 
 private:
-    std::weak_ptr<cGestCollections> campi_;
-    long conteggio_ = -1;
+    CollezioneNotata campi_;
     std::unordered_map<std::string, std::shared_ptr<const ListaCampi>> gruppi_;
+    std::string ultimoGruppo_;
+    std::shared_ptr<const ListaCampi> ultima_;  // gruppi_'s list of ultimoGruppo_
 };
 
 CampiDeiGruppi& CampiDi() {
@@ -143,14 +164,14 @@ class InizioGruppi {
 public:
     // The position of the group's first value; the collection's end when the walk writes nothing.
     size_t Posizione(const std::shared_ptr<cGestCollections>& valori, const std::string& gruppo) {
-        if (valori_.lock() != valori || conteggio_ != valori->Count()) Indicizza(valori);
+        if (!valori_.Stessa(valori)) Indicizza(valori);
         auto it = inizio_.find(gruppo);
         return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
     }
 
 private:
     void Indicizza(const std::shared_ptr<cGestCollections>& valori) {
-        valori_ = valori;
+        valori_.Nota(valori);
         conteggio_ = valori->Count();
         inizio_.clear();
         // The highest group number met so far under each pair of letters.
@@ -162,7 +183,7 @@ private:
         for (const auto& e : *valori) {
             if (auto v = Come<const cCampo>(e.get())) {
                 const std::string& g = v->GruppoAppartenenza;
-                if (precedente && *precedente == g) {
+                if (precedente && StessiByte(*precedente, g)) {
                     ++i;
                     continue;
                 }
@@ -178,7 +199,7 @@ private:
         }
     }
 
-    std::weak_ptr<cGestCollections> valori_;
+    CollezioneNotata valori_;
     long conteggio_ = -1;
     std::unordered_map<std::string, size_t> inizio_;
 };
@@ -188,28 +209,45 @@ InizioGruppi& IniziGruppi() {
     return *i;
 }
 
-// The room of the last walk's list of values, handed to the next walk of the thread: every
-// instance of every group gathers its values anew, into a list that would otherwise grow from
-// nothing each time.
-std::vector<const cCampo*>& ValoriDaParte() {
-    thread_local std::vector<const cCampo*> v;
+// The room of the last walk's list of values and of its value's text, handed to the next walk of
+// the thread: every instance of every group gathers its values anew, into room that would
+// otherwise grow from nothing each time.
+template <typename T>
+T& DaParte() {
+    thread_local T v;
     return v;
+}
+
+// `uso` takes the room kept aside, emptied; Restituisci gives it back when it is larger.
+template <typename T>
+void Prendi(T& uso) {
+    uso.swap(DaParte<T>());
+    uso.clear();
+}
+template <typename T>
+void Restituisci(T& uso) {
+    uso.clear();
+    T& aParte = DaParte<T>();
+    if (uso.capacity() > aParte.capacity()) uso.swap(aParte);
 }
 
 class CampiGruppo {
 public:
-    CampiGruppo(const std::string& trovato, const std::string& mappa) : trovato_(trovato), mappa_(mappa) {
-        delGruppo_.swap(ValoriDaParte());
-        delGruppo_.clear();
+    CampiGruppo(const std::string& trovato, const std::string& mappa)
+        : trovato_(trovato), mappa_(mappa), senzaGruppo_(trovato == kSenzaGruppo) {
+        Prendi(delGruppo_);
+        Prendi(valore_);
     }
     ~CampiGruppo() {
-        delGruppo_.clear();
-        if (delGruppo_.capacity() > ValoriDaParte().capacity()) delGruppo_.swap(ValoriDaParte());
+        Restituisci(delGruppo_);
+        Restituisci(valore_);
     }
     CampiGruppo(const CampiGruppo&) = delete;
     CampiGruppo& operator=(const CampiGruppo&) = delete;
     void Esegui();
-    const std::string& Codice() const { return codice_; }
+    // The code of the map line being imported, for the report: as much of the line as the code
+    // is long once the line is read, its first eight characters before.
+    std::string Codice() const { return riga_ ? std::string(VistaSinistra(*riga_, lunghezzaCodice_)) : std::string(); }
 
 private:
     // False: the whole walk stops.
@@ -219,28 +257,32 @@ private:
     // field of the map group, so gathered at its first field (again if the collection changed).
     const std::vector<const cCampo*>& ValoriDelGruppo();
     bool PerRighe() const;
-    bool Corrisponde(const std::string& casella, size_t i) const;
+    bool Corrisponde(const std::string& casella, size_t i, bool perRighe) const;
     void Completa();
 
     DescrittoreCampo& c_ = ModContr::Stato().CampoCorrente;
     DescrittoreArchivio& a_ = ModContr::Stato().ArchivioCorrente;
     const std::string& trovato_;
     const std::string& mappa_;
-    std::string codice_;  // the code of the map line being imported, for the report
+    const bool senzaGruppo_;  // the found group is none: the walk stops at the first field to import
+    // The map fields walked, held until the walk's failure is reported: riga_ is one's line.
+    std::shared_ptr<const ListaCampi> campi_;
+    const std::string* riga_ = nullptr;  // the map line being imported
+    long lunghezzaCodice_ = 0;
     std::string valore_;  // the value being written
     bool scritto_ = false;
-    // What ValoriDelGruppo gathered, from the collection it holds with the count it had.
+    // What ValoriDelGruppo gathered, from the collection it holds at the version it had.
     std::shared_ptr<cGestCollections> valori_;
-    long conteggioValori_ = -1;
+    uint64_t versioneValori_ = 0;
     std::vector<const cCampo*> delGruppo_;
 };
 
 const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
     const std::shared_ptr<cGestCollections>& valori = ModContr::Stato().colCampiLog;
-    if (valori_ == valori && conteggioValori_ == valori->Count()) return delGruppo_;
+    if (valori_ == valori && versioneValori_ == valori->Versione()) return delGruppo_;
     // Held with the pointers taken from it.
     valori_ = valori;
-    conteggioValori_ = valori->Count();
+    versioneValori_ = valori->Versione();
     delGruppo_.clear();
     // The walk goes from the group's first value and stops at the first value past the group:
     // of the same letters and a higher group number, or of other letters once the group was met.
@@ -264,17 +306,18 @@ void CampiGruppo::Esegui() {
     // Held for the walk: the fields stay while their import runs.
     const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
     // The list held: the walk must not depend on what a field's import does to the lists.
-    const std::shared_ptr<const ListaCampi> delGruppo = CampiDi().Di(campi, mappa_);
-    for (const auto& e : *delGruppo)
+    campi_ = CampiDi().Di(campi, mappa_);
+    for (const auto& e : *campi_)
         if (!Campo(static_cast<const cCampo&>(*e))) return;
 }
 
 bool CampiGruppo::Campo(const cCampo& campo) {
     auto& r = Importazione();
     scritto_ = false;
-    codice_.assign(VistaSinistra(campo.RigaLst, 8));
+    riga_ = &campo.RigaLst;
+    lunghezzaCodice_ = 8;
     ModContr::GetCampo(campo.RigaLst, c_);
-    codice_.assign(VistaSinistra(campo.RigaLst, c_.LunghezzaCodice));
+    lunghezzaCodice_ = c_.LunghezzaCodice;
     // 1. - 2. Fields the map leaves out.
     const std::string& primo = Voce(c_, 1);
     if (primo == "*" || primo == "**") return true;
@@ -286,7 +329,7 @@ bool CampiGruppo::Campo(const cCampo& campo) {
         if (r.MacroCorrente == 1) ScriviCampo(codice, "");
         return true;
     }
-    if (trovato_ == kSenzaGruppo) return false;
+    if (senzaGruppo_) return false;
     CercaValori();
     if (!scritto_) Completa();
     return true;
@@ -299,9 +342,9 @@ bool CampiGruppo::PerRighe() const {
            a_.RigheElemento() != 1;
 }
 
-bool CampiGruppo::Corrisponde(const std::string& casella, size_t i) const {
+bool CampiGruppo::Corrisponde(const std::string& casella, size_t i, bool perRighe) const {
     const std::string& codice = c_.Codici[i];
-    if (!PerRighe()) return StessiByte(VistaSinistra(casella, c_.LunghezzaCodice), VistaSinistra(codice, c_.LunghezzaCodice));
+    if (!perRighe) return StessiByte(VistaSinistra(casella, c_.LunghezzaCodice), VistaSinistra(codice, c_.LunghezzaCodice));
     // The rows of the element's block, shifted by the code's distance from the first code.
     const long d =
         ValIntero(VistaMezzo(codice, c_.InizioRiga, 3)) - ValIntero(VistaMezzo(c_.Codici[0], c_.InizioRiga, 3));
@@ -323,16 +366,18 @@ void CampiGruppo::CercaValori() {
             if (Voce(c_, 1) == m) return true;
         return false;
     }();
+    // The archive's kind and block stay as they are while the field's values are written.
+    const bool perRighe = PerRighe();
     // ValoriDelGruppo holds the collection for the walk, as the map fields are held.
     for (const cCampo* valore : ValoriDelGruppo()) {
         const std::string& casella = valore->RigaLst;
         for (size_t i = 0; i < c_.Codici.size(); ++i) {
-            if (!Corrisponde(casella, i)) {
+            if (!Corrisponde(casella, i, perRighe)) {
                 // Once a value is written, a code that does not match ends this found value.
                 if (scritto_) break;
                 continue;
             }
-            if (!PerRighe() && durata) c_.LunghezzaValore = LunghezzaDurata;
+            if (!perRighe && durata) c_.LunghezzaValore = LunghezzaDurata;
             scritto_ = true;
             const std::string codice = c_.Codici[i];
             // Cut into a text of the walk, which keeps its room from value to value.

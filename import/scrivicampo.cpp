@@ -107,8 +107,8 @@ void Scrittura::Esegui() {
     if (f.Tipo() == TipoTesto && ConCaratteriDiControllo(valore_)) throw ValoreRifiutato(Trim(valore_), kConControllo);
     // File value 1: a box takes the marked-box letter for "1", the value itself otherwise.
     if (n >= 3 && Voce(c_, n - 1).size() == 1 && f.Cifre() == 1) {
-        const std::string t = Trim(valore_);
-        ScriviTesto(f, t == "1" ? Voce(c_, n - 1) : t);
+        const std::string_view t = VistaTrim(valore_);
+        ScriviTesto(f, t == "1" ? std::string_view(Voce(c_, n - 1)) : t);
         return;
     }
     // File value 2: spread over every target.
@@ -202,8 +202,9 @@ void Scrittura::PerTipo(::Field& f, bool seguito) {
     const int tipo = f.Tipo();
     if (tipo == TipoTesto) {
         // A date held as text is a date all the same: stored as the file gives it, once it is one.
-        if (c_.Formato == kFormatoData && !seguito && !Trim(valore_).empty()) DataDelFile(valore_);
-        ScriviTesto(f, seguito ? f.Value().Testo() + Seguito(valore_) : Trim(valore_));
+        if (c_.Formato == kFormatoData && !seguito && !VistaTrim(valore_).empty()) DataDelFile(valore_);
+        if (seguito) ScriviTesto(f, f.Value().Testo() + Seguito(valore_));
+        else ScriviTesto(f, VistaTrim(valore_));
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
     } else if (Numerico(tipo)) {
         ScriviNumero(f, TestoNumero(valore_, true));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <iterator>
@@ -134,12 +135,7 @@ std::string Left(std::string_view s, long n) {
     return std::string(s.substr(0, static_cast<size_t>(n)));
 }
 
-std::string Trim(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
+std::string Trim(std::string_view s) { return std::string(VistaTrim(s)); }
 
 bool IniziaCon(std::string_view s, std::string_view prefisso) {
     return s.size() >= prefisso.size() && s.substr(0, prefisso.size()) == prefisso;
@@ -148,7 +144,8 @@ bool IniziaCon(std::string_view s, std::string_view prefisso) {
 void Sovrascrivi(std::string& buf, long pos, std::string_view testo, long massimo) {
     if (pos < 0 || static_cast<size_t>(pos) >= buf.size() || massimo <= 0) return;
     size_t n = std::min({testo.size(), static_cast<size_t>(massimo), buf.size() - static_cast<size_t>(pos)});
-    buf.replace(static_cast<size_t>(pos), n, testo.substr(0, n));
+    // As many characters as are replaced: moved in place (the text may lie in `buf` itself).
+    if (n > 0) std::memmove(buf.data() + pos, testo.data(), n);
 }
 
 std::string Tratto(std::string_view s, long pos, long n) {
@@ -160,8 +157,9 @@ std::string Tratto(std::string_view s, long pos, long n) {
 }
 
 std::string Larghezza(std::string_view s, long n) {
-    std::string t(s.substr(0, std::min(s.size(), static_cast<size_t>(std::max(n, 0L)))));
-    t.resize(static_cast<size_t>(std::max(n, 0L)), ' ');
+    const size_t larghezza = static_cast<size_t>(std::max(n, 0L));
+    std::string t(larghezza, ' ');
+    if (const size_t k = std::min(s.size(), larghezza); k > 0) std::memcpy(t.data(), s.data(), k);
     return t;
 }
 

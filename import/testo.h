@@ -42,6 +42,13 @@ inline std::string_view VistaSinistra(std::string_view s, long n) {
 }
 // Blanks trimmed from both ends.
 std::string Trim(std::string_view s);
+// Trim as a view into `s`, for a text written or compared where it lies.
+inline std::string_view VistaTrim(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return s.substr(a, b - a);
+}
 bool IniziaCon(std::string_view s, std::string_view prefisso);
 
 // Writes `testo` over `buf` from offset `pos` (from 0): at most `massimo` characters, and never

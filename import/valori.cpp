@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/cp1252.h"
 #include "base/env.h"
+#include "import/collezione.h"
 #include "import/errori.h"
+#include "import/oneri_interno.h"
 #include "import/routine_interno.h"
 #include "import/testo.h"
 #include "kel32/kel32.h"
@@ -33,6 +36,17 @@ bool FuoriBuffer(const std::string& buffer, long pos, long larghezza) {
 }
 
 std::string Nome(const ::Field& campo) { return suite::Cp1252ToUtf8(campo.Name()); }
+
+// The number of a text of one to `massimo` digits and nothing else; std::nullopt for any other.
+std::optional<long> SoloCifre(std::string_view s, std::size_t massimo) {
+    if (s.empty() || s.size() > massimo) return std::nullopt;
+    long n = 0;
+    for (const char c : s) {
+        if (!Cifra(c)) return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 bool Bisestile(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 
@@ -140,6 +154,14 @@ void ScriviNumeroChiave(std::string& buffer, long pos, long larghezza, const std
     if (larghezza == LarghezzaIntero || larghezza == LarghezzaLungo) {
         // An integer is stored only when it fits: a refused one leaves the text as it was.
         const bool intero = larghezza == LarghezzaIntero;
+        // Digits alone, no more than the field's: the number always fits, and is stored as the
+        // suite's store makes it (two or four bytes, low byte first) without its decimal reading;
+        // every key of every element passes through here with such a number.
+        if (const auto n = SoloCifre(valore, intero ? CifreIntero : CifreLungo)) {
+            if (intero) stint(static_cast<int>(*n), buffer.data() + pos);
+            else stlong(*n, buffer.data() + pos);
+            return;
+        }
         if (cfstore(valore.c_str(), buffer.data(), static_cast<int>(pos), static_cast<int>(larghezza),
                     intero ? TipoIntero : TipoLungo, intero ? CifreIntero : CifreLungo, 0) != 0)
             throw Errore(ErrOverflow, troppo());
@@ -211,8 +233,32 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
 // as upper case, the first in order), through the layout's index of names: a quadro's record
 // holds hundreds of fields, and every value of the import looks its field up. An unknown name
 // raises the record layer's error.
+// The map lines name the same few fields for every instance of every declaration: each name met
+// keeps, in a slot of the thread chosen by its bytes, the place its lookup found in the layout of
+// the record it was asked of (CampoNoto: the layout held with its table of names, so a set loaded
+// again is looked at anew). A slot taken by another name is given to it.
 ::Field& CampoRecord(Record& record, std::string_view nome) {
-    return record.Fields().Item(nome);
+    if (nome.empty() || nome.size() > 64) return record.Fields().Item(nome);
+    struct Posto {
+        std::string nome;
+        std::optional<ModImpTeOneri::CampoNoto> campo;  // over nome's characters
+    };
+    constexpr std::size_t kPosti = 256;  // a power of two
+    thread_local std::array<Posto, kPosti> posti;
+    std::uint64_t h = nome.size();
+    for (std::size_t i = 0; i < nome.size(); i += 8) {
+        const std::size_t n = std::min<std::size_t>(8, nome.size() - i);
+        h = (h ^ (n == 8 ? OttoDa(nome.data() + i) : CortoDa(nome.data() + i, n))) * 0x9E3779B97F4A7C15ull;
+    }
+    Posto& p = posti[static_cast<std::size_t>(h >> 56) & (kPosti - 1)];
+    if (!p.campo || !StessiByte(p.nome, nome)) {
+        // A name with a NUL in it would be cut there by the kept name's C form: never kept.
+        if (std::memchr(nome.data(), '\0', nome.size())) return record.Fields().Item(nome);
+        p.campo.reset();
+        p.nome.assign(nome);
+        p.campo.emplace(p.nome.c_str());
+    }
+    return (*p.campo)(record);
 }
 
 void ScriviTesto(::Field& campo, std::string_view testo) {

@@ -1,12 +1,15 @@
 // Amount writes of the import: a number written into an amount field stores what the record
 // layer's own write of its text stores, the first time and every time after, whatever the
-// measures of the field; a number the field refuses is refused every time.
+// measures of the field; a number the field refuses is refused every time. An element number of
+// a key stores what the suite's own store makes of its text, and is refused where that is. A field
+// asked for by name is the one the record's own lookup finds.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "import/errori.h"
 #include "import/routine_interno.h"
+#include "kel32/kel32.h"
 #include "records/descrittore.h"
 #include "records/records.h"
 
@@ -37,6 +40,55 @@ TEST(ScritturaImporti, EveryWriteStoresWhatTheLayerStoresForTheTextAndTheMeasure
             EXPECT_EQ(rifiutato, !accettato) << c.numero << " " << c.lunghezza << " " << c.cifre << " " << passata;
             EXPECT_EQ(scritto.Field("A").RawValue(), atteso.Field("A").RawValue())
                 << c.numero << " " << c.lunghezza << " " << c.cifre << " " << c.decimali << " " << passata;
+        }
+}
+
+TEST(NumeriChiave, AnElementNumberStoresWhatTheSuitesStoreMakesOfItsText) {
+    // Digits that fit, leading zeros, one digit too many, signs, blanks, decimals and no number.
+    const char* testi[] = {"0",  "7",        "9999",      "0012", "12345", "99999999", "123456789", "00000001",
+                           "-3", " 42",      "42 ",       "+5",   "1.5",   "",         "x1",        "32767"};
+    for (const long larghezza : {importazione::LarghezzaIntero, importazione::LarghezzaLungo})
+        for (const char* t : testi) {
+            const std::string prima = "ab\x01\x02\x03\x04" "cd";
+            std::string atteso = prima, scritto = prima;
+            const bool intero = larghezza == importazione::LarghezzaIntero;
+            const bool accettato = cfstore(t, atteso.data(), 2, static_cast<int>(larghezza), intero ? TipoIntero : TipoLungo,
+                                           intero ? 4 : 8, 0) == 0;
+            bool rifiutato = false;
+            try {
+                importazione::ScriviNumeroChiave(scritto, 2, larghezza, t);
+            } catch (const Errore&) {
+                rifiutato = true;
+            }
+            EXPECT_EQ(rifiutato, !accettato) << t << " " << larghezza;
+            EXPECT_EQ(scritto, accettato ? atteso : prima) << t << " " << larghezza;
+        }
+}
+
+TEST(CampiPerNome, EveryRecordGetsTheFieldItsOwnLookupFinds) {
+    // The same names at other places in each layout, a layout read anew at every round (it may
+    // stand where the one before stood), names asked other than as declared, a field added in
+    // code and a name no layout has.
+    const char* tracciati[] = {"CAMPO AA 0 0 4 4 0\nCAMPO BB 0 4 4 4 0\nCAMPO CC 0 8 4 4 0\n",
+                               "CAMPO CC 0 0 4 4 0\nCAMPO AA 0 4 4 4 0\n",
+                               "CAMPO BB 0 0 2 2 0\nCAMPO ZZ 0 2 2 2 0\nCAMPO AA 0 4 8 8 0\nCAMPO CC 0 12 4 4 0\n"};
+    const char* nomi[] = {"AA", "BB", "CC", "aa", " CC ", "ZZ", "XX", "QQ"};
+    for (int giro = 0; giro < 3; ++giro)
+        for (const char* t : tracciati) {
+            std::string errore;
+            auto d = LeggiDescrittore(
+                std::string("DESCRITTORE P\nVERSIONE 1\nARCHIVIO 0 /usr/diz4/p 100\nLAYOUT 0 L 0 100\n") + t, errore);
+            ASSERT_TRUE(d) << errore;
+            Record r(std::make_shared<const Descrittore>(std::move(*d)), 0);
+            if (giro == 1) r.Fields().Add("XX", TipoTesto, 60, 4, 4, 0);
+            for (const char* n : nomi) {
+                ::Field* atteso = r.Fields().Trova(n);
+                if (!atteso) {
+                    EXPECT_THROW(importazione::CampoRecord(r, n), Errore) << n << " " << giro;
+                    continue;
+                }
+                EXPECT_EQ(&importazione::CampoRecord(r, n), atteso) << n << " " << t << " " << giro;
+            }
         }
 }
 
