@@ -246,6 +246,13 @@ inline PartiCampo& PartiDi(const std::string& riga) {
     return PartiPerTesto(riga);
 }
 
+// The codes converted by the telematic-file object, one call for each, in their order.
+void Converti(std::vector<std::string>& codici) {
+    if (codici.empty()) return;
+    FileTelematico& t = Telematico();
+    for (auto& c : codici) t.ConvertiCodice(c);
+}
+
 // The widths that follow from the primary code once converted.
 void Larghezze(DescrittoreCampo& d) {
     const bool corto = d.Codici[0].size() == 6;
@@ -265,7 +272,7 @@ void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
     d.Formato.clear();
     d.ListaCodici = letto.ListaCodici;
     d.Codici = letto.Codici;
-    for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
+    Converti(d.Codici);
     Larghezze(d);
     d.NumeroCampi = letto.NumeroCampi;
     d.CampiArchivio = letto.CampiArchivio;
@@ -282,7 +289,7 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) {
         const std::vector<std::string>& parti = divisa.parti;
         d.ListaCodici = parti[0];
         d.Codici = divisa.codici;
-        for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
+        Converti(d.Codici);
         Larghezze(d);
         long n = Intero16(Parte(parti, 1));
         if (n < 0) throw Errore(ErrIndice, "Indice non compreso nell'intervallo");
