@@ -2,6 +2,7 @@
 // registers the declarations met, gathers the found groups and values of the quadro being
 // imported for the open declarant, and hands the declarant's ISA studies to the ISA importer.
 // Nothing is written to the archives here.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -74,36 +75,74 @@ std::string ChiaveValore(const std::string& codice, long ripetizioni) {
     return chiave.append(static_cast<size_t>(kAMassime), 'A').append(std::to_string(ripetizioni));
 }
 
-// Counts by text that hold for one log collection at a time: under another collection each
-// count starts again from 0. The texts stay in the table across collections (the log is made anew
-// for every declaration, and the next one brings the same codes and letters), so that a new log
-// costs no allocation; the table is emptied once it holds many texts.
+// Counts by text that hold for one log collection at a time within one scan: under another
+// collection, and in another scan, each count starts again from 0. The texts stay in a table that
+// the scans share one after another (the logs are made anew for every declaration, and the next
+// one brings the same codes and letters), so that a new log costs no allocation; the table is
+// emptied once it holds many texts. A scan started while another holds the table (from within
+// it) keeps one of its own.
+struct TabellaConteggi {
+    struct Conteggio {
+        long n = 0;
+        unsigned long generazione = 0;
+    };
+    std::unordered_map<std::string, Conteggio, HashByte, UgualeByte> voci;
+    unsigned long generazione = 0;
+    bool inUso = false;
+    // The items of the last log the counts were of when its scan left it: a new empty log is given
+    // room for as many at once (only its room: nothing that it holds or shows changes).
+    size_t ultimaLista = 0;
+};
 class ConteggiDellaLista {
 public:
-    long& Di(std::string_view testo, const std::shared_ptr<cGestCollections>& lista) {
-        if (lista != lista_) {
-            lista_ = lista;
-            ++generazione_;
-            if (voci_.size() >= kMassimi) voci_.clear();
+    explicit ConteggiDellaLista(TabellaConteggi& comune) {
+        if (comune.inUso) {
+            propria_ = std::make_unique<TabellaConteggi>();
+            t_ = propria_.get();
+        } else {
+            t_ = &comune;
         }
-        auto it = voci_.find(testo);
-        if (it == voci_.end()) it = voci_.emplace(std::string(testo), Conteggio{}).first;
-        Conteggio& c = it->second;
-        if (c.generazione != generazione_) c = Conteggio{0, generazione_};
+        t_->inUso = true;
+        ++t_->generazione;
+    }
+    ~ConteggiDellaLista() {
+        if (lista_) t_->ultimaLista = static_cast<size_t>(lista_->Count());
+        t_->inUso = false;
+    }
+    ConteggiDellaLista(const ConteggiDellaLista&) = delete;
+    ConteggiDellaLista& operator=(const ConteggiDellaLista&) = delete;
+
+    long& Di(std::string_view testo, const std::shared_ptr<cGestCollections>& lista) {
+        TabellaConteggi& t = *t_;
+        if (lista != lista_) {
+            if (lista_) t.ultimaLista = static_cast<size_t>(lista_->Count());
+            lista_ = lista;
+            ++t.generazione;
+            if (t.voci.size() >= kMassimi) t.voci.clear();
+            if (lista && lista->Count() == 0) lista->Prenota(std::min(t.ultimaLista, kMassimi));
+        }
+        auto it = t.voci.find(testo);
+        if (it == t.voci.end()) it = t.voci.emplace(std::string(testo), TabellaConteggi::Conteggio{}).first;
+        TabellaConteggi::Conteggio& c = it->second;
+        if (c.generazione != t.generazione) c = TabellaConteggi::Conteggio{0, t.generazione};
         return c.n;
     }
 
 private:
     static constexpr size_t kMassimi = 4096;
-    struct Conteggio {
-        long n = 0;
-        unsigned long generazione = 0;
-    };
-    std::unordered_map<std::string, Conteggio, HashByte, UgualeByte> voci_;
+    TabellaConteggi* t_ = nullptr;
+    std::unique_ptr<TabellaConteggi> propria_;
     // The collection the counts are of, held so that no other one takes its address meanwhile.
     std::shared_ptr<cGestCollections> lista_;
-    unsigned long generazione_ = 0;
 };
+TabellaConteggi& ConteggiDeiValori() {
+    static auto* t = new TabellaConteggi;
+    return *t;
+}
+TabellaConteggi& ConteggiDeiGruppi() {
+    static auto* t = new TabellaConteggi;
+    return *t;
+}
 
 // Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
 // and there is at least one. Files of the Agency are single-byte; one written by a program that
@@ -383,9 +422,9 @@ private:
     std::string riga_;  // the last record processed, for the reports after the scan
     // How many values each code has in the value log: the next one's key is made from that count
     // (ChiaveValore) instead of being searched along the code's keys.
-    ConteggiDellaLista ripetizioni_;
+    ConteggiDellaLista ripetizioni_{ConteggiDeiValori()};
     // The last found group of each quadro's letters in the group log, as UltimoGruppo counted it.
-    ConteggiDellaLista ultimiGruppi_;
+    ConteggiDellaLista ultimiGruppi_{ConteggiDeiGruppi()};
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
     std::string dichiarantePrecedente_;  // the declarant of the previous slot's group
