@@ -638,8 +638,8 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;
-    for (int i = 1; i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
-        if (macro[static_cast<size_t>(i)] != "-1") conDestinazione = true;
+    for (int i = 1; !conDestinazione && i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
+        conDestinazione = std::string_view(macro[static_cast<size_t>(i)]) != "-1";
     int16_t discostamento = discostamentoPrecedente_;
     if (conDestinazione) {
         // 4.4 The group decision.
