@@ -263,16 +263,21 @@ void Larghezze(DescrittoreCampo& d) {
     d.LunghezzaValore = corto ? 11 : 16;
 }
 
-// A line read before without fault, filled in the reading's order (a conversion that fails
-// leaves `d` as the reading would) over what `d` held, whose texts and lists keep their room.
+// A line read before without fault, filled in the reading's order over what `d` held, whose
+// texts and lists keep their room: their items are written over, not made anew. A conversion that
+// fails leaves `d` as the reading would, nothing after the codes filled.
 void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
-    d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
-    d.LunghezzaCodice = d.LunghezzaValore = d.NumeroCampi = 0;
-    d.CampiArchivio.clear();
-    d.Formato.clear();
-    d.ListaCodici = letto.ListaCodici;
-    d.Codici = letto.Codici;
-    Converti(d.Codici);
+    try {
+        d.ListaCodici = letto.ListaCodici;
+        d.Codici = letto.Codici;
+        Converti(d.Codici);
+    } catch (...) {
+        d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
+        d.LunghezzaCodice = d.LunghezzaValore = d.NumeroCampi = 0;
+        d.CampiArchivio.clear();
+        d.Formato.clear();
+        throw;
+    }
     Larghezze(d);
     d.NumeroCampi = letto.NumeroCampi;
     d.CampiArchivio = letto.CampiArchivio;
