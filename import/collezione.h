@@ -225,6 +225,15 @@ public:
     }
     bool Contiene(std::string_view chiave) const { return Trova(chiave) != nullptr; }
     long Count() const { return static_cast<long>(voci_.size()); }
+    // Room for `n` keys in all, made at once: a collection known to take about as many keys as
+    // one before it reaches them in one step instead of through every size on the way. Only the
+    // room changes: keys, items and their order are the same.
+    void Prenota(size_t n) {
+        if (n == 0) return;
+        size_t celle = celle_.empty() ? 8 : celle_.size();
+        while (celle < n * 2) celle *= 2;
+        if (celle > celle_.size()) Cresci(celle);
+    }
     // Changes at every item inserted or removed, and with every assignment: no two contents of
     // any collection of the process share a number, so an answer worked out on a collection holds
     // while the collection and its number are the same.
@@ -331,16 +340,16 @@ private:
     // collections the scan and the map reading fill are made anew for every declaration, and each
     // growth moves every key.
     void Riserva() {
-        if ((piene_ + 1) * 2 > celle_.size()) Cresci();
+        if ((piene_ + 1) * 2 > celle_.size()) Cresci(celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2));
     }
-    void Cresci() {
-        const size_t n = celle_.empty() ? 8 : celle_.size() * (celle_.size() < 64 ? 4 : 2);
+    // The table made `n` cells (a power of two, more than twice the keys).
+    void Cresci(size_t n) {
         // The list of the items takes the room of the keys the table now holds before it grows
         // again, at once instead of doubling its way there.
         voci_.reserve(n / 2);
         std::vector<Cella> vecchie = std::exchange(celle_, std::vector<Cella>(n));
         spostamento_ = 64;
-        for (size_t n = celle_.size(); n > 1; n >>= 1) --spostamento_;
+        for (size_t k = celle_.size(); k > 1; k >>= 1) --spostamento_;
         maschera_ = celle_.size() - 1;
         for (Cella& c : vecchie) {
             if (c.hash == 0) continue;
@@ -393,6 +402,7 @@ public:
     std::shared_ptr<T> Item(long posizione) const { return voci_.Item(posizione); }
     bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
     long Count() const { return voci_.Count(); }
+    void Prenota(size_t n) { voci_.Prenota(n); }
     uint64_t Versione() const { return voci_.Versione(); }
     // False for a missing key or position (an error for the caller).
     bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }

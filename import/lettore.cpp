@@ -2,6 +2,7 @@
 // registers the declarations met, gathers the found groups and values of the quadro being
 // imported for the open declarant, and hands the declarant's ISA studies to the ISA importer.
 // Nothing is written to the archives here.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "base/cp1252.h"
 #include "com/variante.h"
 #include "import/dispatcher.h"
+#include "import/chiavi_corte.h"
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
@@ -73,11 +75,74 @@ std::string ChiaveValore(const std::string& codice, long ripetizioni) {
     return chiave.append(static_cast<size_t>(kAMassime), 'A').append(std::to_string(ripetizioni));
 }
 
-// Texts as keys of the scan's own tables, looked up without a copy of the text asked for.
-struct ChiaveTesto {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+// Counts by text that hold for one log collection at a time within one scan: under another
+// collection, and in another scan, each count starts again from 0. The texts stay in a table that
+// the scans share one after another (the logs are made anew for every declaration, and the next
+// one brings the same codes and letters), so that a new log costs no allocation; the table is
+// emptied once it holds many texts. A scan started while another holds the table (from within
+// it) keeps one of its own.
+struct TabellaConteggi {
+    struct Conteggio {
+        long n = 0;
+        unsigned long generazione = 0;
+    };
+    std::unordered_map<std::string, Conteggio, HashByte, UgualeByte> voci;
+    unsigned long generazione = 0;
+    bool inUso = false;
+    // The items of the last log the counts were of when its scan left it: a new empty log is given
+    // room for as many at once (only its room: nothing that it holds or shows changes).
+    size_t ultimaLista = 0;
 };
+class ConteggiDellaLista {
+public:
+    explicit ConteggiDellaLista(TabellaConteggi& comune) {
+        if (comune.inUso) {
+            propria_ = std::make_unique<TabellaConteggi>();
+            t_ = propria_.get();
+        } else {
+            t_ = &comune;
+        }
+        t_->inUso = true;
+        ++t_->generazione;
+    }
+    ~ConteggiDellaLista() {
+        if (lista_) t_->ultimaLista = static_cast<size_t>(lista_->Count());
+        t_->inUso = false;
+    }
+    ConteggiDellaLista(const ConteggiDellaLista&) = delete;
+    ConteggiDellaLista& operator=(const ConteggiDellaLista&) = delete;
+
+    long& Di(std::string_view testo, const std::shared_ptr<cGestCollections>& lista) {
+        TabellaConteggi& t = *t_;
+        if (lista != lista_) {
+            if (lista_) t.ultimaLista = static_cast<size_t>(lista_->Count());
+            lista_ = lista;
+            ++t.generazione;
+            if (t.voci.size() >= kMassimi) t.voci.clear();
+            if (lista && lista->Count() == 0) lista->Prenota(std::min(t.ultimaLista, kMassimi));
+        }
+        auto it = t.voci.find(testo);
+        if (it == t.voci.end()) it = t.voci.emplace(std::string(testo), TabellaConteggi::Conteggio{}).first;
+        TabellaConteggi::Conteggio& c = it->second;
+        if (c.generazione != t.generazione) c = TabellaConteggi::Conteggio{0, t.generazione};
+        return c.n;
+    }
+
+private:
+    static constexpr size_t kMassimi = 4096;
+    TabellaConteggi* t_ = nullptr;
+    std::unique_ptr<TabellaConteggi> propria_;
+    // The collection the counts are of, held so that no other one takes its address meanwhile.
+    std::shared_ptr<cGestCollections> lista_;
+};
+TabellaConteggi& ConteggiDeiValori() {
+    static auto* t = new TabellaConteggi;
+    return *t;
+}
+TabellaConteggi& ConteggiDeiGruppi() {
+    static auto* t = new TabellaConteggi;
+    return *t;
+}
 
 // Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
 // and there is at least one. Files of the Agency are single-byte; one written by a program that
@@ -200,17 +265,34 @@ void Passo(int16_t n) { Passo(Importazione(), n); }
 // Whether a slot's quadro letters are read by this run: those of the quadro of the call, or,
 // when the call names none (the import of whole returns), those of any quadro (blank letters,
 // an empty slot, never).
-bool DelQuadroElaborato(std::string_view lettere, std::string_view q) {
-    if (!q.empty()) {
-        // Compared by hand: two letters, for each of the 75 slots of every record.
-        if (lettere.size() != q.size()) return false;
-        for (size_t i = 0; i < q.size(); ++i)
-            if (lettere[i] != q[i]) return false;
-        return true;
-    }
+bool DelQuadroElaborato(std::string_view lettere) {
+    const std::string& q = Importazione().QuadroElaborato;
+    if (!q.empty()) return lettere == q;
     return lettere.size() == 2 && lettere != "  ";
 }
-bool DelQuadroElaborato(std::string_view lettere) { return DelQuadroElaborato(lettere, Importazione().QuadroElaborato); }
+
+// DelQuadroElaborato of the quadro of a call made ready once for a record's 75 slots: a slot's two
+// letters are compared as one word.
+class LettereDelQuadro {
+public:
+    explicit LettereDelQuadro(std::string_view q)
+        : ogni_(q.empty()), nessuno_(!q.empty() && q.size() != 2), parola_(Parola(q.size() == 2 ? q.data() : "  ")) {}
+    // Whether the slot whose letters begin at `lettere` is read.
+    bool Letta(const char* lettere) const {
+        const uint16_t w = Parola(lettere);
+        return ogni_ ? w != parola_ : !nessuno_ && w == parola_;
+    }
+
+private:
+    static uint16_t Parola(const char* p) {
+        uint16_t w;
+        std::memcpy(&w, p, 2);
+        return w;
+    }
+    bool ogni_;     // no quadro named: any but blank letters
+    bool nessuno_;  // a quadro of other than two letters: none
+    uint16_t parola_;
+};
 
 // Whether the bytes are UTF-8 text (TestoUtf8). A declaration imported in several runs, one per
 // quadro, has its file read and checked by each: the answer for the bytes of the last run is kept
@@ -320,8 +402,8 @@ private:
     // A new found group of the letters for the map group, numbered after the last one.
     long NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
     // The last of the found groups of the letters numbered 1, 2, ... without a gap (0 when none),
-    // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the list named by
-    // `listaGruppi_`, so the count only grows and is taken up where it was left: a declaration of
+    // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the group log
+    // during a scan, so the count only grows and is taken up where it was left: a declaration of
     // many modules would otherwise count all its groups again for each new one.
     long UltimoGruppo(std::string_view lettere);
     // A found value under its code ("A" appended while the key is taken).
@@ -338,12 +420,11 @@ private:
     bool conDichiarante_ = false;
     bool ogniDichiarante_ = false;
     std::string riga_;  // the last record processed, for the reports after the scan
-    // How many values each code has in the value list named by `listaUltime_`: the next one's key
-    // is made from that count (ChiaveValore) instead of being searched along the code's keys.
-    std::unordered_map<std::string, long> ripetizioni_;
-    std::shared_ptr<cGestCollections> listaUltime_;
-    std::unordered_map<std::string, long, ChiaveTesto, std::equal_to<>> ultimiGruppi_;
-    std::shared_ptr<cGestCollections> listaGruppi_;
+    // How many values each code has in the value log: the next one's key is made from that count
+    // (ChiaveValore) instead of being searched along the code's keys.
+    ConteggiDellaLista ripetizioni_{ConteggiDeiValori()};
+    // The last found group of each quadro's letters in the group log, as UltimoGruppo counted it.
+    ConteggiDellaLista ultimiGruppi_{ConteggiDeiGruppi()};
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
     std::string dichiarantePrecedente_;  // the declarant of the previous slot's group
@@ -358,7 +439,27 @@ private:
     // The slot converted from UTF-8, when the file is.
     std::string casellaConvertita_;
     std::string fileStudi_;
+    // Whether the map has the quadro of the last letters asked for: the slots of a record are of
+    // one quadro, mostly. The answer holds while the map's quadri are the collection it was found
+    // in with the same version (a new collection, or any change, takes a version never seen).
+    struct QuadroNellaMappa {
+        const cGestCollections* quadri = nullptr;
+        uint64_t versione = 0;
+        char lettere[2] = {0, 0};
+        bool esito = false;
+    } quadroNellaMappa_;
+    bool MappaConQuadro(std::string_view lettere);
 };
+
+bool Scansione::MappaConQuadro(std::string_view lettere) {
+    const cGestCollections& quadri = *ModContr::Stato().colQuadri;
+    QuadroNellaMappa& q = quadroNellaMappa_;
+    if (lettere.size() != 2) return quadri.Contiene(lettere);
+    if (q.quadri != &quadri || q.versione != quadri.Versione() || lettere[0] != q.lettere[0] || lettere[1] != q.lettere[1]) {
+        q = QuadroNellaMappa{&quadri, quadri.Versione(), {lettere[0], lettere[1]}, quadri.Contiene(lettere)};
+    }
+    return q.esito;
+}
 
 long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& cf) {
     auto& log = ModContr::Stato().colGruppiLog;
@@ -382,13 +483,7 @@ long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoM
 
 long Scansione::UltimoGruppo(std::string_view lettere) {
     auto& log = ModContr::Stato().colGruppiLog;
-    if (log != listaGruppi_) {
-        ultimiGruppi_.clear();
-        listaGruppi_ = log;
-    }
-    auto it = ultimiGruppi_.find(lettere);
-    if (it == ultimiGruppi_.end()) it = ultimiGruppi_.emplace(std::string(lettere), 0).first;
-    long& n = it->second;
+    long& n = ultimiGruppi_.Di(lettere, log);
     std::string& chiave = chiaveNuovoGruppo_;
     for (;; ++n) {
         chiave.assign(lettere).append(std::to_string(n + 1));
@@ -407,11 +502,7 @@ const std::string& Scansione::ChiaveGruppoCorrente(std::string_view lettere) {
 
 void Scansione::NuovoValore(const std::string& codice, std::string_view riga, const std::string& gruppo) {
     auto& log = ModContr::Stato().colCampiLog;
-    if (log != listaUltime_) {
-        ripetizioni_.clear();
-        listaUltime_ = log;
-    }
-    long& ripetizioni = ripetizioni_[codice];
+    long& ripetizioni = ripetizioni_.Di(codice, log);
     std::string chiave = ChiaveValore(codice, ripetizioni);
     while (!log->Add(TipoCampo, chiave, riga, log, gruppo)) {
         if (!log->Contiene(chiave)) return;
@@ -521,7 +612,7 @@ void Scansione::Quadro(std::string_view record) {
     Passo(PassoRecordQuadro);
     // 4. The slots.
     auto& r = Importazione();
-    const std::string& quadro = r.QuadroElaborato;
+    const LettereDelQuadro quadro(r.QuadroElaborato);
     // A record is always the full length, which holds every slot.
     const char* const testo = record.data();
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
@@ -529,7 +620,7 @@ void Scansione::Quadro(std::string_view record) {
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // would leave it at once); most slots of a record are blank.
         const char* const inizio = testo + (c - 1);
-        if (!DelQuadroElaborato(std::string_view(inizio, 2), quadro)) continue;
+        if (!quadro.Letta(inizio)) continue;
         // Looked at where it lies in the record, unless its text is converted.
         std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
         if (utf8_) casella = casellaConvertita_ = DaUtf8(std::string(casella));
@@ -542,13 +633,13 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     const std::string codice(casella.substr(0, LarghezzaCodice));
     const std::string_view lettere = casella.substr(0, 2);
     // 4.2 Slots of another quadro, of a quadro the map lacks, of a code the map does not take.
-    if (!DelQuadroElaborato(lettere) || !s.colQuadri->Contiene(lettere) || !ModContr::EsisteCampoinLst(codice))
+    if (!DelQuadroElaborato(lettere) || !MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice))
         return;
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;
-    for (int i = 1; i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
-        if (macro[static_cast<size_t>(i)] != "-1") conDestinazione = true;
+    for (int i = 1; !conDestinazione && i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
+        conDestinazione = std::string_view(macro[static_cast<size_t>(i)]) != "-1";
     int16_t discostamento = discostamentoPrecedente_;
     if (conDestinazione) {
         // 4.4 The group decision.
@@ -568,7 +659,7 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
             nuovo = !stesso;
             if (stesso) {
                 if (tipo != ArchivioMultiNegativo && righe != 1 &&
-                    Mid(codicePrecedente_, inizioRiga, 3) != Mid(codice, inizioRiga, 3))
+                    !StessiByte(VistaMezzo(codicePrecedente_, inizioRiga, 3), VistaMezzo(codice, inizioRiga, 3)))
                     nuovo = true;
                 if (discostamento != discostamentoPrecedente_) nuovo = true;
             }

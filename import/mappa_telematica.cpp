@@ -246,6 +246,13 @@ inline PartiCampo& PartiDi(const std::string& riga) {
     return PartiPerTesto(riga);
 }
 
+// The codes converted by the telematic-file object, one call for each, in their order.
+void Converti(std::vector<std::string>& codici) {
+    if (codici.empty()) return;
+    FileTelematico& t = Telematico();
+    for (auto& c : codici) t.ConvertiCodice(c);
+}
+
 // The widths that follow from the primary code once converted.
 void Larghezze(DescrittoreCampo& d) {
     const bool corto = d.Codici[0].size() == 6;
@@ -256,16 +263,21 @@ void Larghezze(DescrittoreCampo& d) {
     d.LunghezzaValore = corto ? 11 : 16;
 }
 
-// A line read before without fault, filled in the reading's order (a conversion that fails
-// leaves `d` as the reading would) over what `d` held, whose texts and lists keep their room.
+// A line read before without fault, filled in the reading's order over what `d` held, whose
+// texts and lists keep their room: their items are written over, not made anew. A conversion that
+// fails leaves `d` as the reading would, nothing after the codes filled.
 void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
-    d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
-    d.LunghezzaCodice = d.LunghezzaValore = d.NumeroCampi = 0;
-    d.CampiArchivio.clear();
-    d.Formato.clear();
-    d.ListaCodici = letto.ListaCodici;
-    d.Codici = letto.Codici;
-    for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
+    try {
+        d.ListaCodici = letto.ListaCodici;
+        d.Codici = letto.Codici;
+        Converti(d.Codici);
+    } catch (...) {
+        d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
+        d.LunghezzaCodice = d.LunghezzaValore = d.NumeroCampi = 0;
+        d.CampiArchivio.clear();
+        d.Formato.clear();
+        throw;
+    }
     Larghezze(d);
     d.NumeroCampi = letto.NumeroCampi;
     d.CampiArchivio = letto.CampiArchivio;
@@ -282,7 +294,7 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) {
         const std::vector<std::string>& parti = divisa.parti;
         d.ListaCodici = parti[0];
         d.Codici = divisa.codici;
-        for (auto& c : d.Codici) Telematico().ConvertiCodice(c);
+        Converti(d.Codici);
         Larghezze(d);
         long n = Intero16(Parte(parti, 1));
         if (n < 0) throw Errore(ErrIndice, "Indice non compreso nell'intervallo");

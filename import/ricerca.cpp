@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "import/chiavi_corte.h"
 #include "import/errori.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
@@ -304,7 +305,7 @@ struct CodiciDiretti {
         std::shared_ptr<ElementoMappa> campo;
         int numeroLst = 0;
     };
-    std::unordered_map<std::string, Risposta> perTesta;
+    std::unordered_map<std::string, Risposta, HashByte, UgualeByte> perTesta;
 };
 constexpr size_t kMassimiCodiciDiretti = 4096;
 
@@ -321,7 +322,7 @@ bool EsisteCampoinLst(const std::string& codice) {
     try {
         // 1. The code is a key as it stands (the field taken from the look-up that finds it).
         auto& diretti = Diretti();
-        const std::string testa(Testa(codice, 8));
+        const std::string_view testa = Testa(codice, 8);
         if (auto it = diretti.perTesta.find(testa); it != diretti.perTesta.end()) {
             s.NumeroLstCorrente = it->second.numeroLst;
             GetCampo(it->second.campo->RigaLst, s.CampoCorrente);
@@ -333,7 +334,7 @@ bool EsisteCampoinLst(const std::string& codice) {
             auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
-            diretti.perTesta.try_emplace(testa, CodiciDiretti::Risposta{campo, quadro->NumeroLst});
+            diretti.perTesta.try_emplace(std::string(testa), CodiciDiretti::Risposta{campo, quadro->NumeroLst});
             GetCampo(campo->RigaLst, s.CampoCorrente);
             return true;
         }
@@ -411,16 +412,14 @@ struct RisposteStessoGruppo {
         using is_transparent = void;
         template <class A>
         size_t operator()(const A& a) const {
-            return std::hash<std::string_view>{}(std::string_view(a.first)) * 1000003u ^
-                   std::hash<std::string_view>{}(std::string_view(a.second));
+            return HashByte{}(a.first) * 1000003u ^ HashByte{}(a.second);
         }
     };
     struct UgualeCoppia {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::string_view(a.first) == std::string_view(b.first) &&
-                   std::string_view(a.second) == std::string_view(b.second);
+            return StessiByte(a.first, b.first) && StessiByte(a.second, b.second);
         }
     };
     std::unordered_map<std::pair<std::string, std::string>, RispostaStessoGruppo, HashCoppia, UgualeCoppia> esiti;
@@ -494,8 +493,8 @@ struct VistaTrova {
 // The full hash of a question (its mark in the table of bits is this modulo the table's size).
 template <class A>
 size_t HashTrova(const A& v) {
-    size_t h = std::hash<std::string_view>{}(std::string_view(v.codice));
-    for (size_t x : {std::hash<std::string_view>{}(std::string_view(v.gruppo)), static_cast<size_t>(static_cast<uint32_t>(v.tipo)),
+    size_t h = HashByte{}(v.codice);
+    for (size_t x : {HashByte{}(v.gruppo), static_cast<size_t>(static_cast<uint32_t>(v.tipo)),
                      static_cast<size_t>(static_cast<uint16_t>(v.lenElemento)),
                      static_cast<size_t>(static_cast<uint16_t>(v.lenProspetto))})
         h = h * 1000003u ^ x;
@@ -510,8 +509,7 @@ struct PerChiaveTrova {
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
         return std::tie(a.tipo, a.lenElemento, a.lenProspetto) == std::tie(b.tipo, b.lenElemento, b.lenProspetto) &&
-               std::string_view(a.codice) == std::string_view(b.codice) &&
-               std::string_view(a.gruppo) == std::string_view(b.gruppo);
+               StessiByte(a.codice, b.codice) && StessiByte(a.gruppo, b.gruppo);
     }
 };
 struct RispostaTrova {
