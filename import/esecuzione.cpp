@@ -139,9 +139,18 @@ struct MappeDelRun {
     // Each file read and its stat taken before the reading: a file whose stat is still that one,
     // and was then old enough for any change to show in it, is the one read.
     std::shared_ptr<const Firme> firme;
+    // g_confiniDichiarazioni when the files were last found to be the ones read, or read: until a
+    // declaration's batch begins or ends they are not looked at again. A file another process
+    // changes meanwhile is seen before the next declaration's batch, as one changed just after
+    // that look would be.
+    std::optional<unsigned long> vistiAiConfini;
     const FileTelematico* oggetto = nullptr;  // the object the kept load was found to hold for
     const MappeLette* confermata = nullptr;   // that kept load
 };
+// Moved whenever a declaration's batch begins or ends (InizioDichiarazione, FineDichiarazione and
+// the same for a declaration of several runs).
+unsigned long g_confiniDichiarazioni = 0;
+
 MappeDelRun& DelRun() {
     static auto* r = new MappeDelRun;
     return *r;
@@ -197,8 +206,9 @@ bool FileDellaMappaTenuta(const MappeLette& u) {
 
 // The telematic maps FileMappe names now, with the bytes of each file; nullptr when a name is
 // refused or a file cannot be read (the load then says so). Within a run, files of the same names
-// in the same folder that show no change since the run read them are not read again, and what
-// the run read is lent, not copied (a run asks at every declaration); outside a run the reading
+// in the same folder that show no change since the run read them are not read again (nor looked
+// at while no declaration's batch began or ended since the last look), and what the run read is lent,
+// not copied (a run asks at every declaration); outside a run the reading
 // is left in `fuoriRun`. The answer holds until the next call.
 const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     auto& run = DelRun();
@@ -206,9 +216,13 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
         fuoriRun = LeggiMappe();
         return fuoriRun ? &*fuoriRun : nullptr;
     }
+    const unsigned long confini = g_confiniDichiarazioni;
     if (run.lette && run.lette->programma == ModContr::ContestoApp().PathProgramma() &&
-        run.lette->nomi == Telematico().FileMappe() && FirmeInvariate(run.firme))
+        run.lette->nomi == Telematico().FileMappe() &&
+        (run.vistiAiConfini == confini || FirmeInvariate(run.firme))) {
+        run.vistiAiConfini = confini;
         return &*run.lette;
+    }
     // A new run finds the files of the kept load as a run before read them, by the same names in
     // the same folder and showing no change since: their bytes are those kept.
     if (const auto& u = MappeInMemoria(); !run.lette && u && FileDellaMappaTenuta(*u)) {
@@ -218,6 +232,7 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
         m.contenuti = u->contenuti;
         run.lette = std::move(m);
         run.firme = u->firme;
+        run.vistiAiConfini = confini;
         run.oggetto = nullptr;
         run.confermata = nullptr;
         return &*run.lette;
@@ -225,6 +240,7 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     Firme firme;
     run.lette = LeggiMappe(&firme);
     run.firme = std::make_shared<const Firme>(std::move(firme));
+    run.vistiAiConfini = confini;
     run.oggetto = nullptr;
     run.confermata = nullptr;
     return run.lette ? &*run.lette : nullptr;
@@ -531,6 +547,7 @@ bool NellUnita() {
 }  // namespace
 
 void InizioDichiarazione() {
+    ++g_confiniDichiarazioni;
     ModContr::NuovoLottoArchivi();
     if (NellUnita()) return;
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
@@ -538,6 +555,7 @@ void InizioDichiarazione() {
 }
 
 void FineDichiarazione(bool conferma) {
+    ++g_confiniDichiarazioni;
     // The next declaration's rows find their declarant as the archives then hold it.
     ModContr::RilasciaRitornoTerFab();
     if (NellUnita()) {
@@ -562,6 +580,7 @@ void FineDichiarazione(bool conferma) {
 bool DichiarazioneInPiuRunAperta() { return UnitaChiamante().aperta; }
 
 bool InizioDichiarazioneInPiuRun() {
+    ++g_confiniDichiarazioni;
     Unita& u = UnitaChiamante();
     u = Unita{};
     DimenticaFileDellUnita();
@@ -578,6 +597,7 @@ bool InizioDichiarazioneInPiuRun() {
 }
 
 bool FineDichiarazioneInPiuRun(bool conferma) {
+    ++g_confiniDichiarazioni;
     const Unita u = std::exchange(UnitaChiamante(), Unita{});
     DimenticaFileDellUnita();
     if (!u.aperta || u.persa || !isam::LottoComuneAperto()) {
