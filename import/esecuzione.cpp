@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -34,12 +35,13 @@ const std::string kTitoloRun = "FrmProgress::StartImportazione";
 const std::string kTitoloStrutture = "frmProgress::InizializzaStrutture";
 
 // Quadri that the quadro loop never imports ("DA" only for the 770 of withholding agents).
-constexpr const char* kQuadriEsclusi[] = {"PF", "SZ", "SS", "AN", "OO", "PP", "UU", "BB", "AA"};
-constexpr const char* kQuadroDatiAnagrafici = "DA";
+// Views, so that each quadro of every declaration is told from them by its length first.
+constexpr std::string_view kQuadriEsclusi[] = {"PF", "SZ", "SS", "AN", "OO", "PP", "UU", "BB", "AA"};
+constexpr std::string_view kQuadroDatiAnagrafici = "DA";
 constexpr const char* kModello770 = "77S";
 
 // Quadri whose import brings the ISA data of the file along.
-constexpr const char* kQuadriIsa[] = {"RF", "RE", "RG"};
+constexpr std::string_view kQuadriIsa[] = {"RF", "RE", "RG"};
 
 // The ISA importer of the year: from 2018 the ISA library, before it the sector studies'.
 constexpr int PrimoAnnoIsa = 2018;
@@ -54,8 +56,8 @@ std::shared_ptr<RoutineCampi>& RoutineInstallate() {
 }
 
 template <size_t N>
-bool In(const std::string& s, const char* const (&elenco)[N]) {
-    return std::any_of(std::begin(elenco), std::end(elenco), [&](const char* e) { return s == e; });
+bool In(std::string_view s, const std::string_view (&elenco)[N]) {
+    return std::any_of(std::begin(elenco), std::end(elenco), [&](std::string_view e) { return s == e; });
 }
 
 // The ProgID of the ISA importer for a tax year: "KelRedIsa23Lib.cImpTelem" for 2022.
@@ -359,7 +361,7 @@ void ImportaDichiarazioni() {
             // A copy: a quadro's import may load the maps again.
             auto quadri = s.colQuadri;
             for (const auto& e : *quadri) {
-                auto q = std::dynamic_pointer_cast<cQuadro>(e);
+                auto q = Come<cQuadro>(e);
                 if (!q) continue;
                 if (In(q->Key, kQuadriEsclusi)) continue;
                 if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
