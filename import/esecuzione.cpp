@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -248,6 +249,19 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     return run.lette ? &*run.lette : nullptr;
 }
 
+// The bytes of the map file whose stat `firma` was taken just before: read at once into room of the
+// size the stat gave, without asking the file system again what the stat told. A file found
+// otherwise by then (another size, no longer there) is read as any other file.
+std::optional<std::string> ContenutoDopoFirma(const std::filesystem::path& file, const records::FirmaFile& firma) {
+    if (!firma.regolare || firma.dimensione < 0) return LeggiContenuto(file);
+    std::ifstream in(file, std::ios::binary);
+    std::string tutto(static_cast<size_t>(firma.dimensione), '\0');
+    if (in && in.read(tutto.data(), static_cast<std::streamsize>(tutto.size())) &&
+        in.peek() == std::ifstream::traits_type::eof())
+        return tutto;
+    return LeggiContenuto(file);
+}
+
 std::optional<MappeLette> LeggiMappe(Firme* firme) {
     MappeLette m;
     m.programma = ModContr::ContestoApp().PathProgramma();
@@ -258,12 +272,15 @@ std::optional<MappeLette> LeggiMappe(Firme* firme) {
         if (n >= m.nomi.size()) return std::nullopt;
         auto file = FileMappa(m.programma, m.nomi[n]);
         if (!file) return std::nullopt;
+        std::optional<std::string> contenuto;
         if (firme) {
             const auto firma = records::FirmaDi(*file);
             if (!firma) return std::nullopt;
             firme->emplace_back(*file, *firma);
+            contenuto = ContenutoDopoFirma(*file, *firma);
+        } else {
+            contenuto = LeggiContenuto(*file);
         }
-        auto contenuto = LeggiContenuto(*file);
         if (!contenuto) return std::nullopt;
         contenuti.push_back(std::move(*contenuto));
     }
