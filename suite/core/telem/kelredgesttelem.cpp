@@ -69,8 +69,9 @@ namespace {
 
 // A file of more than this is checked record by record and not kept: the scan reads it again.
 constexpr uintmax_t kMassimoTenuto = 64u << 20;
-// A file is read this many records at a time, into room on the stack.
-constexpr size_t kRecordPerBlocco = 8;
+// A file is read this many records at a time, into room on the stack (30 KB): a declarant's
+// return of a few records comes in one read.
+constexpr size_t kRecordPerBlocco = 16;
 
 // A file opened for reading, closed with it.
 class Lettura {
@@ -106,26 +107,23 @@ bool Controlla(const char* file, const records::FirmaFile& firma, std::string* t
     if (dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
     Lettura in(file);
     if (!in.Aperta()) return false;
-    // A file kept is read whole, with one call, into the text that keeps it; any other a block of
-    // records at a time.
+    // Read a block of records at a time; the records of a file kept are taken into room made
+    // for the whole file at once and not cleared first (a text of the file's size would be filled
+    // with zeros only to be written over).
     const bool tieni = tenuto && dimensione <= kMassimoTenuto;
     const uintmax_t n = dimensione / LunghezzaRecord;
     char blocco[kRecordPerBlocco * LunghezzaRecord];
     std::string intero;
-    if (tieni) {
-        intero.resize(static_cast<size_t>(dimensione));
-        if (!in.Leggi(intero.data(), intero.size())) return false;
-    }
+    if (tieni) intero.reserve(static_cast<size_t>(dimensione));
     bool f24 = false;
     for (uintmax_t i = 0; i < n; ++i) {
         const size_t nelBlocco = static_cast<size_t>(i % kRecordPerBlocco);
-        if (!tieni && nelBlocco == 0) {
+        if (nelBlocco == 0) {
             const auto daLeggere = static_cast<size_t>(std::min<uintmax_t>(kRecordPerBlocco, n - i)) * LunghezzaRecord;
             if (!in.Leggi(blocco, daLeggere)) return false;
         }
-        const char* inizio = tieni ? intero.data() + static_cast<size_t>(i) * LunghezzaRecord
-                                   : blocco + nelBlocco * LunghezzaRecord;
-        const std::string_view r(inizio, LunghezzaRecord);
+        const std::string_view r(blocco + nelBlocco * LunghezzaRecord, LunghezzaRecord);
+        if (tieni) intero.append(r);
         if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
         if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
         if (i == 0) {
