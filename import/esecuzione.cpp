@@ -210,9 +210,9 @@ bool FileDellaMappaTenuta(const MappeLette& u) {
 // The telematic maps FileMappe names now, with the bytes of each file; nullptr when a name is
 // refused or a file cannot be read (the load then says so). Within a run, files of the same names
 // in the same folder that show no change since the run read them are not read again (nor looked
-// at while no declaration's batch began or ended since the last look), and what the run read is lent,
-// not copied (a run asks at every declaration); outside a run the reading
-// is left in `fuoriRun`. The answer holds until the next call.
+// at while no declaration's batch began or ended since the last look), and what the run read is
+// lent, not copied (a run asks at every declaration); outside a run the reading is left in
+// `fuoriRun`. The answer holds until the next call.
 const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     auto& run = DelRun();
     if (!run.attivo) {
@@ -249,15 +249,15 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     return run.lette ? &*run.lette : nullptr;
 }
 
-// The bytes of the map file whose stat `firma` was taken just before: read at once into room of the
-// size the stat gave, without asking the file system again what the stat told. A file found
-// otherwise by then (another size, no longer there) is read as any other file.
+// The bytes of the map file whose stat `firma` was taken just before: read at once into room of
+// the size the stat gave, without asking the file system again what the stat told. A file found
+// otherwise by then (another size, no longer there, unreadable) is read as any other file.
 std::optional<std::string> ContenutoDopoFirma(const std::filesystem::path& file, const records::FirmaFile& firma) {
     if (!firma.regolare || firma.dimensione < 0) return LeggiContenuto(file);
     std::ifstream in(file, std::ios::binary);
     std::string tutto(static_cast<size_t>(firma.dimensione), '\0');
     if (in && in.read(tutto.data(), static_cast<std::streamsize>(tutto.size())) &&
-        in.peek() == std::ifstream::traits_type::eof())
+        in.peek() == std::ifstream::traits_type::eof() && !in.bad())
         return tutto;
     return LeggiContenuto(file);
 }
