@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -34,12 +36,13 @@ const std::string kTitoloRun = "FrmProgress::StartImportazione";
 const std::string kTitoloStrutture = "frmProgress::InizializzaStrutture";
 
 // Quadri that the quadro loop never imports ("DA" only for the 770 of withholding agents).
-constexpr const char* kQuadriEsclusi[] = {"PF", "SZ", "SS", "AN", "OO", "PP", "UU", "BB", "AA"};
-constexpr const char* kQuadroDatiAnagrafici = "DA";
+// Views, so that each quadro of every declaration is told from them by its length first.
+constexpr std::string_view kQuadriEsclusi[] = {"PF", "SZ", "SS", "AN", "OO", "PP", "UU", "BB", "AA"};
+constexpr std::string_view kQuadroDatiAnagrafici = "DA";
 constexpr const char* kModello770 = "77S";
 
 // Quadri whose import brings the ISA data of the file along.
-constexpr const char* kQuadriIsa[] = {"RF", "RE", "RG"};
+constexpr std::string_view kQuadriIsa[] = {"RF", "RE", "RG"};
 
 // The ISA importer of the year: from 2018 the ISA library, before it the sector studies'.
 constexpr int PrimoAnnoIsa = 2018;
@@ -54,8 +57,8 @@ std::shared_ptr<RoutineCampi>& RoutineInstallate() {
 }
 
 template <size_t N>
-bool In(const std::string& s, const char* const (&elenco)[N]) {
-    return std::any_of(std::begin(elenco), std::end(elenco), [&](const char* e) { return s == e; });
+bool In(std::string_view s, const std::string_view (&elenco)[N]) {
+    return std::any_of(std::begin(elenco), std::end(elenco), [&](std::string_view e) { return s == e; });
 }
 
 // The ProgID of the ISA importer for a tax year: "KelRedIsa23Lib.cImpTelem" for 2022.
@@ -139,9 +142,18 @@ struct MappeDelRun {
     // Each file read and its stat taken before the reading: a file whose stat is still that one,
     // and was then old enough for any change to show in it, is the one read.
     std::shared_ptr<const Firme> firme;
+    // g_confiniDichiarazioni when the files were last found to be the ones read, or read: until a
+    // declaration's batch begins or ends they are not looked at again. A file another process
+    // changes meanwhile is seen before the next declaration's batch, as one changed just after
+    // that look would be.
+    std::optional<unsigned long> vistiAiConfini;
     const FileTelematico* oggetto = nullptr;  // the object the kept load was found to hold for
     const MappeLette* confermata = nullptr;   // that kept load
 };
+// Moved whenever a declaration's batch begins or ends (InizioDichiarazione, FineDichiarazione and
+// the same for a declaration of several runs).
+unsigned long g_confiniDichiarazioni = 0;
+
 MappeDelRun& DelRun() {
     static auto* r = new MappeDelRun;
     return *r;
@@ -197,18 +209,23 @@ bool FileDellaMappaTenuta(const MappeLette& u) {
 
 // The telematic maps FileMappe names now, with the bytes of each file; nullptr when a name is
 // refused or a file cannot be read (the load then says so). Within a run, files of the same names
-// in the same folder that show no change since the run read them are not read again, and what
-// the run read is lent, not copied (a run asks at every declaration); outside a run the reading
-// is left in `fuoriRun`. The answer holds until the next call.
+// in the same folder that show no change since the run read them are not read again (nor looked
+// at while no declaration's batch began or ended since the last look), and what the run read is
+// lent, not copied (a run asks at every declaration); outside a run the reading is left in
+// `fuoriRun`. The answer holds until the next call.
 const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     auto& run = DelRun();
     if (!run.attivo) {
         fuoriRun = LeggiMappe();
         return fuoriRun ? &*fuoriRun : nullptr;
     }
+    const unsigned long confini = g_confiniDichiarazioni;
     if (run.lette && run.lette->programma == ModContr::ContestoApp().PathProgramma() &&
-        run.lette->nomi == Telematico().FileMappe() && FirmeInvariate(run.firme))
+        run.lette->nomi == Telematico().FileMappe() &&
+        (run.vistiAiConfini == confini || FirmeInvariate(run.firme))) {
+        run.vistiAiConfini = confini;
         return &*run.lette;
+    }
     // A new run finds the files of the kept load as a run before read them, by the same names in
     // the same folder and showing no change since: their bytes are those kept.
     if (const auto& u = MappeInMemoria(); !run.lette && u && FileDellaMappaTenuta(*u)) {
@@ -218,6 +235,7 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
         m.contenuti = u->contenuti;
         run.lette = std::move(m);
         run.firme = u->firme;
+        run.vistiAiConfini = confini;
         run.oggetto = nullptr;
         run.confermata = nullptr;
         return &*run.lette;
@@ -225,9 +243,23 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     Firme firme;
     run.lette = LeggiMappe(&firme);
     run.firme = std::make_shared<const Firme>(std::move(firme));
+    run.vistiAiConfini = confini;
     run.oggetto = nullptr;
     run.confermata = nullptr;
     return run.lette ? &*run.lette : nullptr;
+}
+
+// The bytes of the map file whose stat `firma` was taken just before: read at once into room of
+// the size the stat gave, without asking the file system again what the stat told. A file found
+// otherwise by then (another size, no longer there, unreadable) is read as any other file.
+std::optional<std::string> ContenutoDopoFirma(const std::filesystem::path& file, const records::FirmaFile& firma) {
+    if (!firma.regolare || firma.dimensione < 0) return LeggiContenuto(file);
+    std::ifstream in(file, std::ios::binary);
+    std::string tutto(static_cast<size_t>(firma.dimensione), '\0');
+    if (in && in.read(tutto.data(), static_cast<std::streamsize>(tutto.size())) &&
+        in.peek() == std::ifstream::traits_type::eof() && !in.bad())
+        return tutto;
+    return LeggiContenuto(file);
 }
 
 std::optional<MappeLette> LeggiMappe(Firme* firme) {
@@ -240,12 +272,15 @@ std::optional<MappeLette> LeggiMappe(Firme* firme) {
         if (n >= m.nomi.size()) return std::nullopt;
         auto file = FileMappa(m.programma, m.nomi[n]);
         if (!file) return std::nullopt;
+        std::optional<std::string> contenuto;
         if (firme) {
             const auto firma = records::FirmaDi(*file);
             if (!firma) return std::nullopt;
             firme->emplace_back(*file, *firma);
+            contenuto = ContenutoDopoFirma(*file, *firma);
+        } else {
+            contenuto = LeggiContenuto(*file);
         }
-        auto contenuto = LeggiContenuto(*file);
         if (!contenuto) return std::nullopt;
         contenuti.push_back(std::move(*contenuto));
     }
@@ -343,7 +378,7 @@ void ImportaDichiarazioni() {
             // A copy: a quadro's import may load the maps again.
             auto quadri = s.colQuadri;
             for (const auto& e : *quadri) {
-                auto q = std::dynamic_pointer_cast<cQuadro>(e);
+                auto q = Come<cQuadro>(e);
                 if (!q) continue;
                 if (In(q->Key, kQuadriEsclusi)) continue;
                 if (q->Key == kQuadroDatiAnagrafici && f.Modello() != kModello770) continue;
@@ -531,6 +566,7 @@ bool NellUnita() {
 }  // namespace
 
 void InizioDichiarazione() {
+    ++g_confiniDichiarazioni;
     ModContr::NuovoLottoArchivi();
     if (NellUnita()) return;
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
@@ -538,6 +574,7 @@ void InizioDichiarazione() {
 }
 
 void FineDichiarazione(bool conferma) {
+    ++g_confiniDichiarazioni;
     // The next declaration's rows find their declarant as the archives then hold it.
     ModContr::RilasciaRitornoTerFab();
     if (NellUnita()) {
@@ -562,6 +599,7 @@ void FineDichiarazione(bool conferma) {
 bool DichiarazioneInPiuRunAperta() { return UnitaChiamante().aperta; }
 
 bool InizioDichiarazioneInPiuRun() {
+    ++g_confiniDichiarazioni;
     Unita& u = UnitaChiamante();
     u = Unita{};
     DimenticaFileDellUnita();
@@ -578,6 +616,7 @@ bool InizioDichiarazioneInPiuRun() {
 }
 
 bool FineDichiarazioneInPiuRun(bool conferma) {
+    ++g_confiniDichiarazioni;
     const Unita u = std::exchange(UnitaChiamante(), Unita{});
     DimenticaFileDellUnita();
     if (!u.aperta || u.persa || !isam::LottoComuneAperto()) {

@@ -818,8 +818,9 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
 // resolver's own check, which follows each link below a root to see where it leads, then finds no
 // link to follow and lets the path pass, so it need not be asked. False when this cannot tell so
 // (a link on the way, a part that cannot be looked at, a path not in its normal form or too long):
-// the resolver decides then.
-bool SenzaLegami(const std::string& p) {
+// the resolver decides then. `mancante`, when given, is set when the look ended at a part that
+// does not exist: the path then named nothing when it was looked at.
+bool SenzaLegami(const std::string& p, bool* mancante = nullptr) {
     char b[PATH_MAX];
     const size_t n = p.size();
     if (n < 2 || n >= sizeof b || p.front() != '/' || p.back() == '/') return false;
@@ -833,7 +834,11 @@ bool SenzaLegami(const std::string& p) {
         struct stat st;  // filled by a call that succeeds, read only then
         const int rc = ::lstat(b, &st);
         if (fine < n) b[fine] = '/';
-        if (rc != 0) return errno == ENOENT;  // nothing below it exists
+        if (rc != 0) {
+            if (errno != ENOENT) return false;
+            if (mancante) *mancante = true;  // nothing below it exists
+            return true;
+        }
         if (S_ISLNK(st.st_mode)) return false;
         i = fine + 1;
     }
@@ -856,8 +861,9 @@ bool Legame(const std::string& p, const char* coda) {
     return Legame(b);
 }
 
-bool LegamiFuori(const fs::path& base, const std::string& db) {
-    if (!SenzaLegami(db) && !suite::LegamiDentroLeRadici(db)) return true;
+// `mancante`, when given, is set when the look found that `db` named nothing (SenzaLegami).
+bool LegamiFuori(const fs::path& base, const std::string& db, bool* mancante = nullptr) {
+    if (!SenzaLegami(db, mancante) && !suite::LegamiDentroLeRadici(db)) return true;
     // Every open that finds no connection asks, most often for a file that does not exist: the
     // log's and shared memory's names are made in one buffer, one after the other.
     const std::string& b = base.native();
@@ -877,13 +883,16 @@ bool LegamiFuori(const fs::path& base, const std::string& db) {
 
 // Opens a new connection to the file and reads its definition. Sets t_errno on failure.
 std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::string& db) {
-    if (LegamiFuori(base, db)) {
+    bool mancante = false;
+    if (LegamiFuori(base, db, &mancante)) {
         Fallito(isam::NomeNonValido);
         return nullptr;
     }
     for (int tentativo = 0;; ++tentativo) {
         struct stat st {};
-        if (::stat(db.c_str(), &st) != 0) {
+        // A file the look for links found missing is not asked for again: the answer is the one
+        // a file laid just after this look would have had.
+        if ((tentativo == 0 && mancante) || ::stat(db.c_str(), &st) != 0) {
             Fallito(isam::ArchivioMancante);
             return nullptr;
         }

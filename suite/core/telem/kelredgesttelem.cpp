@@ -69,8 +69,9 @@ namespace {
 
 // A file of more than this is checked record by record and not kept: the scan reads it again.
 constexpr uintmax_t kMassimoTenuto = 64u << 20;
-// A file is read this many records at a time, into room on the stack.
-constexpr size_t kRecordPerBlocco = 8;
+// A file is read this many records at a time, into room on the stack (30 KB): a declarant's
+// return of a few records comes in one read.
+constexpr size_t kRecordPerBlocco = 16;
 
 // A file opened for reading, closed with it.
 class Lettura {

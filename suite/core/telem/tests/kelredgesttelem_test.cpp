@@ -70,9 +70,12 @@ TEST_F(GestTelem, MalformedFilesAreRefusedAndWellFormedOnesTaken) {
         {"senza A", senzaA, false},
         {"riga di 10 MB", {Testata("RPF23").substr(0, 1800) + std::string(10 * 1024 * 1024, 'x')}, false},
     };
+    gesttelem::FileTelematicoSuite f;
     for (const auto& c : casi) {
         telematico_prova::Scrivi(File(c.nome), c.record);
         EXPECT_EQ(gesttelem::FileBenFormato(File(c.nome)), c.buono) << c.nome;
+        // The same when the file is read whole to be kept for the run's scan.
+        EXPECT_EQ(f.ApriFile(File(c.nome).string(), true), c.buono) << c.nome;
     }
     EXPECT_FALSE(gesttelem::FileBenFormato(File("assente")));
     EXPECT_FALSE(gesttelem::FileBenFormato(radice));  // a folder
