@@ -25,9 +25,11 @@ bool operator==(const FirmaFile& a, const FirmaFile& b) {
 std::optional<FirmaFile> FirmaDi(const std::filesystem::path& p) { return FirmaDi(p.c_str()); }
 
 std::optional<FirmaFile> FirmaDi(const char* p) {
+    FirmaFile f;
+    // Read before the stat: the file is then taken for no older than it was.
+    if (::clock_gettime(CLOCK_REALTIME, &f.preso) != 0) f.preso = {};
     struct stat st {};
     if (!p || ::stat(p, &st) != 0) return std::nullopt;
-    FirmaFile f;
     f.dispositivo = st.st_dev;
     f.inode = st.st_ino;
     f.dimensione = st.st_size;
@@ -38,10 +40,8 @@ std::optional<FirmaFile> FirmaDi(const char* p) {
 }
 
 bool Stabile(const FirmaFile& f) {
-    struct timespec ora {};
-    if (::clock_gettime(CLOCK_REALTIME, &ora) != 0) return false;
     const auto ultimo = std::max(Nanosecondi(f.modifica), Nanosecondi(f.cambio));
-    return Nanosecondi(ora) - ultimo > kMargine;
+    return Nanosecondi(f.preso) - ultimo > kMargine;
 }
 
 }  // namespace records

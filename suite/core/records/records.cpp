@@ -1324,7 +1324,7 @@ std::shared_ptr<const Descrittore> DescrittoreLetto(const fs::path& file, std::o
     if (firma) {
         std::lock_guard<std::mutex> l(g_mutexLetti);
         auto it = g_letti.find(chiave);
-        if (it != g_letti.end() && it->second.firma && *it->second.firma == *firma && Stabile(*firma))
+        if (it != g_letti.end() && it->second.firma && *it->second.firma == *firma && Stabile(*it->second.firma))
             return it->second.d;
     }
     auto testo = TestoDi(file);

@@ -439,9 +439,9 @@ namespace {
 
 // The dictionaries already read, by file, with the file's stat and text when read: a return
 // object opened again and again (every post-import step opens its own) reads its dictionary once.
-// A file whose stat is still the one it was read with, changed long enough ago, is taken as read;
-// any other (edited, replaced, or changed too recently to tell by its times) is read again and
-// compared by its text.
+// A file whose stat is still the one it was read with, when it had then last changed long enough
+// before, is taken as read; any other (edited, replaced, or read too soon after a change to tell
+// by its times) is read again and compared by its text.
 struct DizionarioLetto {
     std::optional<records::FirmaFile> firma;
     std::string testo;
@@ -472,7 +472,8 @@ std::shared_ptr<const Dizionario> CaricaDaFile(std::string_view nome, std::strin
     if (firma) {
         std::lock_guard<std::mutex> l(MutexLetti());
         auto it = Letti().find(*file);
-        if (it != Letti().end() && it->second.firma && *it->second.firma == *firma && records::Stabile(*firma))
+        if (it != Letti().end() && it->second.firma && *it->second.firma == *firma &&
+            records::Stabile(*it->second.firma))
             return it->second.dizionario;
     }
     std::ifstream in(*file, std::ios::binary);
