@@ -14,6 +14,7 @@
 
 #include "base/cp1252.h"
 #include "base/env.h"
+#include "import/chiavi_corte.h"
 #include "import/collezione.h"
 #include "import/errori.h"
 #include "import/oneri_interno.h"
@@ -245,11 +246,7 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
     };
     constexpr std::size_t kPosti = 256;  // a power of two
     thread_local std::array<Posto, kPosti> posti;
-    std::uint64_t h = nome.size();
-    for (std::size_t i = 0; i < nome.size(); i += 8) {
-        const std::size_t n = std::min<std::size_t>(8, nome.size() - i);
-        h = (h ^ (n == 8 ? OttoDa(nome.data() + i) : CortoDa(nome.data() + i, n))) * 0x9E3779B97F4A7C15ull;
-    }
+    const std::uint64_t h = HashByte{}(nome);
     Posto& p = posti[static_cast<std::size_t>(h >> 56) & (kPosti - 1)];
     if (!p.campo || !StessiByte(p.nome, nome)) {
         // A name with a NUL in it would be cut there by the kept name's C form: never kept.
