@@ -115,7 +115,8 @@ struct MappeLette {
     // The first part of every field line and what the telematic-file object made of it.
     std::vector<std::pair<std::string, std::string>> codici;
     bool codiciInvariati = false;  // every code was left as it is
-    // For the kept load made in a run: each file with its stat taken before the run read it.
+    // For the kept load made in a run: each file with its stat taken before the last run that read
+    // it found in it the bytes kept.
     std::shared_ptr<const Firme> firme;
     // For each of those files, whether it was a regular file found under the very name asked (not
     // through another letter case): such a file, while its stat is the one kept, is what the name
@@ -207,6 +208,29 @@ bool FileDellaMappaTenuta(const MappeLette& u) {
     return FirmeInvariate(u.firme);
 }
 
+// For each file of `firme` (the maps `nomi` name from 1), whether it is a regular file found under
+// the very name asked.
+std::vector<bool> TrovatiPerNome(const Firme& firme, const std::vector<std::string>& nomi) {
+    std::vector<bool> v;
+    for (size_t n = 0; n < firme.size() && n + 1 < nomi.size(); ++n)
+        v.push_back(firme[n].second.regolare && firme[n].first.filename() == Trim(nomi[n + 1]) + ".lst");
+    return v;
+}
+
+// A run that read the files of the kept load `u` again and found in them the very bytes kept: from
+// now on the stat taken before this reading is the one the kept bytes go with, as the descriptor
+// and dictionary caches renew theirs. Otherwise a load kept while its files were too new for their
+// stat to tell a later change would be read again at every run for as long as it is kept.
+void RinnovaFirme(MappeLette& u, MappeLette& letta, const std::shared_ptr<const Firme>& firme) {
+    if (!firme || firme->empty() || !u.contenuti || !letta.contenuti || u.programma != letta.programma ||
+        u.nomi != letta.nomi || firme->size() + 1 != letta.contenuti->size() || *u.contenuti != *letta.contenuti)
+        return;
+    u.firme = firme;
+    u.perNome = TrovatiPerNome(*firme, u.nomi);
+    // The same bytes: the run's reading lends the kept ones, which the load then finds at once.
+    letta.contenuti = u.contenuti;
+}
+
 // The telematic maps FileMappe names now, with the bytes of each file; nullptr when a name is
 // refused or a file cannot be read (the load then says so). Within a run, files of the same names
 // in the same folder that show no change since the run read them are not read again (nor looked
@@ -246,6 +270,7 @@ const MappeLette* MappeSelezionate(std::optional<MappeLette>& fuoriRun) {
     run.vistiAiConfini = confini;
     run.oggetto = nullptr;
     run.confermata = nullptr;
+    if (auto& u = MappeInMemoria(); run.lette && u) RinnovaFirme(*u, *run.lette, run.firme);
     return run.lette ? &*run.lette : nullptr;
 }
 
@@ -703,9 +728,7 @@ bool InizializzaStrutture() {
             letta->descrittori = DescrittoriDellaMappa();
             if (DelRun().attivo && DelRun().lette) {
                 letta->firme = DelRun().firme;
-                for (size_t n = 0; letta->firme && n < letta->firme->size() && n + 1 < letta->nomi.size(); ++n)
-                    letta->perNome.push_back((*letta->firme)[n].second.regolare &&
-                                             (*letta->firme)[n].first.filename() == Trim(letta->nomi[n + 1]) + ".lst");
+                if (letta->firme) letta->perNome = TrovatiPerNome(*letta->firme, letta->nomi);
             }
             u = std::move(letta);
         }

@@ -293,6 +293,73 @@ TEST_F(Esecuzione, ARunTakesTheKeptMapFilesByTheirStatAndReadsAChangedOneAgain) 
     std::filesystem::remove(programma / "MOTORE.LST");
 }
 
+// A load kept while its map file was too new for its stat to tell a later change: the next run
+// reads the file again, and once the file is old enough the stat that run took before reading it
+// stands for the kept bytes. A change is read again all the same, even one of the same size with
+// the file's time put back; a file removed fails the run as a map that is not there does.
+TEST_F(Esecuzione, AMapKeptWhileItsFileWasNewIsTakenByItsStatOnlyOnceTheStatCanTellAChange) {
+    auto esecuzione = [&] {
+        NuovaEsecuzione(std::make_shared<TelematicoProva>(), "RU");
+        Esegui({File("buono", "RPF23", Buono())});
+        return ModContr::Stato().colQuadri;
+    };
+    const auto mappa = programma / "motore.lst";
+    std::string testo;
+    {
+        std::ifstream in(std::filesystem::path(IMPORT_FIXTURE_DIR) / "motore.lst", std::ios::binary);
+        testo.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(testo.find("QUADRO RU"), std::string::npos);
+    auto stessaDimensioneStessaOra = [&] {
+        const auto ora = std::filesystem::last_write_time(mappa);
+        std::string t = testo;
+        t.replace(t.find("QUADRO RU") + 7, 2, "RY");
+        std::fstream(mappa, std::ios::binary | std::ios::in | std::ios::out) << t;
+        std::filesystem::last_write_time(mappa, ora);
+    };
+    auto rimossa = [&] { std::filesystem::remove(mappa); };
+    struct Caso {
+        const char* nome;
+        bool invecchiata;  // old enough at the second run
+        std::function<void()> modifica;
+        const char* quadroAtteso;  // nullptr: the run fails on the missing map
+    } casi[] = {
+        {"unchanged, then edited at the same size and time", true, stessaDimensioneStessaOra, "RY"},
+        {"edited at once at the same size and time", false, stessaDimensioneStessaOra, "RY"},
+        {"unchanged, then removed", true, rimossa, nullptr},
+        {"removed at once", false, rimossa, nullptr},
+    };
+    for (const auto& c : casi) {
+        std::ofstream(mappa, std::ios::binary | std::ios::trunc) << testo;
+        const auto primi = esecuzione();
+        ASSERT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
+        if (c.invecchiata) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+            // Read again and found the same, then taken by the stat that reading took.
+            EXPECT_EQ(esecuzione(), primi) << c.nome;
+            EXPECT_EQ(esecuzione(), primi) << c.nome;
+            EXPECT_TRUE(Testi().empty()) << c.nome;
+        }
+        c.modifica();
+        const auto dopo = esecuzione();
+        if (c.quadroAtteso) {
+            EXPECT_TRUE(Testi().empty()) << c.nome << ": " << Testi().front();
+            EXPECT_NE(dopo, primi) << c.nome;
+            EXPECT_TRUE(dopo->Contiene(c.quadroAtteso)) << c.nome;
+            EXPECT_FALSE(dopo->Contiene("RU")) << c.nome;
+        } else {
+            // Each load the run tries says so, as for any map that is not there.
+            EXPECT_FALSE(messaggi->Mostrati().empty()) << c.nome;
+            for (const auto& m : messaggi->Mostrati()) {
+                EXPECT_EQ(m.titolo, "ModContr::ApriFileLst") << c.nome;
+                EXPECT_EQ(m.testo, "Code: 53 - Riga: \r\nDescription: Impossibile trovare il file " + mappa.string())
+                    << c.nome;
+            }
+            EXPECT_EQ(dopo->Count(), 0) << c.nome;
+        }
+    }
+}
+
 TEST_F(Esecuzione, AQuadrosFieldsAreFoundWhereverTheMapLoadedPutsIt) {
     // First a map whose RU fields come after another quadro's, then one where they come first.
     std::ofstream(programma / "dopo.lst", std::ios::binary)
