@@ -856,14 +856,20 @@ bool SenzaLegami(const std::string& p, bool* mancante = nullptr) {
     const size_t n = p.size();
     if (n < 2 || n >= sizeof b || p.front() != '/' || p.back() == '/') return false;
     std::memcpy(b, p.c_str(), n + 1);
-    for (size_t i = 1; i <= n;) {
+    auto strana = [&b](size_t i, size_t fine) {  // an empty part, "." or ".."
+        const size_t lunga = fine - i;
+        return lunga == 0 || (b[i] == '.' && (lunga == 1 || (lunga == 2 && b[i + 1] == '.')));
+    };
+    // A path in its normal form is walked at once. Any other is looked at part by part: a part
+    // that does not exist ends that look before an empty part, "." or ".." further on is met.
+    bool normale = true;
+    for (size_t i = 1; i <= n && normale;) {
         const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
         const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
-        const size_t lunga = fine - i;
-        if (lunga == 0 || (b[i] == '.' && (lunga == 1 || (lunga == 2 && b[i + 1] == '.')))) return false;
+        normale = !strana(i, fine);
         i = fine + 1;
     }
-    switch (GuardaInUnaVolta(b)) {
+    switch (normale ? GuardaInUnaVolta(b) : Sguardo::NonSo) {
         case Sguardo::SenzaLegami: return true;
         case Sguardo::Mancante:
             if (mancante) *mancante = true;
@@ -874,6 +880,7 @@ bool SenzaLegami(const std::string& p, bool* mancante = nullptr) {
     for (size_t i = 1; i <= n;) {
         const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
         const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
+        if (strana(i, fine)) return false;
         b[fine] = '\0';  // the path up to this part
         struct stat st;  // filled by a call that succeeds, read only then
         const int rc = ::lstat(b, &st);
