@@ -1,9 +1,11 @@
 #include "isam/isam.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <pthread.h>
@@ -809,27 +811,76 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     ++s.congedi;
 }
 
+// What one look at the whole path, refusing to follow any symbolic link, tells of it.
+enum class Sguardo { SenzaLegami, Mancante, Legame, NonSo };
+
+// The kernel walks the path from the file system's root and stops at the first symbolic link
+// (ELOOP) or at the first part that does not exist (ENOENT), having followed none: one call
+// answers what a look at each part in turn would. A kernel (or a sandbox) without the call, or a
+// path it refuses otherwise, leaves the answer to that look.
+Sguardo GuardaInUnaVolta(const char* p) {
+    static std::atomic<bool> assente{false};
+    if (assente.load(std::memory_order_relaxed)) return Sguardo::NonSo;
+    open_how come{};
+    come.flags = O_PATH | O_CLOEXEC;
+    come.resolve = RESOLVE_NO_SYMLINKS;
+    const long fd = ::syscall(SYS_openat2, AT_FDCWD, p, &come, sizeof come);
+    if (fd >= 0) {
+        ::close(static_cast<int>(fd));
+        return Sguardo::SenzaLegami;
+    }
+    switch (errno) {
+        case ENOENT: return Sguardo::Mancante;
+        case ELOOP: return Sguardo::Legame;
+        case ENOSYS: case EPERM: case EINVAL: case E2BIG:
+            assente.store(true, std::memory_order_relaxed);
+            return Sguardo::NonSo;
+        default: return Sguardo::NonSo;
+    }
+}
+
 // Whether a symbolic link would carry the archive's files out of its root: the database file (or a
 // folder on its way), its log and shared-memory files and its lock file, which SQLite and the
 // locks would create through a link wherever it points. The name was looked at when it was
 // resolved; a link may have been planted since.
 // True when no part of the absolute path `p`, from the file system's root down, is a symbolic link:
-// each part is looked at in turn (without following it), up to the first that does not exist. The
-// resolver's own check, which follows each link below a root to see where it leads, then finds no
-// link to follow and lets the path pass, so it need not be asked. False when this cannot tell so
-// (a link on the way, a part that cannot be looked at, a path not in its normal form or too long):
-// the resolver decides then. `mancante`, when given, is set when the look ended at a part that
-// does not exist: the path then named nothing when it was looked at.
+// each part is looked at (without following it), up to the first that does not exist, in one walk
+// of the kernel's when it can make one, else one part after the other. The resolver's own check,
+// which follows each link below a root to see where it leads, then finds no link to follow and
+// lets the path pass, so it need not be asked. False when this cannot tell so (a link on the way,
+// a part that cannot be looked at, a path not in its normal form or too long): the resolver
+// decides then. `mancante`, when given, is set when the look ended at a part that does not exist:
+// the path then named nothing when it was looked at.
 bool SenzaLegami(const std::string& p, bool* mancante = nullptr) {
     char b[PATH_MAX];
     const size_t n = p.size();
     if (n < 2 || n >= sizeof b || p.front() != '/' || p.back() == '/') return false;
     std::memcpy(b, p.c_str(), n + 1);
+    auto strana = [&b](size_t i, size_t fine) {  // an empty part, "." or ".."
+        const size_t lunga = fine - i;
+        return lunga == 0 || (b[i] == '.' && (lunga == 1 || (lunga == 2 && b[i + 1] == '.')));
+    };
+    // A path in its normal form is walked at once. Any other is looked at part by part: a part
+    // that does not exist ends that look before an empty part, "." or ".." further on is met.
+    bool normale = true;
+    for (size_t i = 1; i <= n && normale;) {
+        const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
+        const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
+        normale = !strana(i, fine);
+        i = fine + 1;
+    }
+    switch (normale ? GuardaInUnaVolta(b) : Sguardo::NonSo) {
+        case Sguardo::SenzaLegami: return true;
+        case Sguardo::Mancante:
+            if (mancante) *mancante = true;
+            return true;
+        case Sguardo::Legame: return false;
+        case Sguardo::NonSo: break;
+    }
     for (size_t i = 1; i <= n;) {
         const char* barra = static_cast<const char*>(std::memchr(b + i, '/', n - i));
         const size_t fine = barra ? static_cast<size_t>(barra - b) : n;
-        const size_t lunga = fine - i;
-        if (lunga == 0 || (b[i] == '.' && (lunga == 1 || (lunga == 2 && b[i + 1] == '.')))) return false;
+        if (strana(i, fine)) return false;
         b[fine] = '\0';  // the path up to this part
         struct stat st;  // filled by a call that succeeds, read only then
         const int rc = ::lstat(b, &st);

@@ -98,4 +98,43 @@ TEST_F(LegamiNellaRadice, AMissingArchiveIsRefusedForTheLinksItsFilesWouldFollow
     fs::remove_all(fuori, ec);
 }
 
+// Links planted in the root that stay inside it are followed, as the resolver lets them: a folder
+// on the way, or the archive's own file, that leads to another place under the root opens the
+// archive there, and a missing archive behind such a folder is missing.
+TEST_F(LegamiNellaRadice, LinksThatStayInsideTheRootAreFollowed) {
+    struct Caso {
+        const char* nome;    // of the archive
+        const char* legato;  // under the root: moved away, and a link to where it went put in its place
+        bool esiste;
+    } casi[] = {
+        {"/usr/red8/dentro", "red8", true},
+        {"/usr/red9/nulla", "red9", false},
+        {"/usr/diz4/gemello", "diz4/gemello.db", true},
+    };
+    for (const auto& c : casi) {
+        const fs::path legato = radice_ / c.legato;
+        if (c.esiste) {
+            isamcl(Nuovo(c.nome));
+            isam::RilasciaFile(radice_ / c.legato);
+        } else {
+            fs::create_directories(legato);
+            EXPECT_LT(isamoo(c.nome, "r", "m"), 0) << c.nome;  // the name is resolved and known
+        }
+        const fs::path vero = legato.string() + "-vero";
+        fs::rename(legato, vero);
+        if (fs::is_directory(vero))
+            fs::create_directory_symlink(vero, legato);
+        else
+            fs::create_symlink(vero, legato);
+        const int h = isamoo(c.nome, "r", "m");
+        if (c.esiste) {
+            EXPECT_GE(h, 1) << c.nome << " " << get_iserrno();
+            isamcl(h);
+        } else {
+            EXPECT_LT(h, 0) << c.nome;
+            EXPECT_EQ(get_iserrno(), isam::ArchivioMancante) << c.nome;
+        }
+    }
+}
+
 }  // namespace
