@@ -275,10 +275,14 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
     constexpr std::size_t kMassimoRisposte = 64;
     const bool propria = l == LibreriaDelModello(modello);
     const Risposta* tenuta = nullptr;
+    // The numbers before the code: the kept answers of one kind differ by the row's module.
+    auto stessiNumeri = [&n](const short (&dati)[5]) {
+        return n[0] == dati[0] && n[1] == dati[1] && n[2] == dati[2] && n[3] == dati[3] && n[4] == dati[4];
+    };
     if (propria)
         for (const Risposta& k : risposte)
-            if (k.modello == modello && k.tipoRicerca == tipoRicerca && k.lettera == ch && k.codice == codice &&
-                std::equal(std::begin(n), std::end(n), std::begin(k.dati))) {
+            if (k.modello == modello && k.tipoRicerca == tipoRicerca && k.lettera == ch && stessiNumeri(k.dati) &&
+                k.codice == codice) {
                 tenuta = &k;
                 break;
             }
@@ -295,7 +299,7 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
             risposte.push_back(std::move(nuova));
         }
     }
-    lettera = std::string(1, ch);
+    lettera.assign(1, ch);
     riga = n[0];
     secondo = n[1];
     casella = n[2];

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -79,18 +80,38 @@ bool CaricaNelCammino(int nLst, const std::string& riga, ParteCammino& d, std::s
     return GetArchivioPerCammino(nLst, riga, d);
 }
 
-// `percorsi` (when given) gets every group whose line the walk loaded, in order.
-template <typename D, typename F>
-void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& cerca, UltimoCaricato* ultimo = nullptr,
-                    std::vector<std::shared_ptr<cGruppo>>* percorsi = nullptr) {
-    auto& s = Stato();
-    const int p = PosizioneRiga(codice);
-    // The code's parts and its row's number, once for the whole walk.
-    const PartiCodice parti = Parti(codice, p);
-    std::string riga = Mid(codice, p, 3);
+// What a walk knows of a step before looking at its group (see Guida): nothing, that it goes on
+// to the next group, or that the walk ends there.
+enum class PassoNoto { DaVedere, Avanti, Fine };
+struct SenzaGuida {
+    PassoNoto operator()(const cGruppo&, size_t) const { return PassoNoto::DaVedere; }
+};
+
+// The code's parts and its row's number, the same for every group of a walk.
+struct RigaDelCodice {
+    int p = 0;
+    PartiCodice parti;
+    long numero = 0;
+};
+RigaDelCodice RigaDi(const std::string& codice) {
+    RigaDelCodice r;
+    r.p = PosizioneRiga(codice);
+    r.parti = Parti(codice, r.p);
+    std::string riga = Mid(codice, r.p, 3);
     std::string nessuna;
     AggiustaNumeroRiga(riga, nessuna);
-    const long numero = ValInteroCifre(riga);
+    r.numero = ValInteroCifre(riga);
+    return r;
+}
+
+// `percorsi` (when given) gets every group whose line the walk loaded, in order. `guida` is
+// asked of each step (from 0) once its line is loaded; a step it knows is not looked at.
+template <typename D, typename F, typename G = SenzaGuida>
+void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& cerca, UltimoCaricato* ultimo = nullptr,
+                    std::vector<std::shared_ptr<cGruppo>>* percorsi = nullptr, G&& guida = G{}) {
+    auto& s = Stato();
+    // Worked out at the first step looked at: a walk led to its end needs none of it.
+    std::optional<RigaDelCodice> r;
     std::string nome = Left(codice, 2);
     const size_t lettere = nome.size();
     for (int n = 1;; ++n) {
@@ -102,6 +123,14 @@ void PercorriGruppi(const std::string& codice, const cQuadro& quadro, D& d, F&& 
         const bool caricato = CaricaNelCammino(quadro.NumeroLst, gruppo->RigaLst, d, ultimo ? &tracciato : nullptr);
         if (ultimo) *ultimo = {gruppo, caricato, std::move(tracciato), ultimo->falliti || !caricato};
         if (percorsi) percorsi->push_back(gruppo);
+        if (const PassoNoto noto = guida(*gruppo, static_cast<size_t>(n - 1)); noto != PassoNoto::DaVedere) {
+            if (noto == PassoNoto::Fine) return;
+            continue;
+        }
+        if (!r) r = RigaDi(codice);
+        const PartiCodice& parti = r->parti;
+        const long numero = r->numero;
+        const int p = r->p;
         std::string chiave;
         int discostamento = 0;
         bool valido = ValidoNelBlocco(parti, numero, p, chiave, 0, d.TipoArchivio, d.RigheModulo, d.PrimaRiga);
@@ -387,11 +416,46 @@ public:
         generazione_ = generazione;
         return true;
     }
+    size_t Passi() const { return linee_.size(); }
+    // Whether step i (from 0) of a walk, which loaded group g, loaded the line this step of the
+    // noted walk loaded, and it bears the same mark in the scan.
+    bool Segue(size_t i, const cGruppo& g) const {
+        return i < linee_.size() && linee_[i].first.get() == &g && SegnoRicordato(nLst_, g.RigaLst) == linee_[i].second;
+    }
 
 private:
     unsigned long generazione_ = 0;
     int nLst_ = 0;
     std::vector<std::pair<std::shared_ptr<cGruppo>, unsigned long>> linee_;
+};
+
+// A walk led again over the groups of a kept answer's walk, whose lines this scan does not keep
+// yet (its first look-ups after a scan begins): its steps load their lines as they would, and
+// while each line bears the mark it bore, the step goes as it went then, without its group being
+// looked at; so the walk ends where it ended, at step `passi` - 1, with the decision it took then.
+// From the first line that differs the walk looks at every group itself.
+class Guida {
+public:
+    Guida() = default;
+    Guida(const LineeDelCammino& linee, size_t passi, bool fermata) : linee_(&linee), passi_(passi), fermata_(fermata) {}
+    PassoNoto operator()(const cGruppo& g, size_t i) {
+        if (!linee_ || uscita_ || i >= passi_ || !linee_->Segue(i, g)) {
+            uscita_ = true;
+            return PassoNoto::DaVedere;
+        }
+        if (i + 1 < passi_) return PassoNoto::Avanti;
+        seguita_ = true;
+        return fermata_ ? PassoNoto::Fine : PassoNoto::Avanti;
+    }
+    // The walk went as the noted one to its last step (whose decision its caller gives again).
+    bool Seguita() const { return seguita_ && !uscita_; }
+
+private:
+    const LineeDelCammino* linee_ = nullptr;
+    size_t passi_ = 0;
+    bool fermata_ = false;
+    bool uscita_ = false;
+    bool seguita_ = false;
 };
 
 // Kept answers go all at once when there are this many.
@@ -440,11 +504,17 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
     // are kept, so the quadro is not looked up again for it.
     auto& risposte = Risposte();
     const unsigned long generazione = GenerazioneRicordo();
+    // A kept answer whose lines the scan does not keep as they were: its walk is led by them.
+    Guida guida;
+    const RispostaStessoGruppo* nota = nullptr;
     if (generazione != 0) {
         if (risposte.mappa.Cambiata() || risposte.esiti.size() >= kMassimeRisposte) risposte.esiti.clear();
         if (auto it = risposte.esiti.find(std::pair<std::string_view, std::string_view>(codice, chiaveGruppo));
-            it != risposte.esiti.end() && it->second.linee.Valgono(generazione))
-            return it->second.esito;
+            it != risposte.esiti.end()) {
+            if (it->second.linee.Valgono(generazione)) return it->second.esito;
+            nota = &it->second;
+            guida = Guida(nota->linee, nota->linee.Passi(), nota->esito);
+        }
     }
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
     if (!quadro) return false;
@@ -460,7 +530,8 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
             while (!trovato && CercaCampo(chiave, trovato, 1, &g, chiaveGruppo, *s.colCampi, "", inGruppo)) {}
             return esito = trovato;
         },
-        nullptr, generazione != 0 ? &percorsi : nullptr);
+        nullptr, generazione != 0 ? &percorsi : nullptr, guida);
+    if (guida.Seguita()) esito = nota->esito;
     if (generazione != 0 && NumeroSegnalazioni() == segnalazioni) {
         RispostaStessoGruppo r;
         r.esito = esito;
@@ -521,6 +592,8 @@ struct RispostaTrova {
     int16_t discostamentoValore = 0;
     std::vector<std::shared_ptr<cCampo>> campi;  // read into CampoCorrente, in order
     LineeDelCammino linee;
+    size_t passi = 0;      // the groups the walk looked at (the lines noted but a substitute's)
+    bool fermata = false;  // it ended at its last group, which took the code
 };
 // A question is answered by a walk the first time; only when it comes again is the answer kept:
 // most codes of a file come once, and keeping their answers would only cost. The questions seen
@@ -572,6 +645,8 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
     auto& d = s.ArchivioCorrente;
     // The kept answers, for the reader's decision while its scan keeps the lines.
     RisposteTrova* risposte = nullptr;
+    RispostaTrova* nota = nullptr;
+    Guida guida;
     const unsigned long generazione = conRecord ? 0 : GenerazioneRicordo();
     const int32_t tipoPrima = d.TipoArchivio;
     const int16_t lenElementoPrima = d.LenNumeroElemento, lenProspettoPrima = d.LenNumElemProsp;
@@ -584,17 +659,23 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         // A kept answer is of a question marked seen, for a code whose quadro the map has: the map
         // is the same while the answers are kept, so the quadro is not looked up again for it.
         const VistaTrova vista{codice, chiaveGruppo, tipoPrima, lenElementoPrima, lenProspettoPrima};
-        if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end() && it->second.linee.Valgono(generazione)) {
-            const RispostaTrova& r = it->second;
-            s.NumeroLstCorrente = r.numeroLst;
-            if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
-            for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
-            if (r.caricato) {
-                CopiaSenzaRecord(d, r.archivio);
-                ArchivioNuovo(d.FileArchivio);
+        if (auto it = risposte->esiti.find(vista); it != risposte->esiti.end()) {
+            RispostaTrova& r = it->second;
+            if (!r.linee.Valgono(generazione)) {
+                // Lines the scan does not keep as they were: the walk is made, led by them.
+                nota = &r;
+                guida = Guida(r.linee, r.passi, r.fermata);
+            } else {
+                s.NumeroLstCorrente = r.numeroLst;
+                if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
+                for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
+                if (r.caricato) {
+                    CopiaSenzaRecord(d, r.archivio);
+                    ArchivioNuovo(d.FileArchivio);
+                }
+                chiaveGruppo = r.chiaveGruppo;
+                return r.risultato;
             }
-            chiaveGruppo = r.chiaveGruppo;
-            return r.risultato;
         }
     }
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
@@ -612,7 +693,7 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
     Traccia traccia;
     Traccia* t = risposte ? &traccia : nullptr;
     std::string risultato;
-    bool sostituita = false;
+    bool sostituita = false, fermata = false;
     UltimoCaricato ultimo;
     std::vector<std::shared_ptr<cGruppo>> percorsi;
     auto cerca = [&](cGruppo& g, std::string chiave, int discostamento) {
@@ -634,11 +715,21 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
                 traccia.nonRipetibile = true;
                 if (EsisteGiaGruppoinLog(g.NomeGruppo)) continue;
             }
-            return true;
+            return fermata = true;
         }
         return false;
     };
-    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, cerca, &ultimo, risposte ? &percorsi : nullptr);
+    PercorriGruppi(codice, *quadro, s.ArchivioCorrente, cerca, &ultimo, risposte ? &percorsi : nullptr, guida);
+    const size_t passi = percorsi.size();
+    const bool seguita = guida.Seguita();
+    if (seguita) {
+        // The last step's decision, as it was taken then.
+        if (nota->discostamento) s.DiscostamentoCorrente = nota->discostamentoValore;
+        for (const auto& c : nota->campi) GetCampo(c->RigaLst, s.CampoCorrente);
+        risultato = nota->risultato;
+        sostituita = nota->fermata && !chiaveGruppo.empty();
+        chiaveGruppo = nota->chiaveGruppo;
+    }
     // ArchivioCorrente ends as GetArchivio leaves it (without its record for the reader's group
     // decision): for the found group's line, else for the last line tried. A line already loaded
     // with success only lacks its fresh record.
@@ -657,6 +748,11 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
     LineeDelCammino linee;
     if (risposte && !traccia.nonRipetibile && !falliti && NumeroSegnalazioni() == segnalazioni &&
         linee.Nota(quadro->NumeroLst, percorsi, generazione)) {
+        // A walk that went as the answer's gave what it gave: only its lines' marks are new.
+        if (seguita) {
+            nota->linee = std::move(linee);
+            return risultato;
+        }
         RispostaTrova& r =
             risposte->esiti
                 .try_emplace(ChiaveTrova{codice, chiaveGruppoPrima, tipoPrima, lenElementoPrima, lenProspettoPrima})
@@ -674,6 +770,8 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
         r.discostamentoValore = s.DiscostamentoCorrente;
         r.campi = std::move(traccia.campi);
         r.linee = std::move(linee);
+        r.passi = passi;
+        r.fermata = fermata;
     }
     return risultato;
 }

@@ -18,9 +18,16 @@ using namespace quadri::rp;
 
 namespace {
 
-std::string BufferArchivio(int handle) {
+// A blank record image for the archive: its record length, and never shorter than a prospect.
+void BufferArchivio(int handle, std::string& in) {
     int lung = isam::LunghezzaRecord(handle);
-    return std::string(static_cast<size_t>(lung > LunghezzaRecord ? lung : LunghezzaRecord), ' ');
+    in.assign(static_cast<size_t>(lung > LunghezzaRecord ? lung : LunghezzaRecord), ' ');
+}
+
+std::string BufferArchivio(int handle) {
+    std::string b;
+    BufferArchivio(handle, b);
+    return b;
 }
 
 // Calls `f` for each of the declarant's records from the record's kind (number 0) on, while the
@@ -229,6 +236,51 @@ int ChiaveProspetti(int handle) {
     return e(4, OffRiga, 2, 1) ? 2 : 0;
 }
 
+// Whether record `a` comes before record `b` in the order of index `ix`: the order of the keys
+// the archive builds, integers (2 and 4 bytes, little-endian) by value, every other segment by
+// its bytes.
+bool PrimaNellIndice(const char* a, const char* b, const IndiceIsam& ix) {
+    for (const SegmentoChiave& s : ix.segmenti) {
+        const auto* x = reinterpret_cast<const unsigned char*>(a + s.inizio);
+        const auto* y = reinterpret_cast<const unsigned char*>(b + s.inizio);
+        int c = 0;
+        if (s.tipo == 1 || s.tipo == 2) {
+            const int n = s.tipo == 1 ? 2 : 4;
+            // The highest byte first, its sign bit flipped: then byte order is value order.
+            for (int i = n - 1; i >= 0 && c == 0; --i) {
+                const int bx = i == n - 1 ? x[i] ^ 0x80 : x[i], by = i == n - 1 ? y[i] ^ 0x80 : y[i];
+                c = bx - by;
+            }
+        } else {
+            c = std::memcmp(x, y, static_cast<size_t>(s.lunghezza));
+        }
+        if (c != 0) return c < 0;
+    }
+    return false;
+}
+
+// Whether no record of the archive can be at or after `chiave` in the index the handle reads by,
+// knowing that `ultimo` is its last record in that index: `ultimo` comes before `chiave` in every
+// index of the archive (so also in the one read by, whichever it is).
+bool UltimoPrimaDellaChiave(int handle, const std::string& ultimo, const std::string& chiave) {
+    const DefinizioneArchivio* d = isam::Definizione(handle);
+    if (!d || d->indici.empty()) return false;
+    for (const IndiceIsam& ix : d->indici)
+        if (!PrimaNellIndice(ultimo.data(), chiave.data(), ix)) return false;
+    return true;
+}
+
+// Where the last search of the thread ended: the declarant and kind it was for (the bytes before
+// the number and the kind's byte), and whether it found the archive's last record before its key
+// in every index. Only which read comes first follows from it, never an answer: the next search for
+// the same declarant and kind reads the last record first, and settles there only when that
+// record still lies before the key; otherwise it searches as from nothing.
+struct UltimaRicerca {
+    std::string dichiarante;
+    char lettera = 0;
+    bool inFondo = false;
+};
+
 }  // namespace
 
 // The walk from number 0 costs a read per record of the kind, and the import numbers every
@@ -237,32 +289,64 @@ int ChiaveProspetti(int handle) {
 // The walk starts at number 0 (and the record's own row): a record numbered below 0 is never met,
 // and one numbered 0 gives 1 whether met or not. What the positioning cannot settle alone (a
 // number of the kind above 999, a failed read, another key) is left to the walk.
+// With nothing at or after the key, the positioned read fails and the archive's last record is the
+// one before it: while a declarant's prospects of a kind are added at the archive's end (every
+// new prospect goes before the key), the next search for them reads that last record alone, the
+// read the positioned one would be followed by, and takes its answer when the record still lies
+// before the key.
 int fnProssimoNumeroProspetto(char* record, int handle) {
     if (!record) return 1;
     const int chiave = ChiaveProspetti(handle);
     if (chiave == 0) return ProssimoNumeroScorrendo(record, handle);
-    std::string buf = BufferArchivio(handle);
+    // The key's image and a read's, in texts of the thread that keep their room (a search at every
+    // new prospect).
+    struct Immagini {
+        std::string chiave, letto;
+        UltimaRicerca ultima;
+    };
+    thread_local Immagini im;
+    std::string& buf = im.chiave;
+    BufferArchivio(handle, buf);
     movebyte(buf.data(), record, 22);
     stint(999, buf.data() + OffNumero);
     if (chiave == 2) stint(-32768, buf.data() + OffRiga);
     auto delTipo = [&](const char* r) {
         return bytecmp(r, record, 17) == 0 && r[OffLettera] == record[OffLettera];
     };
+    auto dopo = [&](const char* precedente) {
+        if (!delTipo(precedente)) return 1;
+        const int numero = ldint(precedente + OffNumero);
+        return numero > 0 ? numero + 1 : 1;
+    };
+    UltimaRicerca& u = im.ultima;
+    const bool stessa = u.inFondo && u.lettera == record[OffLettera] &&
+                        u.dichiarante.compare(0, std::string::npos, record, 17) == 0;
+    std::string& letto = im.letto;
+    if (stessa) {
+        letto.resize(buf.size());
+        if (isamrl(handle, letto.data(), 0) == 0) {
+            if (UltimoPrimaDellaChiave(handle, letto, buf)) return dopo(letto.data());
+        } else if (get_iserrno() == isam::FineArchivio) {
+            return 1;  // an empty archive: the positioned read and the last one both find nothing
+        }
+    }
+    u.dichiarante.assign(record, 17);
+    u.lettera = record[OffLettera];
+    u.inFondo = false;
     // The record before the first one at or after the key: with none there, the archive's last
     // (a single read, which leaves no scan open).
-    int esito = 0;
     if (isamrg(handle, buf.data(), 0) == 0) {
         if (delTipo(buf.data()) && ldint(buf.data() + OffNumero) != 999) return ProssimoNumeroScorrendo(record, handle);
-        esito = isamrp(handle, buf.data(), 0);
-    } else if (get_iserrno() == isam::FineArchivio) {
-        esito = isamrl(handle, buf.data(), 0);
-    } else {
-        return ProssimoNumeroScorrendo(record, handle);
+        if (isamrp(handle, buf.data(), 0) != 0)
+            return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
+        return dopo(buf.data());
     }
-    if (esito != 0) return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
-    if (!delTipo(buf.data())) return 1;
-    const int numero = ldint(buf.data() + OffNumero);
-    return numero > 0 ? numero + 1 : 1;
+    if (get_iserrno() != isam::FineArchivio) return ProssimoNumeroScorrendo(record, handle);
+    letto.resize(buf.size());
+    if (isamrl(handle, letto.data(), 0) != 0)
+        return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
+    u.inFondo = UltimoPrimaDellaChiave(handle, letto, buf);
+    return dopo(letto.data());
 }
 
 void sbEliminaProspetti(char* record) {

@@ -195,6 +195,95 @@ TEST_F(RicercaCampi, AGroupDecisionOfALaterScanFollowsTheArchivesOfItsLines) {
     EXPECT_TRUE(messaggi->Mostrati().empty());
 }
 
+// Inside scans, where the decisions are kept and given again or made along the groups an earlier
+// scan's walk went through, every decision and same-group answer is the one a walk outside any
+// scan gives, with the same conversions of codes: in a scan after another, after the map is read
+// again, changed or read again after a reset, and after the archive of the first group's line,
+// or of the later groups' lines only, is made again with other key parts.
+TEST_F(RicercaCampi, DecisionsInsideScansAreThoseOfTheWalksOutsideAnyScan) {
+    const std::vector<std::string> mappaA = {
+        "DESCRITTORE: IMPQE", "QUADRO RQ", "ARCHIVIO \\red3\\qe;0;2;TIPORECORD-E;CODICEFISCALE;1;1;0;;MAN;;",
+        "RQ001001;1;QEIMP1;0", "RQ001002;1;QEIMP2;0",
+        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;6;1;;MUL;;", "RQ002001;1;QXNOTE;0",
+        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-G;CODICEFISCALE;1;1;1;;MUL;;", "RQ009001;1;QXNOTE;0"};
+    // The second group no longer a block of rows, the third's line another.
+    std::vector<std::string> mappaB = mappaA;
+    mappaB[5] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;1;1;;MUL;;";
+    mappaB[7] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-H;CODICEFISCALE;1;1;1;;MAN;;";
+    // Found in the first, second (through its block) and third group, in none, in no quadro.
+    const char* const codici[] = {"RQ001001", "RQ003001", "RQ009001", "RQ050001",
+                                  "RQ001002", "RQ002001", "RX001001", "RQ003001"};
+    auto leggi = [&](const std::vector<std::string>& righe) {
+        AzzeraMappe();
+        telematico->mappe = {"", "cammini"};
+        ScriviMappa("cammini", righe);
+        ASSERT_TRUE(ModContr::ApriFileLst(1));
+        CaricaDescrittori();
+        // Read with their records, as the group import reads them: the scans take them up.
+        for (const auto& riga : righe)
+            if (riga.starts_with("ARCHIVIO")) {
+                DescrittoreArchivio d;
+                ASSERT_TRUE(ModContr::GetArchivio(1, riga, d));
+            }
+    };
+    auto rifai = [&](int riga) {
+        DescrittoreArchivio d;
+        ASSERT_TRUE(ModContr::GetArchivio(1, mappaA[static_cast<size_t>(riga)], d));
+        d.FileArchivio.reset();
+        ASSERT_EQ(isam::Elimina(d.NomiArchivio[1].c_str()), 0);
+        const int lunghezza = riga == 2 ? 256 : 128;
+        DefinizioneArchivio def{lunghezza, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
+        ASSERT_EQ(ais_build(d.NomiArchivio[1].c_str(), def), 0);
+    };
+    // Every code twice from the same state, and what each decision leaves.
+    auto risposte = [&] {
+        auto& s = Stato();
+        s.ArchivioCorrente = DescrittoreArchivio{};
+        s.CampoCorrente = DescrittoreCampo{};
+        s.DiscostamentoCorrente = 0;
+        std::vector<std::string> v;
+        for (int giro = 0; giro < 2; ++giro)
+            for (const std::string codice : codici) {
+                const int conversioni = telematico->conversioni;
+                std::string chiave = " ";
+                const std::string nome = ModContr::TrovaArchivioSenzaRecord(codice, chiave);
+                const auto& a = s.ArchivioCorrente;
+                const auto& c = s.CampoCorrente;
+                v.push_back(codice + " " + nome + "|" + chiave + "|" + std::to_string(a.TipoArchivio) + "," +
+                            std::to_string(a.PrimaRiga) + "," + std::to_string(a.RigheModulo) + "," + a.NomeScritto +
+                            "," + a.ValTipoRecord + "," + std::to_string(a.PosTipoRecord) + "," +
+                            std::to_string(a.PosCodiceFiscale) + "|" + c.ListaCodici + "," +
+                            (c.CampiArchivio.size() > 1 ? c.CampiArchivio[1] : "") + "|" +
+                            std::to_string(s.DiscostamentoCorrente) + "|" +
+                            std::to_string(telematico->conversioni - conversioni) + "|" +
+                            std::to_string(ModContr::StessoGruppo(codice, nome, false, 0)) +
+                            std::to_string(ModContr::StessoGruppo(codice, "RQ1", false, 0)));
+            }
+        return v;
+    };
+    enum Prima { Niente, Rilettura, MappaA, MappaB, PrimoArchivio, AltriArchivi };
+    const Prima casi[] = {Niente, Niente, Rilettura, Niente,       MappaB, Niente,      MappaA,
+                          Niente, PrimoArchivio, Niente, AltriArchivi, Niente, Rilettura};
+    leggi(mappaA);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        switch (casi[i]) {
+            case Niente: break;
+            case Rilettura:
+            case MappaA: leggi(mappaA); break;
+            case MappaB: leggi(mappaB); break;
+            case PrimoArchivio: rifai(2); break;
+            case AltriArchivi: rifai(5); break;
+        }
+        std::vector<std::string> dentro;
+        {
+            ModContr::RicordoArchivi ricordo;
+            dentro = risposte();
+        }
+        EXPECT_EQ(dentro, risposte()) << "caso " << i;
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati().front().testo;
+}
+
 TEST_F(RicercaCampi, SameGroupAsksWhetherTheCodeIsAFieldOfThatGroup) {
     struct Caso {
         const char* codice;

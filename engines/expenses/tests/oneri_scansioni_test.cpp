@@ -116,6 +116,86 @@ TEST_F(Scansioni, ProssimoNumeroComeLaScansioneDiTuttoLArchivio) {
     }
 }
 
+// A search for the same declarant and kind as the search before, when that one found nothing at
+// or after its key, gives what a search with nothing before it gives, and what the walk gives,
+// whatever was written or removed in between: more of the kind, the 999, numbers past it, rows of
+// the 999 around the key's, other kinds and declarants after the key, the last record or every
+// record removed. Also with a second index read by instead of the key, in whose order a record
+// before the key's may come after it.
+TEST_F(Scansioni, ProssimoNumeroDopoUnaRicercaInFondoAllArchivio) {
+    struct Numero {
+        char lettera;
+        int numero, riga;
+        const char* cf;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Numero> aggiunti, tolti;
+        int atteso;
+    };
+    const char k = 'k';
+    const char* prima = "BNCLRA82C45F205Z";  // before kCF
+    const char* dopo = "VRDGNN75B02F205Q";   // after kCF
+    const std::vector<Caso> casi = {
+        {"niente in mezzo", {}, {}, 3},
+        {"un altro del tipo", {{k, 3, 0, kCF}}, {}, 4},
+        {"il 999", {{k, 999, 0, kCF}}, {}, 3},
+        {"oltre il 999", {{k, 1000, 0, kCF}}, {}, 1001},
+        {"il 999 a una riga sopra quella della chiave", {{k, 999, 5, kCF}}, {}, 3},
+        {"il 999 alla riga della chiave", {{k, 999, -32768, kCF}}, {}, 3},
+        {"un altro tipo dopo", {{static_cast<char>(k + 1), 1, 0, kCF}}, {}, 3},
+        {"un altro dichiarante dopo", {{k, 1, 0, dopo}}, {}, 3},
+        {"un dichiarante prima oltre il 999", {{k, 1000, 0, prima}}, {}, 3},
+        {"l'ultimo tolto", {}, {{k, 2, 0, kCF}}, 2},
+        {"tutti tolti", {}, {{k, 1, 0, kCF}, {k, 2, 0, kCF}, {k, 0, 0, prima}}, 1},
+    };
+    struct Chiave {
+        int lunghezza;
+        std::vector<IndiceIsam> indici;
+        int lettura;  // the index read by
+    };
+    const std::vector<SegmentoChiave> primaria = {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}};
+    std::vector<SegmentoChiave> conRiga = primaria;
+    conRiga.push_back({19, 2, 1});
+    const IndiceIsam seconda{{{22, 2, 0}, {17, 2, 1}}, true};
+    const std::vector<Chiave> chiavi = {
+        {24, {{primaria, false}}, 0},
+        {2048, {{conRiga, false}}, 0},
+        {2048, {{conRiga, false}, seconda}, 0},
+        {2048, {{conRiga, false}, seconda}, 1},
+    };
+    int progressivo = 0;
+    for (const Chiave& c : chiavi) {
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(caso.nome) + ", record di " + std::to_string(c.lunghezza) + ", indici " +
+                         std::to_string(c.indici.size()) + ", letto per " + std::to_string(c.lettura));
+            const std::string nome = "/usr/lavoro/in_fondo_" + std::to_string(++progressivo);
+            ASSERT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{c.lunghezza, c.indici}), 0);
+            const int h = isamoo(nome.c_str(), "u", "m");
+            ASSERT_GT(h, 0);
+            auto record = [&](const Numero& n) {
+                std::string r = Record(n.lettera, n.numero, c.lunghezza, n.cf);
+                stint(n.riga, r.data() + 19);
+                return r;
+            };
+            for (const Numero& n : {Numero{k, 0, 0, prima}, Numero{k, 1, 0, kCF}, Numero{k, 2, 0, kCF}})
+                ASSERT_EQ(isamwa(h, record(n).data()), 0);
+            ASSERT_EQ(isamkey(h, c.lettura), 0);
+            std::string r = Record(k, 0, c.lunghezza);
+            std::string altro = Record(k, 0, c.lunghezza, prima);
+            // The kind is at the archive's end: the search finds nothing at or after its key.
+            EXPECT_EQ(fnCerca_Last_ProspW32(r.data(), h), 3);
+            for (const Numero& n : caso.aggiunti) ASSERT_EQ(isamwa(h, record(n).data()), 0);
+            for (const Numero& n : caso.tolti) ASSERT_EQ(isamdr(h, record(n).data()), 0);
+            const int dopoLaPrima = fnCerca_Last_ProspW32(r.data(), h);
+            fnCerca_Last_ProspW32(altro.data(), h);  // a search for another declarant in between
+            EXPECT_EQ(dopoLaPrima, fnCerca_Last_ProspW32(r.data(), h));
+            if (c.lettura == 0) EXPECT_EQ(dopoLaPrima, caso.atteso);
+            isamcl(h);
+        }
+    }
+}
+
 TEST_F(Scansioni, TotaleDelTipoContaIlProprioImportoUnaVolta) {
     std::string a = Record('L', 1), b = Record('L', 2), c = Record('M', 1);
     Importo(a.data(), 39, "100");
