@@ -236,29 +236,6 @@ int ChiaveProspetti(int handle) {
     return e(4, OffRiga, 2, 1) ? 2 : 0;
 }
 
-// Whether record `a` comes before record `b` in the order of index `ix`: the order of the keys
-// the archive builds, integers (2 and 4 bytes, little-endian) by value, every other segment by
-// its bytes.
-bool PrimaNellIndice(const char* a, const char* b, const IndiceIsam& ix) {
-    for (const SegmentoChiave& s : ix.segmenti) {
-        const auto* x = reinterpret_cast<const unsigned char*>(a + s.inizio);
-        const auto* y = reinterpret_cast<const unsigned char*>(b + s.inizio);
-        int c = 0;
-        if (s.tipo == 1 || s.tipo == 2) {
-            const int n = s.tipo == 1 ? 2 : 4;
-            // The highest byte first, its sign bit flipped: then byte order is value order.
-            for (int i = n - 1; i >= 0 && c == 0; --i) {
-                const int bx = i == n - 1 ? x[i] ^ 0x80 : x[i], by = i == n - 1 ? y[i] ^ 0x80 : y[i];
-                c = bx - by;
-            }
-        } else {
-            c = std::memcmp(x, y, static_cast<size_t>(s.lunghezza));
-        }
-        if (c != 0) return c < 0;
-    }
-    return false;
-}
-
 // Whether no record of the archive can be at or after `chiave` in the index the handle reads by,
 // knowing that `ultimo` is its last record in that index: `ultimo` comes before `chiave` in every
 // index of the archive (so also in the one read by, whichever it is).
@@ -266,7 +243,7 @@ bool UltimoPrimaDellaChiave(int handle, const std::string& ultimo, const std::st
     const DefinizioneArchivio* d = isam::Definizione(handle);
     if (!d || d->indici.empty()) return false;
     for (const IndiceIsam& ix : d->indici)
-        if (!PrimaNellIndice(ultimo.data(), chiave.data(), ix)) return false;
+        if (!isam::PrimaNellIndice(ix, ultimo.data(), chiave.data())) return false;
     return true;
 }
 

@@ -2527,6 +2527,25 @@ const DefinizioneArchivio* Definizione(int h) {
     return mh ? &mh->c->def : nullptr;
 }
 
+bool PrimaNellIndice(const IndiceIsam& ix, const char* a, const char* b) {
+    // The order of the keys Chiave lays: integers by value (the highest byte first, its sign bit
+    // flipped), every other part by its bytes.
+    for (const SegmentoChiave& s : ix.segmenti) {
+        const auto* x = reinterpret_cast<const unsigned char*>(a + s.inizio);
+        const auto* y = reinterpret_cast<const unsigned char*>(b + s.inizio);
+        int c = 0;
+        if (s.tipo == 1 || s.tipo == 2) {
+            const int n = s.tipo == 1 ? 2 : 4;
+            for (int i = n - 1; i >= 0 && c == 0; --i)
+                c = i == n - 1 ? (x[i] ^ 0x80) - (y[i] ^ 0x80) : x[i] - y[i];
+        } else {
+            c = std::memcmp(x, y, static_cast<size_t>(s.lunghezza));
+        }
+        if (c != 0) return c < 0;
+    }
+    return false;
+}
+
 int LunghezzaRecord(int h) {
     const DefinizioneArchivio* d = Definizione(h);
     return d ? d->lunghezzaRecord : -1;

@@ -129,6 +129,9 @@ const char* DescrizioneErrore(int codice);
 
 // For the record layer and the tools. A bad handle gives nullptr, -1, "" and false.
 const DefinizioneArchivio* Definizione(int h);
+// Whether record `a` comes before record `b` in the order index `ix` keeps its records in (equal
+// keys: false).
+bool PrimaNellIndice(const IndiceIsam& ix, const char* a, const char* b);
 int LunghezzaRecord(int h);
 std::string Percorso(int h);  // the database file ("<path>.db")
 bool Aperto(int h);

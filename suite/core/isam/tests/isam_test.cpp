@@ -33,6 +33,20 @@ std::vector<std::string> Scorri(int h, bool avanti = true) {
     return v;
 }
 
+// Every record read in index `i`'s order comes after the one before it by PrimaNellIndice, and a
+// record never comes before itself: the order the callers compare by is the archive's own.
+void OrdineDiPrimaNellIndice(int h, int i, const std::vector<std::string>& letti) {
+    const IndiceIsam& ix = isam::Definizione(h)->indici[static_cast<size_t>(i)];
+    for (size_t k = 0; k < letti.size(); ++k) {
+        EXPECT_FALSE(isam::PrimaNellIndice(ix, letti[k].data(), letti[k].data())) << i << " " << k;
+        if (k == 0) continue;
+        // Equal keys of an index with duplicates compare equal both ways.
+        const bool uguali = !isam::PrimaNellIndice(ix, letti[k - 1].data(), letti[k].data());
+        EXPECT_FALSE(isam::PrimaNellIndice(ix, letti[k].data(), letti[k - 1].data())) << i << " " << k;
+        if (uguali) EXPECT_TRUE(ix.duplicati) << i << " " << k;
+    }
+}
+
 TEST_F(Isam, PrimaryKeyOrdersIntegersByValue) {
     int h = Nuovo();
     const int numeri[] = {300, -1, 0, 1, 255, 256, -300, 32767, -32768, 2, -256};
@@ -50,6 +64,7 @@ TEST_F(Isam, PrimaryKeyOrdersIntegersByValue) {
     auto w = Scorri(h, false);
     std::reverse(w.begin(), w.end());
     EXPECT_EQ(w, v);
+    OrdineDiPrimaNellIndice(h, 0, v);
     isamcl(h);
 }
 
@@ -70,6 +85,7 @@ TEST_F(Isam, SecondaryIndexWithDuplicatesFollowsPrimaryOrder) {
     for (const auto& r : Scorri(h, false)) visti.push_back(nome(r));
     std::reverse(visti.begin(), visti.end());
     EXPECT_EQ(visti, attesi);
+    OrdineDiPrimaNellIndice(h, 1, Scorri(h));
 
     // isamrk on a duplicate key gives the first in primary order; isamrn walks the duplicates.
     std::string b = Rec("ZZZ", 0, 'P', 70000);
@@ -102,6 +118,7 @@ TEST_F(Isam, TextIndexOrdersBytes) {
     std::sort(attesi.begin(), attesi.end());  // std::string compares as unsigned bytes
     EXPECT_EQ(visti, attesi);
     EXPECT_EQ(visti.back()[0], '\xe8');
+    OrdineDiPrimaNellIndice(h, 2, Scorri(h));
     isamcl(h);
 }
 
