@@ -213,12 +213,19 @@ void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
     }
     for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
 }
-// A list of numbers of as many items is copied over in place, without the list's assignment.
+// A list of numbers of as many items is copied over in place, item by item: the lists of a line
+// hold a few items, fewer than the call a block copy makes.
 template <class T>
     requires std::is_integral_v<T>
 void SeDiverso(std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() == b.size()) std::copy(b.begin(), b.end(), a.begin());
-    else a = b;
+    const size_t n = b.size();
+    if (a.size() != n) {
+        a = b;
+        return;
+    }
+    T* p = a.data();
+    const T* q = b.data();
+    for (size_t i = 0; i < n; ++i) p[i] = q[i];
 }
 
 }  // namespace
