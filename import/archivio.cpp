@@ -788,17 +788,35 @@ namespace {
 struct LineaRicordata : MembriDati {
     // Of the descriptor a load filled, without its record and archive.
     LineaRicordata(const DescrittoreArchivio& caricato, std::shared_ptr<PdsLoader> t, const MembriDati& dati,
-                   unsigned long s)
-        : MembriDati(dati), d(caricato), tracciato(std::move(t)), segno(s) {
+                   unsigned long s, unsigned long g)
+        : MembriDati(dati), d(caricato), tracciato(std::move(t)), segno(s), generazione(g) {
         d.Record.reset();
         d.FileArchivio.reset();
+    }
+    // The same made over a line let go: its texts and lists keep their room, its record and
+    // archive are none already.
+    void Rifai(const DescrittoreArchivio& caricato, std::shared_ptr<PdsLoader> t, const MembriDati& dati,
+               unsigned long s, unsigned long g) {
+        static_cast<MembriDati&>(*this) = dati;
+        CopiaSenzaRecord(d, caricato);
+        tracciato = std::move(t);
+        segno = s;
+        generazione = g;
     }
     DescrittoreArchivio d;
     std::shared_ptr<PdsLoader> tracciato;
     // The kept reading's mark when the line was taken up from it (what it gives is all that
     // reading's), else one of its own.
     unsigned long segno = 0;
+    // The lookups it was made for; one of an earlier generation was let go and is no line's.
+    unsigned long generazione = 0;
 };
+
+// The lines let go at the end of every lookup stay where they are, without their descriptor
+// sets, to be made over when their line is met again: every run of an import meets the same
+// lines of the same maps, and a new line copies a whole descriptor (its names and lists made
+// anew) that the end of the run destroyed. Past this many they all go.
+constexpr size_t kMassimeLineeRicordate = 4096;
 
 struct Ricordo {
     int aperture = 0;
@@ -814,7 +832,8 @@ Ricordo& Ricordati() {
 // The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load.
 const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
     auto& r = Ricordati();
-    return PerPostoDelTesto(r.linee, r.generazione, nLst, riga);
+    const LineaRicordata* l = PerPostoDelTesto(r.linee, r.generazione, nLst, riga);
+    return l && l->generazione == r.generazione ? l : nullptr;
 }
 
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
@@ -851,9 +870,13 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     }
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
-    if (caricato && NumeroSegnalazioni() == segnalazioni)
-        r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
-                        std::forward_as_tuple(d, std::move(pds), dati, segno));
+    if (caricato && NumeroSegnalazioni() == segnalazioni) {
+        if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end())
+            it->second.Rifai(d, std::move(pds), dati, segno, r.generazione);
+        else
+            r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
+                            std::forward_as_tuple(d, std::move(pds), dati, segno, r.generazione));
+    }
     return caricato;
 }
 
@@ -895,8 +918,11 @@ RicordoArchivi::~RicordoArchivi() {
 }
 
 void DimenticaArchivi() {
-    Ricordati().linee.clear();
-    ++Ricordati().generazione;
+    auto& r = Ricordati();
+    if (r.linee.size() > kMassimeLineeRicordate) r.linee.clear();
+    else
+        for (auto& voce : r.linee) voce.second.tracciato.reset();
+    ++r.generazione;
 }
 
 unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }
