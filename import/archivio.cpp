@@ -94,9 +94,10 @@ void MettiDaParte(std::shared_ptr<::Record>& r) {
 
 // The layout number goes to `numero`; the record of the layout, when asked for, to `record`:
 // laid out over `riuso` (when given) or one kept aside, when one of them is of the layout and the
-// descriptor set can; the one taken is left null.
-std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record,
-                                     std::shared_ptr<::Record>* riuso = nullptr) {
+// descriptor set can; the one taken is left null. The descriptor set is lent, as the run holds it:
+// most loads do not keep it.
+const std::shared_ptr<PdsLoader>& Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record,
+                                            std::shared_ptr<::Record>* riuso = nullptr) {
     auto& s = Stato();
     const long a = codice / 100;
     numero = static_cast<int16_t>(codice - 100 * a);
@@ -104,7 +105,8 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
     for (size_t i = 1; i < s.Descrittori.size(); ++i) {
         if (s.Descrittori[i].NumeroLst != nLst) continue;
         if (visti++ != a) continue;
-        auto pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nullptr;
+        static const std::shared_ptr<PdsLoader> nessuno;
+        const std::shared_ptr<PdsLoader>& pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nessuno;
         if (!pds || !pds->Caricato())
             throw Errore(ErrOggetto, "Descrittore non caricato: " + Testo(s.Descrittori[i].Nome));
         const LayoutDescrittore* layout = pds->Layout(numero);
@@ -137,7 +139,7 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
                                 std::to_string(a + 1) + " del tracciato " + std::to_string(codice));
 }
 
-std::shared_ptr<PdsLoader> ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
+const std::shared_ptr<PdsLoader>& ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
     return Tracciato(nLst, codice, d.NumeroRecordPds, conRecord ? &d.Record : nullptr);
 }
 
@@ -413,8 +415,8 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
         d.Opzioni = Parte(parti, k + 8);
         d.FunzionePostImportazione = Parte(parti, k + 9);
         // 6. The record of the layout.
-        auto pds = ImpostaTracciato(nLst, codice, d, conRecord);
-        if (tracciato) *tracciato = std::move(pds);
+        const std::shared_ptr<PdsLoader>& pds = ImpostaTracciato(nLst, codice, d, conRecord);
+        if (tracciato) *tracciato = pds;
         d.FileArchivio->Close();
         if (apertura) throw *apertura;
         return true;
@@ -678,9 +680,9 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     // takes its line's record).
     int16_t numero = 0;
     std::shared_ptr<::Record> record;
-    std::shared_ptr<PdsLoader> pds;
+    const std::shared_ptr<PdsLoader>* pds = nullptr;
     try {
-        pds = Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr, conRecord ? &d.Record : nullptr);
+        pds = &Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr, conRecord ? &d.Record : nullptr);
     } catch (const Errore&) {
         return false;  // the load says what is wrong
     }
@@ -701,7 +703,7 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     d.FileArchivio = std::move(archivio);
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
-    if (tracciato) *tracciato = std::move(pds);
+    if (tracciato) *tracciato = *pds;
     return true;
 }
 
