@@ -124,7 +124,8 @@ GruppiDelQuadro& Trovati() {
 // The map groups of each quadro, as the map numbers them under the quadro's letters (1, 2, ... up
 // to the first number missing): every declaration of every run goes over all of them, and the
 // maps a run reads stay loaded for the next runs. Made again when the map's groups are another
-// collection or have grown; groups are only added to a map's collection, when it is read.
+// collection or have grown; groups are only added to a map's collection, when it is read. The
+// quadro asked for last is kept at hand: every map group of a quadro asks for the same one.
 class GruppiDellaMappa {
 public:
     // The map group `j` (from 1) of the quadro; nullptr past the last.
@@ -136,15 +137,21 @@ public:
             indirizzo_ = mappa.get();
             conteggio_ = mappa->Count();
             gruppi_.clear();
+            ultimi_ = nullptr;
         }
-        auto [it, nuovo] = gruppi_.try_emplace(quadro);
-        if (nuovo)
-            for (long k = 1;; ++k) {
-                auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
-                if (!gruppo) break;
-                it->second.push_back(std::move(gruppo));
-            }
-        return j >= 1 && static_cast<size_t>(j) <= it->second.size() ? it->second[static_cast<size_t>(j) - 1] : nullptr;
+        if (!ultimi_ || ultimoQuadro_ != quadro) {
+            auto [it, nuovo] = gruppi_.try_emplace(quadro);
+            if (nuovo)
+                for (long k = 1;; ++k) {
+                    auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
+                    if (!gruppo) break;
+                    it->second.push_back(std::move(gruppo));
+                }
+            ultimi_ = &it->second;
+            ultimoQuadro_ = quadro;
+        }
+        const auto& gruppi = *ultimi_;
+        return j >= 1 && static_cast<size_t>(j) <= gruppi.size() ? gruppi[static_cast<size_t>(j) - 1] : nullptr;
     }
 
 private:
@@ -152,6 +159,9 @@ private:
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     std::unordered_map<std::string, std::vector<std::shared_ptr<cGruppo>>> gruppi_;
+    // The groups of the quadro asked for last, where gruppi_ holds them (none once it is emptied).
+    const std::vector<std::shared_ptr<cGruppo>>* ultimi_ = nullptr;
+    std::string ultimoQuadro_;
 };
 
 GruppiDellaMappa& DellaMappa() {
