@@ -29,6 +29,24 @@ std::optional<std::filesystem::path> FileMappa(const std::string& cartellaProgra
 // The parts of `s` between the separators; an empty text is one empty part.
 std::vector<std::string> Dividi(std::string_view s, char separatore);
 
+// `a` made to hold what `da` holds. A text of the same length is written over in place, without
+// the general assignment's checks of room: the field readings copy short texts into descriptors
+// that held texts of the same length, again and again.
+inline void CopiaTesto(std::string& a, const std::string& da) {
+    if (a.size() == da.size()) {
+        if (&a != &da) std::char_traits<char>::copy(a.data(), da.data(), da.size());
+    } else {
+        a = da;
+    }
+}
+inline void CopiaTesti(std::vector<std::string>& a, const std::vector<std::string>& da) {
+    if (a.size() != da.size()) {
+        a = da;
+        return;
+    }
+    for (size_t i = 0; i < da.size(); ++i) CopiaTesto(a[i], da[i]);
+}
+
 // Characters from position `inizio` (from 1) on, at most `n`; empty beyond the end.
 std::string Mid(std::string_view s, long inizio, long n = -1);
 std::string Left(std::string_view s, long n);
