@@ -94,9 +94,10 @@ void MettiDaParte(std::shared_ptr<::Record>& r) {
 
 // The layout number goes to `numero`; the record of the layout, when asked for, to `record`:
 // laid out over `riuso` (when given) or one kept aside, when one of them is of the layout and the
-// descriptor set can; the one taken is left null.
-std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record,
-                                     std::shared_ptr<::Record>* riuso = nullptr) {
+// descriptor set can; the one taken is left null. The descriptor set is lent, as the run holds it:
+// most loads do not keep it.
+const std::shared_ptr<PdsLoader>& Tracciato(int nLst, long codice, int16_t& numero, std::shared_ptr<::Record>* record,
+                                            std::shared_ptr<::Record>* riuso = nullptr) {
     auto& s = Stato();
     const long a = codice / 100;
     numero = static_cast<int16_t>(codice - 100 * a);
@@ -104,7 +105,8 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
     for (size_t i = 1; i < s.Descrittori.size(); ++i) {
         if (s.Descrittori[i].NumeroLst != nLst) continue;
         if (visti++ != a) continue;
-        auto pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nullptr;
+        static const std::shared_ptr<PdsLoader> nessuno;
+        const std::shared_ptr<PdsLoader>& pds = i < s.DescrittoriCaricati.size() ? s.DescrittoriCaricati[i] : nessuno;
         if (!pds || !pds->Caricato())
             throw Errore(ErrOggetto, "Descrittore non caricato: " + Testo(s.Descrittori[i].Nome));
         const LayoutDescrittore* layout = pds->Layout(numero);
@@ -137,7 +139,7 @@ std::shared_ptr<PdsLoader> Tracciato(int nLst, long codice, int16_t& numero, std
                                 std::to_string(a + 1) + " del tracciato " + std::to_string(codice));
 }
 
-std::shared_ptr<PdsLoader> ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
+const std::shared_ptr<PdsLoader>& ImpostaTracciato(int nLst, long codice, DescrittoreArchivio& d, bool conRecord) {
     return Tracciato(nLst, codice, d.NumeroRecordPds, conRecord ? &d.Record : nullptr);
 }
 
@@ -213,12 +215,19 @@ void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
     }
     for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
 }
-// A list of numbers of as many items is copied over in place, without the list's assignment.
+// A list of numbers of as many items is copied over in place, item by item: the lists of a line
+// hold a few items, fewer than the call a block copy makes.
 template <class T>
     requires std::is_integral_v<T>
 void SeDiverso(std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() == b.size()) std::copy(b.begin(), b.end(), a.begin());
-    else a = b;
+    const size_t n = b.size();
+    if (a.size() != n) {
+        a = b;
+        return;
+    }
+    T* p = a.data();
+    const T* q = b.data();
+    for (size_t i = 0; i < n; ++i) p[i] = q[i];
 }
 
 }  // namespace
@@ -406,8 +415,8 @@ bool CaricaArchivio(int nLst, const std::string& riga, DescrittoreArchivio& d, b
         d.Opzioni = Parte(parti, k + 8);
         d.FunzionePostImportazione = Parte(parti, k + 9);
         // 6. The record of the layout.
-        auto pds = ImpostaTracciato(nLst, codice, d, conRecord);
-        if (tracciato) *tracciato = std::move(pds);
+        const std::shared_ptr<PdsLoader>& pds = ImpostaTracciato(nLst, codice, d, conRecord);
+        if (tracciato) *tracciato = pds;
         d.FileArchivio->Close();
         if (apertura) throw *apertura;
         return true;
@@ -671,9 +680,9 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     // takes its line's record).
     int16_t numero = 0;
     std::shared_ptr<::Record> record;
-    std::shared_ptr<PdsLoader> pds;
+    const std::shared_ptr<PdsLoader>* pds = nullptr;
     try {
-        pds = Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr, conRecord ? &d.Record : nullptr);
+        pds = &Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr, conRecord ? &d.Record : nullptr);
     } catch (const Errore&) {
         return false;  // the load says what is wrong
     }
@@ -694,7 +703,7 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     d.FileArchivio = std::move(archivio);
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
-    if (tracciato) *tracciato = std::move(pds);
+    if (tracciato) *tracciato = *pds;
     return true;
 }
 
@@ -781,17 +790,35 @@ namespace {
 struct LineaRicordata : MembriDati {
     // Of the descriptor a load filled, without its record and archive.
     LineaRicordata(const DescrittoreArchivio& caricato, std::shared_ptr<PdsLoader> t, const MembriDati& dati,
-                   unsigned long s)
-        : MembriDati(dati), d(caricato), tracciato(std::move(t)), segno(s) {
+                   unsigned long s, unsigned long g)
+        : MembriDati(dati), d(caricato), tracciato(std::move(t)), segno(s), generazione(g) {
         d.Record.reset();
         d.FileArchivio.reset();
+    }
+    // The same made over a line let go: its texts and lists keep their room, its record and
+    // archive are none already.
+    void Rifai(const DescrittoreArchivio& caricato, std::shared_ptr<PdsLoader> t, const MembriDati& dati,
+               unsigned long s, unsigned long g) {
+        static_cast<MembriDati&>(*this) = dati;
+        CopiaSenzaRecord(d, caricato);
+        tracciato = std::move(t);
+        segno = s;
+        generazione = g;
     }
     DescrittoreArchivio d;
     std::shared_ptr<PdsLoader> tracciato;
     // The kept reading's mark when the line was taken up from it (what it gives is all that
     // reading's), else one of its own.
     unsigned long segno = 0;
+    // The lookups it was made for; one of an earlier generation was let go and is no line's.
+    unsigned long generazione = 0;
 };
+
+// The lines let go at the end of every lookup stay where they are, without their descriptor
+// sets, to be made over when their line is met again: every run of an import meets the same
+// lines of the same maps, and a new line copies a whole descriptor (its names and lists made
+// anew) that the end of the run destroyed. Past this many they all go.
+constexpr size_t kMassimeLineeRicordate = 4096;
 
 struct Ricordo {
     int aperture = 0;
@@ -807,7 +834,8 @@ Ricordo& Ricordati() {
 // The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load.
 const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
     auto& r = Ricordati();
-    return PerPostoDelTesto(r.linee, r.generazione, nLst, riga);
+    const LineaRicordata* l = PerPostoDelTesto(r.linee, r.generazione, nLst, riga);
+    return l && l->generazione == r.generazione ? l : nullptr;
 }
 
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
@@ -844,9 +872,13 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     }
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
-    if (caricato && NumeroSegnalazioni() == segnalazioni)
-        r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
-                        std::forward_as_tuple(d, std::move(pds), dati, segno));
+    if (caricato && NumeroSegnalazioni() == segnalazioni) {
+        if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end())
+            it->second.Rifai(d, std::move(pds), dati, segno, r.generazione);
+        else
+            r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
+                            std::forward_as_tuple(d, std::move(pds), dati, segno, r.generazione));
+    }
     return caricato;
 }
 
@@ -888,8 +920,11 @@ RicordoArchivi::~RicordoArchivi() {
 }
 
 void DimenticaArchivi() {
-    Ricordati().linee.clear();
-    ++Ricordati().generazione;
+    auto& r = Ricordati();
+    if (r.linee.size() > kMassimeLineeRicordate) r.linee.clear();
+    else
+        for (auto& voce : r.linee) voce.second.tracciato.reset();
+    ++r.generazione;
 }
 
 unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }

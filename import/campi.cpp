@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -259,8 +260,17 @@ private:
     bool PerRighe() const;
     bool Corrisponde(const std::string& casella, size_t i, bool perRighe) const;
     void Completa();
+    // The descriptor of the field being imported: the line's kept reading while it is not yet in
+    // CampoCorrente, CampoCorrente once it is.
+    const DescrittoreCampo& C() const { return letto_ ? *letto_ : c_; }
+    // CampoCorrente made to hold the field's line, as the walk's GetCampo would have made it, before
+    // anything that reads it, changes it or reports is reached.
+    void Tieni();
 
     DescrittoreCampo& c_ = ModContr::Stato().CampoCorrente;
+    // The line's kept reading, when getting it into CampoCorrente is left until it is needed: for
+    // most fields nothing is written, and the next field's line takes its place.
+    const DescrittoreCampo* letto_ = nullptr;
     DescrittoreArchivio& a_ = ModContr::Stato().ArchivioCorrente;
     const std::string& trovato_;
     const std::string& mappa_;
@@ -307,26 +317,46 @@ void CampiGruppo::Esegui() {
     const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
     // The list held: the walk must not depend on what a field's import does to the lists.
     campi_ = CampiDi().Di(campi, mappa_);
-    for (const auto& e : *campi_)
-        if (!Campo(static_cast<const cCampo&>(*e))) return;
+    try {
+        for (const auto& e : *campi_)
+            if (!Campo(static_cast<const cCampo&>(*e))) break;
+    } catch (...) {
+        Tieni();
+        throw;
+    }
+    Tieni();
+}
+
+void CampiGruppo::Tieni() {
+    if (!letto_) return;
+    ModContr::GetCampoLetto(*std::exchange(letto_, nullptr), c_);
 }
 
 bool CampiGruppo::Campo(const cCampo& campo) {
     auto& r = Importazione();
     scritto_ = false;
+    // The line before never reaches CampoCorrente when this one's kept reading takes its place;
+    // before a GetCampo it gets there, for what a failing one leaves over it.
+    const DescrittoreCampo* letto = ModContr::CampoLetto(campo.RigaLst);
+    if (!letto) Tieni();
+    letto_ = letto;
     riga_ = &campo.RigaLst;
     lunghezzaCodice_ = 8;
-    ModContr::GetCampo(campo.RigaLst, c_);
-    lunghezzaCodice_ = c_.LunghezzaCodice;
+    if (!letto_) ModContr::GetCampo(campo.RigaLst, c_);
+    const DescrittoreCampo& c = C();
+    lunghezzaCodice_ = c.LunghezzaCodice;
     // 1. - 2. Fields the map leaves out.
-    const std::string& primo = Voce(c_, 1);
+    const std::string& primo = Voce(c, 1);
     if (primo == "*" || primo == "**") return true;
-    const std::string& codice = Parte(c_.Codici, 0);
-    if (VistaMezzo(codice, c_.InizioRiga, 3) == "XXX") return true;
+    const std::string& codice = Parte(c.Codici, 0);
+    if (VistaMezzo(codice, c.InizioRiga, 3) == "XXX") return true;
     // 3. A constant field: its code is all "O" in the row and column.
-    const std::string_view rigaColonna = VistaMezzo(codice, c_.InizioRiga, c_.LunghezzaColonna + 3);
+    const std::string_view rigaColonna = VistaMezzo(codice, c.InizioRiga, c.LunghezzaColonna + 3);
     if (!rigaColonna.empty() && rigaColonna.find_first_not_of('O') == std::string_view::npos) {
-        if (r.MacroCorrente == 1) ScriviCampo(codice, "");
+        if (r.MacroCorrente == 1) {
+            Tieni();
+            ScriviCampo(Parte(c_.Codici, 0), "");
+        }
         return true;
     }
     if (senzaGruppo_) return false;
@@ -343,27 +373,29 @@ bool CampiGruppo::PerRighe() const {
 }
 
 bool CampiGruppo::Corrisponde(const std::string& casella, size_t i, bool perRighe) const {
-    const std::string& codice = c_.Codici[i];
-    if (!perRighe) return StessiByte(VistaSinistra(casella, c_.LunghezzaCodice), VistaSinistra(codice, c_.LunghezzaCodice));
+    const DescrittoreCampo& c = C();
+    const std::string& codice = c.Codici[i];
+    if (!perRighe) return StessiByte(VistaSinistra(casella, c.LunghezzaCodice), VistaSinistra(codice, c.LunghezzaCodice));
     // The rows of the element's block, shifted by the code's distance from the first code.
     const long d =
-        ValIntero(VistaMezzo(codice, c_.InizioRiga, 3)) - ValIntero(VistaMezzo(c_.Codici[0], c_.InizioRiga, 3));
-    const long riga = ValIntero(VistaMezzo(casella, c_.InizioRiga, 3));
+        ValIntero(VistaMezzo(codice, c.InizioRiga, 3)) - ValIntero(VistaMezzo(c.Codici[0], c.InizioRiga, 3));
+    const long riga = ValIntero(VistaMezzo(casella, c.InizioRiga, 3));
     const long inizio = a_.RigaIniziale() + d;
     return riga >= inizio && riga < inizio + a_.RigheElemento() &&
-           StessiByte(VistaMezzo(casella, c_.InizioColonna, c_.LunghezzaColonna),
-                      VistaMezzo(codice, c_.InizioColonna, c_.LunghezzaColonna)) &&
+           StessiByte(VistaMezzo(casella, c.InizioColonna, c.LunghezzaColonna),
+                      VistaMezzo(codice, c.InizioColonna, c.LunghezzaColonna)) &&
            StessiByte(VistaSinistra(casella, 2), VistaSinistra(codice, 2));
 }
 
 void CampiGruppo::CercaValori() {
     auto& r = Importazione();
     const bool durata = [&] {
-        if (r.Procedura != kProceduraDeleghe || !IniziaCon(c_.ElencoCodici(), kGruppoF24) ||
-            c_.ElencoCodici().find("OOOOOO") != std::string::npos)
+        const DescrittoreCampo& c = C();
+        if (r.Procedura != kProceduraDeleghe || !IniziaCon(c.ElencoCodici(), kGruppoF24) ||
+            c.ElencoCodici().find("OOOOOO") != std::string::npos)
             return false;
         for (const char* m : kDurate)
-            if (Voce(c_, 1) == m) return true;
+            if (Voce(c, 1) == m) return true;
         return false;
     }();
     // The archive's kind and block stay as they are while the field's values are written.
@@ -371,12 +403,13 @@ void CampiGruppo::CercaValori() {
     // ValoriDelGruppo holds the collection for the walk, as the map fields are held.
     for (const cCampo* valore : ValoriDelGruppo()) {
         const std::string& casella = valore->RigaLst;
-        for (size_t i = 0; i < c_.Codici.size(); ++i) {
+        for (size_t i = 0; i < C().Codici.size(); ++i) {
             if (!Corrisponde(casella, i, perRighe)) {
                 // Once a value is written, a code that does not match ends this found value.
                 if (scritto_) break;
                 continue;
             }
+            Tieni();
             if (!perRighe && durata) c_.LunghezzaValore = LunghezzaDurata;
             scritto_ = true;
             const std::string codice = c_.Codici[i];
@@ -390,11 +423,12 @@ void CampiGruppo::CercaValori() {
 void CampiGruppo::Completa() {
     auto& r = Importazione();
     Record& rec = *a_.Record;
-    const int n = c_.NumeroMacro();
-    if (c_.ElencoCodici().find('=') == std::string::npos) {
+    const int n = C().NumeroMacro();
+    if (C().ElencoCodici().find('=') == std::string::npos) {
         // An absent box takes the line's last entry; a deceased subject's tax code the declarant's own.
         const int k = r.MacroCorrente;
-        if (k >= n || Voce(c_, k) == "-1") return;
+        if (k >= n || Voce(C(), k) == "-1") return;
+        Tieni();
         const std::string& ultima = Voce(c_, n);
         ::Field& f = CampoRecord(rec, Voce(c_, k));
         if (ultima.size() == 1 && n > 2 && f.Length() == 1) return ScriviTesto(f, ultima);
@@ -403,6 +437,7 @@ void CampiGruppo::Completa() {
         return;
     }
     // A copy line: another field's value, or a number marked with "*".
+    Tieni();
     Voce(c_, 2);
     std::string& origine = c_.Macro()[2];
     ::Field& destinazione = CampoRecord(rec, Voce(c_, 1));

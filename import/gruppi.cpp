@@ -124,7 +124,8 @@ GruppiDelQuadro& Trovati() {
 // The map groups of each quadro, as the map numbers them under the quadro's letters (1, 2, ... up
 // to the first number missing): every declaration of every run goes over all of them, and the
 // maps a run reads stay loaded for the next runs. Made again when the map's groups are another
-// collection or have grown; groups are only added to a map's collection, when it is read.
+// collection or have grown; groups are only added to a map's collection, when it is read. The
+// quadro asked for last is kept at hand: every map group of a quadro asks for the same one.
 class GruppiDellaMappa {
 public:
     // The map group `j` (from 1) of the quadro; nullptr past the last.
@@ -136,15 +137,21 @@ public:
             indirizzo_ = mappa.get();
             conteggio_ = mappa->Count();
             gruppi_.clear();
+            ultimi_ = nullptr;
         }
-        auto [it, nuovo] = gruppi_.try_emplace(quadro);
-        if (nuovo)
-            for (long k = 1;; ++k) {
-                auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
-                if (!gruppo) break;
-                it->second.push_back(std::move(gruppo));
-            }
-        return j >= 1 && static_cast<size_t>(j) <= it->second.size() ? it->second[static_cast<size_t>(j) - 1] : nullptr;
+        if (!ultimi_ || ultimoQuadro_ != quadro) {
+            auto [it, nuovo] = gruppi_.try_emplace(quadro);
+            if (nuovo)
+                for (long k = 1;; ++k) {
+                    auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
+                    if (!gruppo) break;
+                    it->second.push_back(std::move(gruppo));
+                }
+            ultimi_ = &it->second;
+            ultimoQuadro_ = quadro;
+        }
+        const auto& gruppi = *ultimi_;
+        return j >= 1 && static_cast<size_t>(j) <= gruppi.size() ? gruppi[static_cast<size_t>(j) - 1] : nullptr;
     }
 
 private:
@@ -152,6 +159,9 @@ private:
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     std::unordered_map<std::string, std::vector<std::shared_ptr<cGruppo>>> gruppi_;
+    // The groups of the quadro asked for last, where gruppi_ holds them (none once it is emptied).
+    const std::vector<std::shared_ptr<cGruppo>>* ultimi_ = nullptr;
+    std::string ultimoQuadro_;
 };
 
 GruppiDellaMappa& DellaMappa() {
@@ -170,6 +180,28 @@ std::string_view SenzaBianchi(std::string_view s) {
 // The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
 std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
 
+// The declarant's tax code without its blanks, asked of the declaration the first time it is
+// compared: the code comes as a copy made at every asking, and most map groups of a declaration
+// meet no found group of theirs to compare it with.
+class CodiceDichiarante {
+public:
+    explicit CodiceDichiarante(const DichiarazioneTelematica& d) : dichiarazione_(d) {}
+    std::string_view operator()() {
+        if (!letto_) {
+            codice_ = dichiarazione_.CodiceFiscale();
+            senzaBianchi_ = SenzaBianchi(codice_);
+            letto_ = true;
+        }
+        return senzaBianchi_;
+    }
+
+private:
+    const DichiarazioneTelematica& dichiarazione_;
+    std::string codice_;
+    std::string_view senzaBianchi_;
+    bool letto_ = false;
+};
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
@@ -178,8 +210,13 @@ public:
 
 private:
     void Istanza(const cGruppo& trovato);
+    // Whether the found group is one of this map group for the declarant; the group's name is
+    // compared first, the tax code only for a group of this map group.
+    bool DelDichiarante(const cGruppo& trovato, CodiceDichiarante& dichiarante) const {
+        return trovato.GruppoLst == gruppo_.NomeGruppo && trovato.RigaLst == dichiarante();
+    }
     // Whether the declarant has a found group of this map group.
-    bool HaIstanze(std::string_view dichiarante) const;
+    bool HaIstanze(CodiceDichiarante& dichiarante) const;
 
     const cQuadro& quadro_;
     const std::shared_ptr<cGruppo>& mappa_;  // the map's own group
@@ -210,8 +247,9 @@ void ImportazioneGruppo::Esegui(int j) {
     // The group's tax code is read only for a line with the ceased subject's part, which no step
     // of the group changes; most groups have none and no instance.
     if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceFiscale.Value().Testo();
+    // The line's section first: the model comes as a copy of its text.
     const bool consolidato =
-        Telematico().Modello() == kModelloConsolidato && d.Sezione().find(kSezioneConsolidata) != std::string::npos;
+        d.Sezione().find(kSezioneConsolidata) != std::string::npos && Telematico().Modello() == kModelloConsolidato;
     if (!consolidato) r.Progressivo = 0;
     if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) r.GruppoPadre.reset();
     if (!ModContr::ApriArchivio(1, d, true)) return;
@@ -221,8 +259,7 @@ void ImportazioneGruppo::Esegui(int j) {
     // writes the record, and the next load lays it out anew.
     esiste_ = false;
     bool senzaIstanze = false;
-    const std::string codiceDichiarante = dichiarazione.CodiceFiscale();
-    const std::string_view dichiarante = SenzaBianchi(codiceDichiarante);
+    CodiceDichiarante dichiarante(dichiarazione);
     if (!consolidato) {
         std::string regime = dichiarazione.Regime();
         // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
@@ -257,7 +294,7 @@ void ImportazioneGruppo::Esegui(int j) {
         const auto& trovati = Trovati().Di(quadro_.Key);
         if (i >= trovati.size()) break;
         const std::shared_ptr<cGruppo> trovato = trovati[i];
-        if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) Istanza(*trovato);
+        if (DelDichiarante(*trovato, dichiarante)) Istanza(*trovato);
     }
     if (d.FileArchivio) d.FileArchivio->Close();
     if (!RigheNumerate(d)) {
@@ -272,9 +309,9 @@ void ImportazioneGruppo::Esegui(int j) {
     }
 }
 
-bool ImportazioneGruppo::HaIstanze(std::string_view dichiarante) const {
+bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
     for (const auto& trovato : Trovati().Di(quadro_.Key))
-        if (trovato->RigaLst == dichiarante && trovato->GruppoLst == gruppo_.NomeGruppo) return true;
+        if (DelDichiarante(*trovato, dichiarante)) return true;
     return false;
 }
 

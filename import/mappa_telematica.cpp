@@ -2,6 +2,7 @@
 // GetCampo parses one field line.
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "import/errori.h"
@@ -9,6 +10,7 @@
 #include "import/modcontr.h"
 #include "import/posti_indirizzo.h"
 #include "import/testo.h"
+#include "telem/kelredgesttelem.h"
 
 using namespace importazione;
 
@@ -212,7 +214,7 @@ namespace {
 // telematic-file object makes at every reading.
 struct PartiCampo {
     std::vector<std::string> parti, codici;
-    std::optional<DescrittoreCampo> letto;  // with the codes as written
+    std::optional<DescrittoreCampo> letto;  // with the codes as written, and their widths
 };
 constexpr size_t kMassimoRigheCampo = 8192;
 
@@ -222,11 +224,14 @@ using RigaTenuta = std::pair<const std::string, PartiCampo>;
 unsigned long g_generazioneRighe = 1;  // moves on whenever the kept lines are let go
 constinit importazione::PostiPerIndirizzo<RigaTenuta> perIndirizzo;
 
-// The kept line of the text, split and kept at its first reading.
-PartiCampo& PartiPerTesto(const std::string& riga) {
+// The kept line of the text; one not met before is split and kept when `nuova`, else nullptr.
+RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
+    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
+    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r;
     static auto* righe = new std::unordered_map<std::string, PartiCampo>;
     auto it = righe->find(riga);
     if (it == righe->end()) {
+        if (!nuova) return nullptr;
         if (righe->size() >= kMassimoRigheCampo) {
             righe->clear();
             ++g_generazioneRighe;
@@ -237,13 +242,7 @@ PartiCampo& PartiPerTesto(const std::string& riga) {
         it = righe->emplace(riga, std::move(p)).first;
     }
     perIndirizzo.Nota(riga, g_generazioneRighe, &*it);
-    return it->second;
-}
-
-inline PartiCampo& PartiDi(const std::string& riga) {
-    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
-    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r->second;
-    return PartiPerTesto(riga);
+    return &*it;
 }
 
 // The codes converted by the telematic-file object, one call for each, in their order.
@@ -268,8 +267,8 @@ void Larghezze(DescrittoreCampo& d) {
 // fails leaves `d` as the reading would, nothing after the codes filled.
 void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
     try {
-        d.ListaCodici = letto.ListaCodici;
-        d.Codici = letto.Codici;
+        CopiaTesto(d.ListaCodici, letto.ListaCodici);
+        CopiaTesti(d.Codici, letto.Codici);
         Converti(d.Codici);
     } catch (...) {
         d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
@@ -280,15 +279,25 @@ void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
     }
     Larghezze(d);
     d.NumeroCampi = letto.NumeroCampi;
-    d.CampiArchivio = letto.CampiArchivio;
-    d.Formato = letto.Formato;
+    CopiaTesti(d.CampiArchivio, letto.CampiArchivio);
+    CopiaTesto(d.Formato, letto.Formato);
+}
+
+// A failure of a reading reported, with the primary code `d` holds then.
+template <typename F>
+void Segnalando(DescrittoreCampo& d, F&& lettura) {
+    try {
+        lettura();
+    } catch (const Errore& e) {
+        fnSegnalaErrore(e, StileCritico, "ModContr::GetCampo", "Campo: " + (d.Codici.empty() ? std::string() : d.Codici[0]));
+    }
 }
 
 }  // namespace
 
 void GetCampo(const std::string& riga, DescrittoreCampo& d) {
-    try {
-        PartiCampo& divisa = PartiDi(riga);
+    Segnalando(d, [&] {
+        PartiCampo& divisa = Tenuta(riga, true)->second;
         if (divisa.letto) return Riprendi(*divisa.letto, d);
         d = DescrittoreCampo{};
         const std::vector<std::string>& parti = divisa.parti;
@@ -304,9 +313,21 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) {
         if (static_cast<size_t>(n) + 3 < parti.size()) d.Formato = Trim(parti[static_cast<size_t>(n) + 3]);
         divisa.letto = d;
         divisa.letto->Codici = divisa.codici;
-    } catch (const Errore& e) {
-        fnSegnalaErrore(e, StileCritico, "ModContr::GetCampo", "Campo: " + (d.Codici.empty() ? std::string() : d.Codici[0]));
-    }
+        // The widths of the codes as written: what a reading whose conversion leaves them gives.
+        Larghezze(*divisa.letto);
+    });
+}
+
+void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d) {
+    Segnalando(d, [&] { Riprendi(letto, d); });
+}
+
+const DescrittoreCampo* CampoLetto(const std::string& riga) {
+    const auto& t = Stato().FileTelematico;
+    if (!t || typeid(*t) != typeid(gesttelem::FileTelematicoSuite)) return nullptr;
+    // A line not met before is not kept here: no kept line is let go.
+    const RigaTenuta* r = Tenuta(riga, false);
+    return r && r->second.letto ? &*r->second.letto : nullptr;
 }
 
 }  // namespace ModContr

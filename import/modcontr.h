@@ -32,6 +32,13 @@ bool ApriFileLst(int n, int riservato = 0);
 // Fills `d` from a field line. Failures: "ModContr::GetCampo", "Campo: " + the primary code; `d`
 // keeps what was filled before.
 void GetCampo(const std::string& riga, DescrittoreCampo& d);
+// What GetCampo would leave in a descriptor for the line, when getting it has no other effect: the
+// line was read before without fault and the run's telematic-file object is the suite's own, whose
+// conversion leaves every code as it is, so that no call of it can be told from none. nullptr
+// otherwise (GetCampo is then to be called). It holds until the next call of GetCampo.
+const DescrittoreCampo* CampoLetto(const std::string& riga);
+// GetCampo of the line whose reading CampoLetto gave, without looking the line up again.
+void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d);
 
 // ---- archive descriptor, opening and keys --------------------------------------------------------
 // Puts a new, unopened archive object into `f`: the one `f` holds is kept when no one else holds

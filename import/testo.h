@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +30,39 @@ std::optional<std::filesystem::path> FileMappa(const std::string& cartellaProgra
 
 // The parts of `s` between the separators; an empty text is one empty part.
 std::vector<std::string> Dividi(std::string_view s, char separatore);
+
+// `n` bytes copied; up to 16 of them in two words that may overlap, without a call.
+inline void CopiaByte(char* a, const char* da, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(a, da, 8);
+        std::memcpy(a + n - 8, da + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(a, da, 4);
+        std::memcpy(a + n - 4, da + n - 4, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) a[i] = da[i];
+    } else {
+        std::memcpy(a, da, n);
+    }
+}
+
+// `a` made to hold what `da` holds. A text of the same length is written over in place, without
+// the general assignment's checks of room: the field readings copy short texts into descriptors
+// that held texts of the same length, again and again.
+inline void CopiaTesto(std::string& a, const std::string& da) {
+    if (a.size() == da.size()) {
+        if (&a != &da) CopiaByte(a.data(), da.data(), da.size());
+    } else {
+        a = da;
+    }
+}
+inline void CopiaTesti(std::vector<std::string>& a, const std::vector<std::string>& da) {
+    if (a.size() != da.size()) {
+        a = da;
+        return;
+    }
+    for (size_t i = 0; i < da.size(); ++i) CopiaTesto(a[i], da[i]);
+}
 
 // Characters from position `inizio` (from 1) on, at most `n`; empty beyond the end.
 std::string Mid(std::string_view s, long inizio, long n = -1);

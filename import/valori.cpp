@@ -195,13 +195,14 @@ std::string TestoNumero(std::string_view v, bool virgola) {
     interi = primo == std::string_view::npos ? std::string_view("0") : interi.substr(primo);
     while (!decimali.empty() && decimali.back() == '0') decimali.remove_suffix(1);
     if (interi == "0" && decimali.empty()) return "0";
-    std::string r;
-    r.reserve(interi.size() + decimali.size() + 2);
-    if (negativo) r += '-';
-    r += interi;
+    // Made at its length and written over, not appended to piece by piece; the fill is the sign
+    // a negative number starts with.
+    std::string r((negativo ? 1 : 0) + interi.size() + (decimali.empty() ? 0 : decimali.size() + 1), '-');
+    char* p = r.data() + (negativo ? 1 : 0);
+    p = std::copy(interi.begin(), interi.end(), p);
     if (!decimali.empty()) {
-        r += '.';
-        r += decimali;
+        *p++ = '.';
+        std::copy(decimali.begin(), decimali.end(), p);
     }
     return r;
 }

@@ -1,0 +1,139 @@
+// The field import of a found group, over a map of every kind of field line: with the suite's own
+// telematic-file object, whose conversion of the codes leaves them as they are, a field line read
+// before reaches CampoCorrente only when something reads it; any other object has every line got
+// there as it is met. Both give the same records, reports and CampoCorrente.
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "motore_fixture.h"
+
+using telematico_prova::Riga;
+
+namespace {
+
+// The suite's object in all but its type.
+class TelematicoDerivato : public gesttelem::FileTelematicoSuite {};
+
+class CampiImportati : public MotoreProva {
+protected:
+    void SetUp() override {
+        MotoreProva::SetUp();
+        importazione::InstallaRoutineCampi(nullptr);
+        Pds pds;
+        ASSERT_TRUE(pds.Load("RD4QUARU")) << pds.UltimoErrore();
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+    }
+
+    // The map, whose last line is `ultima`.
+    void Mappa(const char* ultima) {
+        std::ofstream m(programma / "imp740.lst", std::ios::binary);
+        for (const char* r : {
+                 "DESCRITTORE: RD4IMP01",
+                 "DESCRITTORE: RD4IMP02",
+                 "DESCRITTORE: RD4QUARU",
+                 "QUADRO RU",
+                 "ARCHIVIO \\diz4\\qu;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-1;NUMEROELEMENTO;1;1;200;;MUL;;",
+                 "RU001001;1;RU1CODCRED;1",
+                 "RU002001;1;*;0",                                // left out
+                 "RUXXX001;1;RU1TUIR;0",                          // left out by its row
+                 "RUOOOOOO;2;RU1UTIOLD;12.5;0",                   // a constant
+                 "RU003001;1;RU1TUIR;0",                          // no value in the file
+                 "RU005001;2;RU1CREDSPETTCU1;RU1CREDSPETTCU2;0",  // an absent box
+                 "RU005003;1;RU1CREDSPETT;0",
+                 "RU006001=;2;RU1RITENUTE;RU1CREDSPETT;0",        // a copy of another field
+                 "RU007001=;2;RU1RESPREC;*7,5;0",                 // a copy of a number
+                 "RU012001;1;RU1RESSUCC;0",
+                 "RU013001;0;1",                                  // no target: the walk stops here
+                 "RU014001;1;RU1TUIR;0",
+                 "ARCHIVIO \\diz4\\qu;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-3;NUMEROELEMENTO-1;1;1;201;;MAN;;",
+                 "RU201001;1;RU2RESPREC1;1",
+                 "RU201002;x;RU2RESPREC2;0",                      // a line that does not read: the walk stops
+                 "ARCHIVIO \\diz4\\qu;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-E;NUMEROELEMENTO;1;1;202;;MUL;;",
+                 "RU301001;1;RU3CODCRED;1",
+                 "RU301003;1;RU3CREDRES;0",
+                 ultima,
+             })
+            m << r << "\r\n";
+    }
+
+    // What one run leaves: the declarant's records (its code blanked), the reports and CampoCorrente.
+    struct Esito {
+        std::vector<std::string> record, testi;
+        DescrittoreCampo corrente;
+    };
+
+    Esito Importa(std::shared_ptr<gesttelem::FileTelematicoSuite> t, const std::string& cf) {
+        messaggi->Pulisci();
+        ModContr::AzzeraStato();
+        importazione::AzzeraImportazione();
+        ModContr::Stato().FileTelematico = t;
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        dichiarazione.Dichiarante().CodiceFiscale(cf);
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = "740";
+        r.QuadroElaborato = "RU";
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        Esegui({File(cf, "RPF23",
+                     {Riga('B', cf, 1),
+                      Riga('D', cf, 1,
+                           {{"RU001001", "L3"},
+                            {"RU005001", "100,00"},
+                            {"RU005003", "50,00"},
+                            {"RU012001", "7,00"},
+                            {"RU201001", "3,00"},
+                            {"RU301001", "Z1"},
+                            {"RU301003", "4,00"}}),
+                      Riga('D', cf, 2, {{"RU001001", "M7"}, {"RU002001", "1,00"}, {"RU005003", "8,00"}})})});
+        Esito e;
+        for (std::string b : RecordDi("/usr/diz4/qu")) {
+            if (b.compare(1, cf.size(), cf) != 0) continue;
+            b.replace(1, cf.size(), cf.size(), ' ');
+            e.record.push_back(b);
+        }
+        for (std::string t : Testi()) {
+            for (auto p = t.find(cf); p != std::string::npos; p = t.find(cf)) t.replace(p, cf.size(), "CF");
+            e.testi.push_back(t);
+        }
+        e.corrente = ModContr::Stato().CampoCorrente;
+        return e;
+    }
+};
+
+TEST_F(CampiImportati, TheSuitesObjectAndAnyOtherGiveTheSameRecordsReportsAndCurrentField) {
+    const struct {
+        const char* ultima;  // the last line of the last group
+        size_t testi;
+    } casi[] = {{"RU302001;1;*;0", 6}, {"RU302001;0;1", 7}};  // left out; no target, the walk stops there
+    for (const auto& caso : casi) {
+        Mappa(caso.ultima);
+        // Each object twice: the second run finds every line of the map read before.
+        const Esito suite1 = Importa(std::make_shared<gesttelem::FileTelematicoSuite>(), kDichiarante);
+        const Esito altro1 = Importa(std::make_shared<TelematicoDerivato>(), kAltro);
+        const Esito suite2 = Importa(std::make_shared<gesttelem::FileTelematicoSuite>(), "BNCLRA82C45F205Z");
+        const Esito altro2 = Importa(std::make_shared<TelematicoDerivato>(), "VRDGPP75M10L219I");
+        for (const Esito* e : {&altro1, &suite2, &altro2}) {
+            EXPECT_EQ(e->record, suite1.record);
+            EXPECT_EQ(e->testi, suite1.testi);
+            EXPECT_EQ(e->corrente.Codici, suite1.corrente.Codici);
+            EXPECT_EQ(e->corrente.ListaCodici, suite1.corrente.ListaCodici);
+            EXPECT_EQ(e->corrente.CampiArchivio, suite1.corrente.CampiArchivio);
+            EXPECT_EQ(e->corrente.NumeroCampi, suite1.corrente.NumeroCampi);
+            EXPECT_EQ(e->corrente.LunghezzaCodice, suite1.corrente.LunghezzaCodice);
+            EXPECT_EQ(e->corrente.LunghezzaValore, suite1.corrente.LunghezzaValore);
+            EXPECT_EQ(e->corrente.InizioRiga, suite1.corrente.InizioRiga);
+            EXPECT_EQ(e->corrente.Formato, suite1.corrente.Formato);
+        }
+        // What the walks met: the records of the three groups, the stops reported at their lines and
+        // the line that does not read at every reading, the last line of the last group.
+        EXPECT_EQ(suite1.record.size(), 4u);
+        EXPECT_EQ(suite1.testi.size(), caso.testi);
+        EXPECT_EQ(suite1.corrente.ListaCodici, "RU302001");
+    }
+}
+
+}  // namespace
