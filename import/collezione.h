@@ -190,6 +190,24 @@ public:
     Esito Inserisci(std::string_view chiave, Puntatore p, std::string_view prima = {},
                     std::string_view dopo = {}) {
         if (chiave.empty()) return Esito::ChiaveVuota;
+        if (prima.empty() && dopo.empty() && chiave.size() <= 16) {
+            // At the end, a key of up to sixteen bytes: found and stored in Trova's words.
+            Riserva();
+            const Corta c = Parole(chiave);
+            const size_t i = CercaCorta(chiave.size(), c);
+            if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
+            std::string k(chiave);
+            if (k.size() < 8) {
+                PiegaInPosto(k);
+            } else {
+                std::memcpy(k.data(), &c.primo, 8);
+                std::memcpy(k.data() + k.size() - 8, &c.ultimo, 8);
+            }
+            Riempi(i, c.hash, std::move(k), p);
+            voci_.push_back(std::move(p));
+            versione_ = NuovaVersione();
+            return Esito::Inserito;
+        }
         std::string k(chiave);
         PiegaInPosto(k);
         const uint64_t h = Hash(k);
@@ -312,21 +330,33 @@ private:
             const Cella& c = celle_[Cerca(k, Hash(k))];
             return c.hash != 0 ? &c : nullptr;
         }
-        // A key of up to sixteen bytes, as codes and letters are, folded once into the one or two
-        // words (CortoDa below eight) that HashPiegato mixes, folding a folded word changing
-        // nothing; the stored keys, folded already, are compared with those same words.
+        const Cella& c = celle_[CercaCorta(n, Parole(k))];
+        return c.hash != 0 ? &c : nullptr;
+    }
+    // A key of up to sixteen bytes, as codes and letters are, folded once into the one or two
+    // words (CortoDa below eight) that HashPiegato mixes, and its hash as Hash gives it; the
+    // stored keys, folded already, are compared with those words (from eight bytes on, the first
+    // and the last eight).
+    struct Corta {
+        uint64_t primo, ultimo, hash;
+    };
+    static Corta Parole(std::string_view k) {
+        const size_t n = k.size();
         const uint64_t primo = PiegaOtto(n < 8 ? CortoDa(k.data(), n) : OttoDa(k.data()));
-        const uint64_t ultimo = n > 8 ? PiegaOtto(OttoDa(k.data() + n - 8)) : 0;
+        const uint64_t ultimo = n > 8 ? PiegaOtto(OttoDa(k.data() + n - 8)) : (n == 8 ? primo : 0);
         uint64_t h = HashPiegato::Mescola(HashPiegato::Inizio(n), primo);
         if (n > 8) h = HashPiegato::Mescola(h, ultimo);
-        if (h == 0) h = 1;
+        return {primo, ultimo, h != 0 ? h : 1};
+    }
+    // As Cerca, for a key of up to sixteen bytes.
+    size_t CercaCorta(size_t n, const Corta& k) const {
         const Cella* celle = celle_.data();
-        for (size_t i = Casa(h);; i = (i + 1) & maschera_) {
+        for (size_t i = Casa(k.hash);; i = (i + 1) & maschera_) {
             const Cella& c = celle[i];
-            if (c.hash == 0) return nullptr;
-            if (c.hash != h || c.chiave.size() != n) continue;
+            if (c.hash == 0) return i;
+            if (c.hash != k.hash || c.chiave.size() != n) continue;
             const char* p = c.chiave.data();
-            if ((n < 8 ? CortoDa(p, n) : OttoDa(p)) == primo && (n <= 8 || OttoDa(p + n - 8) == ultimo)) return &c;
+            if ((n < 8 ? CortoDa(p, n) : OttoDa(p)) == k.primo && (n <= 8 || OttoDa(p + n - 8) == k.ultimo)) return i;
         }
     }
     void Riempi(size_t i, uint64_t h, std::string&& k, Puntatore p) {

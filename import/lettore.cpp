@@ -3,6 +3,7 @@
 // imported for the open declarant, and hands the declarant's ISA studies to the ISA importer.
 // Nothing is written to the archives here.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -69,10 +70,22 @@ constexpr const char* kGruppoF24 = "VV";
 // that a quadro of thousands of modules does not make keys thousands of characters long (a
 // digit after the "A"s is no code's key of "A"s alone). A key taken all the same gets further "A"s.
 constexpr long kAMassime = 8;
-std::string ChiaveValore(const std::string& codice, long ripetizioni) {
-    std::string chiave(codice);
-    if (ripetizioni <= kAMassime) return chiave.append(static_cast<size_t>(ripetizioni), 'A');
-    return chiave.append(static_cast<size_t>(kAMassime), 'A').append(std::to_string(ripetizioni));
+
+// The digits of n appended to the text, as std::to_string writes them, without a text of their own.
+std::string& AggiungiNumero(std::string& testo, long n) {
+    char cifre[24];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+    return testo.append(cifre, static_cast<size_t>(fine - cifre));
+}
+
+// The key made in `chiave`, whose room the scan keeps from one value to the next.
+void ChiaveValore(std::string& chiave, const std::string& codice, long ripetizioni) {
+    chiave.assign(codice);
+    if (ripetizioni <= kAMassime) {
+        chiave.append(static_cast<size_t>(ripetizioni), 'A');
+        return;
+    }
+    AggiungiNumero(chiave.append(static_cast<size_t>(kAMassime), 'A'), ripetizioni);
 }
 
 // Counts by text that hold for one log collection at a time within one scan: under another
@@ -404,8 +417,9 @@ private:
     // The last of the found groups of the letters numbered 1, 2, ... without a gap (0 when none),
     // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the group log
     // during a scan, so the count only grows and is taken up where it was left: a declaration of
-    // many modules would otherwise count all its groups again for each new one.
-    long UltimoGruppo(std::string_view lettere);
+    // many modules would otherwise count all its groups again for each new one. The count itself
+    // is given, for NuovoGruppo to move on past the group it adds.
+    long& UltimoGruppo(std::string_view lettere);
     // A found value under its code ("A" appended while the key is taken).
     void NuovoValore(const std::string& codice, std::string_view riga, const std::string& gruppo);
     // The key of the log group the slot's value joins: the letters and the current group's number.
@@ -436,6 +450,8 @@ private:
     std::string lettereChiaveGruppo_, chiaveGruppo_;
     long numeroChiaveGruppo_ = -1;
     std::string chiaveNuovoGruppo_;
+    // The working text of a new value's key (NuovoValore).
+    std::string chiaveValore_;
     // The slot converted from UTF-8, when the file is.
     std::string casellaConvertita_;
     std::string fileStudi_;
@@ -463,17 +479,22 @@ bool Scansione::MappaConQuadro(std::string_view lettere) {
 
 long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& cf) {
     auto& log = ModContr::Stato().colGruppiLog;
-    long n = UltimoGruppo(lettere) + 1;
+    long& ultimo = UltimoGruppo(lettere);
+    long n = ultimo + 1;
     std::shared_ptr<ElementoMappa> e;
     std::string& chiave = chiaveNuovoGruppo_;
     for (;; ++n) {
-        chiave.assign(lettere).append(std::to_string(n));
+        AggiungiNumero(chiave.assign(lettere), n);
         if ((e = log->Add(TipoGruppo, chiave, cf, log, chiave))) break;
         if (!log->Contiene(chiave)) return n;  // refused for another reason
     }
+    // The groups numbered 1 to n are all there now: the count goes on from n, as the next
+    // UltimoGruppo would find it, without looking the key up again.
+    if (n == ultimo + 1) ultimo = n;
     auto g = std::static_pointer_cast<cGruppo>(e);
     g->GruppoLst = gruppoMappa;
-    g->GruppoRif = std::to_string(numeroRecord_);
+    g->GruppoRif.clear();
+    AggiungiNumero(g->GruppoRif, numeroRecord_);
     Ignora([&] {
         DichiarazioneTelematica& d = DichiarazioneCorrente();
         d.NumeroGruppiTrovati(d.NumeroGruppiTrovati() + 1);
@@ -481,12 +502,12 @@ long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoM
     return n;
 }
 
-long Scansione::UltimoGruppo(std::string_view lettere) {
+long& Scansione::UltimoGruppo(std::string_view lettere) {
     auto& log = ModContr::Stato().colGruppiLog;
     long& n = ultimiGruppi_.Di(lettere, log);
     std::string& chiave = chiaveNuovoGruppo_;
     for (;; ++n) {
-        chiave.assign(lettere).append(std::to_string(n + 1));
+        AggiungiNumero(chiave.assign(lettere), n + 1);
         if (!log->Contiene(chiave)) return n;
     }
 }
@@ -494,7 +515,7 @@ long Scansione::UltimoGruppo(std::string_view lettere) {
 const std::string& Scansione::ChiaveGruppoCorrente(std::string_view lettere) {
     if (numeroChiaveGruppo_ != gruppoCorrente_ || lettereChiaveGruppo_ != lettere) {
         lettereChiaveGruppo_.assign(lettere);
-        chiaveGruppo_.assign(lettere).append(std::to_string(gruppoCorrente_));
+        AggiungiNumero(chiaveGruppo_.assign(lettere), gruppoCorrente_);
         numeroChiaveGruppo_ = gruppoCorrente_;
     }
     return chiaveGruppo_;
@@ -503,10 +524,11 @@ const std::string& Scansione::ChiaveGruppoCorrente(std::string_view lettere) {
 void Scansione::NuovoValore(const std::string& codice, std::string_view riga, const std::string& gruppo) {
     auto& log = ModContr::Stato().colCampiLog;
     long& ripetizioni = ripetizioni_.Di(codice, log);
-    std::string chiave = ChiaveValore(codice, ripetizioni);
+    std::string& chiave = chiaveValore_;
+    ChiaveValore(chiave, codice, ripetizioni);
     while (!log->Add(TipoCampo, chiave, riga, log, gruppo)) {
         if (!log->Contiene(chiave)) return;
-        chiave += "A";
+        chiave += 'A';
     }
     ++ripetizioni;
 }
@@ -665,7 +687,8 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
             }
         }
         if (nuovo) gruppoCorrente_ = NuovoGruppo(lettere, gruppoMappa, dichiarante);
-        dichiarantePrecedente_ = dichiarante;
+        // Mostly the same declarant slot after slot: copied only when it is another.
+        if (!StessiByte(dichiarantePrecedente_, dichiarante)) dichiarantePrecedente_ = dichiarante;
     }
     // 4.5 - 4.6
     NuovoValore(codice, casella, ChiaveGruppoCorrente(lettere));
