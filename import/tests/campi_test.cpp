@@ -68,16 +68,7 @@ protected:
         messaggi->Pulisci();
         ModContr::AzzeraStato();
         importazione::AzzeraImportazione();
-        ModContr::Stato().FileTelematico = t;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        dichiarazione.Dichiarante().CodiceFiscale(cf);
-        auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione;
-        r.Procedura = "740";
-        r.QuadroElaborato = "RU";
-        r.Progresso = &progresso;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        StatoDellaRun(std::move(t), cf);
         Esegui({File(cf, "RPF23",
                      {Riga('B', cf, 1),
                       Riga('D', cf, 1,

@@ -94,6 +94,21 @@ protected:
         }
     }
 
+    // What a run of the 740's quadro RU for the declarant `cf` starts from, with the telematic-file
+    // object `t`.
+    void StatoDellaRun(std::shared_ptr<gesttelem::FileTelematicoSuite> t, const std::string& cf) {
+        ModContr::Stato().FileTelematico = std::move(t);
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        dichiarazione.Dichiarante().CodiceFiscale(cf);
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = "740";
+        r.QuadroElaborato = "RU";
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+    }
+
     void SetUp() override {
         Prepara("motore");
         for (const auto& e : std::filesystem::directory_iterator(IMPORT_FIXTURE_DIR))
@@ -102,16 +117,8 @@ protected:
         routine = std::make_shared<RoutineProva>();
         importazione::InstallaRoutineCampi(routine);
         telematico = std::make_shared<TelematicoProva>();
-        ModContr::Stato().FileTelematico = telematico;
-        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
-        dichiarazione.Dichiarante().CodiceFiscale(kDichiarante);
+        StatoDellaRun(telematico, kDichiarante);
         auto& r = importazione::Importazione();
-        r.Dichiarazione = &dichiarazione;
-        r.Procedura = "740";
-        r.QuadroElaborato = "RU";
-        r.Progresso = &progresso;
-        r.Lettere = importazione::LettereElementi();
-        r.Dispatcher = std::make_unique<CGestFunzioni>();
         r.EventoElaboraQuadro = [this](Record& rec) {
             eventi.push_back(rec.buffer());
             if (suElabora) suElabora(rec);
