@@ -1165,3 +1165,5 @@ int ControllaChiave(const std::string& testo, DescrittoreArchivio& d, const std:
 }
 
 }  // namespace ModContr
+
+void importazione::MettiDaParteRecord(std::shared_ptr<::Record>& r) { ModContr::MettiDaParte(r); }

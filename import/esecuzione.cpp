@@ -534,10 +534,18 @@ StatoImportazione& Importazione() {
     return *s;
 }
 
-void AzzeraImportazione() { Importazione() = StatoImportazione{}; }
+void AzzeraImportazione() {
+    auto& r = Importazione();
+    // The letters' list keeps its room, emptied as a fresh state has it: every run's dialog fills
+    // it again with the same 63 texts, which then need no new block.
+    std::vector<std::string> lettere = std::move(r.Lettere);
+    lettere.clear();
+    r = StatoImportazione{};
+    r.Lettere = std::move(lettere);
+}
 
-std::vector<std::string> LettereElementi() {
-    // Every run asks for them: made once, handed out as copies.
+const std::vector<std::string>& LettereElementi() {
+    // Every run asks for them: made once, lent to be copied where the run keeps them.
     static const std::vector<std::string> lettere = [] {
         std::vector<std::string> l{""};
         for (char c = 'A'; c <= 'Z'; ++c) l.emplace_back(1, c);

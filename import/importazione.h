@@ -131,7 +131,7 @@ StatoImportazione& Importazione();
 void AzzeraImportazione();
 
 // The 62 letters of m_Lettere, as the dialog fills them at load.
-std::vector<std::string> LettereElementi();
+const std::vector<std::string>& LettereElementi();
 
 // ---- the run (the dialog's procedures) ------------------------------------------------------
 // The whole import over the chosen files, in order (FileScelti holds them from 1). The paths are

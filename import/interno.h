@@ -8,6 +8,8 @@
 #include "base/errore.h"
 #include "import/file_telematico.h"
 
+class Record;
+
 // What the map readers share among themselves (not part of the library's face).
 namespace importazione {
 
@@ -67,6 +69,11 @@ std::shared_ptr<const std::string> FileInLettura(const std::string& percorso);
 // what the scans kept of its file for the next run, let go when such a declaration opens or ends.
 bool DichiarazioneInPiuRunAperta();
 void DimenticaFileDellUnita();
+
+// A map line's record let go, kept aside for the next line of its layout, in this run or a later
+// one, as a line that gives way to another keeps its own: only when no one else holds it. It
+// keeps its descriptor and no archive. `r` is left null.
+void MettiDaParteRecord(std::shared_ptr<::Record>& r);
 
 // The telematic-file object and its current declaration; Errore 91 when there is none.
 FileTelematico& Telematico();

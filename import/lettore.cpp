@@ -425,8 +425,15 @@ private:
     // The key of the log group the slot's value joins: the letters and the current group's number.
     const std::string& ChiaveGruppoCorrente(std::string_view lettere);
 
+    // Whether a text of the file is converted from UTF-8: only one with a byte above 0x7F, as a
+    // text of ASCII alone is its own conversion. The file's bytes kept in memory are checked at the
+    // first such text, which most files never have; a file read from disk is checked when the
+    // scan opens it, as its bytes are read then.
+    bool Convertito(std::string_view testo);
+
     std::string percorso_;
-    bool utf8_ = false;  // the file's text is UTF-8: its values are converted
+    std::optional<bool> utf8_;  // the file's text is UTF-8: its values are converted
+    std::shared_ptr<const std::string> tenuto_;  // the bytes the check is made on, when kept
     long dichiarazioni_ = 0;  // the declaration records met
     std::string procedura_;
     std::string dichiarante_;
@@ -533,6 +540,13 @@ void Scansione::NuovoValore(const std::string& codice, std::string_view riga, co
     ++ripetizioni;
 }
 
+bool Scansione::Convertito(std::string_view testo) {
+    if (std::all_of(testo.begin(), testo.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    if (!utf8_) utf8_ = tenuto_ && TestoUtf8Tenuto(tenuto_);
+    return *utf8_;
+}
+
 void Scansione::Esegui() {
     auto& r = Importazione();
     // 1. - 3. The studies file, the caption and the studies object.
@@ -562,7 +576,8 @@ void Scansione::Esegui() {
             return;
         }
     }
-    utf8_ = tenuto ? TestoUtf8Tenuto(tenuto) : TestoUtf8(percorso_);
+    tenuto_ = tenuto;
+    if (!tenuto) utf8_ = TestoUtf8(percorso_);
     // The records read from the file, or looked at in the bytes kept, where they lie.
     std::string record;
     if (!tenuto) record.assign(gesttelem::LunghezzaRecord, ' ');
@@ -645,7 +660,7 @@ void Scansione::Quadro(std::string_view record) {
         if (!quadro.Letta(inizio)) continue;
         // Looked at where it lies in the record, unless its text is converted.
         std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
-        if (utf8_) casella = casellaConvertita_ = DaUtf8(std::string(casella));
+        if (Convertito(casella)) casella = casellaConvertita_ = DaUtf8(std::string(casella));
         Ignora([&] { Casella(record, casella); });
     }
 }
@@ -732,7 +747,8 @@ void Scansione::SezioneF24(const std::string& record) {
                 const std::string codice = c.Codici[0];
                 const long inizio = ValIntero(Mid(codice, 3, 4));
                 const long lunghezza = ValIntero(Mid(codice, 7, 2));
-                const std::string testo = utf8_ ? DaUtf8(Mid(record, inizio, lunghezza)) : Mid(record, inizio, lunghezza);
+                std::string testo = Mid(record, inizio, lunghezza);
+                if (Convertito(testo)) testo = DaUtf8(testo);
                 if (testo.find_first_not_of('0') == std::string::npos || testo.find_first_not_of(' ') == std::string::npos)
                     return;
                 // Amounts carry their decimals after a comma.

@@ -23,7 +23,14 @@ StatoMappe& Stato() {
     return *s;
 }
 
-void AzzeraStato() { Stato() = StatoMappe{}; }
+void AzzeraStato() {
+    auto& s = Stato();
+    // The current line's record goes aside for the first group of the next run, as the record of
+    // every other line of the run went when the next line took its place: each run would
+    // otherwise make a new one of the layout it had.
+    importazione::MettiDaParteRecord(s.ArchivioCorrente.Record);
+    s = StatoMappe{};
+}
 
 void RilasciaRitornoTerFab() {
     auto& s = Stato();
