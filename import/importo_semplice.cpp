@@ -12,9 +12,12 @@ namespace importazione {
 
 bool ByteImportoSemplice(std::string_view t, int lunghezza, int cifre, int decimali, char* byte) {
     if (lunghezza < 1 || lunghezza > 9) return false;
+    const auto bianco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!t.empty() && bianco(t.back())) t.remove_suffix(1);
     std::size_t i = 0;
-    const bool negativo = !t.empty() && t[0] == '-';
-    if (negativo) ++i;
+    while (i < t.size() && bianco(t[i])) ++i;
+    const bool negativo = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
     std::uint64_t m = 0;
     int letti = 0, scala = 0, n = 0;  // n: the digits of m
     bool punto = false, cifraPrima = false;
@@ -26,7 +29,7 @@ bool ByteImportoSemplice(std::string_view t, int lunghezza, int cifre, int decim
             if (m != 0) ++n;
             cifraPrima = true;
             if (punto) ++scala;
-        } else if (c == '.' && !punto && cifraPrima) {
+        } else if ((c == '.' || c == ',') && !punto && cifraPrima) {
             punto = true;
             cifraPrima = false;
         } else {

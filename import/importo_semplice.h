@@ -3,12 +3,13 @@
 
 namespace importazione {
 
-// The bytes the suite's store makes of a plain amount text (digits with an optional "-" in front
-// and an optional "." followed by digits, at most 18 digits in all) for an amount field of
-// `lunghezza` bytes (1 to 9), `cifre` digits of mask (0: as many as the field holds) and
-// `decimali` decimals, when the value needs no rounding and fits both mask and field: true, and
-// `byte` holds `lunghezza` bytes. False for any other text or measures (nothing said about the
-// store's answer: the caller asks the store).
-bool ByteImportoSemplice(std::string_view testo, int lunghezza, int cifre, int decimali, char* byte);
+// The bytes that an amount field of `lunghezza` bytes (1 to 9), `cifre` digits of mask (0: as
+// many as the field holds) and `decimali` decimals gets from the store for the number a file's
+// value reads as (TestoNumero with the comma taken as a point), for a plain value: blanks around,
+// an optional sign, digits, an optional point or comma followed by digits, at most 18 digits in
+// all, needing no rounding and fitting both mask and field. True, and `byte` holds `lunghezza`
+// bytes; false for any other value or measures (nothing said of the store's answer: the caller
+// asks the store).
+bool ByteImportoSemplice(std::string_view valore, int lunghezza, int cifre, int decimali, char* byte);
 
 }  // namespace importazione

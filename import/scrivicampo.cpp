@@ -209,12 +209,11 @@ void Scrittura::PerTipo(::Field& f, bool seguito) {
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
     } else if (tipo == TipoImporto) {
         // A plain amount's bytes made here; any other goes through the record layer's store.
-        const std::string numero = TestoNumero(valore_, true);
         char byte[9];
-        if (ByteImportoSemplice(numero, f.Length(), f.Cifre(), f.Decimali(), byte))
+        if (ByteImportoSemplice(valore_, f.Length(), f.Cifre(), f.Decimali(), byte))
             ScriviGrezzo(f, std::string_view(byte, static_cast<std::size_t>(f.Length())));
         else
-            ScriviNumero(f, numero);
+            ScriviNumero(f, TestoNumero(valore_, true));
     } else if (Numerico(tipo)) {
         ScriviNumero(f, TestoNumero(valore_, true));
     } else if (tipo == TipoData) {
