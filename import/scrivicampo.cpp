@@ -3,6 +3,7 @@
 #include "base/cp1252.h"
 #include "import/errori.h"
 #include "import/importazione.h"
+#include "import/importo_semplice.h"
 #include "import/interno.h"
 #include "import/rapporto.h"
 #include "import/routine_importazione.h"
@@ -206,6 +207,13 @@ void Scrittura::PerTipo(::Field& f, bool seguito) {
         if (seguito) ScriviTesto(f, f.Value().Testo() + Seguito(valore_));
         else ScriviTesto(f, VistaTrim(valore_));
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
+    } else if (tipo == TipoImporto) {
+        // A plain amount's bytes made here; any other goes through the record layer's store.
+        char byte[9];
+        if (ByteImportoSemplice(valore_, f.Length(), f.Cifre(), f.Decimali(), byte))
+            ScriviGrezzo(f, std::string_view(byte, static_cast<std::size_t>(f.Length())));
+        else
+            ScriviNumero(f, TestoNumero(valore_, true));
     } else if (Numerico(tipo)) {
         ScriviNumero(f, TestoNumero(valore_, true));
     } else if (tipo == TipoData) {
