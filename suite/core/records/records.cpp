@@ -667,9 +667,11 @@ void Record::CfinitExt(int ultimoCampo, int /*modo*/) {
     AggiornaComponenti();
 }
 
-void Record::fdArchivio(int handle) {
+void Record::fdArchivio(int handle) { Collega(handle, records::IndiceSelezionato(handle)); }
+
+void Record::Collega(int handle, int indice) {
     handle_ = handle;
-    indice_ = records::IndiceSelezionato(handle);
+    indice_ = indice;
     vistaSegmenti_ = 0;
     nomeVista_.clear();
     posto_ = Posto::Nessuno;
@@ -677,7 +679,9 @@ void Record::fdArchivio(int handle) {
     spostamenti_ = 0;
 }
 
-void Record::Attach(const FileIsam& file) { fdArchivio(file.Handle()); }
+// The file knows the index selected on its handle, which is what the table answers for it: an
+// open file's key, 0 for a handle not open.
+void Record::Attach(const FileIsam& file) { Collega(file.Handle(), file.Handle() >= 0 ? file.Key() : 0); }
 
 bool Record::SetKey(std::string_view nomeIndice) {
     const IndiceDescrittore* x = desc_ ? desc_->IndicePerNome(SenzaSpazi(nomeIndice), archivio_) : nullptr;
@@ -1818,17 +1822,25 @@ bool FileIsam::Open(std::string_view percorso, int a, int b, int c) {
 void FileIsam::Close() {
     if (handle_ >= 0) {
         isamcl(handle_);
-        std::lock_guard<std::mutex> l(g_mutex);
-        g_indiceFile.Togli(handle_);
+        if (indiceTenuto_) {
+            std::lock_guard<std::mutex> l(g_mutex);
+            g_indiceFile.Togli(handle_);
+        }
     }
     handle_ = -1;
+    indiceTenuto_ = false;
 }
 
 bool FileIsam::SetKey(int n) {
     if (handle_ < 0 || isamkey(handle_, n) != 0) return false;
     indice_ = n;
-    std::lock_guard<std::mutex> l(g_mutex);
-    g_indiceFile.Metti(handle_, n);
+    // Handles are never given out twice, and only this file puts its handle in the table: while
+    // nothing is put, the table answers 0 for it, the first key most groups select.
+    if (n != 0 || indiceTenuto_) {
+        std::lock_guard<std::mutex> l(g_mutex);
+        g_indiceFile.Metti(handle_, n);
+        indiceTenuto_ = true;
+    }
     return true;
 }
 

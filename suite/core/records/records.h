@@ -280,6 +280,8 @@ private:
     enum class Posto { Nessuno, Su, Dopo, Prima };
     enum class Sync { Esatto, Oltre, Fine, Errore };
 
+    // Attaches the record to an open handle on which index `indice` is selected.
+    void Collega(int handle, int indice);
     void Estendi(size_t n);
     void ImmagineNuova();  // the buffer of a new record of the layout
     std::string Immagine(int lunghezza) const;
@@ -446,6 +448,9 @@ private:
     int handle_ = -1;
     int errore_ = 0;
     int indice_ = 0;
+    // Whether the table of selected indexes holds an entry for handle_: only a key other than the
+    // first is put there, the first being what the table answers for a handle it does not hold.
+    bool indiceTenuto_ = false;
 };
 
 namespace records {
