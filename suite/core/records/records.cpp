@@ -1834,8 +1834,8 @@ void FileIsam::Close() {
 bool FileIsam::SetKey(int n) {
     if (handle_ < 0 || isamkey(handle_, n) != 0) return false;
     indice_ = n;
-    // Handles are never given out twice, and only this file puts its handle in the table: while
-    // nothing is put, the table answers 0 for it, the first key most groups select.
+    // Only this file puts its handle in the table, and Close takes it out again: while nothing is
+    // put, the table answers 0 for the handle, the first key most groups select.
     if (n != 0 || indiceTenuto_) {
         std::lock_guard<std::mutex> l(g_mutex);
         g_indiceFile.Metti(handle_, n);
