@@ -54,7 +54,9 @@ std::string CodiceFiscaleValore() {
 bool RecordVuoto(const DescrittoreArchivio& d) {
     const std::string& b = d.Record->buffer();
     if (d.PosCodiceDitta != -1) return ldint(Tratto(b, d.PosCodiceDitta, LarghezzaCodiceDitta).data()) == 0;
-    if (d.PosCodiceFiscale != -1) return Trim(Tratto(b, d.PosCodiceFiscale, LarghezzaCodiceFiscale)).empty();
+    // The code's blanks, and those its padding would add past the end, looked at where they lie.
+    if (d.PosCodiceFiscale != -1)
+        return VistaTrim(VistaMezzo(b, d.PosCodiceFiscale + 1, LarghezzaCodiceFiscale)).empty();
     return false;
 }
 
@@ -202,10 +204,30 @@ private:
     bool letto_ = false;
 };
 
+// The header's tax code field for the map groups of one quadro, looked up by name at the first
+// group that reads it: every group of the quadro reads it of the same declaration, and a record
+// answers a name with the same field while it lives (its fields are made with it and only added
+// to, never under a name it holds). A group that meets another header record looks it up again.
+class CampoCodiceFiscale {
+public:
+    ::Field& Di(Record& anagrafico) {
+        if (record_ != &anagrafico) {
+            campo_ = &anagrafico.Field("AUCODFI");
+            record_ = &anagrafico;
+        }
+        return *campo_;
+    }
+
+private:
+    const Record* record_ = nullptr;
+    ::Field* campo_ = nullptr;
+};
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
-    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g) : quadro_(q), mappa_(g), gruppo_(*g) {}
+    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c)
+        : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c) {}
     void Esegui(int j);
 
 private:
@@ -221,6 +243,7 @@ private:
     const cQuadro& quadro_;
     const std::shared_ptr<cGruppo>& mappa_;  // the map's own group
     const cGruppo& gruppo_;
+    CampoCodiceFiscale& campoCodiceFiscale_;
     bool esiste_ = false;  // a stored element is being reused
     long v_ = -1;          // the element number of this group's instances
     std::string codiceGruppo_;  // the current tax code of the group
@@ -241,9 +264,10 @@ void ImportazioneGruppo::Esegui(int j) {
     r.ArchivioCaricato = true;
     if (!caricato) return;
     // The header's tax code, read here and again for the key below: nothing in between touches
-    // the declaration (nor changes which one is current), so it and its field are looked up once.
+    // the declaration (nor changes which one is current), so it is asked for once, and its field
+    // is the one the quadro's groups looked up before when the header record is the same.
     DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
-    ::Field& codiceFiscale = dichiarazione.RecordAnagrafico().Field("AUCODFI");
+    ::Field& codiceFiscale = campoCodiceFiscale_.Di(dichiarazione.RecordAnagrafico());
     // The group's tax code is read only for a line with the ceased subject's part, which no step
     // of the group changes; most groups have none and no instance.
     if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceFiscale.Value().Testo();
@@ -392,12 +416,14 @@ void ImportaQuadro(const cQuadro& quadro) {
     if (!r.ArchivioCaricato || s.ArchivioCorrente.PosCodiceEstinto != -1)
         r.CodiciEstinto.assign(2, CodiceFiscaleValore());
     Routine().SelectIVA_770(quadro.NumeroLst);
-    // 4. The map groups of the quadro, in order.
+    // 4. The map groups of the quadro, in order. A header without the tax code field is refused
+    // at the first group that looks it up, which ends the quadro.
+    CampoCodiceFiscale campoCodiceFiscale;
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
         auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        ImportazioneGruppo(quadro, gruppo).Esegui(j);
+        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale).Esegui(j);
     }
 }
 
