@@ -2,6 +2,7 @@
 // paired with the found groups of the declarant that belong to it; each found group becomes one
 // record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
 // goes through the post-import method and the host's event, and is written.
+#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,21 @@ long LeggiElemento(DescrittoreArchivio& d) {
     return ValIntero(valore);
 }
 
+// The groups a collection numbers under the quadro's letters (1, 2, ... up to the first number
+// missing), appended to `gruppi`; each key is made over the last one in the same text, as the
+// quadro's letters and the number's digits, instead of a text of its own for every number.
+void AccodaNumerati(const cGestCollections& c, const std::string& quadro, std::vector<std::shared_ptr<cGruppo>>& gruppi) {
+    std::string chiave = quadro;
+    for (long k = 1;; ++k) {
+        char cifre[24];
+        chiave.resize(quadro.size());
+        chiave.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, k).ptr);
+        auto gruppo = c.ItemDi<cGruppo>(chiave);
+        if (!gruppo) return;
+        gruppi.push_back(std::move(gruppo));
+    }
+}
+
 // The found groups of a quadro in the log, as the log numbers them under the quadro's letters
 // (1, 2, ... up to the first number missing): every map group of the quadro goes over them twice,
 // and a look-up by key for each number would cost every group of the map as much as the walk of
@@ -101,11 +117,7 @@ public:
             conteggio_ = log->Count();
             quadro_ = quadro;
             gruppi_.clear();
-            for (long k = 1;; ++k) {
-                auto trovato = log->ItemDi<cGruppo>(quadro + std::to_string(k));
-                if (!trovato) break;
-                gruppi_.push_back(std::move(trovato));
-            }
+            AccodaNumerati(*log, quadro, gruppi_);
         }
         return gruppi_;
     }
@@ -143,12 +155,7 @@ public:
         }
         if (!ultimi_ || ultimoQuadro_ != quadro) {
             auto [it, nuovo] = gruppi_.try_emplace(quadro);
-            if (nuovo)
-                for (long k = 1;; ++k) {
-                    auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
-                    if (!gruppo) break;
-                    it->second.push_back(std::move(gruppo));
-                }
+            if (nuovo) AccodaNumerati(*mappa, quadro, it->second);
             ultimi_ = &it->second;
             ultimoQuadro_ = quadro;
         }
