@@ -1,5 +1,9 @@
 // Record keys and element numbers: the key roles of an archive line written into a record, the
 // element number in its three encodings, and the progressive numbering of a group's elements.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "base/cp1252.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -44,12 +48,22 @@ Progressivo CampoProgressivo(const DescrittoreArchivio& d) {
 
 bool Intera(long larghezza) { return larghezza == LarghezzaIntero || larghezza == LarghezzaLungo; }
 
+// Sovrascrivi(b, pos, Larghezza(s, n), n) without the padded text made first: a key is made for
+// every element of every group, and its parts are texts of a few characters.
+void SovrascriviLargo(std::string& b, long pos, std::string_view s, long n) {
+    if (pos < 0 || static_cast<size_t>(pos) >= b.size() || n <= 0) return;
+    const size_t spazio = std::min(static_cast<size_t>(n), b.size() - static_cast<size_t>(pos));
+    const size_t k = std::min(s.size(), spazio);
+    if (k > 0) std::memmove(b.data() + pos, s.data(), k);
+    std::fill_n(b.begin() + pos + static_cast<std::ptrdiff_t>(k), spazio - k, ' ');
+}
+
 // A further key part: text over its width, 2- and 4-byte integers (one blank stores 0).
 void ScriviAltraChiave(std::string& b, const DescrittoreArchivio& d, size_t i) {
     const long pos = d.PosAltreChiavi[i];
     const std::string& valore = d.ValAltreChiavi[i];
     switch (d.TipoAltreChiavi[i]) {
-        case TipoTesto: Sovrascrivi(b, pos, Larghezza(valore, d.LenAltreChiavi[i]), d.LenAltreChiavi[i]); break;
+        case TipoTesto: SovrascriviLargo(b, pos, valore, d.LenAltreChiavi[i]); break;
         case TipoIntero: ScriviNumeroChiave(b, pos, LarghezzaIntero, valore == " " ? "0" : valore); break;
         case TipoLungo: ScriviNumeroChiave(b, pos, LarghezzaLungo, valore == " " ? "0" : valore); break;
         default: break;
@@ -67,20 +81,17 @@ void InizializzaChiave(DescrittoreArchivio& archivio) {
         DichiarazioneTelematica& dich = DichiarazioneCorrente();
         Record& anagrafico = dich.RecordAnagrafico();
         // 1. - 5. The fixed parts of the key: VAT regime, record type, year.
-        if (d.PosRegimeIva != -1) Sovrascrivi(b, d.PosRegimeIva, Larghezza(dich.Regime(), 1), 1);
-        if (d.PosTipoRecord != -1) Sovrascrivi(b, d.PosTipoRecord, Larghezza(d.ValTipoRecord, 1), 1);
+        if (d.PosRegimeIva != -1) SovrascriviLargo(b, d.PosRegimeIva, dich.Regime(), 1);
+        if (d.PosTipoRecord != -1) SovrascriviLargo(b, d.PosTipoRecord, d.ValTipoRecord, 1);
         if (d.PosAnnoContabile != -1)
             ScriviNumeroChiave(b, d.PosAnnoContabile, LarghezzaAnno, std::to_string(Telematico().Anno()));
-        if (d.PosLetteraQuadro != -1)
-            Sovrascrivi(b, d.PosLetteraQuadro, Larghezza(d.ValLetteraQuadro, d.LenLetteraQuadro), d.LenLetteraQuadro);
-        if (d.PosTipoRecordSezione != -1) Sovrascrivi(b, d.PosTipoRecordSezione, Larghezza(d.ValTipoRecordSezione, 1), 1);
-        // 6. - 8. The declarant, as its header record stores it.
-        if (d.PosCodiceDitta != -1) Sovrascrivi(b, d.PosCodiceDitta, anagrafico.Field("AUCODNO").RawValue(), 2);
+        if (d.PosLetteraQuadro != -1) SovrascriviLargo(b, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
+        if (d.PosTipoRecordSezione != -1) SovrascriviLargo(b, d.PosTipoRecordSezione, d.ValTipoRecordSezione, 1);
+        // 6. - 8. The declarant, as its header record stores it, read where it lies.
+        if (d.PosCodiceDitta != -1) Sovrascrivi(b, d.PosCodiceDitta, Grezzo(anagrafico.Field("AUCODNO")), 2);
         if (d.PosCodiceFiscale != -1)
-            Sovrascrivi(b, d.PosCodiceFiscale, Larghezza(anagrafico.Field("AUCODFI").RawValue(), LarghezzaCodiceFiscale),
-                        LarghezzaCodiceFiscale);
-        if (d.PosCodiceEstinto != -1)
-            Sovrascrivi(b, d.PosCodiceEstinto, std::string(LarghezzaCodiceFiscale, ' '), LarghezzaCodiceFiscale);
+            SovrascriviLargo(b, d.PosCodiceFiscale, Grezzo(anagrafico.Field("AUCODFI")), LarghezzaCodiceFiscale);
+        if (d.PosCodiceEstinto != -1) SovrascriviLargo(b, d.PosCodiceEstinto, {}, LarghezzaCodiceFiscale);
         // 9. - 10. A number the field cannot hold is refused by LeggiScriviNumeroElemento, which says
         // so; the record then keeps what it held.
         if (d.PosNumeroElemento != -1) {

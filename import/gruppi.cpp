@@ -2,6 +2,7 @@
 // paired with the found groups of the declarant that belong to it; each found group becomes one
 // record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
 // goes through the post-import method and the host's event, and is written.
+#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +55,9 @@ std::string CodiceFiscaleValore() {
 bool RecordVuoto(const DescrittoreArchivio& d) {
     const std::string& b = d.Record->buffer();
     if (d.PosCodiceDitta != -1) return ldint(Tratto(b, d.PosCodiceDitta, LarghezzaCodiceDitta).data()) == 0;
-    if (d.PosCodiceFiscale != -1) return Trim(Tratto(b, d.PosCodiceFiscale, LarghezzaCodiceFiscale)).empty();
+    // The code's blanks, and those its padding would add past the end, looked at where they lie.
+    if (d.PosCodiceFiscale != -1)
+        return VistaTrim(VistaMezzo(b, d.PosCodiceFiscale + 1, LarghezzaCodiceFiscale)).empty();
     return false;
 }
 
@@ -83,6 +86,21 @@ long LeggiElemento(DescrittoreArchivio& d) {
     return ValIntero(valore);
 }
 
+// The groups a collection numbers under the quadro's letters (1, 2, ... up to the first number
+// missing), appended to `gruppi`; each key is made over the last one in the same text, as the
+// quadro's letters and the number's digits, instead of a text of its own for every number.
+void AccodaNumerati(const cGestCollections& c, const std::string& quadro, std::vector<std::shared_ptr<cGruppo>>& gruppi) {
+    std::string chiave = quadro;
+    for (long k = 1;; ++k) {
+        char cifre[24];
+        chiave.resize(quadro.size());
+        chiave.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, k).ptr);
+        auto gruppo = c.ItemDi<cGruppo>(chiave);
+        if (!gruppo) return;
+        gruppi.push_back(std::move(gruppo));
+    }
+}
+
 // The found groups of a quadro in the log, as the log numbers them under the quadro's letters
 // (1, 2, ... up to the first number missing): every map group of the quadro goes over them twice,
 // and a look-up by key for each number would cost every group of the map as much as the walk of
@@ -99,11 +117,7 @@ public:
             conteggio_ = log->Count();
             quadro_ = quadro;
             gruppi_.clear();
-            for (long k = 1;; ++k) {
-                auto trovato = log->ItemDi<cGruppo>(quadro + std::to_string(k));
-                if (!trovato) break;
-                gruppi_.push_back(std::move(trovato));
-            }
+            AccodaNumerati(*log, quadro, gruppi_);
         }
         return gruppi_;
     }
@@ -141,12 +155,7 @@ public:
         }
         if (!ultimi_ || ultimoQuadro_ != quadro) {
             auto [it, nuovo] = gruppi_.try_emplace(quadro);
-            if (nuovo)
-                for (long k = 1;; ++k) {
-                    auto gruppo = mappa->ItemDi<cGruppo>(quadro + std::to_string(k));
-                    if (!gruppo) break;
-                    it->second.push_back(std::move(gruppo));
-                }
+            if (nuovo) AccodaNumerati(*mappa, quadro, it->second);
             ultimi_ = &it->second;
             ultimoQuadro_ = quadro;
         }
@@ -202,10 +211,30 @@ private:
     bool letto_ = false;
 };
 
+// The header's tax code field for the map groups of one quadro, looked up by name at the first
+// group that reads it: every group of the quadro reads it of the same declaration, and a record
+// answers a name with the same field while it lives (its fields are made with it and only added
+// to, never under a name it holds). A group that meets another header record looks it up again.
+class CampoCodiceFiscale {
+public:
+    ::Field& Di(Record& anagrafico) {
+        if (record_ != &anagrafico) {
+            campo_ = &anagrafico.Field("AUCODFI");
+            record_ = &anagrafico;
+        }
+        return *campo_;
+    }
+
+private:
+    const Record* record_ = nullptr;
+    ::Field* campo_ = nullptr;
+};
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
-    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g) : quadro_(q), mappa_(g), gruppo_(*g) {}
+    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c)
+        : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c) {}
     void Esegui(int j);
 
 private:
@@ -221,6 +250,7 @@ private:
     const cQuadro& quadro_;
     const std::shared_ptr<cGruppo>& mappa_;  // the map's own group
     const cGruppo& gruppo_;
+    CampoCodiceFiscale& campoCodiceFiscale_;
     bool esiste_ = false;  // a stored element is being reused
     long v_ = -1;          // the element number of this group's instances
     std::string codiceGruppo_;  // the current tax code of the group
@@ -241,9 +271,10 @@ void ImportazioneGruppo::Esegui(int j) {
     r.ArchivioCaricato = true;
     if (!caricato) return;
     // The header's tax code, read here and again for the key below: nothing in between touches
-    // the declaration (nor changes which one is current), so it and its field are looked up once.
+    // the declaration (nor changes which one is current), so it is asked for once, and its field
+    // is the one the quadro's groups looked up before when the header record is the same.
     DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
-    ::Field& codiceFiscale = dichiarazione.RecordAnagrafico().Field("AUCODFI");
+    ::Field& codiceFiscale = campoCodiceFiscale_.Di(dichiarazione.RecordAnagrafico());
     // The group's tax code is read only for a line with the ceased subject's part, which no step
     // of the group changes; most groups have none and no instance.
     if (d.PosCodiceEstinto != -1) codiceGruppo_ = codiceFiscale.Value().Testo();
@@ -392,12 +423,14 @@ void ImportaQuadro(const cQuadro& quadro) {
     if (!r.ArchivioCaricato || s.ArchivioCorrente.PosCodiceEstinto != -1)
         r.CodiciEstinto.assign(2, CodiceFiscaleValore());
     Routine().SelectIVA_770(quadro.NumeroLst);
-    // 4. The map groups of the quadro, in order.
+    // 4. The map groups of the quadro, in order. A header without the tax code field is refused
+    // at the first group that looks it up, which ends the quadro.
+    CampoCodiceFiscale campoCodiceFiscale;
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
         auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        ImportazioneGruppo(quadro, gruppo).Esegui(j);
+        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale).Esegui(j);
     }
 }
 
