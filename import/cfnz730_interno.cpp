@@ -37,15 +37,15 @@ std::shared_ptr<Record> RecordDelSetComeNuovo(int layout, std::shared_ptr<Record
 }
 
 ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
-    std::string percorso;
+    const std::string* percorso = nullptr;
     try {
-        percorso = importazione::PercorsoArchivio(nome);
+        percorso = &importazione::PercorsoArchivioTenuto(nome);
     } catch (const Errore&) {
         // a name outside the data root opens nothing: the step that needs it is skipped
         return;
     }
     file_.emplace();
-    if (!file_->Open(percorso, scrittura ? 3 : 1, 1)) file_.reset();
+    if (!file_->Open(*percorso, scrittura ? 3 : 1, 1)) file_.reset();
 }
 
 ArchivioPasso::~ArchivioPasso() { Chiudi(); }

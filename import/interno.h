@@ -60,6 +60,8 @@ bool ArchivioAccettato(const std::string& nome);
 // The data folder of the run followed by the name, as the map lines' names are kept. Errore 154
 // when the archive resolver refuses the name (malformed, with "..", outside the data root).
 std::string PercorsoArchivio(std::string_view nome);
+// The same path as kept for the name, without a copy: good until the next call of either.
+const std::string& PercorsoArchivioTenuto(std::string_view nome);
 
 // The bytes of the telematic file `percorso` while the scan reads it from memory; nullptr for
 // another file or outside the scan. The declarants' checks read its records from them instead of

@@ -96,14 +96,19 @@ bool ArchivioAccettato(const std::string& nome) {
     return true;
 }
 
-std::string PercorsoArchivio(std::string_view nome) {
+const std::string& PercorsoArchivioTenuto(std::string_view nome) {
     // The expense rows open the same few archives several times a row: a name's path stays the one
     // found while the data roots are as they were set (the path is the data root and the name, and
     // the name was accepted under those roots). Refusals are not kept: they are asked again, and
-    // raise the same Errore.
+    // raise the same Errore. A kept name is looked up by its bytes as given, without a text made
+    // of it first.
+    struct PerTesto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
     struct Percorsi {
         unsigned long generazione = 0;
-        std::unordered_map<std::string, std::string> perNome;
+        std::unordered_map<std::string, std::string, PerTesto, std::equal_to<>> perNome;
     };
     thread_local Percorsi p;
     const unsigned long g = suite::GenerazioneRadici();
@@ -111,14 +116,15 @@ std::string PercorsoArchivio(std::string_view nome) {
         p.perNome.clear();
         p.generazione = g;
     }
-    std::string chiave(nome);
-    if (const auto it = p.perNome.find(chiave); it != p.perNome.end()) return it->second;
+    if (const auto it = p.perNome.find(nome); it != p.perNome.end()) return it->second;
     std::string percorso = ModContr::ContestoApp().PathDati() + std::string(nome);
     if (!ArchivioAccettato(percorso))
         throw Errore(isam::NomeNonValido, "Nome di archivio non valido: " + suite::Cp1252ToUtf8(nome));
     if (p.perNome.size() >= 256) p.perNome.clear();
-    return p.perNome.insert_or_assign(std::move(chiave), std::move(percorso)).first->second;
+    return p.perNome.insert_or_assign(std::string(nome), std::move(percorso)).first->second;
 }
+
+std::string PercorsoArchivio(std::string_view nome) { return PercorsoArchivioTenuto(nome); }
 
 FileTelematico& Telematico() {
     auto& f = ModContr::Stato().FileTelematico;
