@@ -130,7 +130,8 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
                 area.Letto(h);
                 return e;
             };
-            if (leggi(isamrg(h, r, 0)) == 0)
+            // Only the declarant's rows are taken: an archive known to hold none of them is not read.
+            if (!NotoVuoto(h, r) && leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
                     calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota),
                             I(r, locazioni::Canone));

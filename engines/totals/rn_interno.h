@@ -195,6 +195,10 @@ struct Rec {
         if (scritti > a->alto) a->alto = scritti;
     }
 };
+// Whether the archive of handle `h` is known to hold none of the records whose first 17 bytes
+// are those of `chiave`: the declarant's opening found none in the same group of reads, or the
+// archive's keys tell. A read of such records is not made: it would find none.
+bool NotoVuoto(int h, const char* chiave);
 // ---- the routines -------------------------------------------------------------------------
 int fnInizializzaRecordRN(char* buffer, int record);
 void sbCaricaDatiQuadriRN(char* rn);

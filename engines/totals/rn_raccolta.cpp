@@ -52,6 +52,15 @@ namespace rn {
 using namespace campo;
 using namespace altri;
 
+// The declarant's opening, in the same group of reads, may already know that the archive holds
+// none of the records whose first 17 bytes the key starts with, or the archives may know it from
+// their keys.
+bool NotoVuoto(int h, const char* chiave) {
+    const Dichiarazione* d = Dichiarazione::Corrente();
+    if (d && d->SenzaRecord(h, chiave)) return true;
+    return isam::IndiciGuidati(h, 17) && !isam::ForseHaRecord(h, std::string_view(chiave, 17));
+}
+
 namespace {
 
 // The quadri read here, by the names of the shared record headers.
@@ -92,16 +101,8 @@ static_assert(chiave::Modulo + 2 <= kTestata && ra::QUNUQUA + 2 <= kTestata && r
               crediti::CRNUM1 + 2 <= kTestata && crediti::CRNUM2 + 2 <= kTestata && lc::LCRIGA + 2 <= kTestata &&
               qs1::ACE0017 + 2 <= kTestata && qs1::ACE0019 + 2 <= kTestata && qs1::ACE0021 + 2 <= kTestata);
 
-// The declarant's opening, in the same group of reads, may already know that the archive holds
-// none of the records whose first 17 bytes the key starts with, or the archives may know it from
-// their keys: the read is not made, it would find none (the buffer stays as a failed read leaves
-// it).
-bool NotoVuoto(int h, const char* chiave) {
-    const Dichiarazione* d = Dichiarazione::Corrente();
-    if (d && d->SenzaRecord(h, chiave)) return true;
-    return isam::IndiciGuidati(h, 17) && !isam::ForseHaRecord(h, std::string_view(chiave, 17));
-}
-// isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes.
+// isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes; a read
+// left out by NotoVuoto leaves the buffer as a failed read leaves it.
 int Rk(int h, Rec& r) {
     if (NotoVuoto(h, r.p())) return -1;
     const int e = isamrk(h, r.p(), 0);

@@ -2,6 +2,7 @@
 // RN buffer holds after the computation. Expected values are computed apart from the rules of the
 // law for 2022 (regole_2022.h).
 #include "regole_2022.h"
+#include "engines/totals/campi_rn.h"
 #include "rn_fixture.h"
 
 namespace {
@@ -150,6 +151,57 @@ TEST_F(CalcoloRN, ScaglioniDellaTabella) {
         char testo[40];
         cfload(testo, t.Dati(), 0, 7, 5, 13, 2);
         EXPECT_EQ(std::string(testo), Euro(Imposta(r) * E)) << Euro(r);
+    }
+}
+
+// The tenants' detraction from the declarant's rows of leases in the RP archive, the record of
+// the expenses naming the declarant: a row of his for the whole year gives the 300 euro of an
+// income within the first limit; no row, or a row of another declarant, gives nothing.
+TEST_F(CalcoloRN, DetrazioneInquiliniDalleRigheDelDichiarante) {
+    struct {
+        const char* caso;
+        const char* cf;  // of the row; null for none
+        const char* detrazione;
+    } casi[] = {{"riga del dichiarante", kCF, "300.00"},
+                {"nessuna riga", nullptr, "0.00"},
+                {"riga di un altro", "BNCGVN70B02F205X", "0.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        RedditoRC('2', "10000", 365);
+        TotaleRC("10000");
+        // The declarant's main RP record, with none of the leases' days written in it.
+        std::string principale(2048, ' ');
+        principale[0] = 'A';
+        principale.replace(1, 16, kCF);
+        stint(1, principale.data() + 17);
+        stint(0, principale.data() + 19);
+        principale[21] = 'M';
+        for (int giorni : {rn::oneri::GiorniInquilini, rn::oneri::GiorniCanoneConvenzionale,
+                           rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::GiorniGiovaniInquilini}) {
+            stint(0, principale.data() + giorni);
+            stint(0, principale.data() + giorni + 2);
+        }
+        Aggiungi(9, principale);
+        if (c.cf) {
+            std::string r(2048, ' ');
+            r[0] = 'A';
+            r.replace(1, 16, c.cf);
+            stint(1, r.data() + 17);  // number
+            stint(1, r.data() + 19);  // module
+            r[21] = 'x';              // the tenants' section
+            stint(365, r.data() + 22);  // days
+            stint(100, r.data() + 24);  // share
+            Importo(r, 167, "6000");
+            Aggiungi(9, r);
+        }
+        WsbSettaAmbienteRd4qrn02();
+        std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
+        std::string oneri(rn::LunghezzaRecordOneri, ' ');
+        oneri[0] = 'A';
+        oneri.replace(1, 16, kCF);
+        WCalcolaRedditoComplessivoRN(lavoro.data(), oneri.data());
+        EXPECT_EQ(Testo(lavoro, 1705), c.detrazione);
+        Svuota();
     }
 }
 

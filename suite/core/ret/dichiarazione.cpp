@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "base/clock.h"
 #include "base/errore.h"
@@ -115,13 +116,31 @@ void PosaTipoCodiceFiscale(std::string& img, const IndiceDescrittore& idx, const
               Pad(cf, static_cast<std::size_t>(idx.segmenti[1].lunghezza)));
 }
 
+// Rooms for the records of the walks, kept from one walk to the next: the opening of a declarant
+// makes dozens of walks, each of which would take a block of a record's length and give it back.
+std::vector<std::vector<char>>& StanzeLibere() {
+    static thread_local std::vector<std::vector<char>> v;
+    return v;
+}
+
 // Walks the records of an open archive whose bytes match a set of fixed bytes (the first
 // `lunghezzaFissa` of them lead the key of a suitable index when there is one).
 class Scansione {
 public:
     // `chiesto`: the caller already asked the archive whether it may hold the declarant's key.
     Scansione(int h, std::vector<std::pair<int, std::string>> fissi, bool chiesto = false)
-        : h_(h), fissi_(std::move(fissi)), chiesto_(chiesto) {
+        : Scansione(h, std::span<const std::pair<int, std::string>>(), chiesto) {
+        propri_ = std::move(fissi);
+        fissi_ = propri_;
+    }
+    // Over fixed bytes the caller keeps unchanged for the whole walk.
+    Scansione(int h, std::span<const std::pair<int, std::string>> fissi, bool chiesto)
+        : h_(h), fissi_(fissi), chiesto_(chiesto) {
+        if (auto& libere = StanzeLibere(); !libere.empty()) {
+            buf_ = std::move(libere.back());
+            libere.pop_back();
+            buf_.clear();  // as a new room: what a walk reads first is laid over zeros
+        }
         lung_ = isam::LunghezzaRecord(h);
         const DefinizioneArchivio* def = isam::Definizione(h);
         // An index whose leading segments cover bytes 0-16 in order.
@@ -219,12 +238,20 @@ private:
     }
 
     int h_;
-    std::vector<std::pair<int, std::string>> fissi_;
+    std::vector<std::pair<int, std::string>> propri_;
+    std::span<const std::pair<int, std::string>> fissi_;  // propri_, or the caller's
     bool chiesto_ = false;
     int lung_ = 0;
     int indice_ = -1;
     // Room for one record, taken once for the whole walk.
     std::vector<char> buf_;
+
+public:
+    Scansione(const Scansione&) = delete;
+    Scansione& operator=(const Scansione&) = delete;
+    ~Scansione() {
+        if (auto& libere = StanzeLibere(); libere.size() < 8 && buf_.capacity() > 0) libere.push_back(std::move(buf_));
+    }
 };
 
 // Whether a record read whole has every fixed byte of a quadro.
@@ -847,7 +874,8 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         std::optional<Scansione> s;
         while (!letti.tutti) {
-            if (!s) s.emplace(h, std::vector<std::pair<int, std::string>>{fissi.front()}, true);
+            // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.
+            if (!s) s.emplace(h, std::span(fissi).first(1), true);
             std::string img;
             bool ok = false;
             if (letti.record.empty()) ok = s->Primo(img);
