@@ -157,6 +157,22 @@ TabellaConteggi& ConteggiDeiGruppi() {
     return *t;
 }
 
+// Whether no byte of the text is above 0x7F, looked at eight bytes at a time: a slot's 24 in three
+// words.
+bool SoloAscii(std::string_view testo) {
+    const char* const p = testo.data();
+    const size_t n = testo.size();
+    uint64_t o = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t otto;
+        std::memcpy(&otto, p + i, 8);
+        o |= otto;
+    }
+    for (; i < n; ++i) o |= static_cast<unsigned char>(p[i]);
+    return (o & 0x8080808080808080ULL) == 0;
+}
+
 // Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
 // and there is at least one. Files of the Agency are single-byte; one written by a program that
 // speaks UTF-8 would otherwise reach the archives byte for byte, each accented letter as two.
@@ -407,6 +423,7 @@ private:
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
     void Quadro(std::string_view record);
+    // A slot of the quadro of the call.
     void Casella(std::string_view record, std::string_view casella);
     void SezioneF24(const std::string& record);
     void FineFile();
@@ -541,8 +558,7 @@ void Scansione::NuovoValore(const std::string& codice, std::string_view riga, co
 }
 
 bool Scansione::Convertito(std::string_view testo) {
-    if (std::all_of(testo.begin(), testo.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return false;
+    if (SoloAscii(testo)) return false;
     if (!utf8_) utf8_ = tenuto_ && TestoUtf8Tenuto(tenuto_);
     return *utf8_;
 }
@@ -655,12 +671,16 @@ void Scansione::Quadro(std::string_view record) {
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
         Passo(r, PassoCasella);
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
-        // would leave it at once); most slots of a record are blank.
+        // takes only slots of the quadro of the call); most slots of a record are blank.
         const char* const inizio = testo + (c - 1);
         if (!quadro.Letta(inizio)) continue;
-        // Looked at where it lies in the record, unless its text is converted.
+        // Looked at where it lies in the record, unless its text is converted; then its letters
+        // are the converted ones, which are asked about again.
         std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
-        if (Convertito(casella)) casella = casellaConvertita_ = DaUtf8(std::string(casella));
+        if (Convertito(casella)) {
+            casella = casellaConvertita_ = DaUtf8(std::string(casella));
+            if (!DelQuadroElaborato(casella.substr(0, 2))) continue;
+        }
         Ignora([&] { Casella(record, casella); });
     }
 }
@@ -669,9 +689,9 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     auto& s = ModContr::Stato();
     const std::string codice(casella.substr(0, LarghezzaCodice));
     const std::string_view lettere = casella.substr(0, 2);
-    // 4.2 Slots of another quadro, of a quadro the map lacks, of a code the map does not take.
-    if (!DelQuadroElaborato(lettere) || !MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice))
-        return;
+    // 4.2 Slots of a quadro the map lacks, of a code the map does not take (those of another
+    // quadro were left by Quadro).
+    if (!MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice)) return;
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;
