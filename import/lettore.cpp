@@ -422,7 +422,12 @@ private:
     void Record(std::string_view record);
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
-    void Quadro(std::string_view record);
+    // Made on its own, as the slots' loop is kept at hand (CasellaLetta).
+    [[gnu::noinline]] void Quadro(std::string_view record);
+    // A slot whose letters in the record are of the quadro of the call. Not made part of the loop
+    // over a record's slots, which takes a step for each of them: the loop keeps its few values at
+    // hand for the 75 slots, most of them blank.
+    [[gnu::noinline]] void CasellaLetta(std::string_view record, const char* inizio);
     // A slot of the quadro of the call.
     void Casella(std::string_view record, std::string_view casella);
     void SezioneF24(const std::string& record);
@@ -446,7 +451,8 @@ private:
     // text of ASCII alone is its own conversion. The file's bytes kept in memory are checked at the
     // first such text, which most files never have; a file read from disk is checked when the
     // scan opens it, as its bytes are read then.
-    bool Convertito(std::string_view testo);
+    bool Convertito(std::string_view testo) { return !SoloAscii(testo) && FileUtf8(); }
+    bool FileUtf8();  // whether the file is UTF-8, found once
 
     std::string percorso_;
     std::optional<bool> utf8_;  // the file's text is UTF-8: its values are converted
@@ -557,8 +563,7 @@ void Scansione::NuovoValore(const std::string& codice, std::string_view riga, co
     ++ripetizioni;
 }
 
-bool Scansione::Convertito(std::string_view testo) {
-    if (SoloAscii(testo)) return false;
+bool Scansione::FileUtf8() {
     if (!utf8_) utf8_ = tenuto_ && TestoUtf8Tenuto(tenuto_);
     return *utf8_;
 }
@@ -673,16 +678,19 @@ void Scansione::Quadro(std::string_view record) {
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // takes only slots of the quadro of the call); most slots of a record are blank.
         const char* const inizio = testo + (c - 1);
-        if (!quadro.Letta(inizio)) continue;
-        // Looked at where it lies in the record, unless its text is converted; then its letters
-        // are the converted ones, which are asked about again.
-        std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
-        if (Convertito(casella)) {
-            casella = casellaConvertita_ = DaUtf8(std::string(casella));
-            if (!DelQuadroElaborato(casella.substr(0, 2))) continue;
-        }
-        Ignora([&] { Casella(record, casella); });
+        if (quadro.Letta(inizio)) CasellaLetta(record, inizio);
     }
+}
+
+void Scansione::CasellaLetta(std::string_view record, const char* inizio) {
+    // Looked at where it lies in the record, unless its text is converted; then its letters are
+    // the converted ones, which are asked about again.
+    std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
+    if (Convertito(casella)) {
+        casella = casellaConvertita_ = DaUtf8(std::string(casella));
+        if (!DelQuadroElaborato(casella.substr(0, 2))) return;
+    }
+    Ignora([&] { Casella(record, casella); });
 }
 
 void Scansione::Casella(std::string_view record, std::string_view casella) {
@@ -727,7 +735,9 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     }
     // 4.5 - 4.6
     NuovoValore(codice, casella, ChiaveGruppoCorrente(lettere));
-    codicePrecedente_ = codice;
+    // The codes are all as wide: written over the previous one.
+    if (codicePrecedente_.size() == codice.size()) std::memcpy(codicePrecedente_.data(), codice.data(), codice.size());
+    else codicePrecedente_ = codice;
     recordPrecedente_ = numeroRecord_;
     discostamentoPrecedente_ = discostamento;
 }
