@@ -695,7 +695,8 @@ void Scansione::CasellaLetta(std::string_view record, const char* inizio) {
 
 void Scansione::Casella(std::string_view record, std::string_view casella) {
     auto& s = ModContr::Stato();
-    const std::string codice(casella.substr(0, LarghezzaCodice));
+    // A slot is at least as wide as its code.
+    const std::string codice(casella.data(), static_cast<size_t>(LarghezzaCodice));
     const std::string_view lettere = casella.substr(0, 2);
     // 4.2 Slots of a quadro the map lacks, of a code the map does not take (those of another
     // quadro were left by Quadro).
@@ -704,7 +705,7 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;
     for (int i = 1; !conDestinazione && i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
-        conDestinazione = std::string_view(macro[static_cast<size_t>(i)]) != "-1";
+        conDestinazione = !StessiByte(macro[static_cast<size_t>(i)], "-1");
     int16_t discostamento = discostamentoPrecedente_;
     if (conDestinazione) {
         // 4.4 The group decision.
@@ -716,8 +717,8 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
         const auto righe = s.ArchivioCorrente.RigheElemento();
         std::string proprio;
         const std::string& dichiarante = CodiceFiscaleDi(record, proprio);
-        bool nuovo = lettere != std::string_view(codicePrecedente_).substr(0, 2) || numeroRecord_ != recordPrecedente_ ||
-                     dichiarante != dichiarantePrecedente_;
+        bool nuovo = !StessiByte(lettere, std::string_view(codicePrecedente_).substr(0, 2)) ||
+                     numeroRecord_ != recordPrecedente_ || !StessiByte(dichiarante, dichiarantePrecedente_);
         if (!nuovo) {
             bool stesso = true;
             Ignora([&] { stesso = ModContr::StessoGruppo(codicePrecedente_, chiaveGruppo, 0, 0); });
