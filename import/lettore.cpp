@@ -157,6 +157,22 @@ TabellaConteggi& ConteggiDeiGruppi() {
     return *t;
 }
 
+// Whether no byte of the text is above 0x7F, looked at eight bytes at a time: a slot's 24 in three
+// words.
+bool SoloAscii(std::string_view testo) {
+    const char* const p = testo.data();
+    const size_t n = testo.size();
+    uint64_t o = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t otto;
+        std::memcpy(&otto, p + i, 8);
+        o |= otto;
+    }
+    for (; i < n; ++i) o |= static_cast<unsigned char>(p[i]);
+    return (o & 0x8080808080808080ULL) == 0;
+}
+
 // Whether the file's text is UTF-8: every byte above 0x7F belongs to a well-formed UTF-8 sequence,
 // and there is at least one. Files of the Agency are single-byte; one written by a program that
 // speaks UTF-8 would otherwise reach the archives byte for byte, each accented letter as two.
@@ -406,7 +422,13 @@ private:
     void Record(std::string_view record);
     void Dichiarazione(const std::string& record);
     void Isa(const std::string& record);
-    void Quadro(std::string_view record);
+    // Made on its own, as the slots' loop is kept at hand (CasellaLetta).
+    [[gnu::noinline]] void Quadro(std::string_view record);
+    // A slot whose letters in the record are of the quadro of the call. Not made part of the loop
+    // over a record's slots, which takes a step for each of them: the loop keeps its few values at
+    // hand for the 75 slots, most of them blank.
+    [[gnu::noinline]] void CasellaLetta(std::string_view record, const char* inizio);
+    // A slot of the quadro of the call.
     void Casella(std::string_view record, std::string_view casella);
     void SezioneF24(const std::string& record);
     void FineFile();
@@ -429,7 +451,8 @@ private:
     // text of ASCII alone is its own conversion. The file's bytes kept in memory are checked at the
     // first such text, which most files never have; a file read from disk is checked when the
     // scan opens it, as its bytes are read then.
-    bool Convertito(std::string_view testo);
+    bool Convertito(std::string_view testo) { return !SoloAscii(testo) && FileUtf8(); }
+    bool FileUtf8();  // whether the file is UTF-8, found once
 
     std::string percorso_;
     std::optional<bool> utf8_;  // the file's text is UTF-8: its values are converted
@@ -540,9 +563,7 @@ void Scansione::NuovoValore(const std::string& codice, std::string_view riga, co
     ++ripetizioni;
 }
 
-bool Scansione::Convertito(std::string_view testo) {
-    if (std::all_of(testo.begin(), testo.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return false;
+bool Scansione::FileUtf8() {
     if (!utf8_) utf8_ = tenuto_ && TestoUtf8Tenuto(tenuto_);
     return *utf8_;
 }
@@ -655,28 +676,36 @@ void Scansione::Quadro(std::string_view record) {
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
         Passo(r, PassoCasella);
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
-        // would leave it at once); most slots of a record are blank.
+        // takes only slots of the quadro of the call); most slots of a record are blank.
         const char* const inizio = testo + (c - 1);
-        if (!quadro.Letta(inizio)) continue;
-        // Looked at where it lies in the record, unless its text is converted.
-        std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
-        if (Convertito(casella)) casella = casellaConvertita_ = DaUtf8(std::string(casella));
-        Ignora([&] { Casella(record, casella); });
+        if (quadro.Letta(inizio)) CasellaLetta(record, inizio);
     }
+}
+
+void Scansione::CasellaLetta(std::string_view record, const char* inizio) {
+    // Looked at where it lies in the record, unless its text is converted; then its letters are
+    // the converted ones, which are asked about again.
+    std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
+    if (Convertito(casella)) {
+        casella = casellaConvertita_ = DaUtf8(std::string(casella));
+        if (!DelQuadroElaborato(casella.substr(0, 2))) return;
+    }
+    Ignora([&] { Casella(record, casella); });
 }
 
 void Scansione::Casella(std::string_view record, std::string_view casella) {
     auto& s = ModContr::Stato();
-    const std::string codice(casella.substr(0, LarghezzaCodice));
+    // A slot is at least as wide as its code.
+    const std::string codice(casella.data(), static_cast<size_t>(LarghezzaCodice));
     const std::string_view lettere = casella.substr(0, 2);
-    // 4.2 Slots of another quadro, of a quadro the map lacks, of a code the map does not take.
-    if (!DelQuadroElaborato(lettere) || !MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice))
-        return;
+    // 4.2 Slots of a quadro the map lacks, of a code the map does not take (those of another
+    // quadro were left by Quadro).
+    if (!MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice)) return;
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;
     for (int i = 1; !conDestinazione && i <= s.CampoCorrente.NumeroMacro() && i < static_cast<int>(macro.size()); ++i)
-        conDestinazione = std::string_view(macro[static_cast<size_t>(i)]) != "-1";
+        conDestinazione = !StessiByte(macro[static_cast<size_t>(i)], "-1");
     int16_t discostamento = discostamentoPrecedente_;
     if (conDestinazione) {
         // 4.4 The group decision.
@@ -688,8 +717,8 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
         const auto righe = s.ArchivioCorrente.RigheElemento();
         std::string proprio;
         const std::string& dichiarante = CodiceFiscaleDi(record, proprio);
-        bool nuovo = lettere != std::string_view(codicePrecedente_).substr(0, 2) || numeroRecord_ != recordPrecedente_ ||
-                     dichiarante != dichiarantePrecedente_;
+        bool nuovo = !StessiByte(lettere, std::string_view(codicePrecedente_).substr(0, 2)) ||
+                     numeroRecord_ != recordPrecedente_ || !StessiByte(dichiarante, dichiarantePrecedente_);
         if (!nuovo) {
             bool stesso = true;
             Ignora([&] { stesso = ModContr::StessoGruppo(codicePrecedente_, chiaveGruppo, 0, 0); });
@@ -707,7 +736,9 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     }
     // 4.5 - 4.6
     NuovoValore(codice, casella, ChiaveGruppoCorrente(lettere));
-    codicePrecedente_ = codice;
+    // The codes are all as wide: written over the previous one.
+    if (codicePrecedente_.size() == codice.size()) std::memcpy(codicePrecedente_.data(), codice.data(), codice.size());
+    else codicePrecedente_ = codice;
     recordPrecedente_ = numeroRecord_;
     discostamentoPrecedente_ = discostamento;
 }

@@ -21,48 +21,35 @@ void MostraChiaveOccupata(std::string_view chiave) {
 
 namespace {
 
-// The blocks of one size that the elements (each with its shared count, in one block) leave, kept
-// for the next element instead of going back to the heap: the scan adds a found value or group for
-// every slot it takes, the map reading an element for every line, and their collections go whole
-// at every declaration and every run; a block the heap takes back in such numbers leaves its fast
-// lists and costs several times more to give again. At most kTenuti blocks are kept, the others go
-// back to the heap. Elements go on any thread: the list is held under a lock of its own, taken for
-// a few instructions.
-template <size_t Dimensione>
-class ScortaBlocchi {
+// Things the elements leave when they go, kept for the next elements instead of going back to the
+// heap: the scan adds a found value or group for every slot it takes, the map reading an element
+// for every line, and their collections go whole at every declaration and every run; a block the
+// heap takes back in such numbers leaves its fast lists and costs several times more to give
+// again. At most kTenuti things are kept, the others go back to the heap. Elements go on any
+// thread: the list is held under a lock of its own, taken for a few instructions.
+template <typename T>
+class Scorta {
 public:
-    static void* Prendi() {
-        ScortaBlocchi& s = Di();
-        {
-            const Chiusura c(s.occupata_);
-            if (!s.liberi_.empty()) {
-                void* p = s.liberi_.back();
-                s.liberi_.pop_back();
-                return p;
-            }
-        }
-        return ::operator new(Dimensione);
+    static constexpr size_t kTenuti = 4096;
+    Scorta() { liberi_.reserve(kTenuti); }
+    // The last thing kept into `dove`, when there is one that `adatto` takes.
+    template <typename F>
+    bool Prendi(T& dove, F&& adatto) {
+        const Chiusura c(occupata_);
+        if (liberi_.empty() || !adatto(liberi_.back())) return false;
+        dove = std::move(liberi_.back());
+        liberi_.pop_back();
+        return true;
     }
-    static void Rendi(void* p) noexcept {
-        ScortaBlocchi& s = Di();
-        {
-            const Chiusura c(s.occupata_);
-            if (s.liberi_.size() < kTenuti) {
-                s.liberi_.push_back(p);
-                return;
-            }
-        }
-        ::operator delete(p, Dimensione);
+    // False when as many are kept already: the thing stays with the caller.
+    bool Rendi(T& cosa) noexcept {
+        const Chiusura c(occupata_);
+        if (liberi_.size() >= kTenuti) return false;
+        liberi_.push_back(std::move(cosa));
+        return true;
     }
 
 private:
-    static constexpr size_t kTenuti = 4096;
-    ScortaBlocchi() { liberi_.reserve(kTenuti); }
-    // Never destroyed: elements may go after the end of main.
-    static ScortaBlocchi& Di() {
-        static auto* s = new ScortaBlocchi;
-        return *s;
-    }
     class Chiusura {
     public:
         explicit Chiusura(std::atomic_flag& f) : f_(f) {
@@ -76,7 +63,53 @@ private:
         std::atomic_flag& f_;
     };
     std::atomic_flag occupata_;
-    std::vector<void*> liberi_;
+    std::vector<T> liberi_;
+};
+
+// The blocks of one size (each element with its shared count, in one block).
+template <size_t Dimensione>
+class ScortaBlocchi {
+public:
+    static void* Prendi() {
+        void* p = nullptr;
+        if (Di().Prendi(p, [](void*) { return true; })) return p;
+        return ::operator new(Dimensione);
+    }
+    static void Rendi(void* p) noexcept {
+        if (!Di().Rendi(p)) ::operator delete(p, Dimensione);
+    }
+
+private:
+    // Never destroyed: elements may go after the end of main.
+    static Scorta<void*>& Di() {
+        static auto* s = new Scorta<void*>;
+        return *s;
+    }
+};
+
+// The texts of the elements' lines and keys too long to lie within the text itself: a found
+// value's line is its whole slot, a found group's the declarant's tax code, and each took a block
+// of the heap of its own. A kept text gives its room to the next element's text that fits it.
+class ScortaTesti {
+public:
+    // Room kept for a text of `n` characters given to `t`, an element's text still empty, when
+    // the text needs room of its own and some kept room fits it.
+    static void Prendi(std::string& t, size_t n) {
+        if (n <= t.capacity()) return;
+        Di().Prendi(t, [n](const std::string& k) { return k.capacity() >= n; });
+    }
+    // The room of a text of an element that goes.
+    static void Rendi(std::string& t) noexcept {
+        if (t.capacity() > kCorto) Di().Rendi(t);
+    }
+
+private:
+    // The room of every text, within the text itself.
+    static inline const size_t kCorto = std::string().capacity();
+    static Scorta<std::string>& Di() {
+        static auto* s = new Scorta<std::string>;
+        return *s;
+    }
 };
 
 // The allocator of the elements' blocks (std::allocate_shared), through ScortaBlocchi.
@@ -94,6 +127,19 @@ struct AllocatoreElementi {
     void deallocate(T* p, size_t n) noexcept {
         if (n != 1) return std::allocator<T>{}.deallocate(p, n);
         ScortaBlocchi<sizeof(T)>::Rendi(p);
+    }
+    // An element made without its bytes zeroed first, as a value-initialised one would be: every
+    // member of an element is of a class or has its initialiser, so both give the same element.
+    template <typename U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    // An element that goes leaves the room of its line and key for the next ones.
+    template <typename U>
+    void destroy(U* p) noexcept {
+        ScortaTesti::Rendi(p->RigaLst);
+        ScortaTesti::Rendi(p->Key);
+        p->~U();
     }
     template <typename U>
     bool operator==(const AllocatoreElementi<U>&) const noexcept {
@@ -174,7 +220,9 @@ std::shared_ptr<ElementoMappa> cGestCollections::Add(int mTipo, std::string_view
             suite::MostraMessaggio("Tipo non valido!", suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!");
             return nullptr;
     }
+    ScortaTesti::Prendi(e->RigaLst, sRigaLst.size());
     e->RigaLst.assign(sRigaLst);
+    ScortaTesti::Prendi(e->Key, sKey.size());
     e->Key.assign(sKey);
     // The collection passed is referred to as it is, without a copy of its pointer for the choice.
     if (collezione) e->cGestCollections(collezione);
