@@ -618,21 +618,20 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         }
         if (voce && voce->lotto == g_lotto) return &voce->parti;
     }
-    // Read into a list of its own (its room kept from one reading to the next) and copied into
-    // the batch's, whose room is kept too.
-    static auto* parti = new std::vector<SegmentoChiave>;
+    // Read in place into the list it is kept in, whose room is kept from one reading to the next
+    // (only read once the archive is open); the first reading of an archive in a run goes into a
+    // list of its own and is copied into the batch's new one.
+    static auto* propria = new std::vector<SegmentoChiave>;
+    std::vector<SegmentoChiave>& parti = g_lotto == 0 ? *fuoriLotto : voce ? voce->parti : *propria;
     if (aperto) {
-        PartiChiave(*aperto, indice, quante, *parti);
+        PartiChiave(*aperto, indice, quante, parti);
     } else {
         FileIsam f;
         if (!f.Open(nome, 1, 1)) return nullptr;
-        PartiChiave(f, indice, quante, *parti);
+        PartiChiave(f, indice, quante, parti);
         f.Close();
     }
-    if (g_lotto == 0) {
-        *fuoriLotto = *parti;
-        return fuoriLotto;
-    }
+    if (g_lotto == 0) return fuoriLotto;
     if (!voce) {
         auto& letture = PartiDelLotto();
         if (letture.size() >= kMassimePartiLette) {
@@ -644,9 +643,9 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
             linea->partiLotto = voce;
             linea->generazioneParti = g_generazioneParti;
         }
+        voce->parti = parti;
     }
     voce->lotto = g_lotto;
-    voce->parti = *parti;
     return &voce->parti;
 }
 
