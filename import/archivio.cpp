@@ -497,8 +497,8 @@ unsigned long g_generazioneLinee = 1;
 // kept entries have not been let go (`generazione` moves on when they are); an entry once in
 // place stays there. One table of places for each kind of entry.
 template <class V>
-const V* PerPostoDelTesto(PerLinea<V>& m, unsigned long generazione, int nLst, const std::string& riga) {
-    using Voce = const typename PerLinea<V>::value_type;
+V* PerPostoDelTesto(PerLinea<V>& m, unsigned long generazione, int nLst, const std::string& riga) {
+    using Voce = typename PerLinea<V>::value_type;
     static auto* posti = new importazione::PostiPerIndirizzo<Voce>;
     auto stessa = [&](Voce& v) { return v.first.first == nLst && v.first.second == riga; };
     if (Voce* v = posti->Trova(riga, generazione, stessa)) return &v->second;
@@ -618,21 +618,20 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
         }
         if (voce && voce->lotto == g_lotto) return &voce->parti;
     }
-    // Read into a list of its own (its room kept from one reading to the next) and copied into
-    // the batch's, whose room is kept too.
-    static auto* parti = new std::vector<SegmentoChiave>;
+    // Read in place into the list it is kept in, whose room is kept from one reading to the next
+    // (only read once the archive is open); the first reading of an archive in a run goes into a
+    // list of its own and is copied into the batch's new one.
+    static auto* propria = new std::vector<SegmentoChiave>;
+    std::vector<SegmentoChiave>& parti = g_lotto == 0 ? *fuoriLotto : voce ? voce->parti : *propria;
     if (aperto) {
-        PartiChiave(*aperto, indice, quante, *parti);
+        PartiChiave(*aperto, indice, quante, parti);
     } else {
         FileIsam f;
         if (!f.Open(nome, 1, 1)) return nullptr;
-        PartiChiave(f, indice, quante, *parti);
+        PartiChiave(f, indice, quante, parti);
         f.Close();
     }
-    if (g_lotto == 0) {
-        *fuoriLotto = *parti;
-        return fuoriLotto;
-    }
+    if (g_lotto == 0) return fuoriLotto;
     if (!voce) {
         auto& letture = PartiDelLotto();
         if (letture.size() >= kMassimePartiLette) {
@@ -644,9 +643,9 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
             linea->partiLotto = voce;
             linea->generazioneParti = g_generazioneParti;
         }
+        voce->parti = parti;
     }
     voce->lotto = g_lotto;
-    voce->parti = *parti;
     return &voce->parti;
 }
 
@@ -824,6 +823,10 @@ struct Ricordo {
     int aperture = 0;
     PerLinea<LineaRicordata> linee;
     unsigned long generazione = 1;  // moves on whenever the lines are let go
+    // Moves on only when the entries themselves go (the table cleared): a line let go stays where
+    // it is, so the place of its text still finds it, and its own generation tells it is let go.
+    // Every run of an import lets its lines go and meets them again.
+    unsigned long posti = 1;
 };
 
 Ricordo& Ricordati() {
@@ -831,19 +834,27 @@ Ricordo& Ricordati() {
     return *r;
 }
 
-// The line's kept reading of the scan, found as LineaLettaDi finds a kept reading of a load.
+// The line's entry of the scan, kept or let go, found as LineaLettaDi finds a kept reading of a
+// load.
+LineaRicordata* VoceRicordata(int nLst, const std::string& riga) {
+    return PerPostoDelTesto(Ricordati().linee, Ricordati().posti, nLst, riga);
+}
+
+// The line's kept reading of the scan.
 const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
-    auto& r = Ricordati();
-    const LineaRicordata* l = PerPostoDelTesto(r.linee, r.generazione, nLst, riga);
-    return l && l->generazione == r.generazione ? l : nullptr;
+    const LineaRicordata* l = VoceRicordata(nLst, riga);
+    return l && l->generazione == Ricordati().generazione ? l : nullptr;
 }
 
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
                        std::shared_ptr<PdsLoader>* tracciato) {
     auto& r = Ricordati();
     if (r.aperture == 0) return CaricaArchivio(nLst, riga, d, false, tracciato);
-    if (const LineaRicordata* ricordata = RicordataDi(nLst, riga)) {
-        const LineaRicordata& l = *ricordata;
+    // The line's entry, made over below when it is one let go.
+    LineaRicordata* voce = VoceRicordata(nLst, riga);
+    const unsigned long posti = r.posti;
+    if (voce && voce->generazione == r.generazione) {
+        const LineaRicordata& l = *voce;
         const PartiPrima prima(d);
         CopiaSenzaRecord(d, l.d);
         ArchivioNuovo(d.FileArchivio);
@@ -873,8 +884,8 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     if (tracciato) *tracciato = pds;
     // A line that failed, or said anything, is loaded again every time, so that it says it again.
     if (caricato && NumeroSegnalazioni() == segnalazioni) {
-        if (auto it = r.linee.find(std::pair<int, std::string_view>(nLst, riga)); it != r.linee.end())
-            it->second.Rifai(d, std::move(pds), dati, segno, r.generazione);
+        if (voce && r.posti == posti)
+            voce->Rifai(d, std::move(pds), dati, segno, r.generazione);
         else
             r.linee.emplace(std::piecewise_construct, std::forward_as_tuple(nLst, riga),
                             std::forward_as_tuple(d, std::move(pds), dati, segno, r.generazione));
@@ -921,8 +932,10 @@ RicordoArchivi::~RicordoArchivi() {
 
 void DimenticaArchivi() {
     auto& r = Ricordati();
-    if (r.linee.size() > kMassimeLineeRicordate) r.linee.clear();
-    else
+    if (r.linee.size() > kMassimeLineeRicordate) {
+        r.linee.clear();
+        ++r.posti;
+    } else
         for (auto& voce : r.linee) voce.second.tracciato.reset();
     ++r.generazione;
 }
