@@ -162,13 +162,6 @@ void ScriviParte(std::string& t, long pos, std::string_view testo, long massimo)
     if (n > 0) std::memmove(t.data() + pos, testo.data(), n);
 }
 
-// Sovrascrivi of the text made `larghezza` wide (cut, or blank-padded), without making it.
-void SovrascriviLargo(std::string& t, long pos, std::string_view testo, long larghezza) {
-    if (pos < 0 || static_cast<size_t>(pos) >= t.size() || larghezza <= 0) return;
-    const size_t n = std::min(static_cast<size_t>(larghezza), t.size() - static_cast<size_t>(pos));
-    for (size_t k = 0; k < n; ++k) t[static_cast<size_t>(pos) + k] = k < testo.size() ? testo[k] : ' ';
-}
-
 // The first character of a text, as Left(s, 1) gives it, without a copy.
 std::string_view Primo(std::string_view s) { return s.substr(0, 1); }
 

@@ -48,16 +48,6 @@ Progressivo CampoProgressivo(const DescrittoreArchivio& d) {
 
 bool Intera(long larghezza) { return larghezza == LarghezzaIntero || larghezza == LarghezzaLungo; }
 
-// Sovrascrivi(b, pos, Larghezza(s, n), n) without the padded text made first: a key is made for
-// every element of every group, and its parts are texts of a few characters.
-void SovrascriviLargo(std::string& b, long pos, std::string_view s, long n) {
-    if (pos < 0 || static_cast<size_t>(pos) >= b.size() || n <= 0) return;
-    const size_t spazio = std::min(static_cast<size_t>(n), b.size() - static_cast<size_t>(pos));
-    const size_t k = std::min(s.size(), spazio);
-    if (k > 0) std::memmove(b.data() + pos, s.data(), k);
-    std::fill_n(b.begin() + pos + static_cast<std::ptrdiff_t>(k), spazio - k, ' ');
-}
-
 // A further key part: text over its width, 2- and 4-byte integers (one blank stores 0).
 void ScriviAltraChiave(std::string& b, const DescrittoreArchivio& d, size_t i) {
     const long pos = d.PosAltreChiavi[i];

@@ -148,6 +148,14 @@ void Sovrascrivi(std::string& buf, long pos, std::string_view testo, long massim
     if (n > 0) std::memmove(buf.data() + pos, testo.data(), n);
 }
 
+void SovrascriviLargo(std::string& buf, long pos, std::string_view testo, long larghezza) {
+    if (pos < 0 || static_cast<size_t>(pos) >= buf.size() || larghezza <= 0) return;
+    const size_t spazio = std::min(static_cast<size_t>(larghezza), buf.size() - static_cast<size_t>(pos));
+    const size_t k = std::min(testo.size(), spazio);
+    if (k > 0) std::memmove(buf.data() + pos, testo.data(), k);
+    std::fill_n(buf.begin() + pos + static_cast<std::ptrdiff_t>(k), spazio - k, ' ');
+}
+
 std::string Tratto(std::string_view s, long pos, long n) {
     if (n <= 0) return "";
     std::string t;

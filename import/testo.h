@@ -89,6 +89,9 @@ bool IniziaCon(std::string_view s, std::string_view prefisso);
 // Writes `testo` over `buf` from offset `pos` (from 0): at most `massimo` characters, and never
 // beyond the end of `buf` (the map's fixed-width writing).
 void Sovrascrivi(std::string& buf, long pos, std::string_view testo, long massimo);
+// Sovrascrivi of `testo` made `larghezza` wide (cut, or blank-padded), without the text made:
+// keys are laid for every element of every group, and their parts are texts of a few characters.
+void SovrascriviLargo(std::string& buf, long pos, std::string_view testo, long larghezza);
 // The `n` characters of `s` from offset `pos` (from 0), blank-padded where `s` ends earlier.
 std::string Tratto(std::string_view s, long pos, long n);
 // `s` cut or blank-padded to `n` characters.
