@@ -33,6 +33,7 @@
 
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
+#include "isam/apertura.h"
 #include "isam/giornale.h"
 
 namespace fs = std::filesystem;
@@ -284,6 +285,9 @@ struct Connessione {
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
+    // Some statement was prepared and kept (Prepara): the connection's other statements are
+    // finalized where they are made, so without one the connection has none that could be busy.
+    bool conIstruzioni = false;
     // In the common batch: the image before the batch of every record it wrote, by primary key,
     // and the one its last write left (what the batch's transaction holds for it now).
     std::unordered_map<std::string, Toccato, HashChiave> toccati;
@@ -338,7 +342,7 @@ struct Maniglia {
         spostamenti = 1;
         chiaveNelCursore = false;
         fdBlocchi = -1;
-        blocchi.clear();
+        if (!blocchi.empty()) blocchi.clear();  // a clear of an empty set still walks its tree
         contati = 0;
     }
 };
@@ -576,10 +580,12 @@ bool AffidaAlCustode(Stato& s) {
 
 // A cached statement of the connection, prepared on first use; nullptr when it cannot be.
 sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const char* sql) {
-    if (!posto && sqlite3_prepare_v3(c.conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &posto,
-                                     nullptr) != SQLITE_OK) {
-        sqlite3_finalize(posto);
-        posto = nullptr;
+    if (!posto) {
+        c.conIstruzioni = true;
+        if (sqlite3_prepare_v3(c.conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &posto, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(posto);
+            posto = nullptr;
+        }
     }
     return posto;
 }
@@ -1074,8 +1080,10 @@ void Rilascia(Stato& s, Connessione* c) {
     FermaCursore(*c);
     if (c->lotto && !sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
     c->lotto = false;
-    for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
-        if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+    // Most archives opened and closed again were only asked for their definition.
+    if (c->conIstruzioni)
+        for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
+            if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
     // The read transaction of a group of reads stays until the group ends.
     if (!sqlite3_get_autocommit(c->conn) && !c->lettura) Esegui(c->conn, "ROLLBACK");
     AzzeraSeNessuno(*c);  // a count that a process left behind when it ended
@@ -1261,10 +1269,8 @@ int ScriviUscita(const std::optional<fs::path>& p, char* out, int len) {
 // ---------------------------------------------------------------------------------------------
 // Open, create
 
-int Apri(const char* nome, const char* modo, suite::ModoNome come) {
-    if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
-    char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
-    if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
+// An open with its mode read: `aggiornamento` for 'u', else 'r'.
+int ApriNome(std::string_view nome, bool aggiornamento, suite::ModoNome come) {
     // Every open asks with one: the name is looked up as it is given, under the lock the open
     // takes for the table anyway.
     const VistaNomeInModo chiave{come == suite::ModoNome::Semplice ? 's' : 'r', nome};
@@ -1297,7 +1303,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
         voce = std::make_unique<Maniglia>();
     }
     voce->c = c;
-    voce->scrittura = m == 'u';
+    voce->scrittura = aggiornamento;
     Maniglia* nuova = voce.get();
     s.maniglie.Metti(h, voce.release());
     // The caller's next call is most often on the new handle (a key, a read).
@@ -1305,6 +1311,13 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     s.ultimaManiglia = nuova;
     t_errno = 0;
     return h;
+}
+
+int Apri(const char* nome, const char* modo, suite::ModoNome come) {
+    if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
+    char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
+    if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
+    return ApriNome(nome, m == 'u', come);
 }
 
 // How many entries of closed handles are kept for the next opens.
@@ -2434,6 +2447,9 @@ int isamoo(const char* nome, const char* modo, const char* /*condivisione*/) {
 }
 int RED_isamoo(const char* nome, const char* modo, const char* /*condivisione*/) {
     return Apri(nome, modo, suite::ModoNome::Reindirizza);
+}
+int isam::ApriRedirezionato(std::string_view nome, bool aggiornamento) {
+    return ApriNome(nome, aggiornamento, suite::ModoNome::Reindirizza);
 }
 int isamcl(int h) { return Chiudi(h); }
 int ais_close(int h) { return Chiudi(h); }
