@@ -1,6 +1,7 @@
 #include "isam/isam.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <linux/openat2.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -385,8 +386,42 @@ struct UgualeFileNoto {
     }
 };
 
+// The lock of the table of handles and connections, which every call of the archives takes once:
+// a word of three states (free, held, held with others waiting) that the holder takes and gives
+// back with one atomic step, and that sleeps on the kernel only when another thread holds it.
+// The engines make hundreds of calls for every declaration, where a library mutex costs several
+// times the call's own work around it.
+class Serratura {
+public:
+    void lock() {
+        int atteso = kLibera;
+        if (!stato_.compare_exchange_strong(atteso, kPresa, std::memory_order_acquire, std::memory_order_relaxed))
+            Attendi(atteso);
+    }
+    bool try_lock() {
+        int atteso = kLibera;
+        return stato_.compare_exchange_strong(atteso, kPresa, std::memory_order_acquire, std::memory_order_relaxed);
+    }
+    void unlock() {
+        if (stato_.exchange(kLibera, std::memory_order_release) == kAttesa) Sveglia();
+    }
+
+private:
+    static constexpr int kLibera = 0, kPresa = 1, kAttesa = 2;
+    void Attendi(int visto) {
+        if (visto != kAttesa) visto = stato_.exchange(kAttesa, std::memory_order_acquire);
+        while (visto != kLibera) {
+            syscall(SYS_futex, reinterpret_cast<int*>(&stato_), FUTEX_WAIT_PRIVATE, kAttesa, nullptr, nullptr, 0);
+            visto = stato_.exchange(kAttesa, std::memory_order_acquire);
+        }
+    }
+    void Sveglia() { syscall(SYS_futex, reinterpret_cast<int*>(&stato_), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
+    std::atomic<int> stato_{kLibera};
+    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+};
+
 struct Stato {
-    std::mutex m;
+    Serratura m;
     TabellaManiglie maniglie;  // its entries are owned by the table of handles while open
     // The entries of closed handles, for the next opens: the engines open and close the same
     // archives many times for every declarant, and each open would otherwise allocate one.
@@ -403,7 +438,7 @@ struct Stato {
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
-    std::condition_variable* sveglia = new std::condition_variable;
+    std::condition_variable_any* sveglia = new std::condition_variable_any;
     bool custode = false;        // started in this process
     bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
     bool custodeMancato = false; // could not be started: scans do not keep their statement
@@ -498,7 +533,7 @@ void ControllaProcesso(Stato& s) {
     s.inRisoluzione = false;
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
-    s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
+    s.sveglia = new std::condition_variable_any;  // NOLINT: the parent's is left as it is
     s.custode = s.custodeFermo = s.custodeMancato = false;
 }
 
@@ -537,7 +572,7 @@ void FermaCursore(Connessione& c) {
 
 void Custode() {
     Stato& s = S();
-    std::unique_lock<std::mutex> l(s.m);
+    std::unique_lock<Serratura> l(s.m);
     for (;;) {
         const auto ora = Orologio::now();
         std::optional<Orologio::time_point> prossima;
@@ -549,7 +584,7 @@ void Custode() {
             else if (!prossima || scadenza < *prossima)
                 prossima = scadenza;
         }
-        std::condition_variable* cv = s.sveglia;
+        std::condition_variable_any* cv = s.sveglia;
         s.custodeFermo = !prossima;
         if (prossima)
             cv->wait_until(l, *prossima);
@@ -1136,7 +1171,7 @@ bool RilasciaSotto(Stato& s, std::string p) {
 // and removed as after any last close.
 void AllaFine() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     s.uscita = true;
     RilasciaSotto(s, "");
@@ -1276,7 +1311,7 @@ int ApriNome(std::string_view nome, bool aggiornamento, suite::ModoNome come) {
     const VistaNomeInModo chiave{come == suite::ModoNome::Semplice ? 's' : 'r', nome};
     const unsigned long generazione = suite::GenerazioneRadici();
     Stato& s = S();
-    std::unique_lock<std::mutex> g(s.m);
+    std::unique_lock<Serratura> g(s.m);
     const NomeRisolto* base = nullptr;
     std::shared_ptr<const NomeRisolto> risolto;
     if (!NomeNoto(chiave, generazione, base)) {
@@ -1325,7 +1360,7 @@ constexpr size_t kMaxManiglieLibere = 64;
 
 int Chiudi(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* const* voce = s.maniglie.Trova(h);
     if (!voce) return Fallito(isam::NonAperto);
@@ -1356,7 +1391,7 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     {
         // Made here or found made by someone else meanwhile: it is looked for again either way.
         Stato& s = S();
-        std::lock_guard<std::mutex> g(s.m);
+        std::lock_guard<Serratura> g(s.m);
         std::string f = db.string();
         const size_t h = HashDi(f);
         s.mancantiNelLotto.erase(FileNoto{std::move(f), h});
@@ -1446,7 +1481,7 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     {
         // An idle connection left from a file of this name that someone removed goes first.
         Stato& s = S();
-        std::lock_guard<std::mutex> g(s.m);
+        std::lock_guard<Serratura> g(s.m);
         ControllaProcesso(s);
         RilasciaSotto(s, db.string());
     }
@@ -2139,7 +2174,7 @@ const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0)
 
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return LeggiSu(s, Trova(s, h), h, buf, lock, tipo);
 }
@@ -2357,7 +2392,7 @@ enum class Scrittura { Aggiungi, Riscrivi, Cancella };
 
 int Scrivi(int h, const char* rec, Scrittura tipo) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(isam::NonAperto);
@@ -2481,7 +2516,7 @@ int isamdr(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittu
 
 int isamkey(int h, int n) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(isam::NonAperto);
@@ -2537,7 +2572,7 @@ const char* DescrizioneErrore(int codice) {
 
 const DefinizioneArchivio* Definizione(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? &mh->c->def : nullptr;
@@ -2569,7 +2604,7 @@ int LunghezzaRecord(int h) {
 
 std::string Percorso(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? mh->c->db : std::string();
@@ -2579,7 +2614,7 @@ bool Aperto(int h) { return Definizione(h) != nullptr; }
 
 int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (mh && mh->spostamenti != spostamenti) return 1;
@@ -2590,7 +2625,7 @@ int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
 
 uint64_t Spostamenti(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? mh->spostamenti : 0;
@@ -2598,7 +2633,7 @@ uint64_t Spostamenti(int h) {
 
 Impronta ImprontaArchivio(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return {};
@@ -2632,7 +2667,7 @@ namespace {
 
 int Lotto(int h, int azione) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
@@ -2662,7 +2697,7 @@ int Lotto(int h, int azione) {
 // Ends the common batch: commits every joined archive, or drops them all.
 int FineLottoComune(bool conferma) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (!s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = false;
@@ -2704,7 +2739,7 @@ int FineLottoComune(bool conferma) {
 
 int InizioLottoComune() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = true;
@@ -2715,7 +2750,7 @@ int ConfermaLottoComune() { return FineLottoComune(true); }
 int AnnullaLottoComune() { return FineLottoComune(false); }
 bool LottoComuneAperto() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return s.lottoComune;
 }
@@ -2726,14 +2761,14 @@ int RilasciaFile(const fs::path& file) {
     fs::path p = fs::absolute(file, ec);
     if (ec) return Fallito(ArgomentoErrato);
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return RilasciaSotto(s, p.lexically_normal().string()) ? Riuscito() : Fallito(RecordBloccato);
 }
 
 StatoConnessioni Connessioni() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     StatoConnessioni r;
     r.inattive = s.inattive;
@@ -2748,14 +2783,14 @@ int AnnullaLotto(int h) { return Lotto(h, 2); }
 
 void InizioLetture() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.letture++ == 0) ++s.numeroLetture;
 }
 
 void FineLetture() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
     for (Connessione* c : s.inLettura)
@@ -2836,7 +2871,7 @@ bool IndiciGuidati(int h, int lunghezza) {
 
 bool ForseHaRecord(int h, std::string_view inizio) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     t_errno = 0;
     Maniglia* mh = Trova(s, h);
@@ -2945,7 +2980,7 @@ bool ForseHaRecord(int h, std::string_view inizio) {
 
 uint64_t VistaLetture(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh || s.letture == 0) return 0;
@@ -2956,13 +2991,13 @@ uint64_t VistaLetture(int h) {
 
 void OsservaLetture(OsservatoreLetture f) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     g_osservatore = f;
 }
 
 int Sblocca(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
@@ -2984,7 +3019,7 @@ int Elimina(const char* nome) {
     if (!base) return Fallito(NomeNonValido);
     const std::string db = base->string() + ".db";
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     // The pool lets go of the file first; a connection in use refuses.
     if (!RilasciaSotto(s, db)) return Fallito(RecordBloccato);
