@@ -393,7 +393,7 @@ struct UgualeFileNoto {
 // times the call's own work around it.
 class Serratura {
 public:
-    void lock() {
+    [[gnu::always_inline]] void lock() {
         int atteso = kLibera;
         if (!stato_.compare_exchange_strong(atteso, kPresa, std::memory_order_acquire, std::memory_order_relaxed))
             Attendi(atteso);
@@ -402,7 +402,7 @@ public:
         int atteso = kLibera;
         return stato_.compare_exchange_strong(atteso, kPresa, std::memory_order_acquire, std::memory_order_relaxed);
     }
-    void unlock() {
+    [[gnu::always_inline]] void unlock() {
         if (stato_.exchange(kLibera, std::memory_order_release) == kAttesa) Sveglia();
     }
 
@@ -481,7 +481,12 @@ void Scontati(Maniglia& mh);
 uint64_t* Presenza(Connessione& c);
 void EsaminaCartelle(Stato& s);
 
-Stato& S();
+Stato* NuovoStato();
+// The table of the process, made at the first call.
+inline Stato& S() {
+    static Stato* s = NuovoStato();
+    return *s;
+}
 void AllaFine();
 // A fork waits for the calls of the other threads, so that the child finds the table whole.
 void PrimaDelFork() { S().m.lock(); }
@@ -492,21 +497,17 @@ void DopoNelFiglio() {
 }
 
 // Never destroyed: handles may still be closed by objects that outlive static destruction.
-Stato& S() {
-    static Stato* s = [] {
-        auto* n = new Stato;
-        n->pid = getpid();
-        pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
-        std::atexit(AllaFine);
-        return n;
-    }();
-    return *s;
+[[gnu::noinline]] Stato* NuovoStato() {
+    auto* n = new Stato;
+    n->pid = getpid();
+    pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
+    std::atexit(AllaFine);
+    return n;
 }
 
 // A child made by fork() must not touch its parent's connections, and must not keep the
 // parent's lock descriptors (an inherited descriptor would hold the parent's record locks).
-void ControllaProcesso(Stato& s) {
-    if (!g_figlio.load(std::memory_order_relaxed)) return;
+[[gnu::noinline]] void LasciaIlPadre(Stato& s) {
     g_figlio.store(false);
     s.maniglie.PerOgni([](Maniglia* m) {
         if (m->fdBlocchi >= 0) ::close(m->fdBlocchi);
@@ -535,6 +536,11 @@ void ControllaProcesso(Stato& s) {
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable_any;  // NOLINT: the parent's is left as it is
     s.custode = s.custodeFermo = s.custodeMancato = false;
+}
+// Every call asks, with the table's lock held.
+inline void ControllaProcesso(Stato& s) {
+    if (g_figlio.load(std::memory_order_relaxed)) [[unlikely]]
+        LasciaIlPadre(s);
 }
 
 // The handle last looked up is kept: a scan asks for the same one at every step.
@@ -1273,9 +1279,13 @@ bool NomeNoto(const VistaNomeInModo& chiave, unsigned long generazione, const No
     return true;
 }
 
-// Resolves the name, without the table's lock (the resolver looks at the file system).
+// Resolves the name, without the table's lock (the resolver looks at the file system). The name
+// is read as a C name, up to its first NUL: a name given as a view is kept as it was given, with
+// what follows a NUL in it, and looked up so at the next opens without being measured again.
 std::shared_ptr<const NomeRisolto> RisolviNome(const VistaNomeInModo& chiave) {
-    auto p = suite::RisolviArchivio(chiave.nome, chiave.modo == 's' ? suite::ModoNome::Semplice : suite::ModoNome::Reindirizza);
+    std::string_view nome = chiave.nome;
+    if (const size_t fine = nome.find('\0'); fine != std::string_view::npos) nome = nome.substr(0, fine);
+    auto p = suite::RisolviArchivio(nome, chiave.modo == 's' ? suite::ModoNome::Semplice : suite::ModoNome::Reindirizza);
     if (!p) return nullptr;
     std::string db = p->string() + ".db";
     const size_t h = HashDi(db);

@@ -1793,12 +1793,9 @@ FileIsam::~FileIsam() { Close(); }
 bool FileIsam::Open(std::string_view percorso, int a, int b, int c) {
     // A file that is not open holds no entry in the table of keys (see Close).
     if (handle_ >= 0) Close();
-    // The name as the archives take a C name, up to its first NUL, given with its length: the
+    // The name given with its length, read as a C name (up to a NUL in it) by the archives: the
     // engines open their archives many times for every declarant.
-    std::string_view nome = SenzaSpaziVista(percorso);
-    if (!nome.empty())
-        if (const void* fine = std::memchr(nome.data(), '\0', nome.size()))
-            nome = nome.substr(0, static_cast<size_t>(static_cast<const char*>(fine) - nome.data()));
+    const std::string_view nome = SenzaSpaziVista(percorso);
     bool aggiorna = a == 3 || (a & 2) != 0;
     (void)b;
     (void)c;
