@@ -2,6 +2,7 @@
 // one map group and written into the record being prepared; then what the file lacks (absent
 // boxes, the declarant's own tax code for a deceased subject's, copies and numeric constants).
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -179,8 +180,7 @@ private:
         valori_.Nota(valori);
         conteggio_ = valori->Count();
         inizio_.clear();
-        // The highest group number met so far under each pair of letters.
-        std::unordered_map<std::string, long> massimo;
+        massimo_.clear();
         size_t i = 0;
         // A value of the same group as the value before it changes nothing: its group's start is
         // noted and the highest number of its letters is at least its own.
@@ -195,7 +195,7 @@ private:
                 precedente = &g;
                 const long n = NumeroGruppo(g);
                 // One look-up each: the highest number before this value is read, then raised.
-                auto [m, nuovo] = massimo.try_emplace(g.substr(0, 2), n);
+                auto [m, nuovo] = massimo_.try_emplace(g.substr(0, 2), n);
                 if (auto [p, primo] = inizio_.try_emplace(g, i); primo && !nuovo && m->second > n)
                     p->second = static_cast<size_t>(conteggio_);
                 if (!nuovo && n > m->second) m->second = n;
@@ -206,7 +206,12 @@ private:
 
     CollezioneNotata valori_;
     long conteggio_ = -1;
-    std::unordered_map<std::string, size_t> inizio_;
+    // Every declaration's values are a new collection, indexed anew: the entries of both tables
+    // come from room of their own, which keeps what the last index let go for the next one.
+    std::pmr::unsynchronized_pool_resource stanza_;
+    std::pmr::unordered_map<std::string, size_t> inizio_{&stanza_};
+    // The highest group number met so far under each pair of letters, while indexing.
+    std::pmr::unordered_map<std::string, long> massimo_{&stanza_};
 };
 
 InizioGruppi& IniziGruppi() {
@@ -403,7 +408,7 @@ bool CampiGruppo::Corrisponde(const DescrittoreCampo& c, const std::string& case
 void CampiGruppo::CercaValori() {
     const bool durata = [&] {
         const DescrittoreCampo& c = C();
-        if (r_.Procedura != kProceduraDeleghe || !IniziaCon(c.ElencoCodici(), kGruppoF24) ||
+        if (!StessiByte(r_.Procedura, kProceduraDeleghe) || !IniziaCon(c.ElencoCodici(), kGruppoF24) ||
             c.ElencoCodici().find("OOOOOO") != std::string::npos)
             return false;
         for (const char* m : kDurate)
