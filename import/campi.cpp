@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
+#include "import/chiavi_corte.h"
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
@@ -150,7 +151,7 @@ public:
 
 private:
     CollezioneNotata campi_;
-    std::unordered_map<std::string, std::shared_ptr<const ListaCampi>> gruppi_;
+    std::unordered_map<std::string, std::shared_ptr<const ListaCampi>, HashByte, UgualeByte> gruppi_;
     std::string ultimoGruppo_;
     std::shared_ptr<const ListaCampi> ultima_;  // gruppi_'s list of ultimoGruppo_
 };
@@ -180,7 +181,6 @@ private:
         valori_.Nota(valori);
         conteggio_ = valori->Count();
         inizio_.clear();
-        massimo_.clear();
         size_t i = 0;
         // A value of the same group as the value before it changes nothing: its group's start is
         // noted and the highest number of its letters is at least its own.
@@ -195,13 +195,15 @@ private:
                 precedente = &g;
                 const long n = NumeroGruppo(g);
                 // One look-up each: the highest number before this value is read, then raised.
-                auto [m, nuovo] = massimo_.try_emplace(g.substr(0, 2), n);
+                auto [m, nuovo] = massimo_.try_emplace(VistaSinistra(g, 2), n);
                 if (auto [p, primo] = inizio_.try_emplace(g, i); primo && !nuovo && m->second > n)
                     p->second = static_cast<size_t>(conteggio_);
                 if (!nuovo && n > m->second) m->second = n;
             }
             ++i;
         }
+        // Its keys are the values' own letters.
+        massimo_.clear();
     }
 
     CollezioneNotata valori_;
@@ -209,9 +211,9 @@ private:
     // Every declaration's values are a new collection, indexed anew: the entries of both tables
     // come from room of their own, which keeps what the last index let go for the next one.
     std::pmr::unsynchronized_pool_resource stanza_;
-    std::pmr::unordered_map<std::string, size_t> inizio_{&stanza_};
+    std::pmr::unordered_map<std::string, size_t, HashByte, UgualeByte> inizio_{&stanza_};
     // The highest group number met so far under each pair of letters, while indexing.
-    std::pmr::unordered_map<std::string, long> massimo_{&stanza_};
+    std::pmr::unordered_map<std::string_view, long, HashByte, UgualeByte> massimo_{&stanza_};
 };
 
 InizioGruppi& IniziGruppi() {
