@@ -2,7 +2,6 @@
 // one map group and written into the record being prepared; then what the file lacks (absent
 // boxes, the declarant's own tax code for a deceased subject's, copies and numeric constants).
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -181,6 +180,9 @@ private:
         valori_.Nota(valori);
         conteggio_ = valori->Count();
         inizio_.clear();
+        // The letters' table holds views of the values' own texts: emptied before and after (an
+        // index cut short by a failure leaves nothing for the next one).
+        massimo_.clear();
         size_t i = 0;
         // A value of the same group as the value before it changes nothing: its group's start is
         // noted and the highest number of its letters is at least its own.
@@ -202,18 +204,14 @@ private:
             }
             ++i;
         }
-        // Its keys are the values' own letters.
         massimo_.clear();
     }
 
     CollezioneNotata valori_;
     long conteggio_ = -1;
-    // Every declaration's values are a new collection, indexed anew: the entries of both tables
-    // come from room of their own, which keeps what the last index let go for the next one.
-    std::pmr::unsynchronized_pool_resource stanza_;
-    std::pmr::unordered_map<std::string, size_t, HashByte, UgualeByte> inizio_{&stanza_};
+    std::unordered_map<std::string, size_t, HashByte, UgualeByte> inizio_;
     // The highest group number met so far under each pair of letters, while indexing.
-    std::pmr::unordered_map<std::string_view, long, HashByte, UgualeByte> massimo_{&stanza_};
+    std::unordered_map<std::string_view, long, HashByte, UgualeByte> massimo_;
 };
 
 InizioGruppi& IniziGruppi() {
