@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
+#include "import/chiavi_corte.h"
 #include "import/errori.h"
 #include "import/importazione.h"
 #include "import/interno.h"
@@ -35,9 +36,13 @@ constexpr int16_t LunghezzaDurata = 17;
 // The number after a group's two letters.
 long NumeroGruppo(std::string_view nome) { return nome.size() > 2 ? ValInteroCifre(nome.substr(2)) : 0; }
 
-const std::string& Voce(const DescrittoreCampo& c, long k) {
-    if (k < 1 || k >= static_cast<long>(c.Macro().size()))
-        throw Errore(ErrIndice, "La riga della mappa non ha la destinazione " + std::to_string(k));
+[[noreturn, gnu::cold, gnu::noinline]] void SenzaVoce(long k) {
+    throw Errore(ErrIndice, "La riga della mappa non ha la destinazione " + std::to_string(k));
+}
+
+// Asked for several times for every field: the failure is kept out of the way of the look-up.
+inline const std::string& Voce(const DescrittoreCampo& c, long k) {
+    if (k < 1 || k >= static_cast<long>(c.Macro().size())) SenzaVoce(k);
     return c.Macro()[static_cast<size_t>(k)];
 }
 
@@ -145,7 +150,7 @@ public:
 
 private:
     CollezioneNotata campi_;
-    std::unordered_map<std::string, std::shared_ptr<const ListaCampi>> gruppi_;
+    std::unordered_map<std::string, std::shared_ptr<const ListaCampi>, HashByte, UgualeByte> gruppi_;
     std::string ultimoGruppo_;
     std::shared_ptr<const ListaCampi> ultima_;  // gruppi_'s list of ultimoGruppo_
 };
@@ -175,8 +180,9 @@ private:
         valori_.Nota(valori);
         conteggio_ = valori->Count();
         inizio_.clear();
-        // The highest group number met so far under each pair of letters.
-        std::unordered_map<std::string, long> massimo;
+        // The letters' table holds views of the values' own texts: emptied before and after (an
+        // index cut short by a failure leaves nothing for the next one).
+        massimo_.clear();
         size_t i = 0;
         // A value of the same group as the value before it changes nothing: its group's start is
         // noted and the highest number of its letters is at least its own.
@@ -191,18 +197,21 @@ private:
                 precedente = &g;
                 const long n = NumeroGruppo(g);
                 // One look-up each: the highest number before this value is read, then raised.
-                auto [m, nuovo] = massimo.try_emplace(g.substr(0, 2), n);
+                auto [m, nuovo] = massimo_.try_emplace(VistaSinistra(g, 2), n);
                 if (auto [p, primo] = inizio_.try_emplace(g, i); primo && !nuovo && m->second > n)
                     p->second = static_cast<size_t>(conteggio_);
                 if (!nuovo && n > m->second) m->second = n;
             }
             ++i;
         }
+        massimo_.clear();
     }
 
     CollezioneNotata valori_;
     long conteggio_ = -1;
-    std::unordered_map<std::string, size_t> inizio_;
+    std::unordered_map<std::string, size_t, HashByte, UgualeByte> inizio_;
+    // The highest group number met so far under each pair of letters, while indexing.
+    std::unordered_map<std::string_view, long, HashByte, UgualeByte> massimo_;
 };
 
 InizioGruppi& IniziGruppi() {
@@ -212,36 +221,38 @@ InizioGruppi& IniziGruppi() {
 
 // The room of the last walk's list of values and of its value's text, handed to the next walk of
 // the thread: every instance of every group gathers its values anew, into room that would
-// otherwise grow from nothing each time.
-template <typename T>
-T& DaParte() {
-    thread_local T v;
-    return v;
+// otherwise grow from nothing each time. Found once per walk, which gives it back on its thread.
+struct Stanza {
+    std::vector<const cCampo*> valori;
+    std::string valore;
+};
+Stanza& DaParte() {
+    thread_local Stanza s;
+    return s;
 }
 
 // `uso` takes the room kept aside, emptied; Restituisci gives it back when it is larger.
 template <typename T>
-void Prendi(T& uso) {
-    uso.swap(DaParte<T>());
+void Prendi(T& uso, T& aParte) {
+    uso.swap(aParte);
     uso.clear();
 }
 template <typename T>
-void Restituisci(T& uso) {
+void Restituisci(T& uso, T& aParte) {
     uso.clear();
-    T& aParte = DaParte<T>();
     if (uso.capacity() > aParte.capacity()) uso.swap(aParte);
 }
 
 class CampiGruppo {
 public:
     CampiGruppo(const std::string& trovato, const std::string& mappa)
-        : trovato_(trovato), mappa_(mappa), senzaGruppo_(trovato == kSenzaGruppo) {
-        Prendi(delGruppo_);
-        Prendi(valore_);
+        : trovato_(trovato), mappa_(mappa), senzaGruppo_(trovato == kSenzaGruppo), aParte_(DaParte()) {
+        Prendi(delGruppo_, aParte_.valori);
+        Prendi(valore_, aParte_.valore);
     }
     ~CampiGruppo() {
-        Restituisci(delGruppo_);
-        Restituisci(valore_);
+        Restituisci(delGruppo_, aParte_.valori);
+        Restituisci(valore_, aParte_.valore);
     }
     CampiGruppo(const CampiGruppo&) = delete;
     CampiGruppo& operator=(const CampiGruppo&) = delete;
@@ -256,9 +267,16 @@ private:
     void CercaValori();
     // The found group's values the walk of CercaValori writes from, in order: the same for every
     // field of the map group, so gathered at its first field (again if the collection changed).
-    const std::vector<const cCampo*>& ValoriDelGruppo();
+    const std::vector<const cCampo*>& ValoriDelGruppo() {
+        const std::shared_ptr<cGestCollections>& valori = s_.colCampiLog;
+        if (valori_ != valori || versioneValori_ != valori->Versione()) RaccogliValori(valori);
+        return delGruppo_;
+    }
+    // What ValoriDelGruppo gives, gathered from the collection as it is now.
+    void RaccogliValori(const std::shared_ptr<cGestCollections>& valori);
     bool PerRighe() const;
-    bool Corrisponde(const std::string& casella, size_t i, bool perRighe) const;
+    // Whether the file's line `casella` is the i-th code of the field `c` describes.
+    bool Corrisponde(const DescrittoreCampo& c, const std::string& casella, size_t i, bool perRighe) const;
     void Completa();
     // The descriptor of the field being imported: the line's kept reading while it is not yet in
     // CampoCorrente, CampoCorrente once it is.
@@ -267,11 +285,14 @@ private:
     // anything that reads it, changes it or reports is reached.
     void Tieni();
 
-    DescrittoreCampo& c_ = ModContr::Stato().CampoCorrente;
+    // The states live as long as the program, each at one place (a fresh one is written over it).
+    ModContr::StatoMappe& s_ = ModContr::Stato();
+    StatoImportazione& r_ = Importazione();
+    DescrittoreCampo& c_ = s_.CampoCorrente;
     // The line's kept reading, when getting it into CampoCorrente is left until it is needed: for
     // most fields nothing is written, and the next field's line takes its place.
     const DescrittoreCampo* letto_ = nullptr;
-    DescrittoreArchivio& a_ = ModContr::Stato().ArchivioCorrente;
+    DescrittoreArchivio& a_ = s_.ArchivioCorrente;
     const std::string& trovato_;
     const std::string& mappa_;
     const bool senzaGruppo_;  // the found group is none: the walk stops at the first field to import
@@ -285,11 +306,10 @@ private:
     std::shared_ptr<cGestCollections> valori_;
     uint64_t versioneValori_ = 0;
     std::vector<const cCampo*> delGruppo_;
+    Stanza& aParte_;
 };
 
-const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
-    const std::shared_ptr<cGestCollections>& valori = ModContr::Stato().colCampiLog;
-    if (valori_ == valori && versioneValori_ == valori->Versione()) return delGruppo_;
+void CampiGruppo::RaccogliValori(const std::shared_ptr<cGestCollections>& valori) {
     // Held with the pointers taken from it.
     valori_ = valori;
     versioneValori_ = valori->Versione();
@@ -309,12 +329,11 @@ const std::vector<const cCampo*>& CampiGruppo::ValoriDelGruppo() {
         raggiunto = true;
         delGruppo_.push_back(valore);
     }
-    return delGruppo_;
 }
 
 void CampiGruppo::Esegui() {
     // Held for the walk: the fields stay while their import runs.
-    const std::shared_ptr<cGestCollections> campi = ModContr::Stato().colCampi;
+    const std::shared_ptr<cGestCollections> campi = s_.colCampi;
     // The list held: the walk must not depend on what a field's import does to the lists.
     campi_ = CampiDi().Di(campi, mappa_);
     try {
@@ -333,7 +352,6 @@ void CampiGruppo::Tieni() {
 }
 
 bool CampiGruppo::Campo(const cCampo& campo) {
-    auto& r = Importazione();
     scritto_ = false;
     // The line before never reaches CampoCorrente when this one's kept reading takes its place;
     // before a GetCampo it gets there, for what a failing one leaves over it.
@@ -348,12 +366,13 @@ bool CampiGruppo::Campo(const cCampo& campo) {
     // 1. - 2. Fields the map leaves out.
     const std::string& primo = Voce(c, 1);
     if (primo == "*" || primo == "**") return true;
-    const std::string& codice = Parte(c.Codici, 0);
+    // Parte reports a line without codes.
+    const std::string& codice = c.Codici.empty() ? Parte(c.Codici, 0) : c.Codici[0];
     if (VistaMezzo(codice, c.InizioRiga, 3) == "XXX") return true;
     // 3. A constant field: its code is all "O" in the row and column.
     const std::string_view rigaColonna = VistaMezzo(codice, c.InizioRiga, c.LunghezzaColonna + 3);
     if (!rigaColonna.empty() && rigaColonna.find_first_not_of('O') == std::string_view::npos) {
-        if (r.MacroCorrente == 1) {
+        if (r_.MacroCorrente == 1) {
             Tieni();
             ScriviCampo(Parte(c_.Codici, 0), "");
         }
@@ -372,8 +391,7 @@ bool CampiGruppo::PerRighe() const {
            a_.RigheElemento() != 1;
 }
 
-bool CampiGruppo::Corrisponde(const std::string& casella, size_t i, bool perRighe) const {
-    const DescrittoreCampo& c = C();
+bool CampiGruppo::Corrisponde(const DescrittoreCampo& c, const std::string& casella, size_t i, bool perRighe) const {
     const std::string& codice = c.Codici[i];
     if (!perRighe) return StessiByte(VistaSinistra(casella, c.LunghezzaCodice), VistaSinistra(codice, c.LunghezzaCodice));
     // The rows of the element's block, shifted by the code's distance from the first code.
@@ -388,10 +406,9 @@ bool CampiGruppo::Corrisponde(const std::string& casella, size_t i, bool perRigh
 }
 
 void CampiGruppo::CercaValori() {
-    auto& r = Importazione();
     const bool durata = [&] {
         const DescrittoreCampo& c = C();
-        if (r.Procedura != kProceduraDeleghe || !IniziaCon(c.ElencoCodici(), kGruppoF24) ||
+        if (!StessiByte(r_.Procedura, kProceduraDeleghe) || !IniziaCon(c.ElencoCodici(), kGruppoF24) ||
             c.ElencoCodici().find("OOOOOO") != std::string::npos)
             return false;
         for (const char* m : kDurate)
@@ -400,11 +417,13 @@ void CampiGruppo::CercaValori() {
     }();
     // The archive's kind and block stay as they are while the field's values are written.
     const bool perRighe = PerRighe();
+    // The field's descriptor, the same until a value is written (C() is CampoCorrente from then).
+    const DescrittoreCampo* c = &C();
     // ValoriDelGruppo holds the collection for the walk, as the map fields are held.
     for (const cCampo* valore : ValoriDelGruppo()) {
         const std::string& casella = valore->RigaLst;
-        for (size_t i = 0; i < C().Codici.size(); ++i) {
-            if (!Corrisponde(casella, i, perRighe)) {
+        for (size_t i = 0; i < c->Codici.size(); ++i) {
+            if (!Corrisponde(*c, casella, i, perRighe)) {
                 // Once a value is written, a code that does not match ends this found value.
                 if (scritto_) break;
                 continue;
@@ -416,17 +435,17 @@ void CampiGruppo::CercaValori() {
             // Cut into a text of the walk, which keeps its room from value to value.
             valore_.assign(VistaMezzo(casella, c_.LunghezzaCodice + 1, c_.LunghezzaValore));
             ScriviCampo(codice, valore_);
+            c = &C();
         }
     }
 }
 
 void CampiGruppo::Completa() {
-    auto& r = Importazione();
     Record& rec = *a_.Record;
     const int n = C().NumeroMacro();
     if (C().ElencoCodici().find('=') == std::string::npos) {
         // An absent box takes the line's last entry; a deceased subject's tax code the declarant's own.
-        const int k = r.MacroCorrente;
+        const int k = r_.MacroCorrente;
         if (k >= n || Voce(C(), k) == "-1") return;
         Tieni();
         const std::string& ultima = Voce(c_, n);

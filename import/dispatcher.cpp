@@ -40,12 +40,14 @@ std::string Minuscolo(std::string_view s) {
 // declaration taking turns), so the texts split are kept, by text; a text that cannot be split
 // raises its error every time, as it is not kept.
 struct TestoDiviso {
-    TestoDiviso(std::string t, std::string m)
-        : tag(std::move(t)),
+    TestoDiviso(std::string testo_, std::string t, std::string m)
+        : testo(std::move(testo_)),
+          tag(std::move(t)),
           metodo(std::move(m)),
           classe(ClassePerTag(tag)),
+          progId(PrefissoProgId + classe),
           chiamaMetodo(metodo, Oggetto::TipoChiamata::Metodo) {}
-    std::string tag, metodo, classe;
+    std::string testo, tag, metodo, classe, progId;
     // The members the line calls, looked up once for the objects of its class (com/oggetto.h).
     Oggetto::MembroCercato inizializza{"InitializeClass", Oggetto::TipoChiamata::Metodo};
     Oggetto::MembroCercato scriviNumero{"NumArchivio", Oggetto::TipoChiamata::Scrivi};
@@ -55,15 +57,43 @@ struct TestoDiviso {
 constexpr size_t kMassimiTestiDivisi = 256;
 
 // Shared with the caller: a member that runs may start another text through the same dispatcher
-// code, and so drop the texts kept.
+// code, and so drop the texts kept. The text split last is asked first: the records of an
+// archive come in a row, each with the same text.
 std::shared_ptr<TestoDiviso> DividiTesto(const std::string& testo) {
-    thread_local std::unordered_map<std::string, std::shared_ptr<TestoDiviso>> divisi;
-    if (auto it = divisi.find(testo); it != divisi.end()) return it->second;
+    struct Divisi {
+        std::unordered_map<std::string, std::shared_ptr<TestoDiviso>> perTesto;
+        std::shared_ptr<TestoDiviso> ultimo;
+    };
+    thread_local Divisi divisi;
+    if (divisi.ultimo && divisi.ultimo->testo == testo) return divisi.ultimo;
+    if (auto it = divisi.perTesto.find(testo); it != divisi.perTesto.end()) return divisi.ultimo = it->second;
     const std::vector<std::string> parti = Dividi(testo, '.');
-    auto diviso = std::make_shared<TestoDiviso>(Minuscolo(Parte(parti, 0)), Parte(parti, 1));
-    if (divisi.size() >= kMassimiTestiDivisi) divisi.clear();
-    divisi.emplace(testo, diviso);
-    return diviso;
+    auto diviso = std::make_shared<TestoDiviso>(testo, Minuscolo(Parte(parti, 0)), Parte(parti, 1));
+    if (divisi.perTesto.size() >= kMassimiTestiDivisi) divisi.perTesto.clear();
+    divisi.perTesto.emplace(testo, diviso);
+    return divisi.ultimo = diviso;
+}
+
+// The holder of the record handed to a post-import method, kept by the thread for the next call
+// while nothing else keeps it (a holder a member kept is left to it as the call left it); between
+// calls it holds no record.
+std::shared_ptr<OggettoRecord>& ContenitoreDelFilo() {
+    thread_local std::shared_ptr<OggettoRecord> contenitore;
+    return contenitore;
+}
+
+std::shared_ptr<Oggetto> ContenitoreDi(const std::shared_ptr<::Record>& record) {
+    auto& c = ContenitoreDelFilo();
+    if (c && c.use_count() == 1) c->record = record;
+    else c = std::make_shared<OggettoRecord>(record);
+    return c;
+}
+
+// After the call, when its argument is gone.
+void LasciaContenitore() {
+    auto& c = ContenitoreDelFilo();
+    if (c && c.use_count() == 1) c->record.reset();
+    else c.reset();
 }
 
 }  // namespace
@@ -111,11 +141,48 @@ void ClassePostImportazione::TabellaPostImportazione::Aggiungi(
 
 namespace {
 
+// The argument list of a call by name, taken from the lists of the thread that earlier calls
+// gave back with their room: every post-import call passes one argument, and a list of its own
+// for each would go to the heap and back three times a record. A call made while another runs
+// takes another list.
+class ListaArgomenti {
+public:
+    ListaArgomenti() {
+        auto& libere = Libere();
+        if (!libere.empty()) {
+            a_ = std::move(libere.back());
+            libere.pop_back();
+        }
+    }
+    ~ListaArgomenti() {
+        // emptied here, where the list of a call would have gone with what it held
+        a_.clear();
+        auto& libere = Libere();
+        if (libere.size() < kMassime) libere.push_back(std::move(a_));  // within the room reserved
+    }
+    ListaArgomenti(const ListaArgomenti&) = delete;
+    ListaArgomenti& operator=(const ListaArgomenti&) = delete;
+    Oggetto::Argomenti& operator*() { return a_; }
+
+private:
+    static constexpr size_t kMassime = 16;
+    static std::vector<Oggetto::Argomenti>& Libere() {
+        thread_local std::vector<Oggetto::Argomenti> libere = [] {
+            std::vector<Oggetto::Argomenti> v;
+            v.reserve(kMassime);
+            return v;
+        }();
+        return libere;
+    }
+    Oggetto::Argomenti a_;
+};
+
 // fnChiamaPerNome of the member that `chiama(oggetto, argomenti, risultato)` finds and runs, as
 // Oggetto::ChiamaSeMembro does.
 template <class Chiama>
 Variante ChiamaIgnorandoErrori(const std::shared_ptr<Oggetto>& oggetto, Variante& argomento, Chiama&& chiama) {
-    Oggetto::Argomenti a;
+    ListaArgomenti lista;
+    Oggetto::Argomenti& a = *lista;
     if (!argomento.EVuoto()) a.push_back(argomento);
     try {
         // A member the class lacks (most classes have no NumArchivio) would fail like any other
@@ -123,12 +190,12 @@ Variante ChiamaIgnorandoErrori(const std::shared_ptr<Oggetto>& oggetto, Variante
         // than many a post-import member.
         Variante r;
         if (!oggetto || !chiama(*oggetto, a, r)) return {};
-        if (!a.empty()) argomento = a[0];
+        if (!a.empty()) argomento = std::move(a[0]);
         return r;
     } catch (...) {
         // the call by name of the post-import classes ignores every error of the callee; what it
         // left in the argument still reaches the caller
-        if (!a.empty()) argomento = a[0];
+        if (!a.empty()) argomento = std::move(a[0]);
         return {};
     }
 }
@@ -189,7 +256,7 @@ void CGestFunzioni::Elabora() {
     if (tag != tagPrecedente_) {
         if (!classe.empty()) {
             istanze_.erase(tag);
-            auto istanza = suite::CreaOggetto(std::string(PrefissoProgId) + classe);
+            auto istanza = suite::CreaOggetto(diviso->progId);
             istanze_[tag] = istanza;
             Variante telematico = s.FileTelematico ? Variante(std::shared_ptr<Oggetto>(s.FileTelematico)) : Variante::Niente();
             ChiamaPerNome(istanza, diviso->inizializza, telematico);
@@ -204,12 +271,17 @@ void CGestFunzioni::Elabora() {
     // 5. - 7. The method on the record, and the archive it asks for.
     Variante zero(0);
     ChiamaPerNome(istanza, diviso->scriviNumero, zero);
-    Variante record(std::make_shared<OggettoRecord>(archivio.Record));
-    ChiamaPerNome(istanza, diviso->chiamaMetodo, record);
-    if (record.EOggetto()) {
-        const std::shared_ptr<Oggetto> dato = record.Riferimento();
-        auto r = suite::Come<OggettoRecord>(dato);
-        if (r && r->record) archivio.Record = r->record;
+    {
+        struct Lascia {
+            ~Lascia() { LasciaContenitore(); }
+        } lascia;
+        Variante record(ContenitoreDi(archivio.Record));
+        ChiamaPerNome(istanza, diviso->chiamaMetodo, record);
+        if (record.EOggetto()) {
+            const std::shared_ptr<Oggetto> dato = record.Riferimento();
+            auto r = suite::Come<OggettoRecord>(dato);
+            if (r && r->record) archivio.Record = r->record;
+        }
     }
     Variante vuoto;
     const Variante numero = ChiamaPerNome(istanza, diviso->leggiNumero, vuoto);

@@ -18,6 +18,8 @@ namespace {
 struct Registro {
     std::map<std::string, int> creati, inizializzati;
     std::vector<std::string> chiamate;
+    std::vector<Variante> tenuti;  // the record arguments the methods kept
+    CGestFunzioni* dispatcher = nullptr;
 };
 Registro g;
 
@@ -40,6 +42,20 @@ public:
             throw Errore(5, "errore del metodo");
         });
         RegistraPostImportazione("Sposta", [this](std::shared_ptr<Record>&) { numero_ = 2; });
+        RegistraMetodo("Tieni", [](Argomenti& a) {
+            g.tenuti.push_back(a[0]);
+            return Variante();
+        });
+        // Puts a record in place, then runs another text through the same dispatcher.
+        RegistraMetodo("Annida", [](Argomenti& a) {
+            a[0] = Variante(std::make_shared<OggettoRecord>(std::make_shared<Record>()));
+            auto& archivio = ModContr::Stato().ArchivioCorrente;
+            const std::string testo = archivio.FunzionePostImportazione;
+            archivio.FunzionePostImportazione = "cFnzIVA.Tieni";
+            g.dispatcher->Elabora();
+            archivio.FunzionePostImportazione = testo;
+            return Variante();
+        });
         if (conNumArchivio) {
             RegistraLettura("NumArchivio", [this] { return Variante(numero_); });
             RegistraScrittura("NumArchivio", [this](const Variante& v) { numero_ = static_cast<int>(v.Intero()); });
@@ -60,6 +76,7 @@ protected:
         ModContr::Stato().FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
         record = std::make_shared<Record>();
         ModContr::Stato().ArchivioCorrente.Record = record;
+        g.dispatcher = &d;
         for (const char* c : {"cFnz730", "cFnzIVA", "cFnzUSC", "cAltro"})
             suite::RegistraClasse(std::string("KelRedImpTeQuaLib.") + c,
                                   [c] { return std::make_shared<ClasseProva>(c, std::string(c) == "cFnzUSC"); });
@@ -136,6 +153,33 @@ TEST_F(Dispatcher, NumArchivioComesOnlyFromAClassThatHasIt) {
 
 TEST_F(Dispatcher, ARecordPutInPlaceByTheMethodBecomesTheArchivesRecord) {
     Elabora("cFnz730.Sostituisci");
+    EXPECT_NE(ModContr::Stato().ArchivioCorrente.Record, record);
+    EXPECT_NE(ModContr::Stato().ArchivioCorrente.Record, nullptr);
+}
+
+TEST_F(Dispatcher, EachCallHandsItsOwnRecordAndKeepsNoneAfterwards) {
+    Elabora("cFnz730.Tieni");
+    auto secondo = std::make_shared<Record>();
+    ModContr::Stato().ArchivioCorrente.Record = secondo;
+    Elabora("cFnz730.QuadroE730");
+    Elabora("cFnz730.Tieni");
+    ASSERT_EQ(g.tenuti.size(), 2u);
+    // what a method kept is what it was handed, whatever the calls after it
+    EXPECT_EQ(g.tenuti[0].RiferimentoCome<OggettoRecord>()->record, record);
+    EXPECT_EQ(g.tenuti[1].RiferimentoCome<OggettoRecord>()->record, secondo);
+    // a record no longer the archive's lives only as long as its keepers
+    std::weak_ptr<Record> terzo = std::make_shared<Record>();
+    ModContr::Stato().ArchivioCorrente.Record = terzo.lock();
+    Elabora("cFnz730.QuadroE730");
+    ModContr::Stato().ArchivioCorrente.Record = record;
+    EXPECT_TRUE(terzo.expired());
+}
+
+TEST_F(Dispatcher, ACallMadeWhileAnotherRunsLeavesTheOuterCallsArgumentAlone) {
+    Elabora("cFnz730.Annida");
+    ASSERT_EQ(g.tenuti.size(), 1u);
+    EXPECT_EQ(g.tenuti[0].RiferimentoCome<OggettoRecord>()->record, record);
+    // the record the outer method put in place comes back to the archive
     EXPECT_NE(ModContr::Stato().ArchivioCorrente.Record, record);
     EXPECT_NE(ModContr::Stato().ArchivioCorrente.Record, nullptr);
 }

@@ -29,7 +29,10 @@ TEST(ImportoSemplice, PlainAmountsGetTheStoresBytesAndTheRestIsLeftToIt) {
                            {"-", false},          {".5", false},        {"5.", false},        {"- 12", false},
                            {"1 2", false},        {"1e3", false},       {"12abc", false},     {"1.2.3", false},
                            {"1,2.3", false},      {"--1", false},       {"+-1", false},       {"1234567890123456789", false},
-                           {"0000000000000000012", false}, {"123456789012345678", false}, {"9999999999999", false}};
+                           {"0000000000000000012", false}, {"123456789012345678", false}, {"9999999999999", false},
+                           // as a file's column gives them: 16 characters, blanks (and tabs) after
+                           {"123,05          ", true}, {"        12      ", true}, {"7\t              ", true},
+                           {"12      5       ", false}, {"                ", false}, {"1,      ", false}};
     struct Misure {
         int lunghezza, cifre, decimali;
     };

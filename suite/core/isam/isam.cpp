@@ -1,6 +1,7 @@
 #include "isam/isam.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <linux/openat2.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -33,6 +34,7 @@
 
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
+#include "isam/apertura.h"
 #include "isam/giornale.h"
 
 namespace fs = std::filesystem;
@@ -284,6 +286,9 @@ struct Connessione {
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
     sqlite3_stmt* altre[kAltre] = {};
+    // Some statement was prepared and kept (Prepara): the connection's other statements are
+    // finalized where they are made, so without one the connection has none that could be busy.
+    bool conIstruzioni = false;
     // In the common batch: the image before the batch of every record it wrote, by primary key,
     // and the one its last write left (what the batch's transaction holds for it now).
     std::unordered_map<std::string, Toccato, HashChiave> toccati;
@@ -338,7 +343,7 @@ struct Maniglia {
         spostamenti = 1;
         chiaveNelCursore = false;
         fdBlocchi = -1;
-        blocchi.clear();
+        if (!blocchi.empty()) blocchi.clear();  // a clear of an empty set still walks its tree
         contati = 0;
     }
 };
@@ -381,8 +386,42 @@ struct UgualeFileNoto {
     }
 };
 
+// The lock of the table of handles and connections, which every call of the archives takes once:
+// a word of three states (free, held, held with others waiting) that the holder takes and gives
+// back with one atomic step, and that sleeps on the kernel only when another thread holds it.
+// The engines make hundreds of calls for every declaration, where a library mutex costs several
+// times the call's own work around it.
+class Serratura {
+public:
+    [[gnu::always_inline]] void lock() {
+        int atteso = kLibera;
+        if (!stato_.compare_exchange_strong(atteso, kPresa, std::memory_order_acquire, std::memory_order_relaxed))
+            Attendi(atteso);
+    }
+    bool try_lock() {
+        int atteso = kLibera;
+        return stato_.compare_exchange_strong(atteso, kPresa, std::memory_order_acquire, std::memory_order_relaxed);
+    }
+    [[gnu::always_inline]] void unlock() {
+        if (stato_.exchange(kLibera, std::memory_order_release) == kAttesa) Sveglia();
+    }
+
+private:
+    static constexpr int kLibera = 0, kPresa = 1, kAttesa = 2;
+    void Attendi(int visto) {
+        if (visto != kAttesa) visto = stato_.exchange(kAttesa, std::memory_order_acquire);
+        while (visto != kLibera) {
+            syscall(SYS_futex, reinterpret_cast<int*>(&stato_), FUTEX_WAIT_PRIVATE, kAttesa, nullptr, nullptr, 0);
+            visto = stato_.exchange(kAttesa, std::memory_order_acquire);
+        }
+    }
+    void Sveglia() { syscall(SYS_futex, reinterpret_cast<int*>(&stato_), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
+    std::atomic<int> stato_{kLibera};
+    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+};
+
 struct Stato {
-    std::mutex m;
+    Serratura m;
     TabellaManiglie maniglie;  // its entries are owned by the table of handles while open
     // The entries of closed handles, for the next opens: the engines open and close the same
     // archives many times for every declarant, and each open would otherwise allocate one.
@@ -399,7 +438,7 @@ struct Stato {
     int prossima = 1;
     pid_t pid = 0;
     // The thread that ends the scans' snapshots once they are too old.
-    std::condition_variable* sveglia = new std::condition_variable;
+    std::condition_variable_any* sveglia = new std::condition_variable_any;
     bool custode = false;        // started in this process
     bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
     bool custodeMancato = false; // could not be started: scans do not keep their statement
@@ -442,7 +481,12 @@ void Scontati(Maniglia& mh);
 uint64_t* Presenza(Connessione& c);
 void EsaminaCartelle(Stato& s);
 
-Stato& S();
+Stato* NuovoStato();
+// The table of the process, made at the first call.
+inline Stato& S() {
+    static Stato* s = NuovoStato();
+    return *s;
+}
 void AllaFine();
 // A fork waits for the calls of the other threads, so that the child finds the table whole.
 void PrimaDelFork() { S().m.lock(); }
@@ -453,21 +497,17 @@ void DopoNelFiglio() {
 }
 
 // Never destroyed: handles may still be closed by objects that outlive static destruction.
-Stato& S() {
-    static Stato* s = [] {
-        auto* n = new Stato;
-        n->pid = getpid();
-        pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
-        std::atexit(AllaFine);
-        return n;
-    }();
-    return *s;
+[[gnu::noinline]] Stato* NuovoStato() {
+    auto* n = new Stato;
+    n->pid = getpid();
+    pthread_atfork(PrimaDelFork, DopoNelPadre, DopoNelFiglio);
+    std::atexit(AllaFine);
+    return n;
 }
 
 // A child made by fork() must not touch its parent's connections, and must not keep the
 // parent's lock descriptors (an inherited descriptor would hold the parent's record locks).
-void ControllaProcesso(Stato& s) {
-    if (!g_figlio.load(std::memory_order_relaxed)) return;
+[[gnu::noinline]] void LasciaIlPadre(Stato& s) {
     g_figlio.store(false);
     s.maniglie.PerOgni([](Maniglia* m) {
         if (m->fdBlocchi >= 0) ::close(m->fdBlocchi);
@@ -494,8 +534,13 @@ void ControllaProcesso(Stato& s) {
     s.inRisoluzione = false;
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
-    s.sveglia = new std::condition_variable;  // NOLINT: the parent's is left as it is
+    s.sveglia = new std::condition_variable_any;  // NOLINT: the parent's is left as it is
     s.custode = s.custodeFermo = s.custodeMancato = false;
+}
+// Every call asks, with the table's lock held.
+inline void ControllaProcesso(Stato& s) {
+    if (g_figlio.load(std::memory_order_relaxed)) [[unlikely]]
+        LasciaIlPadre(s);
 }
 
 // The handle last looked up is kept: a scan asks for the same one at every step.
@@ -533,7 +578,7 @@ void FermaCursore(Connessione& c) {
 
 void Custode() {
     Stato& s = S();
-    std::unique_lock<std::mutex> l(s.m);
+    std::unique_lock<Serratura> l(s.m);
     for (;;) {
         const auto ora = Orologio::now();
         std::optional<Orologio::time_point> prossima;
@@ -545,7 +590,7 @@ void Custode() {
             else if (!prossima || scadenza < *prossima)
                 prossima = scadenza;
         }
-        std::condition_variable* cv = s.sveglia;
+        std::condition_variable_any* cv = s.sveglia;
         s.custodeFermo = !prossima;
         if (prossima)
             cv->wait_until(l, *prossima);
@@ -576,10 +621,12 @@ bool AffidaAlCustode(Stato& s) {
 
 // A cached statement of the connection, prepared on first use; nullptr when it cannot be.
 sqlite3_stmt* Prepara(Connessione& c, sqlite3_stmt*& posto, const char* sql) {
-    if (!posto && sqlite3_prepare_v3(c.conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &posto,
-                                     nullptr) != SQLITE_OK) {
-        sqlite3_finalize(posto);
-        posto = nullptr;
+    if (!posto) {
+        c.conIstruzioni = true;
+        if (sqlite3_prepare_v3(c.conn, sql, -1, SQLITE_PREPARE_PERSISTENT, &posto, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(posto);
+            posto = nullptr;
+        }
     }
     return posto;
 }
@@ -1074,8 +1121,10 @@ void Rilascia(Stato& s, Connessione* c) {
     FermaCursore(*c);
     if (c->lotto && !sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
     c->lotto = false;
-    for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
-        if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+    // Most archives opened and closed again were only asked for their definition.
+    if (c->conIstruzioni)
+        for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
+            if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
     // The read transaction of a group of reads stays until the group ends.
     if (!sqlite3_get_autocommit(c->conn) && !c->lettura) Esegui(c->conn, "ROLLBACK");
     AzzeraSeNessuno(*c);  // a count that a process left behind when it ended
@@ -1128,7 +1177,7 @@ bool RilasciaSotto(Stato& s, std::string p) {
 // and removed as after any last close.
 void AllaFine() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     s.uscita = true;
     RilasciaSotto(s, "");
@@ -1230,9 +1279,13 @@ bool NomeNoto(const VistaNomeInModo& chiave, unsigned long generazione, const No
     return true;
 }
 
-// Resolves the name, without the table's lock (the resolver looks at the file system).
+// Resolves the name, without the table's lock (the resolver looks at the file system). The name
+// is read as a C name, up to its first NUL: a name given as a view is kept as it was given, with
+// what follows a NUL in it, and looked up so at the next opens without being measured again.
 std::shared_ptr<const NomeRisolto> RisolviNome(const VistaNomeInModo& chiave) {
-    auto p = suite::RisolviArchivio(chiave.nome, chiave.modo == 's' ? suite::ModoNome::Semplice : suite::ModoNome::Reindirizza);
+    std::string_view nome = chiave.nome;
+    if (const size_t fine = nome.find('\0'); fine != std::string_view::npos) nome = nome.substr(0, fine);
+    auto p = suite::RisolviArchivio(nome, chiave.modo == 's' ? suite::ModoNome::Semplice : suite::ModoNome::Reindirizza);
     if (!p) return nullptr;
     std::string db = p->string() + ".db";
     const size_t h = HashDi(db);
@@ -1261,16 +1314,14 @@ int ScriviUscita(const std::optional<fs::path>& p, char* out, int len) {
 // ---------------------------------------------------------------------------------------------
 // Open, create
 
-int Apri(const char* nome, const char* modo, suite::ModoNome come) {
-    if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
-    char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
-    if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
+// An open with its mode read: `aggiornamento` for 'u', else 'r'.
+int ApriNome(std::string_view nome, bool aggiornamento, suite::ModoNome come) {
     // Every open asks with one: the name is looked up as it is given, under the lock the open
     // takes for the table anyway.
     const VistaNomeInModo chiave{come == suite::ModoNome::Semplice ? 's' : 'r', nome};
     const unsigned long generazione = suite::GenerazioneRadici();
     Stato& s = S();
-    std::unique_lock<std::mutex> g(s.m);
+    std::unique_lock<Serratura> g(s.m);
     const NomeRisolto* base = nullptr;
     std::shared_ptr<const NomeRisolto> risolto;
     if (!NomeNoto(chiave, generazione, base)) {
@@ -1297,7 +1348,7 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
         voce = std::make_unique<Maniglia>();
     }
     voce->c = c;
-    voce->scrittura = m == 'u';
+    voce->scrittura = aggiornamento;
     Maniglia* nuova = voce.get();
     s.maniglie.Metti(h, voce.release());
     // The caller's next call is most often on the new handle (a key, a read).
@@ -1307,12 +1358,19 @@ int Apri(const char* nome, const char* modo, suite::ModoNome come) {
     return h;
 }
 
+int Apri(const char* nome, const char* modo, suite::ModoNome come) {
+    if (!nome || !modo) return Fallito(isam::ArgomentoErrato);
+    char m = static_cast<char>(std::tolower(static_cast<unsigned char>(modo[0])));
+    if ((m != 'r' && m != 'u') || (modo[0] && modo[1])) return Fallito(isam::ArgomentoErrato);
+    return ApriNome(nome, m == 'u', come);
+}
+
 // How many entries of closed handles are kept for the next opens.
 constexpr size_t kMaxManiglieLibere = 64;
 
 int Chiudi(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* const* voce = s.maniglie.Trova(h);
     if (!voce) return Fallito(isam::NonAperto);
@@ -1343,7 +1401,7 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     {
         // Made here or found made by someone else meanwhile: it is looked for again either way.
         Stato& s = S();
-        std::lock_guard<std::mutex> g(s.m);
+        std::lock_guard<Serratura> g(s.m);
         std::string f = db.string();
         const size_t h = HashDi(f);
         s.mancantiNelLotto.erase(FileNoto{std::move(f), h});
@@ -1433,7 +1491,7 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     {
         // An idle connection left from a file of this name that someone removed goes first.
         Stato& s = S();
-        std::lock_guard<std::mutex> g(s.m);
+        std::lock_guard<Serratura> g(s.m);
         ControllaProcesso(s);
         RilasciaSotto(s, db.string());
     }
@@ -2126,7 +2184,7 @@ const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0)
 
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return LeggiSu(s, Trova(s, h), h, buf, lock, tipo);
 }
@@ -2344,7 +2402,7 @@ enum class Scrittura { Aggiungi, Riscrivi, Cancella };
 
 int Scrivi(int h, const char* rec, Scrittura tipo) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(isam::NonAperto);
@@ -2435,6 +2493,9 @@ int isamoo(const char* nome, const char* modo, const char* /*condivisione*/) {
 int RED_isamoo(const char* nome, const char* modo, const char* /*condivisione*/) {
     return Apri(nome, modo, suite::ModoNome::Reindirizza);
 }
+int isam::ApriRedirezionato(std::string_view nome, bool aggiornamento) {
+    return ApriNome(nome, aggiornamento, suite::ModoNome::Reindirizza);
+}
 int isamcl(int h) { return Chiudi(h); }
 int ais_close(int h) { return Chiudi(h); }
 
@@ -2465,7 +2526,7 @@ int isamdr(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittu
 
 int isamkey(int h, int n) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(isam::NonAperto);
@@ -2521,7 +2582,7 @@ const char* DescrizioneErrore(int codice) {
 
 const DefinizioneArchivio* Definizione(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? &mh->c->def : nullptr;
@@ -2553,7 +2614,7 @@ int LunghezzaRecord(int h) {
 
 std::string Percorso(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? mh->c->db : std::string();
@@ -2563,7 +2624,7 @@ bool Aperto(int h) { return Definizione(h) != nullptr; }
 
 int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (mh && mh->spostamenti != spostamenti) return 1;
@@ -2574,7 +2635,7 @@ int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
 
 uint64_t Spostamenti(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     return mh ? mh->spostamenti : 0;
@@ -2582,7 +2643,7 @@ uint64_t Spostamenti(int h) {
 
 Impronta ImprontaArchivio(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return {};
@@ -2616,7 +2677,7 @@ namespace {
 
 int Lotto(int h, int azione) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
@@ -2646,7 +2707,7 @@ int Lotto(int h, int azione) {
 // Ends the common batch: commits every joined archive, or drops them all.
 int FineLottoComune(bool conferma) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (!s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = false;
@@ -2688,7 +2749,7 @@ int FineLottoComune(bool conferma) {
 
 int InizioLottoComune() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.lottoComune) return Fallito(LottoErrato);
     s.lottoComune = true;
@@ -2699,7 +2760,7 @@ int ConfermaLottoComune() { return FineLottoComune(true); }
 int AnnullaLottoComune() { return FineLottoComune(false); }
 bool LottoComuneAperto() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return s.lottoComune;
 }
@@ -2710,14 +2771,14 @@ int RilasciaFile(const fs::path& file) {
     fs::path p = fs::absolute(file, ec);
     if (ec) return Fallito(ArgomentoErrato);
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return RilasciaSotto(s, p.lexically_normal().string()) ? Riuscito() : Fallito(RecordBloccato);
 }
 
 StatoConnessioni Connessioni() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     StatoConnessioni r;
     r.inattive = s.inattive;
@@ -2732,14 +2793,14 @@ int AnnullaLotto(int h) { return Lotto(h, 2); }
 
 void InizioLetture() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.letture++ == 0) ++s.numeroLetture;
 }
 
 void FineLetture() {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
     for (Connessione* c : s.inLettura)
@@ -2820,7 +2881,7 @@ bool IndiciGuidati(int h, int lunghezza) {
 
 bool ForseHaRecord(int h, std::string_view inizio) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     t_errno = 0;
     Maniglia* mh = Trova(s, h);
@@ -2929,7 +2990,7 @@ bool ForseHaRecord(int h, std::string_view inizio) {
 
 uint64_t VistaLetture(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh || s.letture == 0) return 0;
@@ -2940,13 +3001,13 @@ uint64_t VistaLetture(int h) {
 
 void OsservaLetture(OsservatoreLetture f) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     g_osservatore = f;
 }
 
 int Sblocca(int h) {
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(NonAperto);
@@ -2968,7 +3029,7 @@ int Elimina(const char* nome) {
     if (!base) return Fallito(NomeNonValido);
     const std::string db = base->string() + ".db";
     Stato& s = S();
-    std::lock_guard<std::mutex> g(s.m);
+    std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     // The pool lets go of the file first; a connection in use refuses.
     if (!RilasciaSotto(s, db)) return Fallito(RecordBloccato);

@@ -18,6 +18,7 @@
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
 #include "base/testo.h"
+#include "isam/apertura.h"
 #include "kel32/decimale.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
@@ -1790,24 +1791,15 @@ int records::IndiceSelezionato(int handle) {
 FileIsam::~FileIsam() { Close(); }
 
 bool FileIsam::Open(std::string_view percorso, int a, int b, int c) {
-    Close();
-    // The name, NUL-terminated for the archives, on the stack when it fits: the engines open
-    // their archives many times for every declarant.
-    const std::string_view v = SenzaSpaziVista(percorso);
-    char corto[256];
-    std::string lungo;
-    const char* nome = corto;
-    if (v.size() < sizeof corto) {
-        if (!v.empty()) std::memcpy(corto, v.data(), v.size());
-        corto[v.size()] = '\0';
-    } else {
-        lungo.assign(v);
-        nome = lungo.c_str();
-    }
+    // A file that is not open holds no entry in the table of keys (see Close).
+    if (handle_ >= 0) Close();
+    // The name given with its length, read as a C name (up to a NUL in it) by the archives: the
+    // engines open their archives many times for every declarant.
+    const std::string_view nome = SenzaSpaziVista(percorso);
     bool aggiorna = a == 3 || (a & 2) != 0;
     (void)b;
     (void)c;
-    handle_ = RED_isamoo(nome, aggiorna ? "u" : "r", "m");
+    handle_ = isam::ApriRedirezionato(nome, aggiorna);
     if (handle_ < 0) {
         errore_ = get_iserrno();
         if (errore_ == 0) errore_ = isam::NonAperto;

@@ -833,6 +833,40 @@ TEST_F(Isam, ThreadsShareTheHandleTable) {
     isamcl(h);
 }
 
+// Threads that open, key and close handles at once, each call a short hold of the table's lock,
+// never get the same number nor lose or find one another's handles.
+TEST_F(Isam, ThreadsOpeningAndClosingAtOnceKeepTheirOwnHandles) {
+    isamcl(Nuovo());
+    ASSERT_EQ(ais_build("/usr/diz4/altro", DefinizioneProva()), 0);
+    constexpr int kThread = 8, kGiri = 1500;
+    std::vector<std::vector<int>> presi(kThread);
+    std::vector<int> errori(kThread, 0);
+    std::vector<std::thread> tt;
+    for (int t = 0; t < kThread; ++t) {
+        tt.emplace_back([t, &presi, &errori] {
+            auto& mie = presi[static_cast<size_t>(t)];
+            int& e = errori[static_cast<size_t>(t)];
+            for (int n = 0; n < kGiri; ++n) {
+                const int h = isamoo(n % 3 ? "/usr/diz4/qp" : "/usr/diz4/altro", n % 2 ? "u" : "r", "m");
+                if (h < 1) {
+                    ++e;
+                    continue;
+                }
+                mie.push_back(h);
+                if (isamkey(h, 1) != 0 || isamkey(h, 0) != 0) ++e;
+                if (isamcl(h) != 0) ++e;
+                if (isamcl(h) != -1 || get_iserrno() != isam::NonAperto) ++e;
+            }
+        });
+    }
+    for (auto& t : tt) t.join();
+    EXPECT_EQ(errori, std::vector<int>(kThread, 0));
+    std::vector<int> tutti;
+    for (const auto& mie : presi) tutti.insert(tutti.end(), mie.begin(), mie.end());
+    std::sort(tutti.begin(), tutti.end());
+    EXPECT_EQ(std::adjacent_find(tutti.begin(), tutti.end()), tutti.end()) << "a handle given twice";
+}
+
 // Many handles open at once, closed in a scrambled order while new ones open: every open handle
 // keeps reaching its archive and every closed one stays closed.
 TEST_F(Isam, ManyHandlesOpenAndCloseInAnyOrder) {

@@ -1349,6 +1349,47 @@ TEST_F(RecordTest, FileIsamEdLayoutCostruitoInCodice) {
     EXPECT_FALSE(fuori.Open("../../fuori", 1, 1));
 }
 
+// A file opens by its name as the C open takes it, blanks around it dropped and cut at its first
+// NUL: for every kind of name it opens, or fails with the same error, as RED_isamoo on that text.
+TEST_F(RecordTest, UnFileSiApreColNomeCheLeggerebbeLAperturaC) {
+    DefinizioneArchivio def{4, {IndiceIsam{{{0, 1, 0}}, false}}};
+    ASSERT_EQ(ais_build("/usr/base/nomi", def), 0);
+    using namespace std::string_literals;
+    const struct {
+        std::string nome;  // as given to FileIsam::Open
+        std::string c;     // the text the C open gets
+        bool apre;
+    } casi[] = {
+        {"/usr/base/nomi", "/usr/base/nomi", true},
+        {"  /usr/base/nomi \t", "/usr/base/nomi", true},
+        {"/usr/base/nomi\0/altro"s, "/usr/base/nomi", true},
+        {"/usr/base/nomi\0"s, "/usr/base/nomi", true},
+        {"\0/usr/base/nomi"s, "", false},
+        {"", "", false},
+        {"/usr/base/nessuno", "/usr/base/nessuno", false},
+        {"/usr/base/" + std::string(300, 'n'), "/usr/base/" + std::string(300, 'n'), false},
+        {"../fuori\0/usr/base/nomi"s, "../fuori", false},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.c);
+        const int h = RED_isamoo(caso.c.c_str(), "r", "m");
+        const int errore = get_iserrno();
+        EXPECT_EQ(h >= 0, caso.apre);
+        if (h >= 0) isamcl(h);
+        FileIsam f;
+        EXPECT_EQ(f.Open(caso.nome, 1, 1), caso.apre);
+        EXPECT_EQ(f.Handle() >= 0, caso.apre);
+        EXPECT_EQ(f.Errore(), caso.apre ? 0 : errore);
+        // Opened again, it lets go of the first handle as it takes the next.
+        if (caso.apre) {
+            const int prima = f.Handle();
+            ASSERT_TRUE(f.Open(caso.nome, 3, 1));
+            EXPECT_NE(f.Handle(), prima);
+            EXPECT_EQ(isamcl(prima), -1);
+        }
+    }
+}
+
 // The index selected on each handle, followed through many opens, selections and closes
 // interleaved so that live handles lie far apart (and collide in the table): every handle
 // ever opened reads what a plain map of the selections says, closed or never keyed ones 0.
