@@ -617,8 +617,11 @@ void Scansione::Esegui() {
         return true;
     };
     {
-        // The group decisions of the slots look the same archive lines up again and again.
+        // The group decisions of the slots look the same archive lines up again and again, and
+        // lend the descriptors they keep: only the slots read them until a record of another
+        // kind, or the scan's end, gives ArchivioCorrente the last one.
         ModContr::RicordoArchivi ricordo;
+        ModContr::PrestitoArchivio prestito;
         // Only the reports after the scan name a record, the last one processed: a short read at
         // the end of the file writes over the buffer, the bytes kept stay as they are.
         while (!r.Interrompi && prossimo()) {
@@ -643,6 +646,7 @@ void Scansione::Record(std::string_view record) {
 }
 
 void Scansione::Dichiarazione(const std::string& record) {
+    ModContr::RendiArchivio();
     ++dichiarazioni_;
     numeroRecord_ = recordPrecedente_ = 0;
     const std::string cf = Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
@@ -655,6 +659,7 @@ void Scansione::Dichiarazione(const std::string& record) {
 }
 
 void Scansione::Isa(const std::string& record) {
+    ModContr::RendiArchivio();
     auto& r = Importazione();
     if (r.ImportatoreIsa && DelDichiarante(record))
         Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleDi(record)); });
@@ -710,11 +715,12 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     if (conDestinazione) {
         // 4.4 The group decision.
         std::string chiaveGruppo = " ";
-        const std::string gruppoMappa = ModContr::TrovaArchivioSenzaRecord(codice, chiaveGruppo);
+        const std::string gruppoMappa = ModContr::TrovaArchivioDellaCasella(codice, chiaveGruppo);
         discostamento = s.DiscostamentoCorrente;
         const int16_t inizioRiga = s.CampoCorrente.InizioRiga;
-        const auto tipo = s.ArchivioCorrente.TipoArchivio;
-        const auto righe = s.ArchivioCorrente.RigheElemento();
+        const DescrittoreArchivio& trovato = ModContr::ArchivioTrovato();
+        const auto tipo = trovato.TipoArchivio;
+        const auto righe = trovato.RigheElemento();
         std::string proprio;
         const std::string& dichiarante = CodiceFiscaleDi(record, proprio);
         bool nuovo = !StessiByte(lettere, std::string_view(codicePrecedente_).substr(0, 2)) ||
@@ -744,6 +750,7 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
 }
 
 void Scansione::SezioneF24(const std::string& record) {
+    ModContr::RendiArchivio();
     auto& s = ModContr::Stato();
     Ignora([&] {
         // 1. - 2. A record of the declarant that the routine classifies, counted.

@@ -295,10 +295,21 @@ void Segnalando(DescrittoreCampo& d, F&& lettura) {
 
 }  // namespace
 
-void GetCampo(const std::string& riga, DescrittoreCampo& d) {
+namespace {
+
+// GetCampo, answering whether it took up a kept reading with a conversion that leaves every code
+// as it is: what it left is then what a second reading of the line over it would leave, with no
+// other effect.
+bool Leggi(const std::string& riga, DescrittoreCampo& d) {
+    bool ripresa = false;
     Segnalando(d, [&] {
         PartiCampo& divisa = Tenuta(riga, true)->second;
-        if (divisa.letto) return Riprendi(*divisa.letto, d);
+        if (divisa.letto) {
+            Riprendi(*divisa.letto, d);
+            const auto& t = Stato().FileTelematico;
+            ripresa = t && typeid(*t) == typeid(gesttelem::FileTelematicoSuite);
+            return;
+        }
         d = DescrittoreCampo{};
         const std::vector<std::string>& parti = divisa.parti;
         d.ListaCodici = parti[0];
@@ -316,7 +327,14 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) {
         // The widths of the codes as written: what a reading whose conversion leaves them gives.
         Larghezze(*divisa.letto);
     });
+    return ripresa;
 }
+
+}  // namespace
+
+void GetCampo(const std::string& riga, DescrittoreCampo& d) { Leggi(riga, d); }
+
+bool GetCampoRipetibile(const std::string& riga, DescrittoreCampo& d) { return Leggi(riga, d); }
 
 void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d) {
     Segnalando(d, [&] { Riprendi(letto, d); });

@@ -39,6 +39,9 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d);
 const DescrittoreCampo* CampoLetto(const std::string& riga);
 // GetCampo of the line whose reading CampoLetto gave, without looking the line up again.
 void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d);
+// GetCampo, True when a second GetCampo of the line over what it left in `d` would change nothing
+// and have no other effect (a kept reading, taken up with the suite's own conversion).
+bool GetCampoRipetibile(const std::string& riga, DescrittoreCampo& d);
 
 // ---- archive descriptor, opening and keys --------------------------------------------------------
 // Puts a new, unopened archive object into `f`: the one `f` holds is kept when no one else holds
@@ -157,6 +160,26 @@ std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo);
 // is filled as TrovaArchivio fills it except its record, which is left as it was (the group
 // import loads every archive it writes, record and all).
 std::string TrovaArchivioSenzaRecord(const std::string& codice, std::string& chiaveGruppo);
+// TrovaArchivioSenzaRecord for the reader's slot whose code EsisteCampoinLst has just taken, with
+// CampoCorrente as it left it: the field line it left there is not read again. While a
+// PrestitoArchivio lives, the descriptor of an answer kept for the scan is lent instead of copied
+// into ArchivioCorrente: ArchivioTrovato gives the descriptor found, and ArchivioCorrente is given
+// it (RendiArchivio) by the next look-up that is not a slot's decision, and when the last
+// PrestitoArchivio ends. Meanwhile ArchivioCorrente is neither read nor written by anyone else:
+// the scan gives the descriptor back before anything that might (see the telematic reader).
+std::string TrovaArchivioDellaCasella(const std::string& codice, std::string& chiaveGruppo);
+class PrestitoArchivio {
+public:
+    PrestitoArchivio();
+    ~PrestitoArchivio();
+    PrestitoArchivio(const PrestitoArchivio&) = delete;
+    PrestitoArchivio& operator=(const PrestitoArchivio&) = delete;
+};
+// ArchivioCorrente given what it is owed, if anything.
+void RendiArchivio();
+// The descriptor of the last decision, all but its record and archive: the one lent, else
+// ArchivioCorrente.
+const DescrittoreArchivio& ArchivioTrovato();
 // The engine's call form: the second, fourth and fifth arguments are not used.
 std::string TrovaArchivio(const std::string& codice, const std::string& riservato1, std::string& chiaveGruppo,
                           const std::string& riservato2, int modo);

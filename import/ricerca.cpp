@@ -338,6 +338,14 @@ struct CodiciDiretti {
 };
 constexpr size_t kMassimiCodiciDiretti = 4096;
 
+// The field line the last EsisteCampoinLst left in CampoCorrente, when reading it again over what
+// it left would change nothing (GetCampoRipetibile); nullptr otherwise, and once a group decision
+// is asked.
+const std::string*& LineaInCorrente() {
+    static const std::string* riga = nullptr;
+    return riga;
+}
+
 CodiciDiretti& Diretti() {
     static auto* k = new CodiciDiretti;
     if (k->mappa.Cambiata() || k->perTesta.size() >= kMassimiCodiciDiretti) k->perTesta.clear();
@@ -348,13 +356,16 @@ CodiciDiretti& Diretti() {
 
 bool EsisteCampoinLst(const std::string& codice) {
     auto& s = Stato();
+    const std::string*& letta = LineaInCorrente();
+    letta = nullptr;
     try {
         // 1. The code is a key as it stands (the field taken from the look-up that finds it).
         auto& diretti = Diretti();
         const std::string_view testa = Testa(codice, 8);
         if (auto it = diretti.perTesta.find(testa); it != diretti.perTesta.end()) {
             s.NumeroLstCorrente = it->second.numeroLst;
-            GetCampo(it->second.campo->RigaLst, s.CampoCorrente);
+            const std::string& riga = it->second.campo->RigaLst;
+            if (GetCampoRipetibile(riga, s.CampoCorrente)) letta = &riga;
             return true;
         }
         auto campo = s.colCampi->Item(Testa(codice, 6));
@@ -364,7 +375,7 @@ bool EsisteCampoinLst(const std::string& codice) {
             if (!quadro) throw Errore(ErrOggetto, "Quadro assente nella mappa: " + Left(codice, 2));
             s.NumeroLstCorrente = quadro->NumeroLst;
             diretti.perTesta.try_emplace(std::string(testa), CodiciDiretti::Risposta{campo, quadro->NumeroLst});
-            GetCampo(campo->RigaLst, s.CampoCorrente);
+            if (GetCampoRipetibile(campo->RigaLst, s.CampoCorrente)) letta = &campo->RigaLst;
             return true;
         }
         // 2. Through the groups of its quadro.
@@ -640,19 +651,40 @@ bool CercaCampoNotato(std::string& chiave, bool& trovato, const cGruppo& g, cons
     return esito;
 }
 
-std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool conRecord) {
+// A kept answer's descriptor lent to the reader's slots in place of ArchivioCorrente (see
+// PrestitoArchivio): ArchivioCorrente is owed it, all but its record. It lives in its answer, which
+// stays as it is until an answer is kept or the answers go, both after the descriptor is given back.
+struct Prestito {
+    int vivi = 0;  // the PrestitoArchivio living
+    const DescrittoreArchivio* dovuto = nullptr;
+};
+Prestito& Prestiti() {
+    static Prestito p;
+    return p;
+}
+
+// `casella`: the reader's decision for a slot (TrovaArchivioDellaCasella).
+std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool conRecord, bool casella = false) {
     auto& s = Stato();
     auto& d = s.ArchivioCorrente;
+    Prestito& prestito = Prestiti();
+    const std::string* const letta = std::exchange(LineaInCorrente(), nullptr);
+    // Only a slot's decision, while a loan may be made, leaves ArchivioCorrente owed.
+    const bool presta = casella && prestito.vivi > 0;
+    if (!presta) RendiArchivio();
     // The kept answers, for the reader's decision while its scan keeps the lines.
     RisposteTrova* risposte = nullptr;
     RispostaTrova* nota = nullptr;
     Guida guida;
     const unsigned long generazione = conRecord ? 0 : GenerazioneRicordo();
-    const int32_t tipoPrima = d.TipoArchivio;
-    const int16_t lenElementoPrima = d.LenNumeroElemento, lenProspettoPrima = d.LenNumElemProsp;
+    // Of what ArchivioCorrente holds, or is owed.
+    const DescrittoreArchivio* const attuale = prestito.dovuto ? prestito.dovuto : &d;
+    const int32_t tipoPrima = attuale->TipoArchivio;
+    const int16_t lenElementoPrima = attuale->LenNumeroElemento, lenProspettoPrima = attuale->LenNumElemProsp;
     if (generazione != 0) {
         risposte = &RisposteDiTrova();
         if (risposte->mappa.Cambiata() || risposte->esiti.size() >= kMassimeRisposte) {
+            RendiArchivio();
             risposte->esiti.clear();
             risposte->viste.reset();
         }
@@ -668,16 +700,25 @@ std::string Trova(const std::string& codice, std::string& chiaveGruppo, bool con
             } else {
                 s.NumeroLstCorrente = r.numeroLst;
                 if (r.discostamento) s.DiscostamentoCorrente = r.discostamentoValore;
-                for (const auto& c : r.campi) GetCampo(c->RigaLst, s.CampoCorrente);
+                // The slot's line, which EsisteCampoinLst left in CampoCorrente, is not read again.
+                auto campo = r.campi.begin();
+                if (casella && letta && campo != r.campi.end() && &(*campo)->RigaLst == letta) ++campo;
+                for (; campo != r.campi.end(); ++campo) GetCampo((*campo)->RigaLst, s.CampoCorrente);
                 if (r.caricato) {
-                    CopiaSenzaRecord(d, r.archivio);
-                    ArchivioNuovo(d.FileArchivio);
+                    if (presta) {
+                        prestito.dovuto = &r.archivio;
+                    } else {
+                        CopiaSenzaRecord(d, r.archivio);
+                        ArchivioNuovo(d.FileArchivio);
+                    }
                 }
                 chiaveGruppo = r.chiaveGruppo;
                 return r.risultato;
             }
         }
     }
+    // The walk loads its lines over ArchivioCorrente as it is.
+    RendiArchivio();
     auto quadro = s.colQuadri->ItemDi<cQuadro>(Testa(codice, 2));
     if (!quadro) return "";
     s.NumeroLstCorrente = quadro->NumeroLst;
@@ -784,6 +825,29 @@ std::string TrovaArchivio(const std::string& codice, std::string& chiaveGruppo) 
 
 std::string TrovaArchivioSenzaRecord(const std::string& codice, std::string& chiaveGruppo) {
     return Trova(codice, chiaveGruppo, false);
+}
+
+std::string TrovaArchivioDellaCasella(const std::string& codice, std::string& chiaveGruppo) {
+    return Trova(codice, chiaveGruppo, false, true);
+}
+
+PrestitoArchivio::PrestitoArchivio() { ++Prestiti().vivi; }
+
+PrestitoArchivio::~PrestitoArchivio() {
+    if (--Prestiti().vivi == 0) RendiArchivio();
+}
+
+void RendiArchivio() {
+    Prestito& p = Prestiti();
+    if (!p.dovuto) return;
+    auto& d = Stato().ArchivioCorrente;
+    CopiaSenzaRecord(d, *std::exchange(p.dovuto, nullptr));
+    ArchivioNuovo(d.FileArchivio);
+}
+
+const DescrittoreArchivio& ArchivioTrovato() {
+    const Prestito& p = Prestiti();
+    return p.dovuto ? *p.dovuto : Stato().ArchivioCorrente;
 }
 
 std::string TrovaArchivio(const std::string& codice, const std::string&, std::string& chiaveGruppo,

@@ -1,6 +1,9 @@
 // Field-code matching: repeating blocks, alternate offsets, earlier columns, repeats of a code
 // in several groups, and the questions asked of the import log.
+#include <optional>
+
 #include "import/tests/import_fixture.h"
+#include "telem/kelredgesttelem.h"
 
 namespace {
 
@@ -281,6 +284,116 @@ TEST_F(RicercaCampi, DecisionsInsideScansAreThoseOfTheWalksOutsideAnyScan) {
         }
         EXPECT_EQ(dentro, risposte()) << "caso " << i;
     }
+    EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati().front().testo;
+}
+
+// A scan's slot decisions lend the descriptors of their kept answers instead of copying them into
+// ArchivioCorrente, and do not read again the field line EsisteCampoinLst left in CampoCorrente:
+// every decision gives what the same look-ups without either give, with the same conversions of
+// codes, for the test's telematic-file object and for the suite's (whose kept readings are not
+// read again). ArchivioCorrente is given the lent descriptor before a walk loads lines over it,
+// before a look-up that is not a slot's, before the answers go with a map read again while one is
+// lent, and when the loan ends.
+TEST_F(RicercaCampi, ASlotsDecisionLendsItsDescriptorUntilAnotherLookUpNeedsIt) {
+    const std::vector<std::string> mappaA = {
+        "DESCRITTORE: IMPQE", "QUADRO RQ", "ARCHIVIO \\red3\\qe;0;2;TIPORECORD-E;CODICEFISCALE;1;1;0;;MAN;;",
+        "RQ001001;1;QEIMP1;0", "RQ001002;1;QEIMP2;0",
+        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;6;1;;MUL;;", "RQ002001;1;QXNOTE;0",
+        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-G;CODICEFISCALE;1;1;1;;MUL;;", "RQ009001;1;QXNOTE;0"};
+    std::vector<std::string> mappaB = mappaA;
+    mappaB[5] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;1;1;;MUL;;";
+    mappaB[7] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-H;CODICEFISCALE;1;1;1;;MAN;;";
+    const char* const codici[] = {"RQ001001", "RQ003001", "RQ009001", "RQ050001", "RQ001002", "RQ002001", "RQ001001"};
+    auto& s = Stato();
+    const auto prova = s.FileTelematico;
+    // The map read as InizializzaStrutture reads it again: into new collections, the state kept.
+    auto leggi = [&](const std::vector<std::string>& righe) {
+        s.FileTelematico = prova;
+        telematico->mappe = {"", "prestiti"};
+        ScriviMappa("prestiti", righe);
+        s.colQuadri = std::make_shared<cGestCollections>();
+        s.colGruppi = std::make_shared<cGestCollections>();
+        s.colCampi = std::make_shared<cGestCollections>();
+        s.Descrittori.assign(2, ModContr::VoceDescrittore{});
+        ASSERT_TRUE(ModContr::ApriFileLst(1));
+        CaricaDescrittori();
+        for (const auto& riga : righe)
+            if (riga.starts_with("ARCHIVIO")) {
+                DescrittoreArchivio d;
+                ASSERT_TRUE(ModContr::GetArchivio(1, riga, d));
+            }
+    };
+    auto descrivi = [](const DescrittoreArchivio& a) {
+        std::string t = std::to_string(a.TipoArchivio) + "," + std::to_string(a.PrimaRiga) + "," +
+                        std::to_string(a.RigheModulo) + "," + a.NomeScritto + "," + a.ValTipoRecord + "," +
+                        std::to_string(a.PosTipoRecord) + "," + std::to_string(a.PosCodiceFiscale) + "," +
+                        std::to_string(a.LenNumeroElemento) + "," + std::to_string(a.NumeroRecordPds) + ",";
+        for (const auto& n : a.NomiArchivio) t += n + ";";
+        return t;
+    };
+    // Every code; the block's code alone, whose kept descriptor is not the last walk's; a look-up
+    // that is not a slot's, of another group, by a walk or by a kept answer; the map read again.
+    enum Passo { Codici, Blocco, Ricerca, Tenuta, MappaB, MappaA };
+    using Passi = std::vector<Passo>;
+    const Passi sequenze[] = {
+        {Codici, Codici, Blocco, Ricerca, Codici, MappaB, Codici, Codici, MappaA, Codici, Codici, Blocco},
+        {Codici, Codici, Blocco, Ricerca, Blocco, Tenuta}};
+    // The steps with the slots' look-ups (lending) or the plain ones, and what ArchivioCorrente
+    // holds after them.
+    auto esegui = [&](const Passi& passi, bool casella, bool suite) {
+        leggi(mappaA);
+        std::vector<std::string> v;
+        s.ArchivioCorrente = DescrittoreArchivio{};
+        s.CampoCorrente = DescrittoreCampo{};
+        s.DiscostamentoCorrente = 0;
+        {
+            ModContr::RicordoArchivi ricordo;
+            std::optional<ModContr::PrestitoArchivio> prestito;
+            if (casella) prestito.emplace();
+            for (const Passo passo : passi) {
+                if (passo == MappaA || passo == MappaB) leggi(passo == MappaA ? mappaA : mappaB);
+                if (suite) s.FileTelematico = std::make_shared<gesttelem::FileTelematicoSuite>();
+                if (passo == Ricerca) {
+                    std::string chiave = " ";
+                    const std::string nome = ModContr::TrovaArchivio("RQ001002", chiave);
+                    v.push_back("ricerca " + nome + "|" + descrivi(s.ArchivioCorrente) + "|" +
+                                std::to_string(s.ArchivioCorrente.Record != nullptr));
+                }
+                if (passo == Tenuta) {
+                    std::string chiave = " ";
+                    const std::string nome = ModContr::TrovaArchivioSenzaRecord("RQ001001", chiave);
+                    v.push_back("tenuta " + nome + "|" + descrivi(s.ArchivioCorrente));
+                }
+                if (passo == Ricerca || passo == Tenuta || passo == MappaA || passo == MappaB) continue;
+                const std::vector<std::string> chiesti =
+                    passo == Blocco ? std::vector<std::string>{"RQ002001"}
+                                    : std::vector<std::string>(std::begin(codici), std::end(codici));
+                for (const std::string& codice : chiesti) {
+                    const int conversioni = telematico->conversioni;
+                    std::string riga = codice + " " + std::to_string(ModContr::EsisteCampoinLst(codice));
+                    std::string chiave = " ";
+                    const std::string nome = casella ? ModContr::TrovaArchivioDellaCasella(codice, chiave)
+                                                     : ModContr::TrovaArchivioSenzaRecord(codice, chiave);
+                    const auto& c = s.CampoCorrente;
+                    riga += " " + nome + "|" + chiave + "|" + descrivi(ModContr::ArchivioTrovato()) + "|" +
+                            c.ListaCodici + "," + (c.CampiArchivio.size() > 1 ? c.CampiArchivio[1] : "") + "," +
+                            std::to_string(c.LunghezzaCodice) + "|" + std::to_string(s.DiscostamentoCorrente) + "|" +
+                            std::to_string(telematico->conversioni - conversioni);
+                    v.push_back(riga);
+                }
+            }
+        }
+        v.push_back("fine " + descrivi(s.ArchivioCorrente) + "|" +
+                    std::to_string(s.ArchivioCorrente.FileArchivio ? s.ArchivioCorrente.FileArchivio->Handle() : -2));
+        s.FileTelematico = prova;
+        return v;
+    };
+    for (const auto& passi : sequenze)
+        for (const bool suite : {false, true}) {
+            const auto semplici = esegui(passi, false, suite);
+            EXPECT_EQ(esegui(passi, true, suite), semplici) << passi.size() << " suite " << suite;
+            EXPECT_EQ(esegui(passi, false, suite), semplici) << passi.size() << " suite " << suite;
+        }
     EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati().front().testo;
 }
 
