@@ -159,6 +159,7 @@ public:
         : voci_(std::move(o.voci_)),
           celle_(std::move(o.celle_)),
           testi_(std::move(o.testi_)),
+          morti_(std::exchange(o.morti_, 0)),
           piene_(std::exchange(o.piene_, 0)),
           maschera_(std::exchange(o.maschera_, 0)),
           spostamento_(std::exchange(o.spostamento_, 0)),
@@ -172,6 +173,7 @@ public:
         voci_ = std::move(o.voci_);
         celle_ = std::move(o.celle_);
         testi_ = std::move(o.testi_);
+        morti_ = std::exchange(o.morti_, 0);
         piene_ = std::exchange(o.piene_, 0);
         maschera_ = std::exchange(o.maschera_, 0);
         spostamento_ = std::exchange(o.spostamento_, 0);
@@ -387,14 +389,32 @@ private:
     // The key of cell `i` and its item taken out: the items after it move up one place.
     void Togli(size_t i) {
         const uint32_t indice = celle_[i].indice;
+        const uint32_t lunghezza = celle_[i].lunghezza;
         voci_.erase(voci_.begin() + static_cast<long>(indice));
         Svuota(i);
         for (Cella& c : celle_)
             if (c.hash != 0 && c.indice > indice) --c.indice;
+        if (lunghezza > 16) {
+            morti_ += lunghezza;
+            if (morti_ > 256 && morti_ * 2 > testi_.size()) Compatta();
+        }
         versione_ = NuovaVersione();
     }
+    // The keys' text made anew of the keys still there, once the keys removed hold most of it.
+    void Compatta() {
+        std::string vivi;
+        vivi.reserve(testi_.size() - morti_);
+        for (Cella& c : celle_)
+            if (c.hash != 0 && c.lunghezza > 16) {
+                const size_t inizio = vivi.size();
+                vivi.append(testi_, static_cast<size_t>(c.primo), c.lunghezza);
+                c.primo = inizio;
+            }
+        testi_ = std::move(vivi);
+        morti_ = 0;
+    }
     // The cell emptied, and the keys probed past it moved back so that no probe stops short of them.
-    // (A longer key's bytes stay in the keys' text, unused.)
+    // (A longer key's bytes stay in the keys' text, unused until Compatta.)
     void Svuota(size_t i) {
         const size_t maschera = maschera_;
         celle_[i] = Cella{};
@@ -411,6 +431,7 @@ private:
     std::vector<Puntatore> voci_;
     std::vector<Cella> celle_;
     std::string testi_;  // the keys of more than sixteen bytes, folded, one after another
+    size_t morti_ = 0;   // the bytes of testi_ of keys removed
     size_t piene_ = 0;
     size_t maschera_ = 0;  // the table's size less one
     int spostamento_ = 0;  // 64 less the bits of the table's size, once it has cells

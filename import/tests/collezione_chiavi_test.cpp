@@ -185,6 +185,11 @@ TEST(CollezioneChiavi, KeysPutBeforeAndAfterOthersKeepTheirPlacesAsAListHoldsThe
     controlla(c, "inseriti di nuovo");
     EXPECT_LT(copia.Count(), c.Count());
     EXPECT_FALSE(copia.Contiene(chiave(0)));
+    // Most keys removed: the long keys left are still found where they are kept.
+    for (int n = 0; n < 300; ++n)
+        if (n % 7 && std::erase(lista, chiave(n)) == 1) ASSERT_TRUE(c.Remove(chiave(n))) << chiave(n);
+    controlla(c, "quasi tutti tolti");
+    for (int n = 0; n < 300; ++n) EXPECT_EQ(c.Contiene(chiave(n)), std::count(lista.begin(), lista.end(), chiave(n)) == 1);
 }
 
 }  // namespace
