@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -94,9 +95,7 @@ inline bool StessiByte(std::string_view a, std::string_view b) {
 }
 
 // The key folded where it lies, as PiegaChiave folds it, eight bytes at a time.
-inline void PiegaInPosto(std::string& k) {
-    char* p = k.data();
-    const size_t n = k.size();
+inline void PiegaInPosto(char* p, size_t n) {
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const uint64_t w = PiegaOtto(OttoDa(p + i));
@@ -104,6 +103,7 @@ inline void PiegaInPosto(std::string& k) {
     }
     for (; i < n; ++i) p[i] = kTabellaPiega[static_cast<unsigned char>(p[i])];
 }
+inline void PiegaInPosto(std::string& k) { PiegaInPosto(k.data(), k.size()); }
 
 // Hash and equality of keys as they fold, for the look-ups: the key asked for is folded as it is
 // read instead of being copied folded first (the engine looks keys up many times per value), eight
@@ -158,23 +158,29 @@ public:
     CollezioneChiavi(CollezioneChiavi&& o) noexcept
         : voci_(std::move(o.voci_)),
           celle_(std::move(o.celle_)),
+          testi_(std::move(o.testi_)),
+          morti_(std::exchange(o.morti_, 0)),
           piene_(std::exchange(o.piene_, 0)),
           maschera_(std::exchange(o.maschera_, 0)),
           spostamento_(std::exchange(o.spostamento_, 0)),
           versione_(std::exchange(o.versione_, NuovaVersione())) {
         o.voci_.clear();
         o.celle_.clear();
+        o.testi_.clear();
     }
     CollezioneChiavi& operator=(CollezioneChiavi&& o) noexcept {
         if (this == &o) return *this;
         voci_ = std::move(o.voci_);
         celle_ = std::move(o.celle_);
+        testi_ = std::move(o.testi_);
+        morti_ = std::exchange(o.morti_, 0);
         piene_ = std::exchange(o.piene_, 0);
         maschera_ = std::exchange(o.maschera_, 0);
         spostamento_ = std::exchange(o.spostamento_, 0);
         versione_ = std::exchange(o.versione_, NuovaVersione());
         o.voci_.clear();
         o.celle_.clear();
+        o.testi_.clear();
         return *this;
     }
 
@@ -190,44 +196,48 @@ public:
     Esito Inserisci(std::string_view chiave, Puntatore p, std::string_view prima = {},
                     std::string_view dopo = {}) {
         if (chiave.empty()) return Esito::ChiaveVuota;
-        if (prima.empty() && dopo.empty() && chiave.size() <= 16) {
-            // At the end, a key of up to sixteen bytes: found and stored in Trova's words.
-            Riserva();
-            const Corta c = Parole(chiave);
-            const size_t i = CercaCorta(chiave.size(), c);
-            if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
-            std::string k(chiave);
-            if (k.size() < 8) {
-                PiegaInPosto(k);
-            } else {
-                std::memcpy(k.data(), &c.primo, 8);
-                std::memcpy(k.data() + k.size() - 8, &c.ultimo, 8);
-            }
-            Riempi(i, c.hash, std::move(k), p);
-            voci_.push_back(std::move(p));
-            versione_ = NuovaVersione();
-            return Esito::Inserito;
+        size_t dove = voci_.size();
+        if (!prima.empty() || !dopo.empty()) {
+            if (Trova(chiave)) return Esito::ChiaveOccupata;
+            const Cella* r = Trova(prima.empty() ? dopo : prima);
+            if (!r) return Esito::RiferimentoAssente;
+            dove = r->indice + (prima.empty() ? 1 : 0);
         }
-        std::string k(chiave);
-        PiegaInPosto(k);
-        const uint64_t h = Hash(k);
-        if (prima.empty() && dopo.empty()) {
-            // At the end: one look-up both tells a taken key and finds the cell of the new one.
-            Riserva();
-            const size_t i = Cerca(k, h);
-            if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
-            Riempi(i, h, std::move(k), p);
-            voci_.push_back(std::move(p));
-            versione_ = NuovaVersione();
-            return Esito::Inserito;
-        }
-        if (Trova(k)) return Esito::ChiaveOccupata;
-        long i = Posizione(prima.empty() ? dopo : prima);
-        if (i < 0) return Esito::RiferimentoAssente;
-        const size_t dove = static_cast<size_t>(i) + (prima.empty() ? 1 : 0);
-        voci_.insert(voci_.begin() + static_cast<long>(dove), p);
         Riserva();
-        Riempi(Cerca(k, h), h, std::move(k), std::move(p));
+        Cella nuova{};
+        size_t i;
+        if (chiave.size() <= 16) {
+            // A key of up to sixteen bytes: found and stored in Trova's words.
+            const Corta c = Parole(chiave);
+            i = CercaCorta(chiave.size(), c);
+            if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
+            nuova = {c.hash, c.primo, c.ultimo, static_cast<uint32_t>(chiave.size()), 0};
+        } else {
+            // A longer key folded at the end of the keys' text, and taken back from it when the
+            // key is there already.
+            const size_t inizio = testi_.size();
+            testi_.append(chiave);
+            char* t = testi_.data() + inizio;
+            PiegaInPosto(t, chiave.size());
+            const std::string_view k(t, chiave.size());
+            const uint64_t h = Hash(k);
+            i = Cerca(k, h);
+            if (celle_[i].hash != 0) {
+                testi_.resize(inizio);
+                return Esito::ChiaveOccupata;
+            }
+            nuova = {h, inizio, 0, static_cast<uint32_t>(chiave.size()), 0};
+        }
+        if (dove == voci_.size()) {
+            voci_.push_back(std::move(p));
+        } else {
+            voci_.insert(voci_.begin() + static_cast<long>(dove), std::move(p));
+            for (Cella& c : celle_)
+                if (c.hash != 0 && c.indice >= dove) ++c.indice;
+        }
+        nuova.indice = static_cast<uint32_t>(dove);
+        celle_[i] = nuova;
+        ++piene_;
         versione_ = NuovaVersione();
         return Esito::Inserito;
     }
@@ -235,7 +245,7 @@ public:
     // nullptr when there is no such item.
     Puntatore Item(std::string_view chiave) const {
         const Cella* c = Trova(chiave);
-        return c ? c->voce : nullptr;
+        return c ? voci_[c->indice] : nullptr;
     }
     Puntatore Item(long posizione) const {
         if (posizione < 1 || posizione > Count()) return nullptr;
@@ -261,21 +271,17 @@ public:
     bool Remove(std::string_view chiave) {
         const Cella* c = Trova(chiave);
         if (!c) return false;
-        std::erase(voci_, c->voce);
-        Svuota(static_cast<size_t>(c - celle_.data()));
-        versione_ = NuovaVersione();
+        Togli(static_cast<size_t>(c - celle_.data()));
         return true;
     }
     bool Remove(long posizione) {
-        Puntatore p = Item(posizione);
-        if (!p) return false;
+        if (!Item(posizione)) return false;
+        const auto indice = static_cast<uint32_t>(posizione - 1);
         for (size_t i = 0; i < celle_.size(); ++i)
-            if (celle_[i].hash != 0 && celle_[i].voce == p) {
-                Svuota(i);
+            if (celle_[i].hash != 0 && celle_[i].indice == indice) {
+                Togli(i);
                 break;
             }
-        voci_.erase(voci_.begin() + (posizione - 1));
-        versione_ = NuovaVersione();
         return true;
     }
 
@@ -285,15 +291,23 @@ public:
 
 private:
     // The index of the keys: an open-addressed table of a power-of-two size, at most half full, each
-    // folded key in a cell of its own with its hash and its item, found by probing the cells after
-    // the one its hash points to. A table of nodes would cost an allocation for every key inserted
-    // and a walk through scattered nodes for every look-up; the engine inserts a found value and
-    // looks keys up many times for every slot of a file.
+    // folded key in a cell of its own with its hash and its item's place in the list, found by
+    // probing the cells after the one its hash points to. A table of nodes would cost an allocation
+    // for every key inserted and a walk through scattered nodes for every look-up; the engine
+    // inserts a found value and looks keys up many times for every slot of a file. The cells hold
+    // plain words only: a key of up to sixteen bytes (codes, letters) lies folded in the cell
+    // itself, a longer one in the keys' text, so that neither growing the table nor letting it go
+    // touches a text or an item.
     struct Cella {
-        uint64_t hash = 0;  // 0: an empty cell (no key hashes to 0, see Hash)
-        std::string chiave;  // folded
-        Puntatore voce;
+        uint64_t hash;  // 0: an empty cell (no key hashes to 0, see Hash)
+        // Up to sixteen bytes, the words of Parole; longer, `primo` is where the folded key
+        // begins in the keys' text.
+        uint64_t primo;
+        uint64_t ultimo;
+        uint32_t lunghezza;
+        uint32_t indice;  // the item's place in the list, from 0
     };
+    static_assert(std::is_trivially_copyable_v<Cella> && std::is_trivially_destructible_v<Cella>);
 
     static uint64_t Hash(std::string_view k) {
         const uint64_t h = HashPiegato{}(k);
@@ -304,39 +318,32 @@ private:
     size_t Casa(uint64_t h) const { return static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> spostamento_); }
     // Whether the key asked for folds to the stored key, which is folded already: only the key
     // asked for is folded, as it is read.
-    static bool UgualeAPiegata(std::string_view k, const std::string& piegata) {
+    static bool UgualeAPiegata(std::string_view k, const char* p) {
         const size_t n = k.size();
-        if (n != piegata.size()) return false;
-        const char* p = piegata.data();
-        if (n < 8) return PiegaOtto(CortoDa(k.data(), n)) == CortoDa(p, n);
         size_t i = 0;
         for (; i + 8 <= n; i += 8)
             if (PiegaOtto(OttoDa(k.data() + i)) != OttoDa(p + i)) return false;
         return i == n || PiegaOtto(OttoDa(k.data() + n - 8)) == OttoDa(p + n - 8);
     }
-    // The cell of the key, or the empty cell where the probe for it ends. The table has cells and
-    // at least one of them is empty.
+    // The cell of a key of more than sixteen bytes, or the empty cell where the probe for it ends.
+    // The table has cells and at least one of them is empty.
     size_t Cerca(std::string_view k, uint64_t h) const {
         const Cella* celle = celle_.data();
         for (size_t i = Casa(h);; i = (i + 1) & maschera_) {
             const Cella& c = celle[i];
-            if (c.hash == 0 || (c.hash == h && UgualeAPiegata(k, c.chiave))) return i;
+            if (c.hash == 0) return i;
+            if (c.hash == h && c.lunghezza == k.size() && UgualeAPiegata(k, testi_.data() + c.primo)) return i;
         }
     }
     const Cella* Trova(std::string_view k) const {
         if (piene_ == 0) return nullptr;
         const size_t n = k.size();
-        if (n > 16) {
-            const Cella& c = celle_[Cerca(k, Hash(k))];
-            return c.hash != 0 ? &c : nullptr;
-        }
-        const Cella& c = celle_[CercaCorta(n, Parole(k))];
+        const Cella& c = celle_[n > 16 ? Cerca(k, Hash(k)) : CercaCorta(n, Parole(k))];
         return c.hash != 0 ? &c : nullptr;
     }
     // A key of up to sixteen bytes, as codes and letters are, folded once into the one or two
-    // words (CortoDa below eight) that HashPiegato mixes, and its hash as Hash gives it; the
-    // stored keys, folded already, are compared with those words (from eight bytes on, the first
-    // and the last eight).
+    // words (CortoDa below eight) that HashPiegato mixes, and its hash as Hash gives it: what its
+    // cell holds.
     struct Corta {
         uint64_t primo, ultimo, hash;
     };
@@ -354,17 +361,8 @@ private:
         for (size_t i = Casa(k.hash);; i = (i + 1) & maschera_) {
             const Cella& c = celle[i];
             if (c.hash == 0) return i;
-            if (c.hash != k.hash || c.chiave.size() != n) continue;
-            const char* p = c.chiave.data();
-            if ((n < 8 ? CortoDa(p, n) : OttoDa(p)) == k.primo && (n <= 8 || OttoDa(p + n - 8) == k.ultimo)) return i;
+            if (c.hash == k.hash && c.lunghezza == n && c.primo == k.primo && c.ultimo == k.ultimo) return i;
         }
-    }
-    void Riempi(size_t i, uint64_t h, std::string&& k, Puntatore p) {
-        Cella& c = celle_[i];
-        c.hash = h;
-        c.chiave = std::move(k);
-        c.voce = std::move(p);
-        ++piene_;
     }
     // Room for one key more, the table kept at most half full. A small table grows fourfold: the
     // collections the scan and the map reading fill are made anew for every declaration, and each
@@ -381,14 +379,42 @@ private:
         spostamento_ = 64;
         for (size_t k = celle_.size(); k > 1; k >>= 1) --spostamento_;
         maschera_ = celle_.size() - 1;
-        for (Cella& c : vecchie) {
+        for (const Cella& c : vecchie) {
             if (c.hash == 0) continue;
             size_t i = Casa(c.hash);
             while (celle_[i].hash != 0) i = (i + 1) & maschera_;
-            celle_[i] = std::move(c);
+            celle_[i] = c;
         }
     }
+    // The key of cell `i` and its item taken out: the items after it move up one place.
+    void Togli(size_t i) {
+        const uint32_t indice = celle_[i].indice;
+        const uint32_t lunghezza = celle_[i].lunghezza;
+        voci_.erase(voci_.begin() + static_cast<long>(indice));
+        Svuota(i);
+        for (Cella& c : celle_)
+            if (c.hash != 0 && c.indice > indice) --c.indice;
+        if (lunghezza > 16) {
+            morti_ += lunghezza;
+            if (morti_ > 256 && morti_ * 2 > testi_.size()) Compatta();
+        }
+        versione_ = NuovaVersione();
+    }
+    // The keys' text made anew of the keys still there, once the keys removed hold most of it.
+    void Compatta() {
+        std::string vivi;
+        vivi.reserve(testi_.size() - morti_);
+        for (Cella& c : celle_)
+            if (c.hash != 0 && c.lunghezza > 16) {
+                const size_t inizio = vivi.size();
+                vivi.append(testi_, static_cast<size_t>(c.primo), c.lunghezza);
+                c.primo = inizio;
+            }
+        testi_ = std::move(vivi);
+        morti_ = 0;
+    }
     // The cell emptied, and the keys probed past it moved back so that no probe stops short of them.
+    // (A longer key's bytes stay in the keys' text, unused until Compatta.)
     void Svuota(size_t i) {
         const size_t maschera = maschera_;
         celle_[i] = Cella{};
@@ -396,22 +422,16 @@ private:
         for (size_t j = (i + 1) & maschera; celle_[j].hash != 0; j = (j + 1) & maschera) {
             // A key whose own cell lies after the empty one, up to where it is, stays.
             if (((j - Casa(celle_[j].hash)) & maschera) < ((j - i) & maschera)) continue;
-            celle_[i] = std::move(celle_[j]);
+            celle_[i] = celle_[j];
             celle_[j] = Cella{};
             i = j;
         }
     }
 
-    long Posizione(std::string_view chiave) const {
-        Puntatore p = Item(chiave);
-        for (size_t i = 0; p && i < voci_.size(); ++i)
-            if (voci_[i] == p) return static_cast<long>(i);
-        return -1;
-    }
-
     std::vector<Puntatore> voci_;
-    // Declared after the items: destroyed first, the items then go in their order.
     std::vector<Cella> celle_;
+    std::string testi_;  // the keys of more than sixteen bytes, folded, one after another
+    size_t morti_ = 0;   // the bytes of testi_ of keys removed
     size_t piene_ = 0;
     size_t maschera_ = 0;  // the table's size less one
     int spostamento_ = 0;  // 64 less the bits of the table's size, once it has cells

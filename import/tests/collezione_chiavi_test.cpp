@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,78 @@ TEST(CollezioneChiavi, KeysRemovedAndInsertedAgainAreFoundAsAListHoldsThem) {
     EXPECT_EQ(c.Inserisci(lista.front(), std::make_shared<std::string>(lista.front())),
               CollezioneChiavi<std::string>::Esito::Inserito);
     EXPECT_TRUE(c.Contiene(lista.front()));
+}
+
+// Keys short and long (past sixteen bytes, kept apart from the table), put at the end, before
+// and after others, some refused as taken, removed by key and by position: after each step the
+// collection, a copy of it and a plain list kept beside it hold the same keys in the same order,
+// each found under its key in any case, each in its place.
+TEST(CollezioneChiavi, KeysPutBeforeAndAfterOthersKeepTheirPlacesAsAListHoldsThem) {
+    using C = CollezioneChiavi<std::string>;
+    C c;
+    std::vector<std::string> lista;
+    auto controlla = [&](const C& col, const std::string& passo) {
+        ASSERT_EQ(col.Count(), static_cast<long>(lista.size())) << passo;
+        for (size_t i = 0; i < lista.size(); ++i) {
+            const std::string& k = lista[i];
+            ASSERT_EQ(*col.Item(static_cast<long>(i + 1)), k) << passo;
+            std::string altra = k;
+            for (char& ch : altra) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            const auto p = col.Item(altra);
+            ASSERT_TRUE(p) << passo << " " << k;
+            EXPECT_EQ(p, col.Item(static_cast<long>(i + 1))) << passo << " " << k;
+        }
+    };
+    auto chiave = [](int n) {
+        const std::string k = "k" + std::to_string(n * 7919 % 1000) + "_" + std::to_string(n);
+        return n % 2 ? k : "fornitura$dichiarazione$quadro$" + k;
+    };
+    for (int n = 0; n < 300; ++n) {
+        const std::string k = chiave(n);
+        auto p = std::make_shared<std::string>(k);
+        if (lista.empty() || n % 4 == 0) {
+            ASSERT_EQ(c.Inserisci(k, p), C::Esito::Inserito);
+            lista.push_back(k);
+        } else {
+            const size_t r = static_cast<size_t>(n * 31) % lista.size();
+            const bool prima = n % 4 == 1;
+            ASSERT_EQ(prima ? c.Inserisci(k, p, lista[r]) : c.Inserisci(k, p, {}, lista[r]), C::Esito::Inserito);
+            lista.insert(lista.begin() + static_cast<long>(r + (prima ? 0 : 1)), k);
+        }
+        // A key taken, short or long, and an absent reference: nothing changes.
+        EXPECT_EQ(c.Inserisci(lista[static_cast<size_t>(n) % lista.size()], std::make_shared<std::string>("x")),
+                  C::Esito::ChiaveOccupata);
+        EXPECT_EQ(c.Inserisci("nuova" + k, std::make_shared<std::string>("x"), "assente" + k), C::Esito::RiferimentoAssente);
+        EXPECT_EQ(c.Inserisci("nuova" + k, std::make_shared<std::string>("x"), {}, "assente" + k),
+                  C::Esito::RiferimentoAssente);
+    }
+    controlla(c, "inseriti");
+    for (int n = 0; n < 300; n += 5) {
+        // (A key removed by position before is not there to be removed.)
+        ASSERT_EQ(c.Remove(chiave(n)), std::erase(lista, chiave(n)) == 1) << chiave(n);
+        EXPECT_FALSE(c.Contiene(chiave(n)));
+        const long pos = 1 + (n * 13) % static_cast<long>(lista.size());
+        ASSERT_TRUE(c.Remove(pos));
+        EXPECT_FALSE(c.Contiene(lista[static_cast<size_t>(pos - 1)]));
+        lista.erase(lista.begin() + (pos - 1));
+    }
+    EXPECT_FALSE(c.Remove(0L));
+    EXPECT_FALSE(c.Remove(static_cast<long>(lista.size()) + 1));
+    controlla(c, "tolti");
+    const C copia = c;
+    for (int n = 0; n < 300; n += 10) {
+        if (c.Contiene(chiave(n))) continue;
+        ASSERT_EQ(c.Inserisci(chiave(n), std::make_shared<std::string>(chiave(n)), {}, lista.front()), C::Esito::Inserito);
+        lista.insert(lista.begin() + 1, chiave(n));
+    }
+    controlla(c, "inseriti di nuovo");
+    EXPECT_LT(copia.Count(), c.Count());
+    EXPECT_FALSE(copia.Contiene(chiave(0)));
+    // Most keys removed: the long keys left are still found where they are kept.
+    for (int n = 0; n < 300; ++n)
+        if (n % 7 && std::erase(lista, chiave(n)) == 1) ASSERT_TRUE(c.Remove(chiave(n))) << chiave(n);
+    controlla(c, "quasi tutti tolti");
+    for (int n = 0; n < 300; ++n) EXPECT_EQ(c.Contiene(chiave(n)), std::count(lista.begin(), lista.end(), chiave(n)) == 1);
 }
 
 }  // namespace

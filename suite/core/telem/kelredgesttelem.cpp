@@ -99,23 +99,83 @@ private:
     int fd_;
 };
 
+// The room of the bytes kept, handed back when their last holder lets them go, and given to the
+// next file kept: one declarant's file after another takes the room of one before it instead of
+// making and freeing room of its size each time. Only room of up to 1 MB (a few hundred records,
+// one declarant's return) is kept, and one room at a time.
+constexpr size_t kMassimoScorta = 1u << 20;
+std::mutex& MutexScorta() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::unique_ptr<std::string>& Scorta() {
+    static auto* s = new std::unique_ptr<std::string>;
+    return *s;
+}
+// The text the bytes kept are read into: the room handed back, or a new one.
+std::unique_ptr<std::string> PrendiScorta() {
+    const std::lock_guard<std::mutex> blocco(MutexScorta());
+    std::unique_ptr<std::string> s = std::move(Scorta());
+    return s ? std::move(s) : std::make_unique<std::string>();
+}
+void RendiScorta(std::string* s) {
+    std::unique_ptr<std::string> reso(s);
+    if (reso->capacity() > kMassimoScorta) return;
+    const std::lock_guard<std::mutex> blocco(MutexScorta());
+    Scorta().swap(reso);
+}
+
+// One record of a file of `n`, the `i`-th from 0, as FileBenFormato wants it; the header tells
+// `f24`.
+bool RecordBuono(std::string_view r, uintmax_t i, uintmax_t n, bool& f24) {
+    if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
+    if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
+    if (i == 0) {
+        if (r[0] != 'A') return false;
+        f24 = r.compare(InizioFornitura, 3, "F24") == 0;
+    }
+    if (i + 1 == n && r[0] != 'Z') return false;
+    return !RecordDiQuadro(r[0], f24) || Cifre(r.substr(InizioModulo, LarghezzaModulo));
+}
+
 // The check of FileBenFormato over a file whose stat is `firma`; a file it accepts that is small
 // enough is left in `tenuto` (when given), so that a run does not open and read it again.
-bool Controlla(const char* file, const records::FirmaFile& firma, std::string* tenuto) {
+bool Controlla(const char* file, const records::FirmaFile& firma, std::shared_ptr<const std::string>* tenuto) {
     if (!firma.regolare) return false;
     const auto dimensione = static_cast<uintmax_t>(firma.dimensione);
     if (dimensione == 0 || dimensione % LunghezzaRecord != 0) return false;
     Lettura in(file);
     if (!in.Aperta()) return false;
+    const uintmax_t n = dimensione / LunghezzaRecord;
+    bool f24 = false;
+    if (tenuto && dimensione <= kMassimoScorta) {
+        // A file kept of up to the room handed back: read at once into that room (written over,
+        // only what it lacks of the file's size cleared first) and checked where it lies.
+        std::unique_ptr<std::string> intero = PrendiScorta();
+        intero->resize(static_cast<size_t>(dimensione));
+        if (!in.Leggi(intero->data(), intero->size())) {
+            RendiScorta(intero.release());
+            return false;
+        }
+        const std::string_view tutto(*intero);
+        for (uintmax_t i = 0; i < n; ++i)
+            if (!RecordBuono(tutto.substr(static_cast<size_t>(i) * LunghezzaRecord, LunghezzaRecord), i, n, f24)) {
+                RendiScorta(intero.release());
+                return false;
+            }
+        *tenuto = std::shared_ptr<const std::string>(intero.release(), [](const std::string* s) {
+            // Made as a text that can change (PrendiScorta): its room is handed back as such.
+            RendiScorta(const_cast<std::string*>(s));
+        });
+        return true;
+    }
     // Read a block of records at a time; the records of a file kept are taken into room made
     // for the whole file at once and not cleared first (a text of the file's size would be filled
     // with zeros only to be written over).
     const bool tieni = tenuto && dimensione <= kMassimoTenuto;
-    const uintmax_t n = dimensione / LunghezzaRecord;
     char blocco[kRecordPerBlocco * LunghezzaRecord];
     std::string intero;
     if (tieni) intero.reserve(static_cast<size_t>(dimensione));
-    bool f24 = false;
     for (uintmax_t i = 0; i < n; ++i) {
         const size_t nelBlocco = static_cast<size_t>(i % kRecordPerBlocco);
         if (nelBlocco == 0) {
@@ -124,20 +184,13 @@ bool Controlla(const char* file, const records::FirmaFile& firma, std::string* t
         }
         const std::string_view r(blocco + nelBlocco * LunghezzaRecord, LunghezzaRecord);
         if (tieni) intero.append(r);
-        if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
-        if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
-        if (i == 0) {
-            if (r[0] != 'A') return false;
-            f24 = r.compare(InizioFornitura, 3, "F24") == 0;
-        }
-        if (i + 1 == n && r[0] != 'Z') return false;
-        if (RecordDiQuadro(r[0], f24) && !Cifre(r.substr(InizioModulo, LarghezzaModulo))) return false;
+        if (!RecordBuono(r, i, n, f24)) return false;
     }
-    if (tieni) *tenuto = std::move(intero);
+    if (tieni) *tenuto = std::make_shared<const std::string>(std::move(intero));
     return true;
 }
 
-bool Controlla(const char* file, std::string* tenuto) {
+bool Controlla(const char* file, std::shared_ptr<const std::string>* tenuto) {
     const auto firma = records::FirmaDi(file);
     return firma && Controlla(file, *firma, tenuto);
 }
@@ -175,10 +228,9 @@ std::optional<std::shared_ptr<const std::string>> ControllaTenendo(const std::st
     }
     // Whether the file can be known again by its stat, asked before it is read.
     const bool stabile = records::Stabile(*firma);
-    std::string contenuto;
-    if (!Controlla(percorso.c_str(), *firma, &contenuto)) return std::nullopt;
-    if (contenuto.empty()) return std::shared_ptr<const std::string>();
-    auto tenuto = std::make_shared<const std::string>(std::move(contenuto));
+    std::shared_ptr<const std::string> tenuto;
+    if (!Controlla(percorso.c_str(), *firma, &tenuto)) return std::nullopt;
+    if (!tenuto) return tenuto;
     const std::lock_guard<std::mutex> blocco(MutexAccettato());
     if (stabile && tenuto->size() <= kMassimoRicordato)
         UltimoAccettato() = FileAccettato{percorso, *firma, tenuto};

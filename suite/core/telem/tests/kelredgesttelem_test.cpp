@@ -180,6 +180,36 @@ TEST_F(GestTelem, AFileAcceptedBeforeIsTakenAnewOnceChangedOnDisk) {
     EXPECT_EQ(messaggi->Mostrati()[0].testo, "Il file selezionato è corrotto\n" + File("rotto").string());
 }
 
+TEST_F(GestTelem, TheBytesKeptAreTheFilesWhateverWasKeptBeforeAndStayWhileHeld) {
+    // The room of bytes let go is taken by the next file kept: a longer or a shorter file, or one
+    // refused in between, gives its own bytes, and bytes still held are not written over.
+    std::vector<std::string> lungo = Buono();
+    for (int r = 2; r <= 6; ++r) lungo.insert(lungo.end() - 2, Riga('D', kCf, r, {{"RU001001", std::to_string(r)}}));
+    std::vector<std::string> rotto = lungo;
+    rotto[3][700] = '\r';
+    const std::pair<const char*, const std::vector<std::string>*> file[] = {
+        {"breve", nullptr}, {"lungo", &lungo}, {"rotto", &rotto}, {"breve2", nullptr}, {"lungo2", &lungo}};
+    const std::vector<std::string> buono = Buono();
+    for (const auto& [nome, record] : file) telematico_prova::Scrivi(File(nome), record ? *record : buono);
+    auto suDisco = [&](const char* nome) {
+        std::ifstream in(File(nome), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::shared_ptr<const std::string> tenuto;  // the first file's bytes, held through the others
+    for (const auto& [nome, record] : file) {
+        gesttelem::FileTelematicoSuite f;
+        const bool accettato = f.ApriFile(File(nome).string(), true);
+        EXPECT_EQ(accettato, record != &rotto) << nome;
+        if (!accettato) continue;
+        const auto letto = f.PrendiContenuto(File(nome).string());
+        ASSERT_NE(letto, nullptr) << nome;
+        EXPECT_EQ(*letto, suDisco(nome)) << nome;
+        if (!tenuto) tenuto = letto;
+    }
+    EXPECT_EQ(*tenuto, suDisco("breve"));
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+}
+
 TEST_F(GestTelem, DeclarationsAreNumberedCurrentAndFoundByTheirTrimmedTaxCode) {
     ASSERT_TRUE(RegistraInUnica("12345678901", 42));
     gesttelem::FileTelematicoSuite f;
