@@ -1752,7 +1752,10 @@ int Pds::Apri(int n, bool secondo) {
         errore_ = "L'archivio " + a->nome + " non corrisponde al descrittore " + desc_->nome;
         return -1;
     }
-    (secondo ? secondi_ : handle_).emplace_back(n, h);
+    // Room for every archive of the descriptor at the first open: the engines open them all.
+    auto& maniglie = secondo ? secondi_ : handle_;
+    if (maniglie.capacity() == 0) maniglie.reserve(desc_->archivi.size());
+    maniglie.emplace_back(n, h);
     return h;
 }
 
