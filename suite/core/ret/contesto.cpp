@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -50,24 +49,6 @@ void CopiaC(char* dst, int massimo, std::string_view s) {
 
 void Intero4(char* dst, long v) { stlong(v, dst); }
 
-// Zeroes `n` bytes as memset does, writing only the blocks of 64 bytes that are not zero already:
-// the structures are refilled on every computation and, of their 17-19 KB, only the few fields
-// filled in here (or what a library wrote through its pointer) are not zero from the last time.
-void Azzera(char* p, size_t n) {
-    constexpr size_t kBlocco = 64;
-    size_t i = 0;
-    for (; i + kBlocco <= n; i += kBlocco) {
-        uint64_t o = 0;
-        for (size_t k = 0; k < kBlocco; k += 8) {
-            uint64_t w;
-            std::memcpy(&w, p + i + k, 8);
-            o |= w;
-        }
-        if (o != 0) std::memset(p + i, 0, kBlocco);
-    }
-    if (i < n) std::memset(p + i, 0, n - i);
-}
-
 // A key given by a library: up to its NUL, at most `massimo` characters, trailing blanks off.
 std::string Chiave(const char* p, size_t massimo) {
     if (!p) return {};
@@ -88,7 +69,7 @@ std::string ProceduraCorrente(Dichiarazione& d) {
 
 void RiempiDichiarazione() {
     char* s = g_dich.data();
-    Azzera(s, g_dich.size());
+    std::memset(s, 0, g_dich.size());
     Testo(s + strdich::CodiceFiscale, 16, "");
     Testo(s + strdich::Cognome, 40, "");
     Testo(s + strdich::Nome, 25, "");
@@ -151,9 +132,9 @@ bool RiempiProcedura(const std::string& chiave) {
     char* s = StrutturaProcedura(chiave);
     // The declarant's record is all blanks below, not zeroed first.
     char* rec = s + strproc::RecordDichiarante;
-    Azzera(s, strproc::RecordDichiarante);
-    Azzera(rec + strproc::LunghezzaRecordDichiarante,
-           strproc::Lunghezza - strproc::RecordDichiarante - strproc::LunghezzaRecordDichiarante);
+    std::memset(s, 0, strproc::RecordDichiarante);
+    std::memset(rec + strproc::LunghezzaRecordDichiarante, 0,
+                strproc::Lunghezza - strproc::RecordDichiarante - strproc::LunghezzaRecordDichiarante);
     TestoC(s + strproc::Chiave, strproc::LunghezzaChiave, chiave);
     std::memset(rec, ' ', strproc::LunghezzaRecordDichiarante);
     Testo(s + strproc::Dich730CodiceFiscale2, 16, "");
