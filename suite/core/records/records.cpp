@@ -1,6 +1,7 @@
 #include "records/records.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -1666,12 +1667,41 @@ DefinizioneArchivio Pds::DefinizioneDa(const Descrittore& d, int archivio) {
 
 namespace {
 
-// Whether an archive on disk is the one the descriptor declares as archive `n`: its record length
-// and, in the order of their numbers, its indexes (as DefinizioneDa lays them). Compared in place:
-// the engines open their descriptors' archives on every computation.
-bool CorrispondeAlDescrittore(const DefinizioneArchivio* su, const Descrittore& d, int n) {
-    const ArchivioDescrittore* a = d.Archivio(n);
+// Whether an archive's index `x` is the descriptor's index `y`.
+bool StessoIndice(const IndiceIsam& x, const IndiceDescrittore& y) {
+    if (x.duplicati != y.duplicati || x.segmenti.size() != y.segmenti.size()) return false;
+    for (size_t s = 0; s < y.segmenti.size(); ++s)
+        if (x.segmenti[s].inizio != y.segmenti[s].inizio || x.segmenti[s].lunghezza != y.segmenti[s].lunghezza ||
+            x.segmenti[s].tipo != y.segmenti[s].tipo)
+            return false;
+    return true;
+}
+
+// Whether an archive on disk is the one the descriptor declares as archive `n` (`a`, or none):
+// its record length and, in the order of their numbers (equal numbers in the descriptor's order),
+// its indexes (as DefinizioneDa lays them). Compared in place: the engines open their
+// descriptors' archives on every computation. The archive's indexes of the descriptor are put in
+// that order in one walk of its indexes; an archive holds few of them.
+bool CorrispondeAlDescrittore(const DefinizioneArchivio* su, const Descrittore& d, int n,
+                              const ArchivioDescrittore* a) {
     if (!su || su->lunghezzaRecord != (a ? a->lunghezzaRecord : 0)) return false;
+    constexpr size_t kPochi = 8;
+    const size_t attesi = su->indici.size();
+    if (attesi <= kPochi) {
+        std::array<const IndiceDescrittore*, kPochi> ordine{};
+        size_t trovati = 0;
+        for (const IndiceDescrittore& y : d.indici) {
+            if (y.archivio != n) continue;
+            if (trovati == attesi) return false;  // more indexes than the archive has
+            size_t i = trovati++;
+            for (; i > 0 && ordine[i - 1]->numero > y.numero; --i) ordine[i] = ordine[i - 1];
+            ordine[i] = &y;
+        }
+        if (trovati != attesi) return false;
+        for (size_t i = 0; i < trovati; ++i)
+            if (!StessoIndice(su->indici[i], *ordine[i])) return false;
+        return true;
+    }
     size_t trovati = 0;
     for (size_t j = 0; j < d.indici.size(); ++j) {
         const IndiceDescrittore& y = d.indici[j];
@@ -1683,13 +1713,7 @@ bool CorrispondeAlDescrittore(const DefinizioneArchivio* su, const Descrittore& 
             const IndiceDescrittore& z = d.indici[k];
             if (z.archivio == n && (z.numero < y.numero || (z.numero == y.numero && k < j))) ++posto;
         }
-        if (posto >= su->indici.size()) return false;
-        const IndiceIsam& x = su->indici[posto];
-        if (x.duplicati != y.duplicati || x.segmenti.size() != y.segmenti.size()) return false;
-        for (size_t s = 0; s < y.segmenti.size(); ++s)
-            if (x.segmenti[s].inizio != y.segmenti[s].inizio || x.segmenti[s].lunghezza != y.segmenti[s].lunghezza ||
-                x.segmenti[s].tipo != y.segmenti[s].tipo)
-                return false;
+        if (posto >= su->indici.size() || !StessoIndice(su->indici[posto], y)) return false;
     }
     return trovati == su->indici.size();
 }
@@ -1723,12 +1747,15 @@ int Pds::Apri(int n, bool secondo) {
         return -1;
     }
     // The archive on disk must be the one the descriptor declares.
-    if (!CorrispondeAlDescrittore(isam::Definizione(h), *desc_, n)) {
+    if (!CorrispondeAlDescrittore(isam::Definizione(h), *desc_, n, a)) {
         isamcl(h);
         errore_ = "L'archivio " + a->nome + " non corrisponde al descrittore " + desc_->nome;
         return -1;
     }
-    (secondo ? secondi_ : handle_).emplace_back(n, h);
+    // Room for every archive of the descriptor at the first open: the engines open them all.
+    auto& maniglie = secondo ? secondi_ : handle_;
+    if (maniglie.capacity() == 0) maniglie.reserve(desc_->archivi.size());
+    maniglie.emplace_back(n, h);
     return h;
 }
 

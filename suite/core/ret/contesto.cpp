@@ -130,9 +130,12 @@ char* StrutturaProcedura(const std::string& chiave) {
 // Fills the structure of procedure `chiave`; true when the return has it and a declarant is open.
 bool RiempiProcedura(const std::string& chiave) {
     char* s = StrutturaProcedura(chiave);
-    std::memset(s, 0, strproc::Lunghezza);
-    TestoC(s + strproc::Chiave, strproc::LunghezzaChiave, chiave);
+    // The declarant's record is all blanks below, not zeroed first.
     char* rec = s + strproc::RecordDichiarante;
+    std::memset(s, 0, strproc::RecordDichiarante);
+    std::memset(rec + strproc::LunghezzaRecordDichiarante, 0,
+                strproc::Lunghezza - strproc::RecordDichiarante - strproc::LunghezzaRecordDichiarante);
+    TestoC(s + strproc::Chiave, strproc::LunghezzaChiave, chiave);
     std::memset(rec, ' ', strproc::LunghezzaRecordDichiarante);
     Testo(s + strproc::Dich730CodiceFiscale2, 16, "");
     Testo(s + strproc::Con730CodiceFiscale, 16, "");

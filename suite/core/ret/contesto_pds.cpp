@@ -139,6 +139,7 @@ bool CaricaNelContesto(int32_t* contesto, const std::string& nome, bool apriArch
         }
     }
     std::vector<int> ordine;
+    std::array<int32_t, MassimoArchivi> maniglie{};  // the handle of each archive of `ordine`
     if (apriArchivi) {
         if (static_cast<int>(d.archivi.size()) > MassimoArchivi) {
             errore = "Il descrittore \"" + nome + "\" ha troppi archivi";
@@ -148,8 +149,10 @@ bool CaricaNelContesto(int32_t* contesto, const std::string& nome, bool apriArch
         for (const auto& a : d.archivi)
             if (a.numero != primo || !d.Archivio(primo)) ordine.push_back(a.numero);
         // Archive numbers may repeat a logical archive; each number gets a handle of its own.
-        for (int n : ordine) {
-            if (set->ApriArchivio(n) < 0) {
+        for (size_t i = 0; i < ordine.size(); ++i) {
+            const int n = ordine[i];
+            maniglie[i] = set->ApriArchivio(n);
+            if (maniglie[i] < 0) {
                 errore = "Errore in fase di apertura dell'archivio \"" + d.Archivio(n)->nome + "\"";
                 return false;  // the set closes what it opened
             }
@@ -171,8 +174,7 @@ bool CaricaNelContesto(int32_t* contesto, const std::string& nome, bool apriArch
     }
     if (apriArchivi) {
         for (int i = 0; i < MassimoArchivi; ++i) c->slot[SlotArchivio(i)] = NessunHandle;
-        for (size_t i = 0; i < ordine.size(); ++i)
-            c->slot[SlotArchivio(static_cast<int>(i))] = set->ApriArchivio(ordine[i]);
+        for (size_t i = 0; i < ordine.size(); ++i) c->slot[SlotArchivio(static_cast<int>(i))] = maniglie[i];
         c->precedenti.clear();  // the archives they held are no longer published
         c->set = std::move(set);  // the previous set (if any) closes its archives
     } else {

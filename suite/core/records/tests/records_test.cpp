@@ -547,6 +547,35 @@ TEST_F(RecordTest, OgniDifferenzaDalDescrittoreRifiutaLArchivio) {
     }
 }
 
+// Indexes declared out of the order of their numbers, among another archive's: the archive on
+// disk holds them by number, and only so does it open.
+TEST_F(RecordTest, GliIndiciDichiaratiFuoriOrdineSiConfrontanoPerNumero) {
+    ScriviDescrittore(radice_ / "descrittori", "ordine.x",
+                      "DESCRITTORE ORDINE\nARCHIVIO 0 /usr/diz4/ordine 40\nARCHIVIO 1 /usr/diz4/altro 40\n"
+                      "INDICE 0 2 C DUPLICATI C:5:3:0\nINDICE 1 0 X X:0:2:0\nINDICE 0 0 A A:0:4:0\n"
+                      "INDICE 1 1 Y DUPLICATI Y:2:2:0\nINDICE 0 1 B DUPLICATI B:4:1:0 B2:9:2:0\n"
+                      "LAYOUT 0 L 0 40\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("ORDINE")) << p.UltimoErrore();
+    const IndiceIsam a{{{0, 4, 0}}, false}, b{{{4, 1, 0}, {9, 2, 0}}, true}, c{{{5, 3, 0}}, true};
+    const std::vector<std::pair<DefinizioneArchivio, bool>> casi = {
+        {{40, {a, b, c}}, true},
+        {{40, {c, a, b}}, false},  // as declared
+        {{40, {a, c, b}}, false},
+        {{40, {a, b}}, false},
+        {{40, {a, b, c, c}}, false},
+    };
+    for (const auto& [def, apre] : casi) {
+        ASSERT_EQ(ais_build("/usr/diz4/ordine", def), 0);
+        {
+            Pds q;
+            ASSERT_TRUE(q.Load("ORDINE"));
+            EXPECT_EQ(q.ApriArchivio(0) >= 0, apre) << def.indici.size() << " " << q.UltimoErrore();
+        }
+        ASSERT_EQ(isam::Elimina("/usr/diz4/ordine"), 0);
+    }
+}
+
 TEST_F(RecordTest, RecordNuovoAOgniRichiesta) {
     Pds p;
     ASSERT_TRUE(p.Load("DEMO"));

@@ -148,6 +148,44 @@ TEST_F(ContestoDichiarazione, LaStrutturaDellaProceduraPortaIlRecordDelDichiaran
     EXPECT_STREQ(vuota, "740QOV");
 }
 
+// A library may write anywhere through the pointers it keeps: every fill gives back the same
+// bytes as the first one, whatever was written over them meanwhile (a byte here and there, a
+// whole structure, its first and last bytes), with or without a declarant.
+TEST_F(ContestoDichiarazione, OgniRiempimentoRifaTuttaLaStruttura) {
+    struct Caso {
+        const char* nome;
+        bool dichiarante;
+        std::vector<std::pair<int, int>> scritture;  // offset, length written over with 'Z'
+    };
+    const std::vector<Caso> casi = {
+        {"byte sparsi", true, {{0, 1}, {63, 2}, {130, 1}, {5000, 1}, {16800, 3}, {17000, 1}}},
+        {"tutta", true, {{0, strdich::Lunghezza}}},
+        {"estremi", true, {{0, 1}, {strdich::Lunghezza - 1, 1}}},
+        {"senza dichiarante", false, {{0, strdich::Lunghezza}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.dichiarante) ApriRossi();
+        else WChiudiDichiarante();
+        char* d = WGetStructDichiarazione();
+        char chiave[21] = "740QOV";
+        char* p = nullptr;
+        WGetStructProcedura(chiave, &p);
+        const std::string dich(d, strdich::Lunghezza), proc(p, strproc::Lunghezza);
+        for (auto [off, lun] : c.scritture) {
+            std::memset(d + off, 'Z', static_cast<size_t>(lun));
+            // The procedure's structure is longer: the same writes, and its last bytes too.
+            std::memset(p + off, 'Z', static_cast<size_t>(lun));
+            std::memset(p + strproc::Lunghezza - lun, 'Z', static_cast<size_t>(lun));
+        }
+        EXPECT_EQ(std::string(WGetStructDichiarazione(), strdich::Lunghezza), dich);
+        char* q = nullptr;
+        WGetStructProcedura(chiave, &q);
+        EXPECT_EQ(q, p);
+        EXPECT_EQ(std::string(q, strproc::Lunghezza), proc);
+    }
+}
+
 TEST_F(ContestoDichiarazione, QuadroAttivoEDescrittoreDelQuadro) {
     ApriRossi();
     dich_->QuadroAttivo("740_RP");
