@@ -9,6 +9,36 @@ namespace {
 
 using ModContr::Stato;
 
+// A quadro of three groups on two archives, the second group a block of six rows.
+const std::vector<std::string>& MappaRQ() {
+    static const std::vector<std::string> righe = {
+        "DESCRITTORE: IMPQE", "QUADRO RQ", "ARCHIVIO \\red3\\qe;0;2;TIPORECORD-E;CODICEFISCALE;1;1;0;;MAN;;",
+        "RQ001001;1;QEIMP1;0", "RQ001002;1;QEIMP2;0",
+        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;6;1;;MUL;;", "RQ002001;1;QXNOTE;0",
+        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-G;CODICEFISCALE;1;1;1;;MUL;;", "RQ009001;1;QXNOTE;0"};
+    return righe;
+}
+// The same with the second group no longer a block of rows and the third's line another.
+const std::vector<std::string>& MappaRQCambiata() {
+    static const std::vector<std::string> righe = [] {
+        std::vector<std::string> r = MappaRQ();
+        r[5] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;1;1;;MUL;;";
+        r[7] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-H;CODICEFISCALE;1;1;1;;MAN;;";
+        return r;
+    }();
+    return righe;
+}
+
+// The map's archive lines read with their records, as the group import reads them: the scans
+// take them up.
+void LeggiArchivi(const std::vector<std::string>& righe) {
+    for (const auto& riga : righe)
+        if (riga.starts_with("ARCHIVIO")) {
+            DescrittoreArchivio d;
+            ASSERT_TRUE(ModContr::GetArchivio(1, riga, d));
+        }
+}
+
 class RicercaCampi : public ImportProva {
 protected:
     void SetUp() override {
@@ -204,15 +234,8 @@ TEST_F(RicercaCampi, AGroupDecisionOfALaterScanFollowsTheArchivesOfItsLines) {
 // again, changed or read again after a reset, and after the archive of the first group's line,
 // or of the later groups' lines only, is made again with other key parts.
 TEST_F(RicercaCampi, DecisionsInsideScansAreThoseOfTheWalksOutsideAnyScan) {
-    const std::vector<std::string> mappaA = {
-        "DESCRITTORE: IMPQE", "QUADRO RQ", "ARCHIVIO \\red3\\qe;0;2;TIPORECORD-E;CODICEFISCALE;1;1;0;;MAN;;",
-        "RQ001001;1;QEIMP1;0", "RQ001002;1;QEIMP2;0",
-        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;6;1;;MUL;;", "RQ002001;1;QXNOTE;0",
-        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-G;CODICEFISCALE;1;1;1;;MUL;;", "RQ009001;1;QXNOTE;0"};
-    // The second group no longer a block of rows, the third's line another.
-    std::vector<std::string> mappaB = mappaA;
-    mappaB[5] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;1;1;;MUL;;";
-    mappaB[7] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-H;CODICEFISCALE;1;1;1;;MAN;;";
+    const std::vector<std::string>& mappaA = MappaRQ();
+    const std::vector<std::string>& mappaB = MappaRQCambiata();
     // Found in the first, second (through its block) and third group, in none, in no quadro.
     const char* const codici[] = {"RQ001001", "RQ003001", "RQ009001", "RQ050001",
                                   "RQ001002", "RQ002001", "RX001001", "RQ003001"};
@@ -222,12 +245,7 @@ TEST_F(RicercaCampi, DecisionsInsideScansAreThoseOfTheWalksOutsideAnyScan) {
         ScriviMappa("cammini", righe);
         ASSERT_TRUE(ModContr::ApriFileLst(1));
         CaricaDescrittori();
-        // Read with their records, as the group import reads them: the scans take them up.
-        for (const auto& riga : righe)
-            if (riga.starts_with("ARCHIVIO")) {
-                DescrittoreArchivio d;
-                ASSERT_TRUE(ModContr::GetArchivio(1, riga, d));
-            }
+        LeggiArchivi(righe);
     };
     auto rifai = [&](int riga) {
         DescrittoreArchivio d;
@@ -295,14 +313,8 @@ TEST_F(RicercaCampi, DecisionsInsideScansAreThoseOfTheWalksOutsideAnyScan) {
 // before a look-up that is not a slot's, before the answers go with a map read again while one is
 // lent, and when the loan ends.
 TEST_F(RicercaCampi, ASlotsDecisionLendsItsDescriptorUntilAnotherLookUpNeedsIt) {
-    const std::vector<std::string> mappaA = {
-        "DESCRITTORE: IMPQE", "QUADRO RQ", "ARCHIVIO \\red3\\qe;0;2;TIPORECORD-E;CODICEFISCALE;1;1;0;;MAN;;",
-        "RQ001001;1;QEIMP1;0", "RQ001002;1;QEIMP2;0",
-        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;6;1;;MUL;;", "RQ002001;1;QXNOTE;0",
-        "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-G;CODICEFISCALE;1;1;1;;MUL;;", "RQ009001;1;QXNOTE;0"};
-    std::vector<std::string> mappaB = mappaA;
-    mappaB[5] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-F;CODICEFISCALE;2;1;1;;MUL;;";
-    mappaB[7] = "ARCHIVIO \\red3\\qeext;0;2;TIPORECORD-H;CODICEFISCALE;1;1;1;;MAN;;";
+    const std::vector<std::string>& mappaA = MappaRQ();
+    const std::vector<std::string>& mappaB = MappaRQCambiata();
     const char* const codici[] = {"RQ001001", "RQ003001", "RQ009001", "RQ050001", "RQ001002", "RQ002001", "RQ001001"};
     auto& s = Stato();
     const auto prova = s.FileTelematico;
@@ -317,11 +329,7 @@ TEST_F(RicercaCampi, ASlotsDecisionLendsItsDescriptorUntilAnotherLookUpNeedsIt) 
         s.Descrittori.assign(2, ModContr::VoceDescrittore{});
         ASSERT_TRUE(ModContr::ApriFileLst(1));
         CaricaDescrittori();
-        for (const auto& riga : righe)
-            if (riga.starts_with("ARCHIVIO")) {
-                DescrittoreArchivio d;
-                ASSERT_TRUE(ModContr::GetArchivio(1, riga, d));
-            }
+        LeggiArchivi(righe);
     };
     auto descrivi = [](const DescrittoreArchivio& a) {
         std::string t = std::to_string(a.TipoArchivio) + "," + std::to_string(a.PrimaRiga) + "," +
