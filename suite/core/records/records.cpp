@@ -1681,41 +1681,25 @@ bool StessoIndice(const IndiceIsam& x, const IndiceDescrittore& y) {
 // its record length and, in the order of their numbers (equal numbers in the descriptor's order),
 // its indexes (as DefinizioneDa lays them). Compared in place: the engines open their
 // descriptors' archives on every computation. The archive's indexes of the descriptor are put in
-// that order in one walk of its indexes; an archive holds few of them.
+// that order in one walk of its indexes; the archives hold five at most.
 bool CorrispondeAlDescrittore(const DefinizioneArchivio* su, const Descrittore& d, int n,
                               const ArchivioDescrittore* a) {
     if (!su || su->lunghezzaRecord != (a ? a->lunghezzaRecord : 0)) return false;
-    constexpr size_t kPochi = 8;
+    std::array<const IndiceDescrittore*, 8> ordine{};
     const size_t attesi = su->indici.size();
-    if (attesi <= kPochi) {
-        std::array<const IndiceDescrittore*, kPochi> ordine{};
-        size_t trovati = 0;
-        for (const IndiceDescrittore& y : d.indici) {
-            if (y.archivio != n) continue;
-            if (trovati == attesi) return false;  // more indexes than the archive has
-            size_t i = trovati++;
-            for (; i > 0 && ordine[i - 1]->numero > y.numero; --i) ordine[i] = ordine[i - 1];
-            ordine[i] = &y;
-        }
-        if (trovati != attesi) return false;
-        for (size_t i = 0; i < trovati; ++i)
-            if (!StessoIndice(su->indici[i], *ordine[i])) return false;
-        return true;
-    }
+    if (attesi > ordine.size()) return false;  // not an archive the archive layer makes
     size_t trovati = 0;
-    for (size_t j = 0; j < d.indici.size(); ++j) {
-        const IndiceDescrittore& y = d.indici[j];
+    for (const IndiceDescrittore& y : d.indici) {
         if (y.archivio != n) continue;
-        ++trovati;
-        // Its place among the archive's indexes by number (equal numbers in the descriptor's order).
-        size_t posto = 0;
-        for (size_t k = 0; k < d.indici.size(); ++k) {
-            const IndiceDescrittore& z = d.indici[k];
-            if (z.archivio == n && (z.numero < y.numero || (z.numero == y.numero && k < j))) ++posto;
-        }
-        if (posto >= su->indici.size() || !StessoIndice(su->indici[posto], y)) return false;
+        if (trovati == attesi) return false;  // more indexes than the archive has
+        size_t i = trovati++;
+        for (; i > 0 && ordine[i - 1]->numero > y.numero; --i) ordine[i] = ordine[i - 1];
+        ordine[i] = &y;
     }
-    return trovati == su->indici.size();
+    if (trovati != attesi) return false;
+    for (size_t i = 0; i < trovati; ++i)
+        if (!StessoIndice(su->indici[i], *ordine[i])) return false;
+    return true;
 }
 
 }  // namespace
