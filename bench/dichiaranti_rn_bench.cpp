@@ -216,8 +216,10 @@ double Motore(bool registra) {
     g_aperti = 0;
     const auto t0 = Orologio::now();
     // The descriptors are looked for and checked once for the whole recomputation, as a batch
-    // job holds them: one edited meanwhile is read at the next one.
+    // job holds them: one edited meanwhile is read at the next one. So are the archives' paths,
+    // and a declarant's read transactions wait for the next one's while no archive changes.
     records::DescrittoriFissi descrittori;
+    isam::LottoLetture lotto;
     for (int n = 1; n <= kDichiaranti; ++n) {
         if (registra) g_registro = &g_letture[static_cast<size_t>(n)];
         Dichiarante(n);

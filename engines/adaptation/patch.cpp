@@ -157,6 +157,9 @@ void PerOgniDichiaranteAperto(int anag, F&& f) {
     std::string a(static_cast<size_t>(isam::LunghezzaRecord(anag)), ' ');
     if (a.size() < LunghezzaQuadro) return;
     a[TipoRecord] = 'A';
+    // One declarant's opening after the other over the same archives: their paths are looked at
+    // once, and their read transactions wait for the next declarant's while nothing changes.
+    isam::LottoLetture lotto;
     for (int rc = isamrg(anag, a.data(), 0); rc == 0 && a[TipoRecord] == 'A'; rc = isamrn(anag, a.data(), 0)) {
         if (WApriDichiarante(std::string(a.data() + CodiceFiscale, LunghezzaCodice).c_str(),
                              ldint(a.data() + anag4::CodiceAzienda)) == 0)

@@ -56,6 +56,9 @@ void PerOgniDichiarante(int h, F&& f) {
     if (a.size() < LunghezzaQuadro) return;
     a[TipoRecord] = 'A';
     stint(0, a.data() + anag4::CodiceAzienda);
+    // One declarant's opening after the other over the same archives: their paths are looked at
+    // once, and their read transactions wait for the next declarant's while nothing changes.
+    isam::LottoLetture lotto;
     for (int rc = isamrg(h, a.data(), 0); rc == 0 && a[TipoRecord] == 'A'; rc = isamrn(h, a.data(), 0))
         f(a.data());
 }

@@ -269,6 +269,14 @@ struct Connessione {
     uint64_t lettura = 0;
     uint64_t vistaNelleLetture = 0;
     uint64_t transazione = 0;  // which read transaction of a group the connection holds
+    // Within a batch of groups: the read transaction was kept when its group ended, for the next
+    // group to take up while the file stands as its header `intestazione` says and this
+    // connection changed nothing (`modificheSospesa`, its count of changes then). `lettura`
+    // keeps the old group's number meanwhile. `vistaNelLottoLetture`: the batch's view of the
+    // files in which the path was last seen naming the file.
+    bool sospesa = false;
+    int64_t modificheSospesa = 0;
+    uint64_t vistaNelLottoLetture = 0;
     // The group's view of the archive is held without a read transaction: ForseHaRecord answered
     // from a summary whose state the log index's header showed unchanged (`vista`); the first read
     // of the group then begins the transaction, under the same number while the header is still
@@ -466,6 +474,12 @@ struct Stato {
     // Held by pointer, so that the end of a group looks up no file: a connection closed while the
     // group is open leaves its entry empty (Congeda).
     std::vector<Connessione*> inLettura;
+    // The batch of groups of reads: how many are open (nested), the number of its view of the
+    // files (a new one when this process makes or lets go of files), and the connections whose
+    // read transaction waits for the next group.
+    int lottoLetture = 0;
+    uint64_t numeroLottoLetture = 0;
+    std::vector<Connessione*> sospese;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -527,6 +541,8 @@ void DopoNelFiglio() {
     s.mancantiNelLotto.clear();
     s.letture = 0;
     s.inLettura.clear();
+    s.lottoLetture = 0;
+    s.sospese.clear();
     // The parent's journal files and their locks are the parent's: the child takes its own.
     for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
     s.giornali.clear();
@@ -544,13 +560,22 @@ inline void ControllaProcesso(Stato& s) {
 }
 
 // The handle last looked up is kept: a scan asks for the same one at every step.
+// A connection whose read transaction waits for the next group is taken up by the first call
+// that reaches it (Riprendi).
+void Riprendi(Stato& s, Connessione& c);
 Maniglia* Trova(Stato& s, int h) {
-    if (h == s.ultima && s.ultimaManiglia) return s.ultimaManiglia;
-    Maniglia* const* trovata = s.maniglie.Trova(h);
-    if (!trovata) return nullptr;
-    Maniglia* m = *trovata;
-    s.ultima = h;
-    s.ultimaManiglia = m;
+    Maniglia* m = nullptr;
+    if (h == s.ultima && s.ultimaManiglia) {
+        m = s.ultimaManiglia;
+    } else {
+        Maniglia* const* trovata = s.maniglie.Trova(h);
+        if (!trovata) return nullptr;
+        m = *trovata;
+        s.ultima = h;
+        s.ultimaManiglia = m;
+    }
+    if (m->c->sospesa) [[unlikely]]
+        Riprendi(s, *m->c);
     return m;
 }
 
@@ -714,6 +739,7 @@ void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     c.lotto = false;
     c.lettura = 0;
     c.leggera = false;
+    c.sospesa = false;
     c.file = nullptr;
     c.indice = nullptr;
     for (auto& riga : c.letture)
@@ -853,6 +879,7 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     if (c.inattivaDa) --s.inattive;
     ChiudiConnessione(c, !StessoFile(c));
     std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
+    std::replace(s.sospese.begin(), s.sospese.end(), &c, static_cast<Connessione*>(nullptr));
     s.perFile.erase(ChiaveDi(c.db));
     s.connessioni.erase(it);
     ++s.congedi;
@@ -1068,10 +1095,12 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
         Connessione* c = nota;
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
-                           (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture);
+                           (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture) ||
+                           (s.lottoLetture > 0 && c->vistaNelLottoLetture == s.numeroLottoLetture);
         if (vista || StessoFile(*c)) {
             if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
             if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
+            if (s.lottoLetture > 0) c->vistaNelLottoLetture = s.numeroLottoLetture;
             c->inattivaDa = 0;
             --s.inattive;
             return c;
@@ -1101,6 +1130,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
     c->numero = s.aperte;
     if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
     if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
+    if (s.lottoLetture > 0) c->vistaNelLottoLetture = s.numeroLottoLetture;
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     s.perFile.emplace(ChiaveFile{r->db, hash}, r);
@@ -1151,6 +1181,7 @@ void Rilascia(Stato& s, Connessione* c) {
 bool RilasciaSotto(Stato& s, std::string p) {
     // Whoever lets go of files is about to change them.
     s.mancantiNelLotto.clear();
+    ++s.numeroLottoLetture;
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     bool libero = true;
     const std::string db = p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0 ? p : p + ".db";
@@ -1660,6 +1691,7 @@ void AnnullaSeAperta(Connessione& c) {
 void FineLettura(Connessione& c) {
     if (!c.lettura) return;
     c.lettura = 0;
+    c.sospesa = false;
     const bool leggera = c.leggera;
     c.leggera = false;
     FermaCursore(c);
@@ -1696,6 +1728,7 @@ Intestazione LeggiIntestazione(Connessione& c) {
 // number when the transaction reads the state of that view (the header unchanged around the read
 // that takes its snapshot), under a new one otherwise.
 void IniziaLettura(Stato& s, Connessione& c) {
+    if (c.sospesa) Riprendi(s, c);
     if (s.letture == 0 || (c.lettura == s.numeroLetture && !c.leggera) || c.lotto ||
         !sqlite3_get_autocommit(c.conn))
         return;
@@ -1721,10 +1754,40 @@ void IniziaLettura(Stato& s, Connessione& c) {
         if (ok) c.versioneDi = c.transazione;
         return;
     }
+    // Within a batch of groups the snapshot is taken here, with the header read around it: the
+    // transaction may then wait for the next group, which takes it up while the file still stands
+    // so.
+    const Intestazione prima = s.lottoLetture > 0 ? LeggiIntestazione(c) : Intestazione{};
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
     c.transazione = ++s.numeroTransazioni;
     s.inLettura.push_back(&c);
+    if (!prima.nota) return;
+    sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
+    if (!st) return;
+    const bool ok = sqlite3_step(st) == SQLITE_ROW;
+    if (ok) c.versione = sqlite3_column_int64(st, 0);
+    sqlite3_reset(st);
+    if (!ok) return;
+    c.versioneDi = c.transazione;
+    if (LeggiIntestazione(c) == prima) {
+        c.intestazione = prima;
+        c.intestazioneDi = c.transazione;
+    }
+}
+
+void Riprendi(Stato& s, Connessione& c) {
+    c.sospesa = false;
+    // Nothing committed to the file since the snapshot (every commit of any connection rewrites
+    // the header) and nothing changed by this connection: the snapshot is the file as it stands,
+    // and the group reads on in it, under the same number.
+    if (s.letture > 0 && !c.lotto && !sqlite3_get_autocommit(c.conn) && c.intestazioneDi == c.transazione &&
+        c.modificheSospesa == sqlite3_total_changes64(c.conn) && LeggiIntestazione(c) == c.intestazione) {
+        c.lettura = c.vistaNelleLetture = s.numeroLetture;
+        s.inLettura.push_back(&c);
+        return;
+    }
+    FineLettura(c);
 }
 
 // The sort keys of a record into the connection's room for them.
@@ -2803,9 +2866,41 @@ void FineLetture() {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
-    for (Connessione* c : s.inLettura)
-        if (c && c->lettura == s.numeroLetture) FineLettura(*c);
+    // The ones the group took up wait again below, if they can.
+    std::erase_if(s.sospese, [](const Connessione* c) { return !c || !c->sospesa; });
+    for (Connessione* c : s.inLettura) {
+        if (!c || c->lettura != s.numeroLetture) continue;
+        // Within a batch of groups a transaction whose snapshot's header is known waits for the
+        // next group instead of ending (its begin and end take the file's locks).
+        if (s.lottoLetture > 0 && !c->leggera && !c->lotto && !sqlite3_get_autocommit(c->conn) &&
+            c->intestazioneDi == c->transazione) {
+            FermaCursore(*c);
+            c->sospesa = true;
+            c->modificheSospesa = sqlite3_total_changes64(c->conn);
+            s.sospese.push_back(c);
+            continue;
+        }
+        FineLettura(*c);
+    }
     s.inLettura.clear();
+}
+
+void InizioLottoLetture() {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    if (s.lottoLetture++ == 0) ++s.numeroLottoLetture;
+}
+
+void FineLottoLetture() {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
+    for (Connessione* c : s.sospese)
+        if (c && c->sospesa) FineLettura(*c);
+    s.sospese.clear();
+    ++s.numeroLottoLetture;
 }
 
 }  // namespace isam

@@ -273,6 +273,31 @@ public:
     Letture& operator=(const Letture&) = delete;
 };
 
+// A batch of groups of reads, for work that runs one group after the other over many records of
+// the same archives (a recomputation over the declarants of an office, one group each). From
+// InizioLottoLetture to FineLottoLetture:
+// - an archive's path is looked at once: an idle connection whose path was seen naming its file
+//   in the batch is taken up without looking again, so that a file another process replaced
+//   while the batch is open is found at the next batch, as in the common batch (a file this
+//   process makes or lets go of is looked at again);
+// - the read transaction of a group does not end with it when the header of the file's log index
+//   was read around its snapshot: the next group that reaches the archive reads on in it (under
+//   the same number, see VistaLetture) while the header is still that one and this process wrote
+//   nothing to the archive, which is the file as it stands; otherwise the transaction ends and
+//   the group begins its own, as without a batch. Any call on the archive outside a group ends
+//   it too. The groups see what they would see without the batch: only the locks that begin and
+//   end the transactions are spared.
+// Batches nest (the outermost ends them) and are the process's. `LottoLetture` is the scope of one.
+void InizioLottoLetture();
+void FineLottoLetture();
+class LottoLetture {
+public:
+    LottoLetture() { InizioLottoLetture(); }
+    ~LottoLetture() { FineLottoLetture(); }
+    LottoLetture(const LottoLetture&) = delete;
+    LottoLetture& operator=(const LottoLetture&) = delete;
+};
+
 // Inside a group of reads: a number for the read transaction in which the archive of the handle
 // is read now, never given to another; 0 when it is read in none (no group, no read of it yet in
 // the group, a batch on it). Two equal numbers other than 0 mean that every read of the archive

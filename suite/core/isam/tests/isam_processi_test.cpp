@@ -330,6 +330,81 @@ TEST_F(DueProcessi, TheViewOfAnArchiveKnownToLackRecordsKeepsItsNumberUntilAnoth
     isamcl(h);
 }
 
+// A batch of groups, as a recomputation over many declarants runs them: each group reads what it
+// would read without the batch (another process's rewrite or addition made between two groups,
+// and a write of this process, are found by the next group or by a read outside one), a group
+// that follows one on an unchanged file reads on under the same number, and once the batch ends
+// the process holds no transaction that keeps another connection from checkpointing the whole log.
+TEST_F(DueProcessi, ABatchOfGroupsReadsWhatEachGroupWouldAndHoldsNothingAfterwards) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
+    auto descrizione = [&](const char* cf) {
+        std::string b = Rec(cf, 1);
+        return isamrk(h, b.data(), 0) == 0 ? b.substr(38, 10) : "<" + std::to_string(get_iserrno()) + ">";
+    };
+    const std::string prima = descrizione("AAA");
+    const std::string db = isam::Percorso(h);
+    {
+        isam::LottoLetture lotto;
+        uint64_t vista = 0;
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(descrizione("AAA"), prima);
+            vista = isam::VistaLetture(h);
+            EXPECT_NE(vista, 0u);
+        }
+        // The handle closed and opened again between the groups, as each declarant's opening does.
+        isamcl(h);
+        h = isamoo("/usr/diz4/qp", "u", "m");
+        ASSERT_GT(h, 0);
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(descrizione("AAA"), prima);
+            EXPECT_EQ(isam::VistaLetture(h), vista);
+        }
+        {
+            Figlio f("prova", radice_);
+            EXPECT_EQ(f.Riga(), "0 0 0 0");
+            f.Attendi();
+        }
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(descrizione("AAA"), "dal figlio");
+            EXPECT_NE(isam::VistaLetture(h), vista);
+        }
+        {
+            Figlio f("aggiungi", radice_);
+            EXPECT_EQ(f.Riga(), "0");
+            f.Attendi();
+        }
+        EXPECT_EQ(descrizione("CCC"), prima);  // outside a group
+        ASSERT_EQ(isamrw(h, Rec("BBB", 1, 'P', 0, "", "da questo").c_str()), 0);
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(descrizione("BBB"), "da questo ");
+            EXPECT_EQ(descrizione("CCC"), prima);
+        }
+        {
+            isam::Letture gruppo;
+            ASSERT_EQ(isamrw(h, Rec("BBB", 1, 'P', 0, "", "di nuovo").c_str()), 0);
+        }
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(descrizione("BBB"), "di nuovo  ");
+        }
+    }
+    isamcl(h);
+    sqlite3* altra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.c_str(), &altra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(altra, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0);  // not held up by a reader
+    sqlite3_finalize(st);
+    sqlite3_close(altra);
+}
+
 TEST_F(DueProcessi, AKilledHolderReleasesItsLock) {
     int h = Nuovo();
     ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
