@@ -276,6 +276,9 @@ struct Connessione {
     // files in which the path was last seen naming the file.
     bool sospesa = false;
     int64_t modificheSospesa = 0;
+    // When the read transaction `transazione` began: like a scan's snapshot, it is not kept
+    // waiting for the next group past kAbbandonoCursore from then.
+    Orologio::time_point inizioTransazione{};
     uint64_t vistaNelLottoLetture = 0;
     // The group's view of the archive is held without a read transaction: ForseHaRecord answered
     // from a summary whose state the log index's header showed unchanged (`vista`); the first read
@@ -608,6 +611,14 @@ void Custode() {
         const auto ora = Orologio::now();
         std::optional<Orologio::time_point> prossima;
         for (auto& [p, c] : s.connessioni) {
+            if (c->sospesa) {
+                // A transaction that waits for the next group gives its snapshot back as a scan does.
+                auto scadenza = c->inizioTransazione + kAbbandonoCursore;
+                if (scadenza <= ora)
+                    FineLettura(*c);
+                else if (!prossima || scadenza < *prossima)
+                    prossima = scadenza;
+            }
             if (!c->cursore.st) continue;
             auto scadenza = c->cursore.inizio + kAbbandonoCursore;
             if (scadenza <= ora)
@@ -624,7 +635,8 @@ void Custode() {
     }
 }
 
-// Makes sure a new scan's snapshot will be ended in time; false when that cannot be promised.
+// Makes sure a new scan's snapshot (or a transaction left waiting for the next group) will be
+// ended in time; false when that cannot be promised.
 bool AffidaAlCustode(Stato& s) {
     if (s.custodeMancato) return false;
     if (!s.custode) {
@@ -1085,10 +1097,12 @@ constexpr size_t kMaxMancanti = 4096;
 // Within the common batch an idle connection whose path was seen naming its file is taken up
 // without looking again: a file replaced by another process meanwhile is seen at the next batch,
 // as the batch's own archives are.
+// Within a batch of groups of reads the same holds for an open for reading: one for writing looks
+// at the path, so that no write goes to a file the path no longer names.
 // `hash`: the hash of `db` (HashDi). `nota`: the file's connection when the caller knows it (no
 // connection closed since it was found for the file), else null.
 Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, size_t hash,
-                      Connessione* nota = nullptr) {
+                      Connessione* nota = nullptr, bool perLeggere = false) {
     if (!nota)
         if (auto f = s.perFile.find(ChiaveFile{db, hash}); f != s.perFile.end()) nota = f->second;
     if (nota) {
@@ -1096,7 +1110,7 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
         if (!c->inattivaDa) return c;
         const bool vista = (s.lottoComune && c->vistaNelLotto == s.numeroLotto) ||
                            (s.letture > 0 && c->vistaNelleLetture == s.numeroLetture) ||
-                           (s.lottoLetture > 0 && c->vistaNelLottoLetture == s.numeroLottoLetture);
+                           (perLeggere && s.lottoLetture > 0 && c->vistaNelLottoLetture == s.numeroLottoLetture);
         if (vista || StessoFile(*c)) {
             if (s.lottoComune) c->vistaNelLotto = s.numeroLotto;
             if (s.letture > 0) c->vistaNelleLetture = s.numeroLetture;
@@ -1365,7 +1379,7 @@ int ApriNome(std::string_view nome, bool aggiornamento, suite::ModoNome come) {
     if (!base) return Fallito(isam::NomeNonValido);
     ControllaProcesso(s);
     Connessione* nota = base->congedi == s.congedi ? base->connessione : nullptr;
-    Connessione* c = Connetti(s, base->base, base->db, base->hashDb, nota);
+    Connessione* c = Connetti(s, base->base, base->db, base->hashDb, nota, !aggiornamento);
     if (!c) return -1;
     base->connessione = c;
     base->congedi = s.congedi;
@@ -1745,6 +1759,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
         const bool ok = st && sqlite3_step(st) == SQLITE_ROW;
         if (ok) c.versione = sqlite3_column_int64(st, 0);
         if (st) sqlite3_reset(st);
+        c.inizioTransazione = Orologio::now();
         if (ok && prima == c.vista && LeggiIntestazione(c) == prima) {
             c.intestazioneDi = c.transazione;
             c.intestazione = prima;
@@ -1761,6 +1776,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (EseguiAltra(c, AInizioLettura) != SQLITE_OK) return;
     c.lettura = c.vistaNelleLetture = s.numeroLetture;
     c.transazione = ++s.numeroTransazioni;
+    c.inizioTransazione = Orologio::now();
     s.inLettura.push_back(&c);
     if (!prima.nota) return;
     sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
@@ -1782,7 +1798,8 @@ void Riprendi(Stato& s, Connessione& c) {
     // the header) and nothing changed by this connection: the snapshot is the file as it stands,
     // and the group reads on in it, under the same number.
     if (s.letture > 0 && !c.lotto && !sqlite3_get_autocommit(c.conn) && c.intestazioneDi == c.transazione &&
-        c.modificheSospesa == sqlite3_total_changes64(c.conn) && LeggiIntestazione(c) == c.intestazione) {
+        c.modificheSospesa == sqlite3_total_changes64(c.conn) && Orologio::now() - c.inizioTransazione < kAbbandonoCursore &&
+        LeggiIntestazione(c) == c.intestazione) {
         c.lettura = c.vistaNelleLetture = s.numeroLetture;
         s.inLettura.push_back(&c);
         return;
@@ -2868,12 +2885,15 @@ void FineLetture() {
     if (s.letture == 0 || --s.letture > 0) return;
     // The ones the group took up wait again below, if they can.
     std::erase_if(s.sospese, [](const Connessione* c) { return !c || !c->sospesa; });
+    const auto ora = s.lottoLetture > 0 ? Orologio::now() : Orologio::time_point{};
     for (Connessione* c : s.inLettura) {
         if (!c || c->lettura != s.numeroLetture) continue;
         // Within a batch of groups a transaction whose snapshot's header is known waits for the
-        // next group instead of ending (its begin and end take the file's locks).
+        // next group instead of ending (its begin and end take the file's locks), for as long as
+        // a scan may keep its snapshot: it does not hold back the other processes' checkpoints.
         if (s.lottoLetture > 0 && !c->leggera && !c->lotto && !sqlite3_get_autocommit(c->conn) &&
-            c->intestazioneDi == c->transazione) {
+            c->intestazioneDi == c->transazione && ora - c->inizioTransazione < kAbbandonoCursore &&
+            AffidaAlCustode(s)) {
             FermaCursore(*c);
             c->sospesa = true;
             c->modificheSospesa = sqlite3_total_changes64(c->conn);

@@ -276,10 +276,11 @@ public:
 // A batch of groups of reads, for work that runs one group after the other over many records of
 // the same archives (a recomputation over the declarants of an office, one group each). From
 // InizioLottoLetture to FineLottoLetture:
-// - an archive's path is looked at once: an idle connection whose path was seen naming its file
-//   in the batch is taken up without looking again, so that a file another process replaced
-//   while the batch is open is found at the next batch, as in the common batch (a file this
-//   process makes or lets go of is looked at again);
+// - an archive's path is looked at once: an open for reading takes up an idle connection whose
+//   path was seen naming its file in the batch without looking again, so that a file another
+//   process replaced while the batch is open is read from the next batch on, as in the common
+//   batch (an open for writing looks, and so does the next open of a file this process makes or
+//   lets go of);
 // - the read transaction of a group does not end with it when the header of the file's log index
 //   was read around its snapshot: the next group that reaches the archive reads on in it (under
 //   the same number, see VistaLetture) while the header is still that one and this process wrote

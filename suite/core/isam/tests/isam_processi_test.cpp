@@ -348,21 +348,25 @@ TEST_F(DueProcessi, ABatchOfGroupsReadsWhatEachGroupWouldAndHoldsNothingAfterwar
     {
         isam::LottoLetture lotto;
         uint64_t vista = 0;
-        {
+        // A group that comes within moments of the one before reads on in its transaction (on a
+        // machine so loaded that the moment passes, a few tries).
+        bool ripresa = false;
+        for (int prova = 0; prova < 5 && !ripresa; ++prova) {
+            {
+                isam::Letture gruppo;
+                EXPECT_EQ(descrizione("AAA"), prima);
+                vista = isam::VistaLetture(h);
+                EXPECT_NE(vista, 0u);
+            }
+            // The handle closed and opened again between the groups, as each declarant's opening does.
+            isamcl(h);
+            h = isamoo("/usr/diz4/qp", "u", "m");
+            ASSERT_GT(h, 0);
             isam::Letture gruppo;
             EXPECT_EQ(descrizione("AAA"), prima);
-            vista = isam::VistaLetture(h);
-            EXPECT_NE(vista, 0u);
+            ripresa = isam::VistaLetture(h) == vista;
         }
-        // The handle closed and opened again between the groups, as each declarant's opening does.
-        isamcl(h);
-        h = isamoo("/usr/diz4/qp", "u", "m");
-        ASSERT_GT(h, 0);
-        {
-            isam::Letture gruppo;
-            EXPECT_EQ(descrizione("AAA"), prima);
-            EXPECT_EQ(isam::VistaLetture(h), vista);
-        }
+        EXPECT_TRUE(ripresa);
         {
             Figlio f("prova", radice_);
             EXPECT_EQ(f.Riga(), "0 0 0 0");

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "figlio.h"
 #include "isam_fixture.h"
@@ -250,6 +252,50 @@ TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {
     h = isamoo(kNome, "r", "m");
     b = Rec("AAA", 4);
     EXPECT_EQ(isamrk(h, b.data(), 0), 0);
+    isamcl(h);
+}
+
+// Within a batch of groups of reads an open for reading takes up the connection it has, but one
+// for writing looks at the path: a file replaced by another process meanwhile takes the writes,
+// and the reads from the next batch on. A batch that pauses between two groups (a message waiting
+// for its user) does not hold back the replacing process's checkpoint.
+TEST_F(DueProcessiPool, InABatchOfReadsAFileReplacedByAnotherProcessTakesTheWritesAndThenTheReads) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "vecchio").c_str()), 0);
+    isamcl(h);
+    auto descrizioni = [](int handle) {
+        std::vector<std::string> visti;
+        std::string b(kLun, ' ');
+        for (int rc = isamrf(handle, b.data(), 0); rc == 0; rc = isamrn(handle, b.data(), 0))
+            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
+        return visti;
+    };
+    {
+        isam::LottoLetture lotto;
+        {
+            isam::Letture gruppo;
+            h = isamoo(kNome, "r", "m");
+            ASSERT_GE(h, 1);
+            EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 vecchio"}));
+            isamcl(h);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        {
+            AltroProcesso f("sostituisci", radice_, "FiglioPool.Esegui");
+            ASSERT_GT(f.pid, 0);
+            EXPECT_EQ(f.Riga(), "0 0 0 0");
+            f.Attendi();
+        }
+        isam::Letture gruppo;
+        h = isamoo(kNome, "u", "m");
+        ASSERT_GE(h, 1) << get_iserrno();
+        EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
+        isamcl(h);
+    }
+    h = isamoo(kNome, "r", "m");
+    ASSERT_GE(h, 1);
+    EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo", "3 scritto"}));
     isamcl(h);
 }
 
