@@ -272,13 +272,13 @@ struct Connessione {
     // Within a batch of groups: the read transaction was kept when its group ended, for the next
     // group to take up while the file stands as its header `intestazione` says and this
     // connection changed nothing (`modificheSospesa`, its count of changes then). `lettura`
-    // keeps the old group's number meanwhile. `vistaNelLottoLetture`: the batch's view of the
-    // files in which the path was last seen naming the file.
+    // keeps the old group's number meanwhile.
     bool sospesa = false;
     int64_t modificheSospesa = 0;
     // When the read transaction `transazione` began: like a scan's snapshot, it is not kept
     // waiting for the next group past kAbbandonoCursore from then.
     Orologio::time_point inizioTransazione{};
+    // The batch's view of the files in which the path was last seen naming the file.
     uint64_t vistaNelLottoLetture = 0;
     // The group's view of the archive is held without a read transaction: ForseHaRecord answered
     // from a summary whose state the log index's header showed unchanged (`vista`); the first read
@@ -477,12 +477,10 @@ struct Stato {
     // Held by pointer, so that the end of a group looks up no file: a connection closed while the
     // group is open leaves its entry empty (Congeda).
     std::vector<Connessione*> inLettura;
-    // The batch of groups of reads: how many are open (nested), the number of its view of the
-    // files (a new one when this process makes or lets go of files), and the connections whose
-    // read transaction waits for the next group.
+    // The batch of groups of reads: how many are open (nested), and the number of its view of
+    // the files (a new one when this process makes or lets go of files).
     int lottoLetture = 0;
     uint64_t numeroLottoLetture = 0;
-    std::vector<Connessione*> sospese;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -545,7 +543,6 @@ void DopoNelFiglio() {
     s.letture = 0;
     s.inLettura.clear();
     s.lottoLetture = 0;
-    s.sospese.clear();
     // The parent's journal files and their locks are the parent's: the child takes its own.
     for (auto& [c, g] : s.giornali) gl::Abbandona(*g);
     s.giornali.clear();
@@ -891,7 +888,6 @@ void Congeda(Stato& s, std::map<std::string, std::unique_ptr<Connessione>>::iter
     if (c.inattivaDa) --s.inattive;
     ChiudiConnessione(c, !StessoFile(c));
     std::replace(s.inLettura.begin(), s.inLettura.end(), &c, static_cast<Connessione*>(nullptr));
-    std::replace(s.sospese.begin(), s.sospese.end(), &c, static_cast<Connessione*>(nullptr));
     s.perFile.erase(ChiaveDi(c.db));
     s.connessioni.erase(it);
     ++s.congedi;
@@ -1737,12 +1733,37 @@ Intestazione LeggiIntestazione(Connessione& c) {
     return r;
 }
 
+// Reads the file's data version in the read transaction just begun, which takes its snapshot:
+// the header `prima`, read before, is the snapshot's when it is read again unchanged. False when
+// the version cannot be read.
+bool LeggiVersione(Connessione& c, const Intestazione& prima) {
+    sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
+    if (!st) return false;
+    const bool ok = sqlite3_step(st) == SQLITE_ROW;
+    if (ok) c.versione = sqlite3_column_int64(st, 0);
+    sqlite3_reset(st);
+    if (!ok) return false;
+    c.versioneDi = c.transazione;
+    if (prima.nota && LeggiIntestazione(c) == prima) {
+        c.intestazione = prima;
+        c.intestazioneDi = c.transazione;
+    }
+    return true;
+}
+
+// Within a batch of groups: the connection's read transaction may wait for the next group, or be
+// read on by it, at `ora`: its snapshot's header is known, and it is younger than a scan's
+// snapshot may be, so that it does not hold back the other processes' checkpoints.
+bool PuoAttendere(const Connessione& c, Orologio::time_point ora) {
+    return !c.lotto && !sqlite3_get_autocommit(c.conn) && c.intestazioneDi == c.transazione &&
+           ora - c.inizioTransazione < kAbbandonoCursore;
+}
+
 // The first read of an archive in the group of reads begins its read transaction. One whose view
 // the group holds without a transaction (Connessione::leggera) begins it now: under the same
 // number when the transaction reads the state of that view (the header unchanged around the read
 // that takes its snapshot), under a new one otherwise.
 void IniziaLettura(Stato& s, Connessione& c) {
-    if (c.sospesa) Riprendi(s, c);
     if (s.letture == 0 || (c.lettura == s.numeroLetture && !c.leggera) || c.lotto ||
         !sqlite3_get_autocommit(c.conn))
         return;
@@ -1778,18 +1799,7 @@ void IniziaLettura(Stato& s, Connessione& c) {
     c.transazione = ++s.numeroTransazioni;
     c.inizioTransazione = Orologio::now();
     s.inLettura.push_back(&c);
-    if (!prima.nota) return;
-    sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
-    if (!st) return;
-    const bool ok = sqlite3_step(st) == SQLITE_ROW;
-    if (ok) c.versione = sqlite3_column_int64(st, 0);
-    sqlite3_reset(st);
-    if (!ok) return;
-    c.versioneDi = c.transazione;
-    if (LeggiIntestazione(c) == prima) {
-        c.intestazione = prima;
-        c.intestazioneDi = c.transazione;
-    }
+    if (prima.nota) LeggiVersione(c, prima);
 }
 
 void Riprendi(Stato& s, Connessione& c) {
@@ -1797,8 +1807,7 @@ void Riprendi(Stato& s, Connessione& c) {
     // Nothing committed to the file since the snapshot (every commit of any connection rewrites
     // the header) and nothing changed by this connection: the snapshot is the file as it stands,
     // and the group reads on in it, under the same number.
-    if (s.letture > 0 && !c.lotto && !sqlite3_get_autocommit(c.conn) && c.intestazioneDi == c.transazione &&
-        c.modificheSospesa == sqlite3_total_changes64(c.conn) && Orologio::now() - c.inizioTransazione < kAbbandonoCursore &&
+    if (s.letture > 0 && PuoAttendere(c, Orologio::now()) && c.modificheSospesa == sqlite3_total_changes64(c.conn) &&
         LeggiIntestazione(c) == c.intestazione) {
         c.lettura = c.vistaNelleLetture = s.numeroLetture;
         s.inLettura.push_back(&c);
@@ -2883,21 +2892,15 @@ void FineLetture() {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.letture == 0 || --s.letture > 0) return;
-    // The ones the group took up wait again below, if they can.
-    std::erase_if(s.sospese, [](const Connessione* c) { return !c || !c->sospesa; });
     const auto ora = s.lottoLetture > 0 ? Orologio::now() : Orologio::time_point{};
     for (Connessione* c : s.inLettura) {
         if (!c || c->lettura != s.numeroLetture) continue;
-        // Within a batch of groups a transaction whose snapshot's header is known waits for the
-        // next group instead of ending (its begin and end take the file's locks), for as long as
-        // a scan may keep its snapshot: it does not hold back the other processes' checkpoints.
-        if (s.lottoLetture > 0 && !c->leggera && !c->lotto && !sqlite3_get_autocommit(c->conn) &&
-            c->intestazioneDi == c->transazione && ora - c->inizioTransazione < kAbbandonoCursore &&
-            AffidaAlCustode(s)) {
+        // Within a batch of groups a transaction that may wait for the next group does, instead
+        // of ending (its begin and end take the file's locks); the watchdog ends it in time.
+        if (s.lottoLetture > 0 && !c->leggera && PuoAttendere(*c, ora) && AffidaAlCustode(s)) {
             FermaCursore(*c);
             c->sospesa = true;
             c->modificheSospesa = sqlite3_total_changes64(c->conn);
-            s.sospese.push_back(c);
             continue;
         }
         FineLettura(*c);
@@ -2917,10 +2920,8 @@ void FineLottoLetture() {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
-    for (Connessione* c : s.sospese)
-        if (c && c->sospesa) FineLettura(*c);
-    s.sospese.clear();
-    ++s.numeroLottoLetture;
+    for (auto& [p, c] : s.connessioni)
+        if (c->sospesa) FineLettura(*c);
 }
 
 }  // namespace isam
@@ -3064,18 +3065,7 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         // group then read in.
         FermaCursore(c);
         const bool nuova = !inTransazione && c.transazione != primaDi;
-        const Intestazione prima = nuova ? LeggiIntestazione(c) : Intestazione{};
-        sqlite3_stmt* st = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
-        if (!st) return true;
-        const bool ok = sqlite3_step(st) == SQLITE_ROW;
-        if (ok) c.versione = sqlite3_column_int64(st, 0);
-        sqlite3_reset(st);
-        if (!ok) return true;
-        c.versioneDi = c.transazione;
-        if (prima.nota && LeggiIntestazione(c) == prima) {
-            c.intestazione = prima;
-            c.intestazioneDi = c.transazione;
-        }
+        if (!LeggiVersione(c, nuova ? LeggiIntestazione(c) : Intestazione{})) return true;
     }
     const int64_t modifiche = sqlite3_total_changes64(c.conn);
     if (sm->versione != c.versione || sm->modifiche != modifiche) {
