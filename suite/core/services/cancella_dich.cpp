@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/release.h"
+#include "base/resolver.h"
 #include "isam/isam.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ std::string Minuscolo(std::string s) {
 
 // Deletes the declarant's records of one archive in one batch: 0, or -1 with the archive as it was.
 int SvuotaArchivio(const std::string& nome, const std::string& codice) {
-    int h = isamoo(nome.c_str(), "u", "m");
+    int h = RED_isamoo(nome.c_str(), "u", "m");
     if (h < 0) return get_iserrno() == isam::ArchivioNonValido ? 0 : -1;
     const DefinizioneArchivio* d = isam::Definizione(h);
     if (!d || !suite::ArchivioDiDichiaranti(*d)) {
@@ -60,6 +61,23 @@ bool ArchivioDiDichiaranti(const DefinizioneArchivio& d) {
            s[1].lunghezza == LunghezzaCodice;
 }
 
+std::string NomeArchivio740(const std::string& archivio, int livello) {
+    return std::string(rilascio::CartellaCorrente740) + "/" + archivio + "|S_" + std::to_string(livello);
+}
+
+std::vector<std::string> ArchiviCartella740(int livello) {
+    std::vector<std::string> archivi;
+    char cartella[4096];
+    const std::string nome = std::string(rilascio::CartellaCorrente740) + "|S_" + std::to_string(livello);
+    if (RED_NomeDirAdeg(nome.c_str(), cartella, sizeof cartella) != 0) return archivi;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+        if (it->is_regular_file(ec) && Minuscolo(it->path().extension().string()) == ".db")
+            archivi.push_back(Minuscolo(it->path().stem().string()));
+    std::sort(archivi.begin(), archivi.end());
+    return archivi;
+}
+
 }  // namespace suite
 
 int WfnCancellaDich740(const char* codiceFiscale) {
@@ -67,19 +85,12 @@ int WfnCancellaDich740(const char* codiceFiscale) {
     codice.resize(LunghezzaCodice, ' ');
     if (codice.find_first_not_of(' ') == std::string::npos) return -1;
 
+    if (suite::RadiceDati().empty()) return -1;
     // The 740 folder as the archive names reach it now (the simulation's during a simulation).
-    char cartella[4096];
-    if (RED_NomeDirAdeg(rilascio::CartellaCorrente740, cartella, sizeof cartella) != 0) return -1;
-    std::error_code ec;
-    if (!fs::is_directory(cartella, ec)) return 0;
-    std::vector<fs::path> archivi;
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
-        if (it->is_regular_file(ec) && Minuscolo(it->path().extension().string()) == ".db" &&
-            Minuscolo(it->path().stem().string()) != Anagrafica)
-            archivi.push_back(it->path());
-    std::sort(archivi.begin(), archivi.end());
+    const int livello = suite::LivelloSimulazione();
     int esito = 0;
-    for (const auto& a : archivi)
-        if (SvuotaArchivio((a.parent_path() / a.stem()).string(), codice) != 0) esito = -1;
+    for (const auto& a : suite::ArchiviCartella740(livello))
+        if ((livello > 0 || a != Anagrafica) && SvuotaArchivio(suite::NomeArchivio740(a, livello), codice) != 0)
+            esito = -1;
     return esito;
 }
