@@ -53,11 +53,31 @@ bool Combacia(const std::string& r, const Fissi& fissi) {
     return true;
 }
 
-// Replaces the records of `destinazione` that carry the fixed bytes with those of `origine` that
-// carry them, in one batch: 0, or -1 after errdisp(2) with the destination as it was. An origin
-// that does not exist holds nothing, and empties the destination of those records; a missing
-// destination is made with the origin's definition.
-int CopiaRecord(const std::string& origine, const std::string& destinazione, const Fissi& fissi) {
+// The declarant's records of the open archive `h` that carry the fixed bytes, in key order:
+// positioned by the code in an archive of declarants' records, walked whole in any other.
+bool RecordsDaCopiare(int h, const std::string& codice, const Fissi& fissi, std::vector<std::string>& v) {
+    std::vector<std::string> tutti;
+    const DefinizioneArchivio* d = isam::Definizione(h);
+    bool ok = false;
+    if (d && suite::ArchivioDiDichiaranti(*d)) {
+        ok = suite::RecordsDelDichiarante(h, codice, tutti);
+    } else if (isamkey(h, 0) == 0) {
+        std::string r(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
+        for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0))
+            if (r.compare(CodiceFiscale, LunghezzaCodice, codice) == 0) tutti.push_back(r);
+        ok = get_iserrno() == isam::FineArchivio;
+    }
+    for (auto& r : tutti)
+        if (Combacia(r, fissi)) v.push_back(std::move(r));
+    return ok;
+}
+
+// Replaces the declarant's records of `destinazione` that carry the fixed bytes with those of
+// `origine` that carry them, in one batch: 0, or -1 after errdisp(2) with the destination as it
+// was. An origin that does not exist holds nothing, and empties the destination of those records;
+// a missing destination is made with the origin's definition.
+int CopiaRecord(const std::string& origine, const std::string& destinazione, const std::string& codice,
+                const Fissi& fissi = {}) {
     int hs = RED_isamoo(origine.c_str(), "r", "m");
     if (hs < 0 && get_iserrno() != isam::ArchivioMancante) return get_iserrno() == isam::ArchivioNonValido ? 0 : -1;
     int ht = RED_isamoo(destinazione.c_str(), "u", "m");
@@ -72,15 +92,8 @@ int CopiaRecord(const std::string& origine, const std::string& destinazione, con
         errdisp(2, destinazione.c_str());
         return -1;
     }
-    auto leggi = [&fissi](int h, std::vector<std::string>& v) {
-        std::string r(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
-        if (isamkey(h, 0) != 0) return false;
-        for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0))
-            if (Combacia(r, fissi)) v.push_back(r);
-        return get_iserrno() == isam::FineArchivio;
-    };
     std::vector<std::string> vecchi, nuovi;
-    bool ok = leggi(ht, vecchi) && (hs < 0 || leggi(hs, nuovi));
+    bool ok = RecordsDaCopiare(ht, codice, fissi, vecchi) && (hs < 0 || RecordsDaCopiare(hs, codice, fissi, nuovi));
     ok = ok && isam::InizioLotto(ht) == 0;
     for (const auto& r : vecchi)
         if (ok && isamdr(ht, r.data()) != 0) ok = false;
@@ -98,7 +111,6 @@ int CopiaRecord(const std::string& origine, const std::string& destinazione, con
 // The declarant's records of every declarants' archive of the return's 740 folder, copied into
 // the simulation now active (the register record is the frontispiece's, which it writes itself).
 int CopiaDichiarazione(const std::string& codice) {
-    const Fissi fissi{{CodiceFiscale, codice}};
     for (const auto& a : suite::ArchiviCartella740(0)) {
         if (a == Anagrafica) continue;
         const int h = RED_isamoo(suite::NomeArchivio740(a, 0).c_str(), "r", "m");
@@ -107,7 +119,7 @@ int CopiaDichiarazione(const std::string& codice) {
         const bool dichiaranti = d && suite::ArchivioDiDichiaranti(*d);
         isamcl(h);
         const std::string corrente = std::string(rilascio::CartellaCorrente740) + "/" + a;
-        if (dichiaranti && CopiaRecord(suite::NomeArchivio740(a, 0), corrente, fissi) != 0) return -1;
+        if (dichiaranti && CopiaRecord(suite::NomeArchivio740(a, 0), corrente, codice) != 0) return -1;
     }
     return 0;
 }
@@ -120,7 +132,7 @@ int fnCopiaZoneSimulazione(const std::string& codice) {
     const std::string destinazione = PreparaZoneCorrenti(hs);
     isamcl(hs);
     if (destinazione.empty()) return 0;
-    return CopiaRecord(ArchivioZone, destinazione, {{CodiceFiscale, codice}});
+    return CopiaRecord(ArchivioZone, destinazione, codice);
 }
 
 // ---- one quadro ------------------------------------------------------------------------------
@@ -150,12 +162,13 @@ bool CopiaQuadro(const std::string& chiave, int livelloOrigine, int& esito) {
     const std::string suffisso = "|S_" + std::to_string(livelloOrigine);
     const std::string cartella = std::string(rilascio::CartellaCorrente740) + "/";
     std::set<std::string> fatti;
-    const Fissi delDichiarante{{CodiceFiscale, Codice(d->Dichiarante().CodiceFiscale().c_str())}};
+    const std::string codice = Codice(d->Dichiarante().CodiceFiscale().c_str());
     for (const auto& q : d->Quadri()) {
         if (!DellaFamiglia(*d, *q, chiave) || !q->HaRegistro()) continue;
         RegistroQuadro* r = q->Reg(0);
         const std::string proprio = r ? r->NomeArchivio() : "";
-        if (!proprio.empty() && CopiaRecord(proprio + suffisso, proprio, d->Fissi(q->Definizione())) != 0) esito = -1;
+        if (!proprio.empty() && CopiaRecord(proprio + suffisso, proprio, codice, d->Fissi(q->Definizione())) != 0)
+            esito = -1;
         Pds set;
         if (!set.Load(q->NomeDescrittore())) continue;
         for (const auto& a : set.Descrizione().archivi) {
@@ -165,7 +178,7 @@ bool CopiaQuadro(const std::string& chiave, int livelloOrigine, int& esito) {
             const DefinizioneArchivio* def = h >= 0 ? isam::Definizione(h) : nullptr;
             const bool dichiaranti = def && suite::ArchivioDiDichiaranti(*def);
             if (h >= 0) isamcl(h);
-            if (dichiaranti && CopiaRecord(nome + suffisso, nome, delDichiarante) != 0) esito = -1;
+            if (dichiaranti && CopiaRecord(nome + suffisso, nome, codice) != 0) esito = -1;
         }
     }
     return true;

@@ -279,12 +279,15 @@ TEST_F(Simulazione, LaCreazioneCopiaLeZoneDelDichiaranteNellaSimulazione) {
 TEST_F(Simulazione, LaCancellazioneTogliSoloIRecordDelDichiaranteDagliArchiviDeiDichiaranti) {
     Metti("/usr/diz4/qc", RecordQuadro(kRossi, '1', 1));
     Metti("/usr/diz4/qc", RecordQuadro(kRossi, '2', 3, 2048, 'T'));
+    // A record whose key sorts before the declarant's lowest positioning (a negative number).
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '\0', -3));
     Metti("/usr/diz4/qc", RecordQuadro(kVerdi, '1', 1));
+    Metti("/usr/diz4/qc", RecordQuadro(kVerdi, '1', 1, 2048, 'T'));
     const auto tabella = Records("/usr/diz4/tsal");
     ASSERT_FALSE(tabella.empty());
     EXPECT_EQ(WfnCancellaDich740(kRossi), 0);
     EXPECT_TRUE(RecordsDi("/usr/diz4/qc", kRossi).empty());
-    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kVerdi).size(), 1u);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kVerdi).size(), 2u);
     EXPECT_EQ(RecordsDi("/usr/diz4/anag4", kRossi).size(), 1u);
     EXPECT_EQ(Records("/usr/diz4/tsal"), tabella);
     // In a simulation the register record goes too: the declarant has no simulation left.

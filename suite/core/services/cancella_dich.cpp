@@ -35,11 +35,7 @@ int SvuotaArchivio(const std::string& nome, const std::string& codice) {
         return 0;
     }
     std::vector<std::string> daCancellare;
-    std::string r(static_cast<size_t>(d->lunghezzaRecord), ' ');
-    bool ok = isamkey(h, 0) == 0;
-    for (int rc = ok ? isamrf(h, r.data(), 0) : -1; rc == 0; rc = isamrn(h, r.data(), 0))
-        if (r.compare(InizioCodice, LunghezzaCodice, codice) == 0) daCancellare.push_back(r);
-    ok = ok && get_iserrno() == isam::FineArchivio;
+    bool ok = suite::RecordsDelDichiarante(h, codice, daCancellare);
     if (ok && !daCancellare.empty()) {
         ok = isam::InizioLotto(h) == 0;
         for (const auto& x : daCancellare)
@@ -59,6 +55,49 @@ bool ArchivioDiDichiaranti(const DefinizioneArchivio& d) {
     const auto& s = d.indici[0].segmenti;
     return s.size() >= 2 && s[0].inizio == 0 && s[0].lunghezza == 1 && s[1].inizio == InizioCodice &&
            s[1].lunghezza == LunghezzaCodice;
+}
+
+bool RecordsDelDichiarante(int h, const std::string& codice, std::vector<std::string>& v) {
+    const int lunghezza = isam::LunghezzaRecord(h);
+    if (lunghezza < InizioCodice + LunghezzaCodice || codice.size() != LunghezzaCodice || isamkey(h, 0) != 0)
+        return false;
+    const std::string n(static_cast<size_t>(lunghezza), '\0');
+    auto delDichiarante = [&](const std::string& r, char tipo) {
+        return r[0] == tipo && r.compare(InizioCodice, LunghezzaCodice, codice) == 0;
+    };
+    auto fine = [] { return get_iserrno() == isam::FineArchivio || get_iserrno() == isam::ChiaveNonTrovata; };
+    // The first kind present.
+    std::string r = n;
+    int rc = isamrg(h, r.data(), 0);
+    while (rc == 0) {
+        const char tipo = r[0];
+        // The kind and the code with the lowest bytes after them: the records of the declarant
+        // lie around that point (a negative number after the code sorts before it).
+        std::string sonda = n;
+        sonda[0] = tipo;
+        sonda.replace(InizioCodice, LunghezzaCodice, codice);
+        std::string x = sonda;
+        const bool esatto = isamrk(h, x.data(), 0) == 0;
+        if (!esatto && get_iserrno() != isam::ChiaveNonTrovata) return false;
+        std::vector<std::string> prima;
+        std::string p = n;
+        int rp;
+        while ((rp = isamrp(h, p.data(), 0)) == 0 && delDichiarante(p, tipo)) prima.push_back(p);
+        if (rp != 0 && !fine()) return false;
+        v.insert(v.end(), prima.rbegin(), prima.rend());
+        x = sonda;
+        isamrk(h, x.data(), 0);
+        if (esatto) v.push_back(x);
+        int rn;
+        while ((rn = isamrn(h, p.data(), 0)) == 0 && delDichiarante(p, tipo)) v.push_back(p);
+        if (rn != 0 && !fine()) return false;
+        // The next kind present.
+        if (static_cast<unsigned char>(tipo) == 0xFF) return true;
+        r = n;
+        r[0] = static_cast<char>(static_cast<unsigned char>(tipo) + 1);
+        rc = isamrg(h, r.data(), 0);
+    }
+    return fine();
 }
 
 std::string NomeArchivio740(const std::string& archivio, int livello) {

@@ -27,6 +27,12 @@ namespace suite {
 // code (16 bytes at 1) holds declarants' records.
 bool ArchivioDiDichiaranti(const DefinizioneArchivio& d);
 
+// The records of the open archive `h`, one of declarants' records (the rule above), whose bytes
+// 1-16 hold the tax code (16 characters, blank-padded), into `v` in key order: read on its primary
+// index (selected afterwards) with a few positionings per record kind, not a walk over every
+// record. False when a read failed; `v` then holds what was found before it.
+bool RecordsDelDichiarante(int h, const std::string& codice, std::vector<std::string>& v);
+
 // The archives of the 740 folder of simulation `livello` (0: the return's own folder), whatever
 // level is active: their names in lower case, without folder and extension, in order. Empty
 // when the folder is missing.
