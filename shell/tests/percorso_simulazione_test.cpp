@@ -19,19 +19,6 @@ constexpr const char* kRossi = "RSSMRA80A01H501U";
 
 class PercorsoSimulazione : public Percorso {
 protected:
-    void ApriRossi() {
-        AvviaInPrimoPiano();
-        ASSERT_NO_FATAL_FAILURE(ScegliDichiarante(QStringLiteral("ROSSI"), kRossi));
-        ASSERT_NE(ListaQuadri(), nullptr);
-    }
-
-    suite::ui::FinestraMotore* Apri(const std::string& quadro) {
-        EXPECT_TRUE(DoppioClicQuadro(quadro)) << quadro;
-        suite::ui::FinestraMotore* f = FinestraForm();
-        EXPECT_NE(f, nullptr) << quadro << ": " << ::testing::PrintToString(messaggi_->Testi());
-        return f;
-    }
-
     // F10 saves and closes, Esc closes: the window goes and leaves no frame behind.
     void Chiudi(suite::ui::FinestraMotore* f, Qt::Key tasto) {
         Attiva(*f);
@@ -160,6 +147,7 @@ TEST_F(PercorsoSimulazione, LaSimulazioneCopiaLaDichiarazioneERiportaIlQuadroRPR
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_FD")->Stato().Compilato());
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RP")->Stato().Compilato());
     EXPECT_EQ(SpeseSanitarie(), "1.000,00");
+    Fotografa(*f_, "simulazione_scelta_quadri.png");
     ScriviSpeseSanitarie(QStringLiteral("2500,00"));
     suite::ui::FinestraMotore* rn = Apri("740_RN");
     ASSERT_NE(rn, nullptr);
@@ -174,8 +162,9 @@ TEST_F(PercorsoSimulazione, LaSimulazioneCopiaLaDichiarazioneERiportaIlQuadroRPR
     EXPECT_EQ(SpeseSanitarie(), "1.000,00");
 
     // Now it offers to enter the simulation and to resume from it, and no new one over it.
-    EXPECT_EQ(Offerte(), (QStringList{QStringLiteral("Dichiarazione in simulazione"),
-                                      QStringLiteral("Ripresa dati da simulazione")}));
+    ASSERT_TRUE(ClicSimulazione(QString(), {}, &offerte, "simulazione_menu_con_simulazione.png"));
+    EXPECT_EQ(offerte, (QStringList{QStringLiteral("Dichiarazione in simulazione"),
+                                    QStringLiteral("Ripresa dati da simulazione")}));
     std::vector<std::string> elencate;
     messaggi_->Pulisci();
     ASSERT_TRUE(ClicSimulazione(QStringLiteral("Ripresa dati da simulazione"), RiprendiSoloRP(&elencate)));
