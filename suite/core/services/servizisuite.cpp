@@ -132,7 +132,8 @@ int PosaArchivioSimulazione(const std::string& archivio, int livello) {
     const DefinizioneArchivio* d = isam::Definizione(origine);
     if (!d || isam::Crea(*percorso, *d) != 0) {
         isamcl(origine);
-        return 1;
+        // Another workstation laying the same simulation made it meanwhile.
+        return fs::exists(percorso->string() + ".db", ec) ? 0 : 1;
     }
     int esito = 0;
     if (!suite::ArchivioDiDichiaranti(*d)) {
