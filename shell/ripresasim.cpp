@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "adeguamento.h"
@@ -59,7 +60,8 @@ frmRipresaSIM::frmRipresaSIM(frmMdiDravonWindows* frame) : QDialog(frame), frame
     griglia_->setHorizontalHeaderLabels({QStringLiteral("Selezione"), QStringLiteral("Sigla"), QStringLiteral("Quadro")});
     griglia_->horizontalHeader()->setStretchLastSection(true);
     griglia_->setColumnWidth(0, 70);
-    griglia_->setColumnWidth(1, 45 + 20);
+    griglia_->setColumnWidth(1, 45);
+    griglia_->setWordWrap(false);
     griglia_->verticalHeader()->hide();
     griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
     griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -126,7 +128,12 @@ void frmRipresaSIM::sbCaricaElencoQuadri() {
         simulazione.NomeFile(modello + ".dic");
         simulazione.InElaborazione(true);
         long codice = 0;
-        if (simulazione.Apri() && simulazione.ApriDichiarante(cf, codice)) {
+        // The suite opens any declarant in a simulation on the return's own frontispiece: of the
+        // individual return, the declarant has simulation 1 when its register holds him.
+        const std::vector<int> simulazioni = SimulazioniDelDichiarante(modello, cf);
+        const bool senzaSimulazione =
+            modello == "740" && std::find(simulazioni.begin(), simulazioni.end(), 1) == simulazioni.end();
+        if (!senzaSimulazione && simulazione.Apri() && simulazione.ApriDichiarante(cf, codice)) {
             const bool enc = fnSoggettoTipoE(&simulazione);
             std::vector<std::string> famiglie;
             if (modello == "740") famiglie = {"740QOV"};
@@ -179,6 +186,10 @@ void frmRipresaSIM::sbRiempiGriglia() {
         griglia_->setItem(i, 1, breve);
         griglia_->setItem(i, 2, descr);
     }
+    // The short names ("Quadro RP") read whole on one line.
+    griglia_->resizeColumnToContents(1);
+    griglia_->setColumnWidth(1, std::max(griglia_->columnWidth(1), 45));
+    griglia_->resizeRowsToContents();
     griglia_->setUpdatesEnabled(true);
     if (!elenco_.empty()) griglia_->setCurrentCell(0, 0);
     AggiornaElabora();
@@ -226,6 +237,13 @@ std::string frmRipresaSIM::ListaQuadri() const {
     return lista;
 }
 
+std::string frmRipresaSIM::QuadriRipresi() const {
+    std::string testo;
+    for (const Voce& v : elenco_)
+        if (v.s) testo += "\n" + v.breve + " - " + v.descrizione;
+    return testo.empty() ? testo : "\n\nQuadri ripresi dalla simulazione:" + testo;
+}
+
 void frmRipresaSIM::Elabora() {
     elabora_->setEnabled(false);
     chiudi_->setEnabled(false);
@@ -246,8 +264,8 @@ void frmRipresaSIM::Elabora() {
         suite::MostraMessaggio("Elaborazione interrotta per errore.", suite::Pulsanti::OK, suite::Icona::Esclamazione,
                                "Attenzione!!");
     else
-        suite::MostraMessaggio("Elaborazione eseguita con successo.", suite::Pulsanti::OK, suite::Icona::Informazione,
-                               windowTitle().toStdString());
+        suite::MostraMessaggio("Elaborazione eseguita con successo." + QuadriRipresi(), suite::Pulsanti::OK,
+                               suite::Icona::Informazione, windowTitle().toStdString());
     if (d) {
         d->InElaborazione(false);
         d->RileggiStati();

@@ -11,16 +11,17 @@ class QShowEvent;
 class QKeyEvent;
 class frmMdiDravonWindows;
 
-// "Ripresa dati da simulazione ": takes the quadri of the simulation made with the previous
-// year's program back into the open declarant's return. Lists the quadri of that simulation
+// "Ripresa dati da simulazione ": takes the quadri of the declarant's simulation 1 back into
+// the open declarant's return. Lists the quadri of that simulation
 // (those the dictionary marks as given back, without a parent, outside the computed and the
 // land and buildings quadri), lets the user choose among the compiled ones and hands the choice
 // to the adaptation library's resume (WfnRipresaSimulazione_740 for the 740). It closes after one
 // run.
 //
 // The simulation's return is a second return object on the model's dictionary, opened on the
-// declarant while the suite's services work on the previous year's simulation
-// (WfnSetLivelloSimulazioneAP); without the declarant there the list is empty.
+// declarant while the suite's services work on simulation 1 (WfnSetLivelloSimulazioneAP);
+// without the declarant there the list is empty. A resume that succeeded says which quadri it
+// took back.
 class frmRipresaSIM : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +40,9 @@ public:
     void Commuta(int riga);
     // "Elabora": the run, then the dialog closes. The text handed to the resume.
     std::string ListaQuadri() const;
+    // What the message of a resume that succeeded adds after its first line: the chosen quadri,
+    // one a line, which the resume has taken back ("" when none).
+    std::string QuadriRipresi() const;
     void Elabora();
     QTableWidget* Griglia() const { return griglia_; }
     QPushButton* PulsanteElabora() const { return elabora_; }

@@ -17,7 +17,8 @@
 // absent, as in an office without it.
 //
 // The yearly tables laid into every root (with or without --demo) name the source of each figure
-// beside it: data/tables/*.tab (IRPEF, advances, expense limits), engines/sections/tabelle_demo.cpp
+// beside it: data/tables/*.tab (IRPEF, advances, expense limits; the next year's IRPEF, which a
+// simulation is computed with, in data/tables/simulazione), engines/sections/tabelle_demo.cpp
 // (the INPS contribution table) and engines/instalments/demo.cpp (the instalment schedules).
 //
 // The tree: the archive folders of the logical names straight under the root (<root>/diz4,
@@ -278,8 +279,10 @@ int main(int argc, char** argv) {
 #ifdef REDDITI_CON_TABELLE
     if (errori == 0 && tabelleNuove) {
         std::string err;
+        // The next year's tables beside this year's: a simulation is computed for that year.
         if (rn::ScriviTabelleAnnuali(dati / "tables", &err) < 0 ||
-            rn::ScriviTabelleAnnuali(dati / "tables" / "limiti", &err) < 0) {
+            rn::ScriviTabelleAnnuali(dati / "tables" / "limiti", &err) < 0 ||
+            rn::ScriviTabelleAnnuali(dati / "tables" / "simulazione", &err) < 0) {
             std::fprintf(stderr, "Impossibile posare le tabelle annuali: %s\n", err.c_str());
             ++errori;
         }

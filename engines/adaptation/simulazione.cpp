@@ -1,12 +1,25 @@
-// Simulation create and resume: the quadro steps run for one declarant, into the simulation
-// (create) or back from simulation 1 into the return (resume).
+// Simulation create and resume. A simulation is a copy of the declarant's return kept beside
+// it in the simulation's own archives, in which the user works out the taxes of the next year
+// without touching the return (the frontispiece step gives the copy the next period, and the
+// engines compute it with the next year's tables). The create copies the return into it, whole
+// or one quadro; the resume copies chosen quadri of simulation 1 back into the return. Both copy
+// the records as they stand: the simulation is made by this program, in this return's layout,
+// so a quadro comes back whole, with every figure the user typed there.
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/env.h"
+#include "base/release.h"
 #include "engines/adaptation/adeg_interno.h"
 #include "isam/isam.h"
+#include "records/records.h"
 #include "ret/contesto.h"
+#include "ret/dichiarazione.h"
 #include "services/cancella_dich.h"
 #include "services/kelmessaggi.h"
 
@@ -15,59 +28,14 @@ namespace {
 
 constexpr const char* ProceduraQuadri = "740QOV";
 constexpr const char* QuadroFrontespizio = "740_FD";
-constexpr const char* QuadroRL = "740_RL";
-constexpr int PassoRL = 18;
+constexpr const char* PrefissoModello = "740_";
+constexpr const char* Anagrafica = "anag4";
+constexpr int LivelloRipresa = 1;  // the resume always takes simulation 1
 
-// The rows of the create after the frontispiece, in order.
-struct RigaCrea {
-    const char* chiave;
-    int passo;
-    bool opzioni;  // the land and buildings steps take the option string
-};
-constexpr RigaCrea RigheCrea[] = {
-    {"740_RIP", 21, false}, {"740_RA1", 5, true}, {"740_RB1", 6, true}, {"740_RF", 10, false},
-    {"740_RG", 11, false},  {"740_RE", 9, false}, {"740_RH", 12, false}, {"740_CIFP", 16, false},
-    {"740_RS1", 19, false}, {"740_RP", 13, false}, {"740_FA", 4, false}, {"740_RC", 7, false},
-    {"740_RD", 8, false},   {"740_CR", 22, false},
-};
-
-// The rows of the resume, in order: a step, or one of the two resume routines of RF and RG;
-// `stato` is the quadro whose state is set afterwards.
-enum class Ripresa { Passo, RF, RG };
-struct RigaRipresa {
-    const char* chiave;
-    Ripresa come;
-    int passo;
-    const char* stato;
-};
-constexpr RigaRipresa RigheRipresa[] = {
-    {"740_FA", Ripresa::Passo, 4, "740_FA"},     {"740_RIP", Ripresa::Passo, 21, "740_RIP"},
-    {"740_RH", Ripresa::Passo, 12, "740_RH"},    {"740_CR", Ripresa::Passo, 22, "740_CR"},
-    {"740_RD", Ripresa::Passo, 8, "740_RD"},     {"740_RL", Ripresa::Passo, 18, "740_RL"},
-    {"740_RF", Ripresa::RF, 0, "740_RF"},        {"740_RG", Ripresa::RG, 0, "740_RG"},
-    {"740_RE", Ripresa::Passo, 9, "740_RE"},     {"740_RS1", Ripresa::Passo, 19, "740_RS1"},
-    {"740_CIFP", Ripresa::Passo, 16, "740_CIFP"}, {"740_RP", Ripresa::Passo, 13, "740_RP"},
-    {"740_RC", Ripresa::Passo, 7, "740_RC"},     {"740_IVSP", Ripresa::Passo, 17, "740_IVS"},
-};
-
-// ADEDICH (and SIMRIP) exist only while a call runs: cleared on every way out.
-class VariabiliChiamata {
-public:
-    VariabiliChiamata(const std::string& codice, bool ripresa) : ripresa_(ripresa) {
-        suite::AmbienteImposta("ADEDICH", codice);
-        if (ripresa_) suite::AmbienteImposta("SIMRIP", "1");
-    }
-    ~VariabiliChiamata() { Cancella(); }
-    void Cancella() {
-        suite::AmbienteCancella("ADEDICH");
-        if (ripresa_) suite::AmbienteCancella("SIMRIP");
-    }
-    VariabiliChiamata(const VariabiliChiamata&) = delete;
-    VariabiliChiamata& operator=(const VariabiliChiamata&) = delete;
-
-private:
-    bool ripresa_;
-};
+std::string Minuscolo(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 
 std::string Codice(const char* codiceFiscale) {
     std::string c = codiceFiscale ? std::string(codiceFiscale, strnlen(codiceFiscale, LunghezzaCodice)) : "";
@@ -75,36 +43,155 @@ std::string Codice(const char* codiceFiscale) {
     return c;
 }
 
-int Passo(int passo, const char* opzioni) { return EseguiPasso(passo, opzioni) != 0 ? -1 : 0; }
+// The fixed bytes (offset, bytes) a record must carry to be copied.
+using Fissi = std::vector<std::pair<int, std::string>>;
+
+bool Combacia(const std::string& r, const Fissi& fissi) {
+    for (const auto& [offset, byte] : fissi)
+        if (static_cast<size_t>(offset) + byte.size() > r.size() || r.compare(static_cast<size_t>(offset), byte.size(), byte) != 0)
+            return false;
+    return true;
+}
+
+// The declarant's records of the open archive `h` that carry the fixed bytes, in key order:
+// positioned by the code in an archive of declarants' records, walked whole in any other.
+bool RecordsDaCopiare(int h, const std::string& codice, const Fissi& fissi, std::vector<std::string>& v) {
+    std::vector<std::string> tutti;
+    const DefinizioneArchivio* d = isam::Definizione(h);
+    bool ok = false;
+    if (d && suite::ArchivioDiDichiaranti(*d)) {
+        ok = suite::RecordsDelDichiarante(h, codice, tutti);
+    } else if (isamkey(h, 0) == 0) {
+        std::string r(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
+        for (int rc = isamrf(h, r.data(), 0); rc == 0; rc = isamrn(h, r.data(), 0))
+            if (r.compare(CodiceFiscale, LunghezzaCodice, codice) == 0) tutti.push_back(r);
+        ok = get_iserrno() == isam::FineArchivio;
+    }
+    for (auto& r : tutti)
+        if (Combacia(r, fissi)) v.push_back(std::move(r));
+    return ok;
+}
+
+// Replaces the declarant's records of `destinazione` that carry the fixed bytes with those of
+// `origine` that carry them, in one batch: 0, or -1 after errdisp(2) with the destination as it
+// was. An origin that does not exist holds nothing, and empties the destination of those records;
+// a missing destination is made with the origin's definition.
+int CopiaRecord(const std::string& origine, const std::string& destinazione, const std::string& codice,
+                const Fissi& fissi = {}) {
+    int hs = RED_isamoo(origine.c_str(), "r", "m");
+    if (hs < 0 && get_iserrno() != isam::ArchivioMancante) return get_iserrno() == isam::ArchivioNonValido ? 0 : -1;
+    int ht = RED_isamoo(destinazione.c_str(), "u", "m");
+    if (ht < 0 && hs >= 0 && get_iserrno() == isam::ArchivioMancante) {
+        if (const DefinizioneArchivio* d = isam::Definizione(hs); d && ais_build(destinazione.c_str(), *d) == 0)
+            ht = RED_isamoo(destinazione.c_str(), "u", "m");
+    }
+    if (ht < 0) {
+        if (hs >= 0) isamcl(hs);
+        // Nothing to copy into an archive that neither side has.
+        if (hs < 0) return 0;
+        errdisp(2, destinazione.c_str());
+        return -1;
+    }
+    std::vector<std::string> vecchi, nuovi;
+    bool ok = RecordsDaCopiare(ht, codice, fissi, vecchi) && (hs < 0 || RecordsDaCopiare(hs, codice, fissi, nuovi));
+    ok = ok && isam::InizioLotto(ht) == 0;
+    for (const auto& r : vecchi)
+        if (ok && isamdr(ht, r.data()) != 0) ok = false;
+    for (auto& r : nuovi) {
+        r.resize(static_cast<size_t>(isam::LunghezzaRecord(ht)), ' ');
+        if (ok && isamwa(ht, r.data()) != 0) ok = false;
+    }
+    ok = ok ? isam::ConfermaLotto(ht) == 0 : (isam::AnnullaLotto(ht), false);
+    isamcl(ht);
+    if (hs >= 0) isamcl(hs);
+    if (!ok) errdisp(2, destinazione.c_str());
+    return ok ? 0 : -1;
+}
+
+// The declarant's records of every declarants' archive of the return's 740 folder, copied into
+// the simulation now active (the register record is the frontispiece's, which it writes itself).
+int CopiaDichiarazione(const std::string& codice) {
+    for (const auto& a : suite::ArchiviCartella740(0)) {
+        if (a == Anagrafica) continue;
+        const int h = RED_isamoo(suite::NomeArchivio740(a, 0).c_str(), "r", "m");
+        if (h < 0) continue;
+        const DefinizioneArchivio* d = isam::Definizione(h);
+        const bool dichiaranti = d && suite::ArchivioDiDichiaranti(*d);
+        isamcl(h);
+        const std::string corrente = std::string(rilascio::CartellaCorrente740) + "/" + a;
+        if (dichiaranti && CopiaRecord(suite::NomeArchivio740(a, 0), corrente, codice) != 0) return -1;
+    }
+    return 0;
+}
 
 // The zone records of the declarant, from the return's own archive into the active
 // simulation's (made when missing).
 int fnCopiaZoneSimulazione(const std::string& codice) {
-    int hs = RED_isamoo("/usr/red/REDZFU", "r", "m");
+    int hs = RED_isamoo(ArchivioZone, "r", "m");
     if (hs < 0) return 0;
     const std::string destinazione = PreparaZoneCorrenti(hs);
-    int ht = destinazione.empty() ? -1 : RED_isamoo(destinazione.c_str(), "u", "m");
-    if (ht < 0) {
-        isamcl(hs);
-        return 0;
+    isamcl(hs);
+    if (destinazione.empty()) return 0;
+    return CopiaRecord(ArchivioZone, destinazione, codice);
+}
+
+// ---- one quadro ------------------------------------------------------------------------------
+
+bool DellaFamiglia(const Dichiarazione& d, const DescrittoreQuadro& q, const std::string& chiave) {
+    const DescrittoreQuadro* p = &q;
+    for (int giri = 0; p && giri < 16; ++giri) {
+        if (p->Chiave() == chiave) return true;
+        if (p->Keypadre().empty()) return false;
+        p = const_cast<Dichiarazione&>(d).TrovaQuadro(p->Keypadre());
     }
-    int esito = 0;
-    std::string r(static_cast<size_t>(isam::LunghezzaRecord(hs)), ' ');
-    if (isamkey(hs, 2) == 0 && r.size() > LunghezzaCodice) {
-        r.replace(CodiceFiscale, LunghezzaCodice, codice);
-        for (int rc = isamrg(hs, r.data(), 0); rc == 0; rc = isamrn(hs, r.data(), 0)) {
-            if (r.compare(CodiceFiscale, LunghezzaCodice, codice) != 0) break;
-            if (isamwa(ht, r.data()) != 0 && isamrw(ht, r.data()) != 0) {
-                errdisp(2, "REDZFU");
-                esito = 1;
-                break;
-            }
+    return false;
+}
+
+// The quadro's records of the open declarant, from `livelloOrigine` into the archives the current
+// names reach: those of the quadro and of the quadri below it in their own archives (told apart
+// by their fixed bytes), and the declarant's records of the further archives of their descriptors
+// that are no quadro's own (the rows of a quadro's prospects). False when the return knows no
+// such quadro (nothing copied); `esito` -1 when a copy failed.
+bool CopiaQuadro(const std::string& chiave, int livelloOrigine, int& esito) {
+    Dichiarazione* d = Dichiarazione::Corrente();
+    if (!d || !d->DichiaranteAperto() || !d->TrovaQuadro(chiave)) return false;
+    std::set<std::string> propri;
+    for (const auto& q : d->Quadri())
+        if (q->HaRegistro())
+            if (RegistroQuadro* r = q->Reg(0); r && !r->NomeArchivio().empty()) propri.insert(Minuscolo(r->NomeArchivio()));
+    const std::string suffisso = "|S_" + std::to_string(livelloOrigine);
+    const std::string cartella = std::string(rilascio::CartellaCorrente740) + "/";
+    std::set<std::string> fatti;
+    const std::string codice = Codice(d->Dichiarante().CodiceFiscale().c_str());
+    for (const auto& q : d->Quadri()) {
+        if (!DellaFamiglia(*d, *q, chiave) || !q->HaRegistro()) continue;
+        RegistroQuadro* r = q->Reg(0);
+        const std::string proprio = r ? r->NomeArchivio() : "";
+        if (!proprio.empty() && CopiaRecord(proprio + suffisso, proprio, codice, d->Fissi(q->Definizione())) != 0)
+            esito = -1;
+        Pds set;
+        if (!set.Load(q->NomeDescrittore())) continue;
+        for (const auto& a : set.Descrizione().archivi) {
+            const std::string nome = Minuscolo(a.nome);
+            if (nome.rfind(cartella, 0) != 0 || propri.count(nome) || !fatti.insert(nome).second) continue;
+            const int h = RED_isamoo((nome + suffisso).c_str(), "r", "m");
+            const DefinizioneArchivio* def = h >= 0 ? isam::Definizione(h) : nullptr;
+            const bool dichiaranti = def && suite::ArchivioDiDichiaranti(*def);
+            if (h >= 0) isamcl(h);
+            if (dichiaranti && CopiaRecord(nome + suffisso, nome, codice) != 0) esito = -1;
         }
     }
-    isamcl(ht);
-    isamcl(hs);
-    return esito;
+    return true;
 }
+
+// ADEDICH exists only while a call runs: cleared on every way out.
+class VariabiliChiamata {
+public:
+    explicit VariabiliChiamata(const std::string& codice) { suite::AmbienteImposta("ADEDICH", codice); }
+    ~VariabiliChiamata() { suite::AmbienteCancella("ADEDICH"); }
+    VariabiliChiamata(const VariabiliChiamata&) = delete;
+    VariabiliChiamata& operator=(const VariabiliChiamata&) = delete;
+};
 
 int AzzeraStatoQuadro(char* record, intptr_t) {
     int32_t stato = 0;
@@ -113,9 +200,20 @@ int AzzeraStatoQuadro(char* record, intptr_t) {
     return 0;
 }
 
-bool InLista(const std::string& lista, const char* chiave) {
-    return lista.find(std::string(chiave) + "|") != std::string::npos;
+// The keys of the list ("740_RP|740_RH|"), in order, once each.
+std::vector<std::string> ChiaviLista(const std::string& lista) {
+    std::vector<std::string> v;
+    size_t inizio = 0;
+    for (size_t bar = lista.find('|'); bar != std::string::npos; bar = lista.find('|', inizio)) {
+        std::string k = lista.substr(inizio, bar - inizio);
+        if (!k.empty() && std::find(v.begin(), v.end(), k) == v.end()) v.push_back(k);
+        inizio = bar + 1;
+    }
+    return v;
 }
+
+// The quadro whose state the resume of a key sets: the IVS prospect's is that of IVS.
+std::string QuadroDelloStato(const std::string& chiave) { return chiave == "740_IVSP" ? "740_IVS" : chiave; }
 
 }  // namespace
 
@@ -128,44 +226,28 @@ extern "C" {
 int WfnCreaSimulazione_740(const char* codiceFiscale, const char* chiaveQuadro) {
     if (fnInitAmbienteAdeg(SetLayout) != 0) return 1;
     const std::string codice = Codice(codiceFiscale);
-    VariabiliChiamata variabili(codice, false);
+    VariabiliChiamata variabili(codice);
     Ctx().flagRichiesta = 'N';
-    std::string opzioni = "01";
-    if (auto t = suite::AmbienteLeggi("ADETEFA"); t && !t->empty()) opzioni[0] = '1';
+    // The land and buildings quadri are copied with both their sections as they stand: the
+    // choice of the section they would be carried from has nothing to choose here.
     suite::AmbienteCancella("ADETEFA");
 
-    const bool conChiave = chiaveQuadro != nullptr;
-    const std::string chiave = conChiave ? chiaveQuadro : "";
     int esito = 0;
-    bool fallito = false;
-    if (!conChiave) {
-        esito = Passo(0, nullptr);
-        // A failed zone copy is a failed step (-1): 1 is the answer for the environment.
-        if (esito == 0 && fnCopiaZoneSimulazione(codice) != 0) esito = -1;
-        fallito = esito != 0;
+    if (!chiaveQuadro) {
+        // A fresh copy: what an earlier simulation of the declarant left at this level goes first.
+        esito = WfnCancellaDich740(codice.c_str()) != 0 ? -1 : 0;
+        if (esito == 0) esito = EseguiPasso(0, nullptr) != 0 ? -1 : 0;  // the frontispiece, simulated
+        if (esito == 0) esito = fnCopiaZoneSimulazione(codice);
+        if (esito == 0) esito = CopiaDichiarazione(codice);
+    } else {
+        CopiaQuadro(chiaveQuadro, 0, esito);
     }
-    for (const auto& riga : RigheCrea) {
-        if (fallito) break;
-        if (conChiave && chiave != riga.chiave) continue;
-        esito = Passo(riga.passo, riga.opzioni ? opzioni.c_str() : nullptr);
-        fallito = esito != 0;
-    }
-    // The RL step needs the second layout set; when it cannot be had, RL is not carried and
-    // the create has failed.
-    const bool conRL = !conChiave || chiave == QuadroRL;
-    const bool secondoSet = fnInitAmbienteAdeg(SetLayoutRL) == 0;
-    if (!fallito && conRL) {
-        esito = secondoSet ? Passo(PassoRL, nullptr) : -1;
-        fallito = esito != 0;
-    }
-    variabili.Cancella();
-
-    if (fallito) {
-        WfnCancellaDich740(codice.c_str());
+    if (esito != 0) {
+        if (!chiaveQuadro) WfnCancellaDich740(codice.c_str());
         return esito;
     }
-    const bool apertoQui = !conChiave && WApriDichiarante(codice.c_str(), 0) != 0;
-    if (conChiave || apertoQui) {
+    const bool apertoQui = !chiaveQuadro && WApriDichiarante(codice.c_str(), 0) != 0;
+    if (chiaveQuadro || apertoQui) {
         WAggiornaFlag(QuadroFrontespizio, -1);
         WStartEnumQuadri(ProceduraQuadri, AzzeraStatoQuadro, 0);
         WMemorizzaStatoQuadri(ProceduraQuadri);
@@ -177,22 +259,27 @@ int WfnCreaSimulazione_740(const char* codiceFiscale, const char* chiaveQuadro) 
 int WfnRipresaSimulazione_740(const char* codiceFiscale, const char* listaQuadri) {
     if (fnInitAmbienteAdeg(SetLayout) != 0) return 1;
     const std::string codice = Codice(codiceFiscale);
-    VariabiliChiamata variabili(codice, true);
+    VariabiliChiamata variabili(codice);
     Contesto& c = Ctx();
     c.flagRichiesta = 'N';
     c.flagSelezione = 'N';
-    const std::string lista = listaQuadri ? listaQuadri : "";
-    const RoutineQuadri& r = Routine();
+    std::vector<std::string> chiavi;
+    for (const std::string& k : ChiaviLista(listaQuadri ? listaQuadri : ""))
+        if (k.rfind(PrefissoModello, 0) == 0) chiavi.push_back(k);  // another model's quadri are not ours
+    if (chiavi.empty()) return 0;
+    // The quadri are those of the return the shell has open on the declarant.
+    Dichiarazione* d = Dichiarazione::Corrente();
+    if (!d || !d->DichiaranteAperto() || Codice(d->Dichiarante().CodiceFiscale().c_str()) != codice) return 1;
     int esito = 0;
-    for (const auto& riga : RigheRipresa) {
-        if (!InLista(lista, riga.chiave)) continue;
-        switch (riga.come) {
-            case Ripresa::Passo: esito = Passo(riga.passo, nullptr); break;
-            case Ripresa::RF: esito = r.fnRipresaSimulazioneRF ? r.fnRipresaSimulazioneRF(codice.c_str()) : 0; break;
-            case Ripresa::RG: esito = r.fnRipresaSimulazioneRG ? r.fnRipresaSimulazioneRG(codice.c_str()) : 0; break;
+    for (const std::string& chiave : chiavi) {
+        int copia = 0;
+        // A quadro this return does not know cannot be taken back: the resume has failed.
+        if (!CopiaQuadro(chiave, LivelloRipresa, copia)) copia = -1;
+        WAggiornaFlag(QuadroDelloStato(chiave).c_str(), -1);
+        if (copia != 0) {
+            esito = copia;
+            break;
         }
-        WAggiornaFlag(riga.stato, -1);
-        if (esito != 0) break;
     }
     return esito;
 }

@@ -25,22 +25,6 @@ std::string Mostrato(ll centesimi) {
 
 class Percorso740 : public Percorso {
 protected:
-    // "Dichiarante" > "Scelta Quadri", ROSSI chosen in the declarant dialog: the chooser shows
-    // his return.
-    void ApriRossi() {
-        AvviaInPrimoPiano();
-        ASSERT_NO_FATAL_FAILURE(ScegliDichiarante(QStringLiteral("ROSSI"), "RSSMRA80A01H501U"));
-        ASSERT_NE(ListaQuadri(), nullptr);
-    }
-
-    // Opens the quadro from the chooser: its form window.
-    suite::ui::FinestraMotore* Apri(const std::string& quadro) {
-        EXPECT_TRUE(DoppioClicQuadro(quadro)) << quadro;
-        suite::ui::FinestraMotore* f = FinestraForm();
-        EXPECT_NE(f, nullptr) << quadro << ": " << ::testing::PrintToString(messaggi_->Testi());
-        return f;
-    }
-
     // F10 on the form window: saved, the window goes and leaves no frame behind.
     void Registra(suite::ui::FinestraMotore* f) {
         Attiva(*f);

@@ -43,6 +43,22 @@ protected:
         ASSERT_EQ(CodiceFiscaleAperto(), cf) << ::testing::PrintToString(dialoghi_);
     }
 
+    // "Dichiarante" > "Scelta Quadri", ROSSI chosen in the declarant dialog: the chooser shows
+    // his return.
+    void ApriRossi() {
+        AvviaInPrimoPiano();
+        ASSERT_NO_FATAL_FAILURE(ScegliDichiarante(QStringLiteral("ROSSI"), "RSSMRA80A01H501U"));
+        ASSERT_NE(ListaQuadri(), nullptr);
+    }
+
+    // Opens the quadro from the chooser: its form window.
+    suite::ui::FinestraMotore* Apri(const std::string& quadro) {
+        EXPECT_TRUE(DoppioClicQuadro(quadro)) << quadro;
+        suite::ui::FinestraMotore* f = FinestraForm();
+        EXPECT_NE(f, nullptr) << quadro << ": " << ::testing::PrintToString(messaggi_->Testi());
+        return f;
+    }
+
     // Clicks the menu bar's `menu`, then its entry `voce`, as a user does with the mouse. While
     // the entry runs, every modal dialog it opens is handed to `dialogo` (by default closed).
     // False when the menu or the entry is not there or is disabled.

@@ -14,6 +14,7 @@
 #include "ret/contabilita.h"
 #include "ret/dichiarazione_chiusa.h"
 #include "ripresasim.h"
+#include "services/cancella_dich.h"
 #include "services/servizisuite.h"
 #include "sessione_fixture.h"
 #include "stato_dichiarazione.h"
@@ -368,22 +369,33 @@ TEST_F(SceltaAperta, IlFileDelFatturatoDaContabilita) {
 }
 
 TEST_F(SceltaAperta, LaRipresaDaSimulazione) {
-    auto& d = *f_->Dichiarazione;
-    // RF and RH have records of their own, from which their state is derived; the others are
-    // marked by hand.
-    for (const char* archivio : {"/usr/diz4/qf", "/usr/diz4/qh"}) {
+    // The declarant's simulation 1: his register record, and RF and RH with records of their
+    // own, from which their state there is derived. The return itself has neither.
+    ASSERT_EQ(WfnCreaStrutturaSimulazione("740", 1), 0);
+    {
+        std::string a(2048, ' ');
+        a[0] = 'A';
+        a.replace(1, 16, kRossi);
+        const int proprio = RED_isamoo("/usr/diz4/anag4|S_0", "r", "m");
+        ASSERT_GE(proprio, 0);
+        ASSERT_EQ(isamrk(proprio, a.data(), 0), 0);
+        isamcl(proprio);
+        const int h = RED_isamoo("/usr/diz4/anag4|S_1", "u", "m");
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(isamwa(h, a.data()), 0);
+        isamcl(h);
+    }
+    for (const char* archivio : {"/usr/diz4/qf|S_1", "/usr/diz4/qh|S_1"}) {
         std::string r(2048, ' ');
         r[0] = 'A';
         r.replace(1, 16, kRossi);
         r[17] = '1';
         stint(1, r.data() + 18);
-        const int h = isamoo(archivio, "u", "m");
+        const int h = RED_isamoo(archivio, "u", "m");
         ASSERT_GE(h, 0) << archivio;
         EXPECT_EQ(isamwa(h, r.data()), 0) << archivio;
         isamcl(h);
     }
-    d.RileggiStati();
-    for (const char* q : {"740_RN", "740_RV", "740_RA"}) d.TrovaQuadro(q)->Stato().Compilato(true);
     std::vector<std::string> passate;
     int esito = 0;
     Adeguamento().ripresaSimulazione = [&](const std::string& m, const char* cf, const char* lista) {
@@ -429,6 +441,37 @@ TEST_F(SceltaAperta, LaRipresaDaSimulazione) {
     ASSERT_EQ(passate.size(), 1u);
     EXPECT_EQ(passate[0], "740 " + std::string(kRossi) + " 740_RF|740_RH|");
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Elaborazione interrotta per errore."});
+    // The simulation was read at its level, and the suite is back in the return.
+    EXPECT_EQ(WfnGetLivelloSimulazione(), 0);
+    EXPECT_FALSE(f_->Dichiarazione->Quadro("740_RF")->Stato().Compilato());
+    // A resume that succeeds says which quadri it took back.
+    messaggi_->Pulisci();
+    esito = 0;
+    {
+        frmRipresaSIM dialogo(f_);
+        dialogo.show();
+        Attendi();
+        for (int i = 0; i < static_cast<int>(dialogo.Elenco().size()); ++i)
+            if (dialogo.Elenco()[static_cast<size_t>(i)].s != (dialogo.Elenco()[static_cast<size_t>(i)].chiave == "740_RH"))
+                dialogo.Commuta(i);
+        dialogo.Elabora();
+    }
+    EXPECT_EQ(passate.back(), "740 " + std::string(kRossi) + " 740_RH|");
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Elaborazione eseguita con successo.\n\n"
+                                                           "Quadri ripresi dalla simulazione:\n"
+                                                           "Quadro RH - Redditi di partecipazione"});
+    // Without a simulation of the declarant the list is empty.
+    messaggi_->Pulisci();
+    WfnSetLivelloSimulazione(1);
+    WfnCancellaDich740(kRossi);
+    WfnSetLivelloSimulazione(0);
+    {
+        frmRipresaSIM senza(f_);
+        senza.show();
+        Attendi();
+        EXPECT_TRUE(senza.Elenco().empty());
+        EXPECT_FALSE(senza.PulsanteElabora()->isEnabled());
+    }
     // A studies year before 2021 lists nothing.
     suite::StatoServizi().anniStudio["740"] = 2020;
     suite::StatoServizi().anniStudio["QOV"] = 2020;

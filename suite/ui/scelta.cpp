@@ -592,17 +592,34 @@ std::vector<SceltaQuadri::AzioneSimulazione> SceltaQuadri::AzioniSimulazioneOffe
     });
     ::Dichiarazione* d = Dichiarazione();
     if (!disponibile || !modello || !d || !d->DichiaranteAperto()) return v;
-    int livello = LivelloCorrente();
-    if (opzioni_ & 0x80) v.push_back({QString::fromUtf8("Nuova simulazione"), 1, livello + 1});
-    if (livello != 0) {
-        v.push_back({QString::fromUtf8("Torna alla dichiarazione"), 0, 0});
-        v.push_back({QString::fromUtf8("Elimina simulazione"), 2, livello});
-        v.push_back({QString::fromUtf8("Ripresa dati da simulazione"), 6, livello});
+    const int livello = LivelloCorrente();
+    if (livello == 0) {
+        // The return proper: a simulation the declarant has is entered again (a new one would
+        // replace it, and the resume always takes simulation 1).
+        const std::vector<int> esistenti = SimulazioniDelDichiarante(d->Chiave(), d->Dichiarante().CodiceFiscale());
+        const bool primaEsiste = std::find(esistenti.begin(), esistenti.end(), 1) != esistenti.end();
+        if ((opzioni_ & 0x80) && !primaEsiste) v.push_back({QString::fromUtf8("Nuova simulazione"), 1, 1});
+        for (int n : esistenti) {
+            QString testo = QString::fromUtf8("Dichiarazione in simulazione");
+            if (n > 1) testo += QStringLiteral(" %1").arg(n);
+            v.push_back({testo, 0, n});
+        }
+        if (primaEsiste) v.push_back({QString::fromUtf8("Ripresa dati da simulazione"), 6, 0});
+        return v;
     }
+    if (opzioni_ & 0x80) v.push_back({QString::fromUtf8("Nuova simulazione"), 1, livello + 1});
+    v.push_back({QString::fromUtf8("Torna alla dichiarazione"), 0, 0});
+    v.push_back({QString::fromUtf8("Elimina simulazione"), 2, livello});
     return v;
 }
 
 void SceltaQuadri::EseguiAzioneSimulazione(int tipo, int livello) {
+    // A deletion loses what the user worked out in the simulation: it is asked first.
+    if (tipo == 2 &&
+        MostraMessaggio("Eliminare la simulazione " + std::to_string(livello) +
+                            " del dichiarante?\nI dati inseriti nella simulazione andranno persi.",
+                        Pulsanti::SiNo, Icona::Domanda, "Attenzione!!", 1) != vbYes)
+        return;
     Confine([&] {
         bool bCancel = false;
         AzioniSimulazione(tipo, livello, bCancel);

@@ -65,9 +65,14 @@ class QFrame;
 //     not a procedure of the return (as "CONIUGE"): its click raises RapidLinkClick. The group's
 //     key code (117 = F6 ...) is its shortcut.
 //   - A click on a status-panel label raises InfoLinkClick(label name).
-//   - Simulation menu: "Nuova simulazione" raises AzioniSimulazione(1, next level), "Torna alla
-//     dichiarazione" (0, 0), "Elimina simulazione" (2, current level), "Ripresa dati da
-//     simulazione" (6, current level); before showing the menu the chooser asks actions 5 (is
+//   - Simulation menu. In the return proper: "Nuova simulazione" raises AzioniSimulazione(1, 1)
+//     while the declarant has no simulation 1 (bit &H80 set); "Dichiarazione in simulazione"
+//     (" n" after it for a level above 1) raises (0, n) for each simulation the declarant has
+//     (SimulazioniDelDichiarante); "Ripresa dati da simulazione" raises (6, 0) when he has
+//     simulation 1, the one the resume takes. In a simulation: "Nuova simulazione" (1, next
+//     level) with bit &H80, "Torna alla dichiarazione" (0, 0) and "Elimina simulazione" (2,
+//     current level), raised only after the user confirmed the question "Eliminare la
+//     simulazione n del dichiarante?...". Before showing the menu the chooser asks actions 5 (is
 //     simulation available) and 3 (does the model take one): when either answers False the menu
 //     offers nothing.
 namespace suite::ui {

@@ -107,102 +107,140 @@ protected:
     std::vector<std::string> statiAggiornati_;
 };
 
-TEST_F(Simulazione, UnaCreazioneConLaChiaveRLEsegueSoloRLNelSecondoSet) {
-    InSimulazione();
-    ASSERT_TRUE(Apri(kRossi));
-    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, "740_RL"), 0);
-    ASSERT_EQ(g_chiamate.size(), 1u);
-    EXPECT_EQ(g_chiamate[0].routine, "RL");
-    EXPECT_EQ(g_chiamate[0].set, "RD4ADEG2");
-    EXPECT_EQ(g_chiamate[0].adedich, kRossi);
-    EXPECT_FALSE(suite::AmbienteLeggi("ADEDICH"));
+// The structure of a simulation: the tables of the return's 740 folder with their records, the
+// declarants' archives empty; what the simulation's folder holds already stays.
+TEST_F(Simulazione, LaStrutturaPortaLeTabelleEGliArchiviVuotiDeiDichiaranti) {
+    const auto tabella = Records("/usr/diz4/tsal");
+    ASSERT_FALSE(tabella.empty());
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '1', 1));
+    ASSERT_EQ(WfnCreaStrutturaSimulazione("740", 1), 0);
+    EXPECT_EQ(Records("/usr/diz4/tsal|S_1"), tabella);
+    EXPECT_TRUE(Records("/usr/diz4/qc|S_1").empty());
+    for (const auto& a : suite::ArchiviCartella740(0))
+        EXPECT_TRUE(fs::exists(Percorso("REDDITI/SIM01/diz4/" + a + ".db"))) << a;
+    Metti("/usr/diz4/qc|S_1", RecordQuadro(kBianchi, '1', 1));
+    ASSERT_EQ(WfnCreaStrutturaSimulazione("740", 1), 0);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc|S_1", kBianchi).size(), 1u);
 }
 
-TEST_F(Simulazione, UnaCreazioneCompletaSegueLaTabellaEPoiRL) {
+// The create copies the declarant's return into the simulation as it stands: every record of
+// his in every declarants' archive, and nobody else's; the return's own archives stay as they
+// were. A second create gives a fresh copy.
+TEST_F(Simulazione, LaCreazioneCopiaLaDichiarazioneDelDichiarante) {
+    adeg::Routine().fnAdeguaFrontespizio = adeg::RoutinePredefinite().fnAdeguaFrontespizio;
+    std::string rp = RecordQuadro(kRossi, ' ', 1);
+    Importo(rp, 26, "1000.00");
+    Metti("/usr/diz4/qp", rp);
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '1', 1));
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '2', 3, 2048, 'T'));
+    Metti("/usr/diz4/qc", RecordQuadro(kBianchi, '1', 1));
+    Metti("/usr/diz4/qprow", RecordQuadro(kRossi, 'A', 4, 256), DefinizioneQuadro(256));
+    const auto propri = Records("/usr/diz4/qc");
+    suite::AmbienteImposta("ADETEFA", "IMU");
     InSimulazione();
     EXPECT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), 0);
-    const std::vector<std::string> attese = {"FD", "RIP", "CR", "RA", "RB", "RF", "RG", "RE", "RH",
-                                             "CIF", "RS", "RP", "FA", "RC", "RD", "CR", "RL"};
-    EXPECT_EQ(Routine(), attese);
-    for (const auto& c : g_chiamate) {
-        EXPECT_EQ(c.set, c.routine == "RL" ? "RD4ADEG2" : "RD4ADEGU") << c.routine;
-        EXPECT_EQ(c.adedich, kRossi) << c.routine;
-        EXPECT_EQ(c.simrip, "-") << c.routine;
+    for (const char* a : {"qc", "qp", "qprow"}) {
+        const std::string nome = std::string("/usr/diz4/") + a;
+        EXPECT_FALSE(RecordsDi(nome.c_str(), kRossi).empty()) << a;
+        EXPECT_EQ(RecordsDi(nome.c_str(), kRossi), RecordsDi((nome + "|S_0").c_str(), kRossi)) << a;
     }
+    EXPECT_TRUE(RecordsDi("/usr/diz4/qc", kBianchi).empty());
+    EXPECT_EQ(Records("/usr/diz4/qc|S_0"), propri);
+    // The frontispiece: the return's record, marked as simulated in both.
+    const std::string fd = Trova("/usr/diz4/anag4", std::string("A") + kRossi);
+    const std::string proprio = Trova("/usr/diz4/anag4|S_0", std::string("A") + kRossi);
+    ASSERT_FALSE(fd.empty());
+    EXPECT_EQ(fd[282], 'X');
+    EXPECT_EQ(proprio[282], 'X');
+    EXPECT_FALSE(suite::AmbienteLeggi("ADETEFA"));  // consumed by the create
+    EXPECT_FALSE(suite::AmbienteLeggi("ADEDICH"));
     // Without a key the declarant is opened for its states and closed again.
     EXPECT_NE(std::find(statiAggiornati_.begin(), statiAggiornati_.end(), "740_FD"), statiAggiornati_.end());
     EXPECT_FALSE(dich_->DichiaranteAperto());
+
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '5', 9));
+    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), 0);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kRossi), RecordsDi("/usr/diz4/qc|S_0", kRossi));
 }
 
-TEST_F(Simulazione, UnPassoFallitoFermaLaCreazioneECancellaIDatiDelDichiarante) {
-    InSimulazione();
+TEST_F(Simulazione, UnaCreazioneFallitaTogliLaSimulazioneDelDichiarante) {
+    adeg::Routine().fnAdeguaFrontespizio = adeg::RoutinePredefinite().fnAdeguaFrontespizio;
     Metti("/usr/diz4/qc", RecordQuadro(kRossi, '1', 1));
-    Metti("/usr/diz4/qc", RecordQuadro(kBianchi, '1', 1));
-    g_fallisce = "RF";
+    InSimulazione();
+    ASSERT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), 0);
+    ASSERT_EQ(RecordsDi("/usr/diz4/qc", kRossi).size(), 1u);
+    adeg::Routine().fnAdeguaFrontespizio = Registra<FD>;
+    g_fallisce = "FD";
+    statiAggiornati_.clear();
     EXPECT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), -1);
-    EXPECT_EQ(Routine(), (std::vector<std::string>{"FD", "RIP", "CR", "RA", "RB", "RF"}));
     EXPECT_TRUE(RecordsDi("/usr/diz4/qc", kRossi).empty());
-    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kBianchi).size(), 1u);
+    EXPECT_TRUE(RecordsDi("/usr/diz4/anag4", kRossi).empty());
+    EXPECT_EQ(SimulazioniDelDichiarante("740", kRossi), std::vector<int>{});
     EXPECT_TRUE(statiAggiornati_.empty());  // the quadro states are not touched
-    EXPECT_FALSE(suite::AmbienteLeggi("ADEDICH"));
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc|S_0", kRossi).size(), 1u);
 }
 
-TEST_F(Simulazione, UnaChiaveSenzaRigaNonEsegueNullaMaAggiornaGliStati) {
+// With a key (the carry offered when a quadro opens in the simulation) only that quadro's
+// records come, with those of the quadri below it and the rows of its prospects; the declarant
+// the shell has open stays open. A key the return does not know copies nothing.
+TEST_F(Simulazione, UnaChiaveCopiaSoloIlSuoQuadro) {
+    adeg::Routine().fnAdeguaFrontespizio = adeg::RoutinePredefinite().fnAdeguaFrontespizio;
+    InSimulazione();
+    ASSERT_EQ(WfnCreaSimulazione_740(kRossi, nullptr), 0);
+    Metti("/usr/diz4/qp|S_0", RecordQuadro(kRossi, ' ', 1));
+    Metti("/usr/diz4/qprow|S_0", RecordQuadro(kRossi, 'A', 4, 256), DefinizioneQuadro(256));
+    Metti("/usr/diz4/qc|S_0", RecordQuadro(kRossi, '1', 1));
     ASSERT_TRUE(Apri(kRossi));
-    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, "740_XX"), 0);
-    EXPECT_TRUE(g_chiamate.empty());
+    const auto rcPrima = RecordsDi("/usr/diz4/qc", kRossi);
+    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, "740_RP"), 0);
+    for (const char* a : {"qp", "qprow"}) {
+        const std::string nome = std::string("/usr/diz4/") + a;
+        EXPECT_FALSE(RecordsDi(nome.c_str(), kRossi).empty()) << a;
+        EXPECT_EQ(RecordsDi(nome.c_str(), kRossi), RecordsDi((nome + "|S_0").c_str(), kRossi)) << a;
+    }
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kRossi), rcPrima);
     ASSERT_FALSE(statiAggiornati_.empty());
     EXPECT_EQ(statiAggiornati_.front(), "740_FD");
-    EXPECT_TRUE(dich_->DichiaranteAperto());  // the shell's declarant stays open
+    EXPECT_TRUE(dich_->DichiaranteAperto());
+    EXPECT_EQ(WfnCreaSimulazione_740(kRossi, "740_XX"), 0);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kRossi), rcPrima);
 }
 
-TEST_F(Simulazione, LOpzioneDiTerreniEFabbricatiVieneDaADETEFA) {
-    struct Caso {
-        const char* adetefa;
-        const char* opzioni;
-    };
-    for (const Caso& c : {Caso{nullptr, "010"}, Caso{"IMU", "110"}}) {
-        SCOPED_TRACE(c.opzioni);
-        g_chiamate.clear();
-        if (c.adetefa) suite::AmbienteImposta("ADETEFA", c.adetefa);
-        EXPECT_EQ(WfnCreaSimulazione_740(kRossi, "740_RA1"), 0);
-        ASSERT_FALSE(g_chiamate.empty());
-        EXPECT_EQ(g_chiamate[0].routine, "RA");
-        EXPECT_EQ(g_chiamate[0].opzioni, c.opzioni);  // two characters, the missing third read as "0"
-        EXPECT_FALSE(suite::AmbienteLeggi("ADETEFA"));  // consumed by the create
-    }
-}
-
-TEST_F(Simulazione, LaRipresaEsegueIPassiDellaListaEAggiornaIQuadri) {
+// The resume copies the chosen quadri of simulation 1 back into the return, replacing the
+// declarant's records of those quadri there, and sets their states; the others stay.
+TEST_F(Simulazione, LaRipresaCopiaIQuadriSceltiDallaSimulazione) {
+    ASSERT_EQ(WfnCreaStrutturaSimulazione("740", 1), 0);
+    std::string rp = RecordQuadro(kRossi, ' ', 1);
+    Importo(rp, 26, "2500.00");
+    Metti("/usr/diz4/qp|S_1", rp);
+    Metti("/usr/diz4/qc|S_1", RecordQuadro(kRossi, '1', 1));
+    Metti("/usr/diz4/qp", RecordQuadro(kRossi, ' ', 1));
+    Metti("/usr/diz4/qp", RecordQuadro(kRossi, ' ', 2));
+    Metti("/usr/diz4/qp", RecordQuadro(kBianchi, ' ', 1));
+    const auto rcPrima = RecordsDi("/usr/diz4/qc", kRossi);
     ASSERT_TRUE(Apri(kRossi));
-    EXPECT_EQ(WfnRipresaSimulazione_740(kRossi, "740_RS1|740_IVSP|"), 0);
-    EXPECT_EQ(Routine(), (std::vector<std::string>{"RS", "IVS"}));
-    EXPECT_EQ(statiAggiornati_, (std::vector<std::string>{"740_RS1", "740_IVS"}));
-    for (const auto& c : g_chiamate) {
-        EXPECT_EQ(c.simrip, "1");
-        EXPECT_EQ(c.adedich, kRossi);
-    }
+    EXPECT_EQ(WfnRipresaSimulazione_740(kRossi, "740_RP|IR_FD|"), 0);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qp", kRossi), std::vector<std::string>{rp});
+    EXPECT_EQ(RecordsDi("/usr/diz4/qp", kBianchi).size(), 1u);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kRossi), rcPrima);
+    EXPECT_EQ(statiAggiornati_, std::vector<std::string>{"740_RP"});
     EXPECT_EQ(adeg::Ctx().flagRichiesta, 'N');
     EXPECT_EQ(adeg::Ctx().flagSelezione, 'N');
     EXPECT_FALSE(suite::AmbienteLeggi("ADEDICH"));
-    EXPECT_FALSE(suite::AmbienteLeggi("SIMRIP"));
+    // The IVS prospect sets the state of IVS.
+    statiAggiornati_.clear();
+    EXPECT_EQ(WfnRipresaSimulazione_740(kRossi, "740_IVSP|"), 0);
+    EXPECT_EQ(statiAggiornati_, std::vector<std::string>{"740_IVS"});
 }
 
-TEST_F(Simulazione, LaRipresaSiFermaAlPrimoQuadroFallitoDopoAverneAggiornatoLoStato) {
+TEST_F(Simulazione, LaRipresaDiUnQuadroIgnotoFallisceEUnaListaDiAltriModelliNonFaNulla) {
     ASSERT_TRUE(Apri(kRossi));
-    g_fallisce = "RIPRF";
-    EXPECT_EQ(WfnRipresaSimulazione_740(kRossi, "740_RC|740_RF|740_FA|740_RG|"), -1);
-    EXPECT_EQ(Routine(), (std::vector<std::string>{"FA", "RIPRF"}));
-    EXPECT_EQ(statiAggiornati_, (std::vector<std::string>{"740_FA", "740_RF"}));
-}
-
-TEST_F(Simulazione, UnaListaDiAltriModelliNonFaNulla) {
-    ASSERT_TRUE(Apri(kRossi));
+    EXPECT_NE(WfnRipresaSimulazione_740(kRossi, "740_XX|740_RC|"), 0);
     EXPECT_EQ(WfnRipresaSimulazione_740(kRossi, "IR_FD|"), 0);
-    EXPECT_TRUE(g_chiamate.empty());
-    EXPECT_TRUE(statiAggiornati_.empty());
     // A key counts only when "|" follows it.
     EXPECT_EQ(WfnRipresaSimulazione_740(kRossi, "740_RC"), 0);
+    // Another declarant than the one open cannot be taken back into his return.
+    EXPECT_EQ(WfnRipresaSimulazione_740(kBianchi, "740_RC|"), 1);
     EXPECT_TRUE(g_chiamate.empty());
 }
 
@@ -241,14 +279,27 @@ TEST_F(Simulazione, LaCreazioneCopiaLeZoneDelDichiaranteNellaSimulazione) {
 TEST_F(Simulazione, LaCancellazioneTogliSoloIRecordDelDichiaranteDagliArchiviDeiDichiaranti) {
     Metti("/usr/diz4/qc", RecordQuadro(kRossi, '1', 1));
     Metti("/usr/diz4/qc", RecordQuadro(kRossi, '2', 3, 2048, 'T'));
+    // A record whose key sorts before the declarant's lowest positioning (a negative number).
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '\0', -3));
     Metti("/usr/diz4/qc", RecordQuadro(kVerdi, '1', 1));
+    Metti("/usr/diz4/qc", RecordQuadro(kVerdi, '1', 1, 2048, 'T'));
     const auto tabella = Records("/usr/diz4/tsal");
     ASSERT_FALSE(tabella.empty());
     EXPECT_EQ(WfnCancellaDich740(kRossi), 0);
     EXPECT_TRUE(RecordsDi("/usr/diz4/qc", kRossi).empty());
-    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kVerdi).size(), 1u);
+    EXPECT_EQ(RecordsDi("/usr/diz4/qc", kVerdi).size(), 2u);
     EXPECT_EQ(RecordsDi("/usr/diz4/anag4", kRossi).size(), 1u);
     EXPECT_EQ(Records("/usr/diz4/tsal"), tabella);
+    // In a simulation the register record goes too: the declarant has no simulation left.
+    InSimulazione();
+    Metti("/usr/diz4/anag4", RecordQuadro(kRossi, ' ', 0));
+    Metti("/usr/diz4/qc", RecordQuadro(kRossi, '1', 1));
+    ASSERT_EQ(SimulazioniDelDichiarante("740", kRossi), std::vector<int>{1});
+    EXPECT_EQ(WfnCancellaDich740(kRossi), 0);
+    EXPECT_TRUE(RecordsDi("/usr/diz4/anag4", kRossi).empty());
+    EXPECT_TRUE(RecordsDi("/usr/diz4/qc", kRossi).empty());
+    EXPECT_EQ(SimulazioniDelDichiarante("740", kRossi), std::vector<int>{});
+    EXPECT_EQ(RecordsDi("/usr/diz4/anag4|S_0", kRossi).size(), 1u);
     EXPECT_EQ(WfnCancellaDich740("                "), -1);
     EXPECT_EQ(WfnCancellaDich740(nullptr), -1);
 }

@@ -318,6 +318,9 @@ public:
     DescrittoreQuadro* quadro(std::string_view chiave) { return Quadro(chiave); }
     DescrittoreQuadro* TrovaQuadro(std::string_view chiave);  // nullptr when unknown
     const std::vector<std::unique_ptr<DescrittoreQuadro>>& Quadri() const { return quadri_; }
+    // The fixed bytes (offset, bytes) that tell a quadro's records of the open declarant in its
+    // archive: first "A" (or the quadro's record kind) and the tax code at 0, then its Filtro.
+    std::vector<std::pair<int, std::string>> Fissi(const suite::DefinizioneQuadro& q) const;
     // The return's general quadro descriptor; nullptr when the dictionary has none.
     DescrittoreQuadro* QuadroGenerale() const { return generale_; }
     // The frontispiece descriptor: the general quadro, or, when the dictionary names none, a
@@ -435,9 +438,7 @@ private:
     // `campi` sets; a failed open or write is shown naming the quadro.
     void ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi);
     std::shared_ptr<::Record> LeggiGenerale(bool originale);
-    // The fixed bytes of a quadro's records of the open declarant.
-    std::vector<std::pair<int, std::string>> Fissi(const suite::DefinizioneQuadro& q) const;
-    // The same into `f`, whose strings keep their room from one quadro to the next.
+    // The same as Fissi into `f`, whose strings keep their room from one quadro to the next.
     void Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const;
     Pds* Set(const std::string& nome);  // descriptor sets loaded once per dictionary
 

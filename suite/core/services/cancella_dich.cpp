@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/release.h"
+#include "base/resolver.h"
 #include "isam/isam.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ std::string Minuscolo(std::string s) {
 
 // Deletes the declarant's records of one archive in one batch: 0, or -1 with the archive as it was.
 int SvuotaArchivio(const std::string& nome, const std::string& codice) {
-    int h = isamoo(nome.c_str(), "u", "m");
+    int h = RED_isamoo(nome.c_str(), "u", "m");
     if (h < 0) return get_iserrno() == isam::ArchivioNonValido ? 0 : -1;
     const DefinizioneArchivio* d = isam::Definizione(h);
     if (!d || !suite::ArchivioDiDichiaranti(*d)) {
@@ -34,11 +35,7 @@ int SvuotaArchivio(const std::string& nome, const std::string& codice) {
         return 0;
     }
     std::vector<std::string> daCancellare;
-    std::string r(static_cast<size_t>(d->lunghezzaRecord), ' ');
-    bool ok = isamkey(h, 0) == 0;
-    for (int rc = ok ? isamrf(h, r.data(), 0) : -1; rc == 0; rc = isamrn(h, r.data(), 0))
-        if (r.compare(InizioCodice, LunghezzaCodice, codice) == 0) daCancellare.push_back(r);
-    ok = ok && get_iserrno() == isam::FineArchivio;
+    bool ok = suite::RecordsDelDichiarante(h, codice, daCancellare);
     if (ok && !daCancellare.empty()) {
         ok = isam::InizioLotto(h) == 0;
         for (const auto& x : daCancellare)
@@ -60,6 +57,66 @@ bool ArchivioDiDichiaranti(const DefinizioneArchivio& d) {
            s[1].lunghezza == LunghezzaCodice;
 }
 
+bool RecordsDelDichiarante(int h, const std::string& codice, std::vector<std::string>& v) {
+    const int lunghezza = isam::LunghezzaRecord(h);
+    if (lunghezza < InizioCodice + LunghezzaCodice || codice.size() != LunghezzaCodice || isamkey(h, 0) != 0)
+        return false;
+    const std::string n(static_cast<size_t>(lunghezza), '\0');
+    auto delDichiarante = [&](const std::string& r, char tipo) {
+        return r[0] == tipo && r.compare(InizioCodice, LunghezzaCodice, codice) == 0;
+    };
+    auto fine = [] { return get_iserrno() == isam::FineArchivio || get_iserrno() == isam::ChiaveNonTrovata; };
+    // The first kind present.
+    std::string r = n;
+    int rc = isamrg(h, r.data(), 0);
+    while (rc == 0) {
+        const char tipo = r[0];
+        // The kind and the code with the lowest bytes after them: the records of the declarant
+        // lie around that point (a negative number after the code sorts before it).
+        std::string sonda = n;
+        sonda[0] = tipo;
+        sonda.replace(InizioCodice, LunghezzaCodice, codice);
+        std::string x = sonda;
+        const bool esatto = isamrk(h, x.data(), 0) == 0;
+        if (!esatto && get_iserrno() != isam::ChiaveNonTrovata) return false;
+        std::vector<std::string> prima;
+        std::string p = n;
+        int rp;
+        while ((rp = isamrp(h, p.data(), 0)) == 0 && delDichiarante(p, tipo)) prima.push_back(p);
+        if (rp != 0 && !fine()) return false;
+        v.insert(v.end(), prima.rbegin(), prima.rend());
+        x = sonda;
+        isamrk(h, x.data(), 0);
+        if (esatto) v.push_back(x);
+        int rn;
+        while ((rn = isamrn(h, p.data(), 0)) == 0 && delDichiarante(p, tipo)) v.push_back(p);
+        if (rn != 0 && !fine()) return false;
+        // The next kind present.
+        if (static_cast<unsigned char>(tipo) == 0xFF) return true;
+        r = n;
+        r[0] = static_cast<char>(static_cast<unsigned char>(tipo) + 1);
+        rc = isamrg(h, r.data(), 0);
+    }
+    return fine();
+}
+
+std::string NomeArchivio740(const std::string& archivio, int livello) {
+    return std::string(rilascio::CartellaCorrente740) + "/" + archivio + "|S_" + std::to_string(livello);
+}
+
+std::vector<std::string> ArchiviCartella740(int livello) {
+    std::vector<std::string> archivi;
+    char cartella[4096];
+    const std::string nome = std::string(rilascio::CartellaCorrente740) + "|S_" + std::to_string(livello);
+    if (RED_NomeDirAdeg(nome.c_str(), cartella, sizeof cartella) != 0) return archivi;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+        if (it->is_regular_file(ec) && Minuscolo(it->path().extension().string()) == ".db")
+            archivi.push_back(Minuscolo(it->path().stem().string()));
+    std::sort(archivi.begin(), archivi.end());
+    return archivi;
+}
+
 }  // namespace suite
 
 int WfnCancellaDich740(const char* codiceFiscale) {
@@ -67,19 +124,12 @@ int WfnCancellaDich740(const char* codiceFiscale) {
     codice.resize(LunghezzaCodice, ' ');
     if (codice.find_first_not_of(' ') == std::string::npos) return -1;
 
+    if (suite::RadiceDati().empty()) return -1;
     // The 740 folder as the archive names reach it now (the simulation's during a simulation).
-    char cartella[4096];
-    if (RED_NomeDirAdeg(rilascio::CartellaCorrente740, cartella, sizeof cartella) != 0) return -1;
-    std::error_code ec;
-    if (!fs::is_directory(cartella, ec)) return 0;
-    std::vector<fs::path> archivi;
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
-        if (it->is_regular_file(ec) && Minuscolo(it->path().extension().string()) == ".db" &&
-            Minuscolo(it->path().stem().string()) != Anagrafica)
-            archivi.push_back(it->path());
-    std::sort(archivi.begin(), archivi.end());
+    const int livello = suite::LivelloSimulazione();
     int esito = 0;
-    for (const auto& a : archivi)
-        if (SvuotaArchivio((a.parent_path() / a.stem()).string(), codice) != 0) esito = -1;
+    for (const auto& a : suite::ArchiviCartella740(livello))
+        if ((livello > 0 || a != Anagrafica) && SvuotaArchivio(suite::NomeArchivio740(a, livello), codice) != 0)
+            esito = -1;
     return esito;
 }

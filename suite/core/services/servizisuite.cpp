@@ -12,6 +12,7 @@
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "services/cancella_dich.h"
 #include "services/servizirn.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +114,50 @@ int WfnAttivazioneSimulazione(const char* modello) {
     return g_stato.modelliSimulabili.count(Testo(modello)) ? 1 : 0;
 }
 
+namespace {
+
+// An archive of the return's 740 folder laid into simulation `livello` with the same definition:
+// a table whole (the return's quadri read it as they stand), a declarants' archive empty (the
+// simulation's create copies the declarant's own records). An archive the simulation has already
+// (another declarant's simulation at that level) is left as it is. A table whose copy fails is
+// removed again, so that a later attempt lays it anew. 0 done, 1 failed.
+int PosaArchivioSimulazione(const std::string& archivio, int livello) {
+    const std::string destinazione = suite::NomeArchivio740(archivio, livello);
+    const auto percorso = suite::RisolviArchivio(destinazione);
+    if (!percorso) return 1;
+    std::error_code ec;
+    if (fs::exists(percorso->string() + ".db", ec)) return 0;
+    const int origine = RED_isamoo(suite::NomeArchivio740(archivio, 0).c_str(), "r", "m");
+    if (origine < 0) return get_iserrno() == isam::ArchivioNonValido ? 0 : 1;  // not an archive of ours
+    const DefinizioneArchivio* d = isam::Definizione(origine);
+    if (!d || isam::Crea(*percorso, *d) != 0) {
+        isamcl(origine);
+        // Another workstation laying the same simulation made it meanwhile.
+        return fs::exists(percorso->string() + ".db", ec) ? 0 : 1;
+    }
+    int esito = 0;
+    if (!suite::ArchivioDiDichiaranti(*d)) {
+        const int h = RED_isamoo(destinazione.c_str(), "u", "m");
+        bool ok = h >= 0 && isamkey(origine, 0) == 0 && isam::InizioLotto(h) == 0;
+        std::string r(static_cast<size_t>(d->lunghezzaRecord), ' ');
+        for (int rc = ok ? isamrf(origine, r.data(), 0) : -1; ok && rc == 0; rc = isamrn(origine, r.data(), 0))
+            ok = isamwa(h, r.data()) == 0;
+        ok = ok && get_iserrno() == isam::FineArchivio;
+        if (h >= 0) {
+            ok = ok ? isam::ConfermaLotto(h) == 0 : (isam::AnnullaLotto(h), false);
+            isamcl(h);
+        }
+        if (!ok) {
+            isam::Elimina(destinazione.c_str());
+            esito = 1;
+        }
+    }
+    isamcl(origine);
+    return esito;
+}
+
+}  // namespace
+
 int WfnCreaStrutturaSimulazione(const char* modello, int livello) {
     if (g_stato.erroreStrutturaSimulazione != 0) return g_stato.erroreStrutturaSimulazione;
     std::string m = Testo(modello);
@@ -123,13 +168,49 @@ int WfnCreaStrutturaSimulazione(const char* modello, int livello) {
     if (!p) return 1;
     std::error_code ec;
     fs::create_directories(*p, ec);
-    return fs::is_directory(*p, ec) ? 0 : 1;
+    if (!fs::is_directory(*p, ec)) return 1;
+    if (m != "740") return 0;
+    for (const auto& a : suite::ArchiviCartella740(0))
+        if (PosaArchivioSimulazione(a, livello) != 0) return 1;
+    return 0;
 }
+
+namespace {
+// The level that WfnSetLivelloSimulazioneAP(1, ...) left, given back by (0, 0).
+int g_livelloPrimaAP = -1;
+}  // namespace
 
 int WfnSetLivelloSimulazioneAP(int livello, int anno) {
     g_stato.livelloSimulazioneAP = livello;
     g_stato.annoSimulazioneAP = anno;
+    if (livello > 0) {
+        if (g_livelloPrimaAP < 0) g_livelloPrimaAP = suite::LivelloSimulazione();
+        suite::ImpostaLivelloSimulazione(livello);
+    } else if (g_livelloPrimaAP >= 0) {
+        suite::ImpostaLivelloSimulazione(g_livelloPrimaAP);
+        g_livelloPrimaAP = -1;
+    }
     return 0;
+}
+
+std::vector<int> SimulazioniDelDichiarante(const std::string& modello, const std::string& codiceFiscale) {
+    std::vector<int> livelli;
+    std::string cf = codiceFiscale.substr(0, 16);
+    if (modello != "740" || cf.find_first_not_of(' ') == std::string::npos) return livelli;
+    cf.resize(16, ' ');
+    for (int n = 1; n <= 99; ++n) {
+        const auto cartella = suite::RisolviPercorso(suite::CartellaSimulazione(n));
+        std::error_code ec;
+        if (!cartella || !fs::is_directory(*cartella, ec)) continue;
+        const int h = RED_isamoo(suite::NomeArchivio740("anag4", n).c_str(), "r", "m");
+        if (h < 0) continue;
+        std::string r(static_cast<size_t>(std::max(isam::LunghezzaRecord(h), 17)), ' ');
+        r[0] = 'A';
+        r.replace(1, 16, cf);
+        if (isamrk(h, r.data(), 0) == 0) livelli.push_back(n);
+        isamcl(h);
+    }
+    return livelli;
 }
 
 int WPutEnv(const char* assegnazione) {

@@ -140,13 +140,22 @@ int WfnRedLeggiAnagrafica(int n1, int n2, int n3, int n4, char* buffer, int n5, 
 // Non-zero when the model may be simulated (StatoServiziSuite::modelliSimulabili).
 int WfnAttivazioneSimulazione(const char* modello);
 // Prepares simulation `livello` (1-99) of the model: creates its folders under the data root
-// ("REDDITI/SIMnn", with "diz4" below it for "740"). 0 done; 1 for a level out of range, a
-// model that cannot be simulated, no data root or a folder that cannot be made; or the value of
-// erroreStrutturaSimulazione.
+// ("REDDITI/SIMnn", with "diz4" below it for "740"). For "740" the simulation's folder gets every
+// archive of the return's 740 folder that it lacks, with the same definition: the tables with
+// their records, the declarants' archives empty (the create fills them for the declarant); what
+// the folder holds already (other declarants' simulations) stays. 0 done; 1 for a level out of
+// range, a model that cannot be simulated, no data root, a folder that cannot be made or an
+// archive that cannot be laid; or the value of erroreStrutturaSimulazione.
 int WfnCreaStrutturaSimulazione(const char* modello, int livello);
-// Switches the services to a simulation of the previous year (1, year) and back (0, 0); the
-// archive names of the previous year are not redirected by it. 0.
+// Switches the suite's services to simulation `livello` (the one made of this return, whose year
+// the program works on: `anno` is recorded and not read) and back to the level of before with
+// (0, 0), around a reading of the simulation beside the open return. The archive names of the
+// previous year are not redirected by it. 0.
 int WfnSetLivelloSimulazioneAP(int livello, int anno);
+// The simulation levels (1-99, ascending) in which the declarant of the model has a simulation:
+// for "740", those whose register "/usr/diz4/anag4" holds the declarant's record "A". Empty for
+// another model or a blank code.
+std::vector<int> SimulazioniDelDichiarante(const std::string& modello, const std::string& codiceFiscale);
 
 // "NAME=VALUE" into the process environment (names without regard to case). 0 done; -1 for a
 // text without "=" or with an empty name.

@@ -244,12 +244,21 @@ TEST_F(Scelta, LeAzioniDiSimulazioneSeguonoLeRisposteDelFrame) {
     WfnSetLivelloSimulazione(2);
     sq_->Opzioni((sq_->Opzioni() | 0x380) - 0x80);  // in a simulation: no new one
     a = sq_->AzioniSimulazioneOfferte();
-    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[0].tipo, 0);
+    EXPECT_EQ(a[0].livello, 0);
     EXPECT_EQ(a[1].tipo, 2);
     EXPECT_EQ(a[1].livello, 2);
+    // The deletion is raised only once the user said yes to its question.
+    auto& messaggi = msg_;
+    messaggi->Accoda(suite::vbNo);
+    sq_->EseguiAzioneSimulazione(a[1].tipo, a[1].livello);
+    EXPECT_TRUE(visti.empty());
+    messaggi->Accoda(suite::vbYes);
     sq_->EseguiAzioneSimulazione(a[1].tipo, a[1].livello);
     EXPECT_EQ(visti, (std::vector<std::string>{"2 2"}));
+    ASSERT_EQ(messaggi->Mostrati().size(), 2u);
+    EXPECT_EQ(messaggi->Mostrati()[0].predefinito, 1);  // "No" is the default
     WfnSetLivelloSimulazione(0);
 }
 

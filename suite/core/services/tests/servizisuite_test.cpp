@@ -183,9 +183,17 @@ TEST_F(Servizi, ContextSetupsAndDelegationsAreRecorded) {
     EXPECT_EQ(StatoServizi().delegheDisattivate[0],
               std::make_tuple(std::string("RSSMRA80A01H501U"), 2023, 11,
                               std::string("740-II_ACCONTI")));
-    WfnSetLivelloSimulazioneAP(1, 2022);
-    EXPECT_EQ(StatoServizi().livelloSimulazioneAP, 1);
-    EXPECT_EQ(StatoServizi().annoSimulazioneAP, 2022);
+    // The switch to simulation 1 for a reading, and back to the level of before.
+    for (int prima : {0, 2}) {
+        suite::ImpostaLivelloSimulazione(prima);
+        WfnSetLivelloSimulazioneAP(1, 2022);
+        EXPECT_EQ(StatoServizi().livelloSimulazioneAP, 1);
+        EXPECT_EQ(StatoServizi().annoSimulazioneAP, 2022);
+        EXPECT_EQ(WfnGetLivelloSimulazione(), 1);
+        WfnSetLivelloSimulazioneAP(0, 0);
+        EXPECT_EQ(WfnGetLivelloSimulazione(), prima);
+    }
+    suite::ImpostaLivelloSimulazione(0);
 }
 
 TEST_F(Servizi, EnvironmentThroughWPutEnvAndKelGetEnv32) {
