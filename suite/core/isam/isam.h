@@ -123,6 +123,8 @@ enum Errori : int {
     NomeNonValido = 154,      // the name is malformed or leaves its root (by "..", or by a link)
     LottoErrato = 155,        // batch already open, none open, or lost after a failure
     DiscoPieno = 156,         // the disk (or the user's quota) is full: nothing could be written
+    LottoNonConcluso = 157,   // a unit of work left half done on the archive cannot be settled now
+    RadiceInRete = 158,       // the archive lies on a network share, where it is not written (rete.h)
 };
 // An Italian description of a get_iserrno() value.
 const char* DescrizioneErrore(int codice);
@@ -169,7 +171,9 @@ int Crea(const std::filesystem::path& file, const DefinizioneArchivio& def);
 // names the same file (device and inode): a file that another process replaced or deleted meanwhile
 // gets a connection of its own. An idle connection keeps no record lock, no transaction and no
 // read snapshot: other processes read, write, lock and checkpoint the archive as if it were
-// closed. The pool closes its connections when the process ends.
+// closed. (Every connection, idle or not, shares one byte of the ".lck" file past the record
+// locks, which says that the file's shared page is in use: see pagina.h.) The pool closes its
+// connections when the process ends.
 //
 // Before this process deletes, renames or replaces an archive (or a folder that holds archives),
 // it calls RilasciaFile on it: the idle connections of the archive (the ".db" file, or its path
