@@ -26,6 +26,22 @@ void Accoda(Avviso a);
 bool InAttesa();
 // Hands the queued notices to the installed function (without the table locked).
 void Consegna();
+
+// Why a journal's batch cannot be settled.
+enum class Guasto {
+    Danneggiato,   // its header or body cannot be read
+    Mancante,      // gone, or another journal in its place
+    Fuori,         // named by an earlier release's mark with a path outside the root being opened
+    ArchiviFuori,  // an earlier release's body naming archives outside its root (a root copied or moved)
+};
+// The notice of such a journal: what happened to it, the archives it touched (their paths without
+// extension) and that their last unit of work may be incomplete, where it was kept aside ("" when it
+// was not), and that work goes on.
+std::string TestoGuasto(Guasto g, const std::string& giornale, const std::vector<std::string>& archivi,
+                        const std::string& aParte);
+// The notice of a journal folder that a link carries out of the root (`fuori`) or that cannot be
+// written.
+std::string TestoCartellaGiornali(const std::string& cartella, bool fuori);
 }  // namespace avvisi
 
 }  // namespace isam

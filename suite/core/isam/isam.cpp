@@ -2149,38 +2149,10 @@ int RisolviLotto(Stato& s, const gl::Lotto& l, const gl::Radici& radici) {
 // their last unit of work may be incomplete; a damaged journal is kept aside for inspection, the
 // marks go, and work goes on.
 
-enum class Guasto {
-    Danneggiato,   // its header or body cannot be read
-    Mancante,      // gone, or another journal in its place
-    Fuori,         // named by an earlier release's mark with a path outside the root being opened
-    ArchiviFuori,  // an earlier release's body naming archives outside its root (a root copied or moved)
-};
+using Guasto = isam::avvisi::Guasto;
 
 std::string ChiaveGuasto(const fs::path& giornale, uint64_t generazione, uint64_t numero) {
     return giornale.string() + "|" + std::to_string(generazione) + "|" + std::to_string(numero);
-}
-
-std::string TestoGuasto(Guasto g, const fs::path& giornale, const std::vector<std::string>& archivi, const std::string& aParte) {
-    std::string t = "Il giornale delle registrazioni \"" + giornale.string() + "\" ";
-    t += g == Guasto::Danneggiato ? "è danneggiato e non si può leggere."
-         : g == Guasto::Mancante  ? "non c'è più (cancellato o spostato) mentre una registrazione lo usava ancora."
-         : g == Guasto::Fuori     ? "si trova fuori dalla cartella dei dati e non viene letto."
-                                  : "nomina archivi fuori dalla cartella dei dati (fu scritto da una versione precedente, "
-                                    "prima che la cartella fosse copiata o spostata) e non viene applicato.";
-    if (archivi.empty()) {
-        t += "\nGli archivi che toccava non si possono riconoscere: l'ultima registrazione fatta prima "
-             "dell'interruzione potrebbe essere incompleta; controllare i dati registrati per ultimi.";
-    } else {
-        t += "\nL'ultima registrazione di questi archivi potrebbe essere incompleta: controllare i dati "
-             "registrati per ultimi e, se serve, ripetere l'operazione.";
-        for (const std::string& a : archivi) t += "\n- " + a;
-    }
-    if (!aParte.empty())
-        t += "\nIl giornale è stato messo da parte in \"" + aParte + "\" per un controllo.";
-    else if (g == Guasto::Danneggiato || g == Guasto::ArchiviFuori)
-        t += "\nIl giornale non si è potuto mettere da parte (cartella non scrivibile): resta dov'è.";
-    t += "\nIl lavoro può continuare.";
-    return t;
 }
 
 // An archive as a notice names it: its path without extension.
@@ -2232,7 +2204,7 @@ void TrattaGuasto(Stato& s, Guasto g, const fs::path& giornale, const fs::path& 
         dire = segni.empty() || primo;
     }
     s.giornaliDetti.insert(chiave);
-    if (dire) isam::avvisi::Accoda({"Registrazione forse incompleta", TestoGuasto(g, giornale, archivi, aParte)});
+    if (dire) isam::avvisi::Accoda({"Registrazione forse incompleta", isam::avvisi::TestoGuasto(g, giornale.string(), archivi, aParte)});
 }
 
 // Whether every database named is there and holds nothing of the batch.
@@ -2424,6 +2396,13 @@ int LottoInSospeso(Stato& s, Connessione& c, bool scrittura, isam::Attesa* attes
 void DiCartella(Stato& s, const std::string& chiave, const std::string& titolo, const std::string& testo) {
     if (s.cartelleDette.insert(chiave).second) isam::avvisi::Accoda({titolo, testo});
 }
+// The journal folder `cartella` cannot be used (a link out of its root, a folder that cannot be
+// written): the office is told which, once.
+void DiCartellaGiornali(Stato& s, const fs::path& cartella, int errore) {
+    if (errore == isam::NomeNonValido || errore == isam::ErroreIO)
+        DiCartella(s, "giornali:" + cartella.string(), "Cartella dei giornali delle registrazioni",
+                   isam::avvisi::TestoCartellaGiornali(cartella.string(), errore == isam::NomeNonValido));
+}
 int RifiutoInRete(Stato& s, const std::string& file) {
     if (isam::rete::ScritturaConsentita()) return 0;
     const RadiciProcesso r = Radici();
@@ -2481,11 +2460,7 @@ void EsaminaCartelle(Stato& s) {
         std::error_code ec;
         if (!fs::is_directory(cartella, ec)) continue;
         if (!gl::CartellaDentro(cartella, r)) {
-            DiCartella(s, "giornali:" + cartella.string(), "Cartella dei giornali non valida",
-                       "La cartella dei giornali delle registrazioni \"" + cartella.string() +
-                           "\" è un collegamento che porta fuori dalla cartella dei dati: non viene letta né scritta, e "
-                           "le registrazioni che toccano più archivi non si possono fare finché non è una cartella "
-                           "della cartella dei dati.");
+            DiCartellaGiornali(s, cartella, isam::NomeNonValido);
             continue;
         }
         for (const auto& p : gl::File::Elenco(cartella)) {
@@ -2503,21 +2478,6 @@ void EsaminaCartelle(Stato& s) {
             f->SbloccaLotto();
         }
     }
-}
-
-// The journal folder `cartella` could not be used for a commit: the office is told which, once.
-void DiCartellaGiornali(Stato& s, const fs::path& cartella, int errore) {
-    if (errore == isam::NomeNonValido)
-        DiCartella(s, "giornali:" + cartella.string(), "Cartella dei giornali non valida",
-                   "La cartella dei giornali delle registrazioni \"" + cartella.string() +
-                       "\" è un collegamento che porta fuori dalla cartella dei dati: non viene usata, e le "
-                       "registrazioni che toccano più archivi non si possono fare finché non è una cartella della "
-                       "cartella dei dati.");
-    else if (errore == isam::ErroreIO)
-        DiCartella(s, "giornali:" + cartella.string(), "Cartella dei giornali non scrivibile",
-                   "Impossibile scrivere nella cartella dei giornali delle registrazioni \"" + cartella.string() +
-                       "\": le registrazioni che toccano più archivi non si possono fare. Controllare che la "
-                       "cartella si possa scrivere (permessi, disco in sola lettura).");
 }
 
 // The journal file of this process in the folder, taken at its first batch there. A batch it left
