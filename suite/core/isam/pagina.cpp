@@ -172,12 +172,11 @@ bool Risolvi(std::string_view testo, const std::string& base, const fs::path& ra
     if (base.size() <= archivio.size() + 1 || base.compare(base.size() - archivio.size(), archivio.size(), archivio) != 0 ||
         base[base.size() - archivio.size() - 1] != '/')
         return false;
-    std::string propria = base.substr(0, base.size() - archivio.size() - 1);
-    if (propria.empty()) propria = "/";
-    fs::path r = propria;
+    const std::string propria = base.substr(0, base.size() - archivio.size() - 1);
+    fs::path r = propria.empty() ? fs::path("/") : fs::path(propria);
     if (radice == '1') {
         // The previous year's archive of a batch of the data root: the journal is that data root's.
-        if (dati.empty() || precedente.empty() || dati == precedente || fs::path(propria) != precedente) return false;
+        if (dati.empty() || precedente.empty() || dati == precedente || r != precedente) return false;
         r = dati;
     }
     l = {r / std::string(giornale), r};
