@@ -21,6 +21,7 @@
 #include "motore_fixture.h"
 #include "services/servizisuite.h"
 #include "telem/tests/telematico_prova.h"
+#include "xml_fronte_righi.h"
 
 namespace {
 
@@ -114,46 +115,26 @@ void UccisioniACaso(const Modello& m, int dichiarazioni, Importa importa, Stato 
 
 // ---- XML: a frontispiece archive and a numbered rows archive --------------------------------------
 
-constexpr int kRighi = 3;
+using prova_xml::kRighi;
 
 class GuastiXml : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        const std::string p = "\xA7";  // the map's path separator, CP1252
-        PreparaMappaXml("xmlguasti", {
-                 std::string("DESCRITTORE: IMPXML"),
-                 std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
-                 std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
-                 "Fornitura" + p + "@",
-                 "Fornitura$Dichiarazione" + p + "@",
-                 "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
-                 "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
-                 "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
-                 "Fornitura$Dichiarazione$Righi" + p + "@A2",
-                 "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
-                 "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
-                 "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
-        });
+        PreparaMappaXml("xmlguasti", prova_xml::MappaFronteRighi());
         modello.radice = radice;
         modello.Salva();
     }
 
     // A file of the declarations, each with its frontispiece and kRighi rows.
     std::string FileXml(const std::string& nome, const std::vector<int>& dichiarazioni) {
-        std::string x;
+        std::vector<std::string> codici, cognomi;
         for (int i : dichiarazioni) {
-            x += "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + Cf(i) +
-                 "</CodiceFiscale><Cognome>ROSSI" + std::to_string(i) + "</Cognome></Frontespizio><Righi>";
-            for (int r = 1; r <= kRighi; ++r)
-                x += "<Rigo><Importo>" + std::to_string(r) + "00,00</Importo><Descrizione>R" + std::to_string(r) +
-                     "</Descrizione></Rigo>";
-            x += "</Righi></Dichiarazione>";
+            codici.push_back(Cf(i));
+            cognomi.push_back("ROSSI" + std::to_string(i));
         }
         const auto p = cartella / "tele" / nome;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Fornitura>" << x
-                                           << "</Fornitura>\n";
+        prova_xml::ScriviFileFronteRighi(p, codici, cognomi);
         return p.string();
     }
 
