@@ -99,7 +99,9 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     const char* rp = RP();
     const char* ti = TI();
     Imp s, alto, basso, risultato;
-    auto calcola = [&](int giorni, int quota, const Imp& canone) {
+    // `alCentesimo`: each amount rounded to the cent before it is added. The rows are; the single
+    // entry of kinds 1-3 is not, so that only the final rounding to the euro applies to it.
+    auto calcola = [&](int giorni, int quota, const Imp& canone, bool alCentesimo) {
         Imp gq = Imp::Da(giorni), q = Imp::Da(quota);
         if (tipo == 4) {
             s = s + (canone * gq / 365).Perc(q).Perc(Imp::Da(20)).Arrotonda(0);
@@ -109,12 +111,13 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             Imp importo;
             if (p <= I(ti, CanoniLimite1)) importo = I(ti, primo[tipo]);
             else if (p <= I(ti, CanoniLimite2)) importo = I(ti, secondo[tipo]);
-            risultato = risultato + (importo * gq / 365).Perc(q).Arrotonda(0);
+            const Imp v = (importo * gq / 365).Perc(q);
+            risultato = risultato + (alCentesimo ? v.Arrotonda(0) : v);
         }
     };
     int giorni = ldint(rp + giorniRP[tipo]), quota = ldint(rp + giorniRP[tipo] + 2);
     if (giorni > 0 && quota > 0) {
-        calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini));
+        calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini), false);
     } else {
         int h = ArchivioForm(9);  // the tenth archive of the environment: the rows of quadro RP
         if (h >= 0) {
@@ -134,7 +137,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             if (!NotoVuoto(h, r) && leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
                     calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota),
-                            I(r, locazioni::Canone));
+                            I(r, locazioni::Canone), true);
                     if (leggi(isamrn(h, r, 0)) != 0) break;
                 }
         }
