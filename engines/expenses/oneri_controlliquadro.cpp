@@ -240,9 +240,9 @@ int fnRateizzazioneNonAmmessa(const char* r) {
     if (!r) return 0;
     if (r[OpzioneRateSanitarie] != (Modello730() ? '1' : 'X')) return 0;
     char somma[7];
-    piu_dec(r + SanitarieRP1, r + SanitarieRP2, somma);
-    piu_dec(somma, r + SanitarieRP1Colonna2, somma);
-    piu_dec(somma, r + SanitarieRP3, somma);
+    piu_dec(r + RP1Col2SpeseSanitarie, r + RP2SpeseFamiliariPatologieEsenti, somma);
+    piu_dec(somma, r + RP3SpeseDisabili, somma);
+    piu_dec(somma, r + RP1Col1SpesePatologieEsenti, somma);
     return cfcmp(somma, DecConst("15494"), 5, 7) <= 0 ? 1 : 0;
 }
 

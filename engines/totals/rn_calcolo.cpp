@@ -547,19 +547,15 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
                  RNIMP1670, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
         if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(ro, TotaleDetrazioni));
         Metti(rn, TotaleDetrazioni, tot);
-        // The medical expenses above their franchise of 129.
+        // RN23, the expenses for exempt pathologies of RP1 col. 1 not paid in instalments, 19 per
+        // cent of what the franchise of 129 leaves of them once RP1 col. 2 and RP2 have taken
+        // their share of it; never below zero.
         Azzera(rn, DetrazioneSpeseMediche);
-        if (!Nullo(rp, oneri::RPIMP0042) && rp[oneri::RPFLAG0268] == NonBarrato) {
-            Imp v42 = I(rp, oneri::RPIMP0042), soglia = Imp::Da(129);
-            if (!Nullo(rp, oneri::RPIMP0026) || !Nullo(rp, oneri::RPIMP0034)) {
-                Imp s2 = I(rp, oneri::RPIMP0026) + I(rp, oneri::RPIMP0034);
-                Metti(rn, DetrazioneSpeseMediche,
-                      (s2 < soglia ? (v42 - (soglia - s2)).Perc(Imp::Da(19)) : v42.Perc(Imp::Da(19)))
-                          .Arrotonda(1));
-            } else {
-                Metti(rn, DetrazioneSpeseMediche,
-                      (v42 - soglia).Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
-            }
+        if (!Nullo(rp, oneri::RP1Col1SpesePatologieEsenti) && rp[oneri::OpzioneRateSanitarie] == NonBarrato) {
+            const Imp esenti = I(rp, oneri::RP1Col1SpesePatologieEsenti), franchigia = Imp::Da(129);
+            const Imp altre = I(rp, oneri::RP1Col2SpeseSanitarie) + I(rp, oneri::RP2SpeseFamiliariPatologieEsenti);
+            const Imp base = altre < franchigia ? esenti - (franchigia - altre) : esenti;
+            Metti(rn, DetrazioneSpeseMediche, base.Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
         }
         // The credits, each unless typed.
         if (rn[ManualeCreditoRN24Col1] == NonBarrato)
