@@ -382,7 +382,9 @@ void Caso11000(char* r, int campo) {
 
 // Code 11005: the S/N flags.
 void Caso11005(char* r, int campo) {
-    if (Modello740() && campo == OffCalcolo) {
+    // The calculation switch of a 740 return recomputes the record and the total income in the
+    // 740 build only.
+    if (!build::Modello730 && Modello740() && campo == OffCalcolo) {
         sbCopiaImporto978(r);
         sbRicalcolaRN(r);
         sbLimitiRecordPrincipale(r);

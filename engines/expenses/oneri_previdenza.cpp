@@ -195,7 +195,9 @@ int fnCampoPrevidenzaDisabilitato(char* r, int campo) {
         }
         if (Pieno(r, RPI2093) && chiuso({RPI0410, RPI0417})) return -1;
     }
-    if (r[OffCalcolo] != 'S' && chiuso({RPI0934, RPI0941, RPI0948, RPI0955})) return -1;
+    // The amounts the total-income library computes while the calculation is automatic: a rule of
+    // the 740 build, which has that library; the 730 build has no such rule.
+    if (!build::Modello730 && r[OffCalcolo] != 'S' && chiuso({RPI0934, RPI0941, RPI0948, RPI0955})) return -1;
     return 0;
 }
 
