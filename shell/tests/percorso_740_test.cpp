@@ -158,6 +158,73 @@ TEST_F(Percorso740, IlQuadroCRSiApreEITotaliSeguonoLImportoDigitato) {
 }
 
 
+// Rows RP1-RP3 typed as the model has them: RP1 col. 1 (exempt pathologies) 200, col. 2 1,000,
+// RP2 300, RP3 400. The franchise of 129 comes off col. 2 and RP2: 1,171 + RP3 400 = 1,571 detracted
+// this year at 19 % in RN13; col. 1 apart, at 19 % in RN23 (38), as quadro RN keeps it.
+TEST_F(Percorso740, IRighiRP1RP3ComeIlModelloFinoARN) {
+    ApriRossi();
+    RedditoDiLavoro(30000);
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    for (const auto& [campo, etichetta] :
+         {std::pair{"RPI0042", "col. 1 Spese patologie esenti"}, {"RPI0026", "col. 2 Spese sanitarie"},
+          {"RPI0034", "RP2 Spese sanitarie per familiari non a carico affetti da patologie esenti"},
+          {"RPI0050", "RP3 Spese sanitarie per persone con disabilità"}}) {
+        const suite::ui::CampoForm* c = nullptr;
+        for (const auto& x : rp->Descrizione().record.front().campi)
+            if (!x.testo && x.nome == campo) c = &x;
+        ASSERT_NE(c, nullptr) << campo;
+        EXPECT_EQ(c->etichetta.toStdString(), etichetta);
+    }
+    DigitaCampo(*rp, "RPI0042", QStringLiteral("200,00"));
+    DigitaCampo(*rp, "RPI0026", QStringLiteral("1000,00"));
+    DigitaCampo(*rp, "RPI0034", QStringLiteral("300,00"));
+    DigitaCampo(*rp, "RPI0050", QStringLiteral("400,00"));
+    EXPECT_EQ(rp->TestoMostrato("RPI0269").toStdString(), "1.571,00");
+    Fotografa(*rp, "percorso_rp1_rp3.png");
+    Registra(rp);
+    suite::ui::FinestraMotore* rn = Apri("740_RN");
+    ASSERT_NE(rn, nullptr);
+    const ll lorda = regole2022::Imposta(30000 * E), lavoro = regole2022::Lavoro(30000 * E, 365);
+    const ll oneri = regole2022::Arr(19 * 1571 * E, 100 * E), patologie = 38;  // 298.49: 298
+    EXPECT_EQ(rn->TestoMostrato("RNIMP0146").toStdString(), Mostrato(oneri * E));
+    EXPECT_EQ(rn->TestoMostrato("RNIMP1642").toStdString(), Mostrato(patologie * E));
+    EXPECT_EQ(rn->TestoMostrato("RNIMP1030").toStdString(), Mostrato((lorda - lavoro - oneri - patologie) * E));
+    Fotografa(*rn, "percorso_rn23.png");
+}
+
+// The land totals of quadro RA (rigo RA23) typed in their window reach quadro RP whole (11-byte
+// amounts): 1,000.00 and 250.50 give RP's land income 1,250.50, which holds the interest of the
+// agricultural loans of code 11.
+TEST_F(Percorso740, ITotaliDeiTerreniDiRAArrivanoInteriInRP) {
+    ApriRossi();
+    suite::ui::FinestraMotore* ra = Apri("740_RA2");
+    ASSERT_NE(ra, nullptr);
+    DigitaCampo(*ra, "RAIMP0065", QStringLiteral("1000,00"));
+    DigitaCampo(*ra, "RAIMP0076", QStringLiteral("250,50"));
+    Fotografa(*ra, "percorso_ra_totali.png");
+    Registra(ra);
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->TestoMostrato("RPI2185").toStdString(), "1.250,50");
+    DigitaCampo(*rp, "RPI0124", QStringLiteral("2000,00"));
+    EXPECT_EQ(rp->TestoMostrato("RPI1243").toStdString(), "1.250,50");
+    Registra(rp);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
+// A new State-aid element of quadro RS shows no amount due before anything is typed.
+TEST_F(Percorso740, UnNuovoAiutoDiStatoNonHaImportoSpettante) {
+    ApriRossi();
+    suite::ui::FinestraMotore* rs = Apri("740_RS5");
+    ASSERT_NE(rs, nullptr);
+    EXPECT_FALSE(rs->Motore().Esistente());
+    EXPECT_EQ(rs->TestoMostrato("QSAIMPSPETTANTE").toStdString(), "");
+    EXPECT_NE(rs->Editor("QSAIMPSPETTANTE"), nullptr);
+    if (QLineEdit* e = rs->Editor("QSAIMPSPETTANTE")) EXPECT_EQ(e->text().toStdString(), "");
+    Fotografa(*rs, "percorso_rs_aiuti.png");
+}
+
 // The declarant's stored RN record of the code at byte 19 ("N", "1": the first pair; "Q", "2":
 // the second), read as every reader reads it: 2048 bytes, empty when there is none.
 std::string RecordRN(const char* cf, char codice) {
