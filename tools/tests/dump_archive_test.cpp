@@ -4,10 +4,7 @@
 // first record's (which read its bytes at the wrong places: blanks behind a zero as
 // 202020202020.00, the 1,801 of RN7 as 180100.00), and the work fields are never shown.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstring>
 #include <filesystem>
@@ -20,31 +17,12 @@
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
-
-extern char** environ;
+#include "strumenti.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a tool of the build with the arguments, its output into `uscita`; its exit code.
-int Esegui(const std::string& strumento, std::vector<std::string> argomenti, const fs::path& uscita) {
-    const std::string exe = std::string(REDDITI_BIN_DIR) + "/" + strumento;
-    argomenti.insert(argomenti.begin(), exe);
-    std::vector<char*> argv;
-    for (auto& s : argomenti) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int r = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (r != 0) return -1;
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
+using strumenti::Esegui;
 
 // The fields of one line of the dump, by name.
 std::map<std::string, std::string> Campi(const std::string& riga) {
@@ -56,22 +34,14 @@ std::map<std::string, std::string> Campi(const std::string& riga) {
     return m;
 }
 
-class DumpArchivio : public ::testing::Test {
+class DumpArchivio : public strumenti::CartellaProva {
 protected:
     void SetUp() override {
-        char modello[] = "/tmp/dump_archivio_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        base_ = modello;
-        setenv("XDG_CONFIG_HOME", (base_ / "config").c_str(), 1);
+        CartellaProva::SetUp();
         radice_ = base_ / "radice";
         ASSERT_EQ(Esegui("lay_data_root", {radice_.string()}, base_ / "posa.txt"), 0);
     }
-    void TearDown() override {
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        fs::remove_all(base_, ec);
-    }
-    fs::path base_, radice_;
+    fs::path radice_;
 };
 
 TEST_F(DumpArchivio, IlSecondoRecordDiUnaCoppiaRNConISuoiCampi) {

@@ -170,19 +170,7 @@ TEST_F(CalcoloRN, DetrazioneInquiliniDalleRigheDelDichiarante) {
         SCOPED_TRACE(c.caso);
         RedditoRC('2', "10000", 365);
         TotaleRC("10000");
-        // The declarant's main RP record, with none of the leases' days written in it.
-        std::string principale(2048, ' ');
-        principale[0] = 'A';
-        principale.replace(1, 16, kCF);
-        stint(1, principale.data() + 17);
-        stint(0, principale.data() + 19);
-        principale[21] = 'M';
-        for (int giorni : {rn::oneri::GiorniInquilini, rn::oneri::GiorniCanoneConvenzionale,
-                           rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::GiorniGiovaniInquilini}) {
-            stint(0, principale.data() + giorni);
-            stint(0, principale.data() + giorni + 2);
-        }
-        Aggiungi(9, principale);
+        Aggiungi(9, PrincipaleRP());
         if (c.cf) {
             std::string r(2048, ' ');
             r[0] = 'A';
@@ -234,17 +222,7 @@ TEST_F(CalcoloRN, DetrazioneCanoniDiUnaSolaVoceArrotondataSoloAllEuro) {
             SCOPED_TRACE(std::string(c.caso) + (righe ? ", da un rigo" : ", voce unica"));
             RedditoRC('2', "10000", 365);
             TotaleRC("10000");
-            std::string principale(2048, ' ');
-            principale[0] = 'A';
-            principale.replace(1, 16, kCF);
-            stint(1, principale.data() + 17);
-            stint(0, principale.data() + 19);
-            principale[21] = 'M';
-            for (int g : {rn::oneri::GiorniInquilini, rn::oneri::GiorniCanoneConvenzionale,
-                          rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::GiorniGiovaniInquilini}) {
-                stint(0, principale.data() + g);
-                stint(0, principale.data() + g + 2);
-            }
+            std::string principale = PrincipaleRP();
             if (!righe) {
                 stint(365, principale.data() + c.giorni);
                 stint(50, principale.data() + c.giorni + 2);

@@ -174,12 +174,7 @@ TEST_F(SaldoRN, TheMedicalExpensesOfRowsRP1ToRP3) {
         SCOPED_TRACE(c.nome);
         RedditoRC('2', "30000", 365);
         TotaleRC("30000");
-        std::string rp(2048, ' ');
-        rp[0] = 'A';
-        rp.replace(1, 16, kCF);
-        stint(1, rp.data() + 17);
-        stint(0, rp.data() + 19);
-        rp[21] = 'M';
+        std::string rp = PrincipaleRP();
         rp[24] = 'N';
         Importo(rp, rn::oneri::RP1Col1SpesePatologieEsenti, c.col1);
         Importo(rp, rn::oneri::RP1Col2SpeseSanitarie, c.col2);
