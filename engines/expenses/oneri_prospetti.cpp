@@ -25,7 +25,8 @@ const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
      .CampoCU1 = campi_cu::CUI1119, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 1
-    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RPF0033, .CampoImporto = RP2SpeseFamiliariPatologieEsenti,
+    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RPF0033,
+     .CampoImporto = RP2SpeseFamiliariPatologieEsenti,
      .CampoCU1 = campi_cu::CUI1133, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 2
