@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,10 @@ constexpr const char* kTitoloInCorso = "Elaborazione in corso ...";
 
 // The bars show the run's single-precision values over this many steps.
 constexpr int PassiBarra = 1000;
+// The run moves the bars at every field slot of every record, thousands of times a second: they
+// are painted again at most this often (and at once when one is empty or full), which the eye
+// cannot tell from every step, instead of taking most of the run's time in painting.
+constexpr qint64 IntervalloRidisegnoMs = 50;
 
 // Places in twips, as the dialog was laid out.
 struct Posto {
@@ -153,9 +158,20 @@ void FrmProgress::RipristinaPuntatore() {
 }
 
 void FrmProgress::Ridisegna() {
-    barra0_->setValue(Passi(ValoreCampi(), NumCampi()));
-    barra1_->setValue(Passi(ValoreElementi(), NumElem()));
+    const int campi = Passi(ValoreCampi(), NumCampi());
+    const int elementi = Passi(ValoreElementi(), NumElem());
+    if (campi == barra0_->value() && elementi == barra1_->value()) return;
+    // A bar that has just emptied or filled is shown at once.
+    const auto estremo = [](int passi, const QProgressBar* b) {
+        return passi != b->value() && (passi == 0 || passi == PassiBarra);
+    };
+    if (ridisegno_.isValid() && ridisegno_.elapsed() < IntervalloRidisegnoMs && !estremo(campi, barra0_) &&
+        !estremo(elementi, barra1_))
+        return;
+    barra0_->setValue(campi);
+    barra1_->setValue(elementi);
     progresso_->repaint();
+    ridisegno_.start();
 }
 
 void FrmProgress::ElaboraMessaggi() { QApplication::processEvents(); }
