@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Passi {
     std::vector<std::string> elencati;  // the file choice's rows
     std::string cartella;               // where the file choice opened
     std::string esito;                  // the report
+    // When "Ok" was clicked in the file choice, and when the report came on screen.
+    std::chrono::steady_clock::time_point ok{}, rapporto{};
 };
 
 // The action on the import's dialogs: the kind `procedura` and the format chosen, the file `file`
@@ -62,12 +65,14 @@ inline RispostaModale::Azione Importa(const char* procedura, bool xml, QString f
             g->scrollToItem(g->item(riga, 1));
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(riga, 1)).center());
             if (foto) prova_sessione::Fotografa(*p, (std::string(foto) + "_scelta.png").c_str());
+            passi.ok = std::chrono::steady_clock::now();
             QTest::mouseClick(p->Ok(), Qt::LeftButton);
             // A choice the dialog refused (its warning is among the messages) ends the walk.
             if (p->isVisible()) p->done(QDialog::Rejected);
             return;
         }
         if (auto* e = qobject_cast<FrmEsitoImportazione*>(&d)) {
+            passi.rapporto = std::chrono::steady_clock::now();
             passi.esito = e->Testo()->toPlainText().toStdString();
             if (foto) prova_sessione::Fotografa(*e, (std::string(foto) + "_esito.png").c_str());
             QTest::mouseClick(e->Chiudi(), Qt::LeftButton);

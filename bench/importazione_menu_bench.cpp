@@ -1,0 +1,206 @@
+// The menu's import of whole returns as an office meets it at the start of the season: a telematic
+// file of 1,500 individual returns of declarants new to the office (frontispiece, a quadro RU
+// credit and a quadro RR row each; import/tests/dichiarazioni_generate.h), imported from
+// "Telematico" > "Importazione da file telematico" of the real frame, offscreen, on a freshly laid
+// demo root, timed from "Ok" in the file choice to the report on screen; beside it the import
+// engine alone on the same file over a fresh copy of the same root (the run as the entry class
+// sets it up, with a progress that shows nothing). Each repetition runs both; the medians are
+// printed with their ratio beside the target 1.5. The exit code is 1 when a run did not import
+// every declaration or showed a message.
+//
+// REDDITI_BENCH_DICHIARANTI sets a smaller number of declarations (for a profile), and
+// REDDITI_BENCH_RIPETIZIONI the repetitions.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "com/registro.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/importazione.h"
+#include "import/rapporto.h"
+#include "import/stato.h"
+#include "import/tests/dichiarazioni_generate.h"
+#include "importazione_menu.h"
+#include "percorso_fixture.h"
+#include "ret/childapp.h"
+#include "settings/tests/utente_temporaneo.h"
+#include "telem/kelredgesttelem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int DaAmbiente(const char* variabile, int n) {
+    const char* v = std::getenv(variabile);
+    const int x = v ? std::atoi(v) : 0;
+    return x > 0 ? x : n;
+}
+
+const int kDichiarazioni = DaAmbiente("REDDITI_BENCH_DICHIARANTI", 1500);
+const int kRipetizioni = DaAmbiente("REDDITI_BENCH_RIPETIZIONI", 3);
+constexpr double kRapportoMassimo = 1.5;
+constexpr const char* kNomeFile = "RPF23_NUOVI";
+
+using Orologio = std::chrono::steady_clock;
+double Secondi(Orologio::time_point a, Orologio::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+class ProgressoMuto : public importazione::Avanzamento {};
+
+// The walk tests' program on a fresh copy of the laid demo root, for one run of either side.
+class Banco : public prova_percorso::Percorso {
+public:
+    void TestBody() override {}
+    bool Apri(const fs::path& file) {
+        SetUp();
+        std::error_code ec;
+        const auto tele = suite::RisolviPercorso("TELE");
+        if (radice_.empty() || !tele) return false;
+        fs::copy_file(file, *tele / kNomeFile, fs::copy_options::overwrite_existing, ec);
+        file_ = (*tele / kNomeFile).string();
+        return !ec;
+    }
+    void Chiudi() { TearDown(); }
+
+    // The menu's import; the seconds from "Ok" to the report, and the report.
+    double DalMenu(std::string& esito) {
+        AvviaInPrimoPiano();
+        prova_importazione::Passi passi;
+        const bool cliccato =
+            ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                     prova_importazione::Importa("740", false, QString::fromLatin1(kNomeFile), passi));
+        esito = passi.esito;
+        if (!cliccato || passi.rapporto <= passi.ok) return -1;
+        return Secondi(passi.ok, passi.rapporto);
+    }
+
+    // The engine alone over the same file, set up as the entry class and the dialog set it up
+    // for the menu's import; the seconds of the run.
+    double Motore() {
+        using namespace importazione;
+        auto& r = Importazione();
+        auto& s = ModContr::Stato();
+        ImpostaInterattivo(true);
+        r.Procedura = "740";
+        r.Xml = false;
+        r.Dichiarazione = nullptr;
+        r.Contenitore.reset();
+        s.FileTelematico = suite::CreaOggettoCome<FileTelematico>(gesttelem::ProgIdFileTelematico);
+        s.Descrittori.resize(2);
+        s.Childapp = std::make_shared<ChildApp>();
+        bool xml = false;
+        s.FileTelematico->FormatoXml(xml);
+        r.QuadroElaborato = "";
+        r.Lettere = LettereElementi();
+        r.RegimeMappa = " ";
+        r.Progresso = &progresso_;
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+        const auto t0 = Orologio::now();
+        StartImportazione({file_});
+        const auto t1 = Orologio::now();
+        RilasciaDialogo();
+        s.FileTelematico.reset();
+        s.Childapp.reset();
+        return Secondi(t0, t1);
+    }
+
+    // Every declaration imported, nothing shown.
+    bool Riuscita(const std::string& esito) const {
+        const std::string atteso = "Dichiarazioni importate: " + std::to_string(kDichiarazioni) + " su " +
+                                   std::to_string(kDichiarazioni);
+        return esito.find(atteso) != std::string::npos && messaggi_->Mostrati().empty();
+    }
+    static std::string EsitoMotore() { return importazione::TestoRapporto(); }
+
+private:
+    std::string file_;
+    ProgressoMuto progresso_;
+};
+
+fs::path g_file;
+std::vector<double> g_menu, g_motore;
+std::string g_errore;
+
+void ImportazioneDalMenu(benchmark::State& st) {
+    for (auto _ : st) {
+        std::string esito;
+        double menu = -1, motore = -1;
+        {
+            Banco b;
+            if (!b.Apri(g_file)) {
+                g_errore = "radice dimostrativa non preparata";
+            } else {
+                menu = b.DalMenu(esito);
+                if (menu < 0 || !b.Riuscita(esito)) g_errore = "importazione dal menu non riuscita:\n" + esito.substr(0, 400);
+            }
+            b.Chiudi();
+        }
+        if (!g_errore.empty()) return st.SkipWithError(g_errore.c_str());
+        {
+            Banco b;
+            if (b.Apri(g_file)) {
+                motore = b.Motore();
+                esito = Banco::EsitoMotore();
+                if (!b.Riuscita(esito)) g_errore = "motore non riuscito:\n" + esito.substr(0, 400);
+            } else {
+                g_errore = "radice dimostrativa non preparata";
+            }
+            b.Chiudi();
+        }
+        if (!g_errore.empty()) return st.SkipWithError(g_errore.c_str());
+        g_menu.push_back(menu);
+        g_motore.push_back(motore);
+        st.counters["menu_s"] = menu;
+        st.counters["motore_s"] = motore;
+        st.counters["rapporto"] = motore > 0 ? menu / motore : 0;
+    }
+}
+BENCHMARK(ImportazioneDalMenu)->Iterations(1)->Repetitions(kRipetizioni)->Unit(benchmark::kSecond)->UseRealTime();
+
+double Mediana(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto cartella = CartellaUtenteTemporanea("importazione_menu_bench");
+    if (!cartella) return 1;
+    g_file = fs::path(*cartella) / kNomeFile;
+    dichiarazioni_generate::Scrivi(g_file, kDichiarazioni);
+    int esito = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("Redditi"));
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    const double menu = Mediana(g_menu), motore = Mediana(g_motore);
+    if (!g_errore.empty() || menu < 0 || motore <= 0) {
+        std::printf("importazione_menu_bench: NON RIUSCITO (%s)\n", g_errore.c_str());
+        esito = 1;
+    } else {
+        const double rapporto = menu / motore;
+        std::printf("importazione_menu_bench: %d dichiarazioni di dichiaranti nuovi, dal menu (da \"Ok\" al rapporto) "
+                    "%.2f s, motore da solo %.2f s, rapporto %.2f (obiettivo <= %.1f)%s; mediane di %zu ripetizioni\n",
+                    kDichiarazioni, menu, motore, rapporto, kRapportoMassimo,
+                    rapporto <= kRapportoMassimo ? "" : " <-- fuori obiettivo", g_menu.size());
+    }
+    std::error_code ec;
+    fs::remove_all(*cartella, ec);
+    return esito;
+}
