@@ -33,6 +33,7 @@ constexpr int PassiBarra = 1000;
 // are painted again at most this often (and at once when one is empty or full), which the eye
 // cannot tell from every step, instead of taking most of the run's time in painting.
 constexpr qint64 IntervalloRidisegnoMs = 50;
+constexpr qint64 IntervalloMessaggiMs = 20;
 
 // Places in twips, as the dialog was laid out.
 struct Posto {
@@ -174,7 +175,14 @@ void FrmProgress::Ridisegna() {
     ridisegno_.start();
 }
 
-void FrmProgress::ElaboraMessaggi() { QApplication::processEvents(); }
+void FrmProgress::ElaboraMessaggi() {
+    // Every tenth step of the run comes here, tens of thousands of times in a large file: the
+    // window's messages ("Annulla" above all) are let in at most this often, which no user can
+    // tell from every time.
+    if (messaggi_.isValid() && messaggi_.elapsed() < IntervalloMessaggiMs) return;
+    QApplication::processEvents();
+    messaggi_.start();
+}
 
 void FrmProgress::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

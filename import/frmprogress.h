@@ -64,4 +64,5 @@ private:
     bool chiusuraPropria_ = false;
     int puntatori_ = 0;  // hourglasses shown by the run
     QElapsedTimer ridisegno_;  // since the bars were last painted
+    QElapsedTimer messaggi_;   // since the window's messages were last let in
 };
