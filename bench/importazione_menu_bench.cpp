@@ -5,12 +5,15 @@
 // demo root, timed from "Ok" in the file choice to the report on screen; beside it the import
 // engine alone on the same file over a fresh copy of the same root (the run as the entry class
 // sets it up, with a progress that shows nothing). Each repetition runs both; the medians are
-// printed with their ratio beside the target 1.5. The exit code is 1 when a run did not import
-// every declaration or showed a message.
+// printed with their ratio beside the target 1.5, on the wall clock and, beside it, on the
+// process's processor time (every declaration's batch ends in a sync, so on a busy disk the wall
+// time of both sides swings with it). The exit code is 1 when a run did not import every
+// declaration or showed a message.
 //
 // REDDITI_BENCH_DICHIARANTI sets a smaller number of declarations (for a profile), and
 // REDDITI_BENCH_RIPETIZIONI the repetitions.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QApplication>
 
@@ -55,6 +58,17 @@ constexpr const char* kNomeFile = "RPF23_NUOVI";
 using Orologio = std::chrono::steady_clock;
 double Secondi(Orologio::time_point a, Orologio::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+// The processor time of the process, its threads included.
+double Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Misura {
+    double parete = -1, cpu = -1;
+};
+
 class ProgressoMuto : public importazione::Avanzamento {};
 
 // The walk tests' program on a fresh copy of the laid demo root, for one run of either side.
@@ -72,21 +86,24 @@ public:
     }
     void Chiudi() { TearDown(); }
 
-    // The menu's import; the seconds from "Ok" to the report, and the report.
-    double DalMenu(std::string& esito) {
+    // The menu's import from "Ok" to the report, and the report.
+    Misura DalMenu(std::string& esito) {
         AvviaInPrimoPiano();
         prova_importazione::Passi passi;
+        double cpuOk = 0, cpuRapporto = 0;
+        passi.AllOk = [&] { cpuOk = Cpu(); };
+        passi.AlRapporto = [&] { cpuRapporto = Cpu(); };
         const bool cliccato =
             ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
                      prova_importazione::Importa("740", false, QString::fromLatin1(kNomeFile), passi));
         esito = passi.esito;
-        if (!cliccato || passi.rapporto <= passi.ok) return -1;
-        return Secondi(passi.ok, passi.rapporto);
+        if (!cliccato || passi.rapporto <= passi.ok) return {};
+        return {Secondi(passi.ok, passi.rapporto), cpuRapporto - cpuOk};
     }
 
     // The engine alone over the same file, set up as the entry class and the dialog set it up
-    // for the menu's import; the seconds of the run.
-    double Motore() {
+    // for the menu's import.
+    Misura Motore() {
         using namespace importazione;
         auto& r = Importazione();
         auto& s = ModContr::Stato();
@@ -105,13 +122,15 @@ public:
         r.RegimeMappa = " ";
         r.Progresso = &progresso_;
         r.Dispatcher = std::make_unique<CGestFunzioni>();
+        const double c0 = Cpu();
         const auto t0 = Orologio::now();
         StartImportazione({file_});
         const auto t1 = Orologio::now();
+        const double c1 = Cpu();
         RilasciaDialogo();
         s.FileTelematico.reset();
         s.Childapp.reset();
-        return Secondi(t0, t1);
+        return {Secondi(t0, t1), c1 - c0};
     }
 
     // Every declaration imported, nothing shown.
@@ -128,20 +147,20 @@ private:
 };
 
 fs::path g_file;
-std::vector<double> g_menu, g_motore;
+std::vector<Misura> g_menu, g_motore;
 std::string g_errore;
 
 void ImportazioneDalMenu(benchmark::State& st) {
     for (auto _ : st) {
         std::string esito;
-        double menu = -1, motore = -1;
+        Misura menu, motore;
         {
             Banco b;
             if (!b.Apri(g_file)) {
                 g_errore = "radice dimostrativa non preparata";
             } else {
                 menu = b.DalMenu(esito);
-                if (menu < 0 || !b.Riuscita(esito)) g_errore = "importazione dal menu non riuscita:\n" + esito.substr(0, 400);
+                if (menu.parete < 0 || !b.Riuscita(esito)) g_errore = "importazione dal menu non riuscita:\n" + esito.substr(0, 400);
             }
             b.Chiudi();
         }
@@ -160,14 +179,17 @@ void ImportazioneDalMenu(benchmark::State& st) {
         if (!g_errore.empty()) return st.SkipWithError(g_errore.c_str());
         g_menu.push_back(menu);
         g_motore.push_back(motore);
-        st.counters["menu_s"] = menu;
-        st.counters["motore_s"] = motore;
-        st.counters["rapporto"] = motore > 0 ? menu / motore : 0;
+        st.counters["menu_s"] = menu.parete;
+        st.counters["motore_s"] = motore.parete;
+        st.counters["rapporto"] = motore.parete > 0 ? menu.parete / motore.parete : 0;
+        st.counters["rapporto_cpu"] = motore.cpu > 0 ? menu.cpu / motore.cpu : 0;
     }
 }
 BENCHMARK(ImportazioneDalMenu)->Iterations(1)->Repetitions(kRipetizioni)->Unit(benchmark::kSecond)->UseRealTime();
 
-double Mediana(std::vector<double> v) {
+double Mediana(const std::vector<Misura>& m, double Misura::*quale) {
+    std::vector<double> v;
+    for (const auto& x : m) v.push_back(x.*quale);
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -189,16 +211,19 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    const double menu = Mediana(g_menu), motore = Mediana(g_motore);
-    if (!g_errore.empty() || menu < 0 || motore <= 0) {
+    const double menu = Mediana(g_menu, &Misura::parete), motore = Mediana(g_motore, &Misura::parete);
+    const double cpuMenu = Mediana(g_menu, &Misura::cpu), cpuMotore = Mediana(g_motore, &Misura::cpu);
+    if (!g_errore.empty() || menu < 0 || motore <= 0 || cpuMotore <= 0) {
         std::printf("importazione_menu_bench: NON RIUSCITO (%s)\n", g_errore.c_str());
         esito = 1;
     } else {
-        const double rapporto = menu / motore;
+        const double rapporto = menu / motore, rapportoCpu = cpuMenu / cpuMotore;
+        const auto fuori = [](double r) { return r <= kRapportoMassimo ? "" : " <-- fuori obiettivo"; };
         std::printf("importazione_menu_bench: %d dichiarazioni di dichiaranti nuovi, dal menu (da \"Ok\" al rapporto) "
-                    "%.2f s, motore da solo %.2f s, rapporto %.2f (obiettivo <= %.1f)%s; mediane di %zu ripetizioni\n",
-                    kDichiarazioni, menu, motore, rapporto, kRapportoMassimo,
-                    rapporto <= kRapportoMassimo ? "" : " <-- fuori obiettivo", g_menu.size());
+                    "%.2f s, motore da solo %.2f s, rapporto %.2f (obiettivo <= %.1f)%s; cpu %.2f s e %.2f s, "
+                    "rapporto cpu %.2f (obiettivo <= %.1f)%s; mediane di %zu ripetizioni\n",
+                    kDichiarazioni, menu, motore, rapporto, kRapportoMassimo, fuori(rapporto), cpuMenu, cpuMotore,
+                    rapportoCpu, kRapportoMassimo, fuori(rapportoCpu), g_menu.size());
     }
     std::error_code ec;
     fs::remove_all(*cartella, ec);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ struct Passi {
     std::vector<std::string> elencati;  // the file choice's rows
     std::string cartella;               // where the file choice opened
     std::string esito;                  // the report
-    // When "Ok" was clicked in the file choice, and when the report came on screen.
+    // When "Ok" was clicked in the file choice, and when the report came on screen; and what is
+    // to be done at those two moments (a bench takes its processor time there).
     std::chrono::steady_clock::time_point ok{}, rapporto{};
+    std::function<void()> AllOk, AlRapporto;
 };
 
 // The action on the import's dialogs: the kind `procedura` and the format chosen, the file `file`
@@ -65,6 +68,7 @@ inline RispostaModale::Azione Importa(const char* procedura, bool xml, QString f
             g->scrollToItem(g->item(riga, 1));
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(riga, 1)).center());
             if (foto) prova_sessione::Fotografa(*p, (std::string(foto) + "_scelta.png").c_str());
+            if (passi.AllOk) passi.AllOk();
             passi.ok = std::chrono::steady_clock::now();
             QTest::mouseClick(p->Ok(), Qt::LeftButton);
             // A choice the dialog refused (its warning is among the messages) ends the walk.
@@ -73,6 +77,7 @@ inline RispostaModale::Azione Importa(const char* procedura, bool xml, QString f
         }
         if (auto* e = qobject_cast<FrmEsitoImportazione*>(&d)) {
             passi.rapporto = std::chrono::steady_clock::now();
+            if (passi.AlRapporto) passi.AlRapporto();
             passi.esito = e->Testo()->toPlainText().toStdString();
             if (foto) prova_sessione::Fotografa(*e, (std::string(foto) + "_esito.png").c_str());
             QTest::mouseClick(e->Chiudi(), Qt::LeftButton);
