@@ -68,11 +68,8 @@ RegistrazioneDichiarante::RegistrazioneDichiarante(const std::string& procedura,
 
 void RegistrazioneDichiarante::Controlla() const {
     if (!archivio_ || registrato_) return;
-    const Stato s = StatoDi(*archivio_, codiceFiscale_);
-    if (s == Stato::Registrato) return;
-    throw DichiarazioneRifiutata(RigaRapporto{
-        .dichiarazione = codiceFiscale_,
-        .motivo = s == Stato::Assente ? kDichiaranteSenzaFrontespizio : kDichiaranteSenzaCognome});
+    if (StatoDi(*archivio_, codiceFiscale_) == Stato::Registrato) return;
+    throw DichiarazioneRifiutata(RigaRapporto{.dichiarazione = codiceFiscale_, .motivo = kDichiaranteNonRegistrato});
 }
 
 }  // namespace importazione

@@ -27,11 +27,9 @@ private:
     bool registrato_ = false;
 };
 
-// The reasons the report gives (UTF-8).
-inline constexpr const char* kDichiaranteSenzaFrontespizio =
-    "Dichiarante non registrato: il file non contiene il frontespizio di un dichiarante nuovo per lo studio, "
+// The reason the report gives (UTF-8): a file without the frontispiece gives no surname either.
+inline constexpr const char* kDichiaranteNonRegistrato =
+    "Dichiarante nuovo per lo studio non registrato: il file non ne riporta il cognome nel frontespizio, "
     "la dichiarazione non è stata importata";
-inline constexpr const char* kDichiaranteSenzaCognome =
-    "Dichiarante non registrato: il frontespizio non ne riporta il cognome, la dichiarazione non è stata importata";
 
 }  // namespace importazione

@@ -5,6 +5,7 @@
 // declarants, are imported. (The selector and the jobs reaching the new declarants: the walk of
 // the service jobs, percorso_servizi_test.cpp.)
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ constexpr const char* kRossi = "RSSMRA80A01H501U";
 
 class PercorsoNuoviDichiaranti : public Percorso {
 protected:
+    // Whether the shared register holds the subject of the tax code.
+    static bool NelRegistro(const std::string& cf) {
+        Pds registro;
+        if (!registro.Load("redunica") || registro.ApriArchivio(0) < 0) return false;
+        auto u = registro.Record(0);
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODFI").SetValue(cf);
+        return u->Reposition(false) == 0;
+    }
+
     // Whether the archive holds a record of kind "A" for the tax code at column 2.
     static bool Contiene(const char* descrittore, const std::string& cf) {
         Pds set;
@@ -60,9 +72,9 @@ TEST_F(PercorsoNuoviDichiaranti, ADeclarationThatCannotRegisterItsNewDeclarantIs
     };
     const Caso casi[] = {
         {senzaCognome, ": non importata, elementi non registrati: quadro FD 1, quadro RU 1",
-         importazione::kDichiaranteSenzaCognome},
+         importazione::kDichiaranteNonRegistrato},
         {senzaFrontespizio, ": non importata, elementi non registrati: quadro RU 1",
-         importazione::kDichiaranteSenzaFrontespizio},
+         importazione::kDichiaranteNonRegistrato},
         {kRossi, ": importata, elementi importati: quadro RU 1", nullptr},
         {nuovo, ": importata, elementi importati: quadro FD 1, quadro RU 1", nullptr},
     };
@@ -75,19 +87,45 @@ TEST_F(PercorsoNuoviDichiaranti, ADeclarationThatCannotRegisterItsNewDeclarantIs
         const bool registrato = c.motivo == nullptr;
         EXPECT_EQ(Contiene("rd4anag4", c.cf), registrato);
         EXPECT_EQ(Contiene("RD4QUARU", c.cf), registrato);
-        if (c.cf != kRossi) {
-            Pds registro;
-            ASSERT_TRUE(registro.Load("redunica"));
-            ASSERT_GE(registro.ApriArchivio(0), 0);
-            auto u = registro.Record(0);
-            u->Clear();
-            u->Field("AUTR").SetValue("A");
-            u->Field("AUCODFI").SetValue(c.cf);
-            EXPECT_EQ(u->Reposition(false) == 0, registrato);
-        }
+        if (c.cf != kRossi) EXPECT_EQ(NelRegistro(c.cf), registrato);
     }
     // Each refusal was also said while the run went on, as every refusal of the import is.
     EXPECT_EQ(messaggi_->Mostrati().size(), 2u) << ::testing::PrintToString(messaggi_->Testi());
+}
+
+// The same through an XML return file: a frontispiece that gives the tax code alone registers no
+// declarant, and its declaration is a line of the report.
+TEST_F(PercorsoNuoviDichiaranti, AnXmlDeclarationThatCannotRegisterItsNewDeclarantIsALineOfTheReport) {
+    using dichiarazioni_generate::CodiceFiscale;
+    const std::string senzaCognome = CodiceFiscale(0), nuovo = CodiceFiscale(1);
+    const auto dichiarazione = [](int n, const std::string& frontespizio) {
+        return "<Dichiarazione identificativo=\"" + std::to_string(n) + "\"><Frontespizio>" + frontespizio +
+               "</Frontespizio><QuadroRU><Credito><CodiceCredito>L3</CodiceCredito>"
+               "<ResiduoPrecedente>150,00</ResiduoPrecedente></Credito></QuadroRU></Dichiarazione>";
+    };
+    {
+        std::ofstream xml(*suite::RisolviPercorso("TELE") / "RPF23_NUOVI.xml", std::ios::binary);
+        xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Fornitura><Intestazione><CodiceFornitura>RPF23"
+               "</CodiceFornitura></Intestazione>"
+            << dichiarazione(1, "<CodiceFiscale>" + senzaCognome + "</CodiceFiscale>")
+            << dichiarazione(2, "<CodiceFiscale>" + nuovo + "</CodiceFiscale><Cognome>NUOVO</Cognome><Nome>MARIO</Nome>")
+            << "</Fornitura>";
+    }
+    AvviaInPrimoPiano();
+    prova_importazione::Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         prova_importazione::Importa("740", true, QStringLiteral("RPF23_NUOVI.xml"), passi,
+                                                     "importazione_xml_non_registrati")));
+    EXPECT_NE(passi.esito.find("Dichiarazioni importate: 1 su 2"), std::string::npos) << passi.esito;
+    EXPECT_NE(passi.esito.find("Dichiarazione: " + senzaCognome + "; " + importazione::kDichiaranteNonRegistrato),
+              std::string::npos)
+        << passi.esito;
+    EXPECT_NE(passi.esito.find(nuovo + ": importata"), std::string::npos) << passi.esito;
+    for (const auto& [cf, registrato] : {std::pair{senzaCognome, false}, std::pair{nuovo, true}}) {
+        EXPECT_EQ(Contiene("rd4anag4", cf), registrato) << cf;
+        EXPECT_EQ(Contiene("RD4QUARU", cf), registrato) << cf;
+        EXPECT_EQ(NelRegistro(cf), registrato) << cf;
+    }
 }
 
 }  // namespace
