@@ -33,6 +33,7 @@ constexpr int PassiBarra = 1000;
 // are painted again at most this often (and at once when one is empty or full), which the eye
 // cannot tell from every step, instead of taking most of the run's time in painting.
 constexpr qint64 IntervalloRidisegnoMs = 50;
+// The window's messages are let in at most this often while the run goes on (ElaboraMessaggi).
 constexpr qint64 IntervalloMessaggiMs = 20;
 
 // Places in twips, as the dialog was laid out.
