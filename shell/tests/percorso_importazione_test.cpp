@@ -37,15 +37,22 @@ protected:
         AmbienteShell::SetUp();
         RipristinaAdeguamento();
         RegistraLibrerieProgramma();
-        static std::filesystem::path modello;
-        if (modello.empty()) {
+        // Removed when the test program ends: every program of the suite lays its own.
+        static struct Modello {
+            std::filesystem::path percorso;
+            ~Modello() {
+                std::error_code ec;
+                if (!percorso.empty()) std::filesystem::remove_all(percorso, ec);
+            }
+        } modello;
+        if (modello.percorso.empty()) {
             StendiRadiceDemo();
-            modello = base_.parent_path() / (base_.filename().string() + "_modello");
-            std::filesystem::copy(radice_, modello, std::filesystem::copy_options::recursive);
+            modello.percorso = base_.parent_path() / (base_.filename().string() + "_modello");
+            std::filesystem::copy(radice_, modello.percorso, std::filesystem::copy_options::recursive);
         }
         radice_ = base_ / "dati";
         std::filesystem::remove_all(radice_);
-        std::filesystem::copy(modello, radice_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(modello.percorso, radice_, std::filesystem::copy_options::recursive);
         suite::SalvaImpostazione(suite::RadiceRegistro(), "General", "PathARC", radice_.string());
         suite::ImpostaRadiceDati(radice_);
     }
