@@ -4,11 +4,11 @@
 // "Telematico" > "Importazione da file telematico" of the real frame, offscreen, on a freshly laid
 // demo root, timed from "Ok" in the file choice to the report on screen; beside it the import
 // engine alone on the same file over a fresh copy of the same root (the run as the entry class
-// sets it up, with a progress that shows nothing). Each repetition runs both; the medians are
-// printed with their ratio beside the target 1.5, on the wall clock and, beside it, on the
-// process's processor time (every declaration's batch ends in a sync, so on a busy disk the wall
-// time of both sides swings with it). The exit code is 1 when a run did not import every
-// declaration or showed a message.
+// sets it up, with a progress that shows nothing). Each repetition runs both, each side first in
+// turn; the medians of the times and of the repetitions' ratios are printed, the ratio beside the
+// target 1.5, on the wall clock and, beside it, on the process's processor time (every
+// declaration's batch ends in a sync, so on a busy disk the wall time of both sides swings with
+// it). The exit code is 1 when a run did not import every declaration or showed a message.
 //
 // REDDITI_BENCH_DICHIARANTI sets a smaller number of declarations (for a profile), and
 // REDDITI_BENCH_RIPETIZIONI the repetitions.
@@ -51,7 +51,7 @@ int DaAmbiente(const char* variabile, int n) {
 }
 
 const int kDichiarazioni = DaAmbiente("REDDITI_BENCH_DICHIARANTI", 1500);
-const int kRipetizioni = DaAmbiente("REDDITI_BENCH_RIPETIZIONI", 3);
+const int kRipetizioni = DaAmbiente("REDDITI_BENCH_RIPETIZIONI", 5);
 constexpr double kRapportoMassimo = 1.5;
 constexpr const char* kNomeFile = "RPF23_NUOVI";
 
@@ -150,33 +150,33 @@ fs::path g_file;
 std::vector<Misura> g_menu, g_motore;
 std::string g_errore;
 
+// One side on a fresh copy of the root; false with g_errore set when it did not import everything.
+bool DalMenu(Misura& m) {
+    Banco b;
+    std::string esito;
+    if (!b.Apri(g_file)) g_errore = "radice dimostrativa non preparata";
+    else if (m = b.DalMenu(esito); m.parete < 0 || !b.Riuscita(esito))
+        g_errore = "importazione dal menu non riuscita:\n" + esito.substr(0, 400);
+    b.Chiudi();
+    return g_errore.empty();
+}
+bool DelMotore(Misura& m) {
+    Banco b;
+    if (!b.Apri(g_file)) g_errore = "radice dimostrativa non preparata";
+    else if (m = b.Motore(); !b.Riuscita(Banco::EsitoMotore()))
+        g_errore = "motore non riuscito:\n" + Banco::EsitoMotore().substr(0, 400);
+    b.Chiudi();
+    return g_errore.empty();
+}
+
 void ImportazioneDalMenu(benchmark::State& st) {
     for (auto _ : st) {
-        std::string esito;
         Misura menu, motore;
-        {
-            Banco b;
-            if (!b.Apri(g_file)) {
-                g_errore = "radice dimostrativa non preparata";
-            } else {
-                menu = b.DalMenu(esito);
-                if (menu.parete < 0 || !b.Riuscita(esito)) g_errore = "importazione dal menu non riuscita:\n" + esito.substr(0, 400);
-            }
-            b.Chiudi();
-        }
-        if (!g_errore.empty()) return st.SkipWithError(g_errore.c_str());
-        {
-            Banco b;
-            if (b.Apri(g_file)) {
-                motore = b.Motore();
-                esito = Banco::EsitoMotore();
-                if (!b.Riuscita(esito)) g_errore = "motore non riuscito:\n" + esito.substr(0, 400);
-            } else {
-                g_errore = "radice dimostrativa non preparata";
-            }
-            b.Chiudi();
-        }
-        if (!g_errore.empty()) return st.SkipWithError(g_errore.c_str());
+        // The two sides take turns at going first: a disk that gets busier within a repetition
+        // weighs on each alike.
+        const bool primoIlMenu = g_menu.size() % 2 == 0;
+        const bool fatti = primoIlMenu ? DalMenu(menu) && DelMotore(motore) : DelMotore(motore) && DalMenu(menu);
+        if (!fatti) return st.SkipWithError(g_errore.c_str());
         g_menu.push_back(menu);
         g_motore.push_back(motore);
         st.counters["menu_s"] = menu.parete;
@@ -187,12 +187,22 @@ void ImportazioneDalMenu(benchmark::State& st) {
 }
 BENCHMARK(ImportazioneDalMenu)->Iterations(1)->Repetitions(kRipetizioni)->Unit(benchmark::kSecond)->UseRealTime();
 
-double Mediana(const std::vector<Misura>& m, double Misura::*quale) {
-    std::vector<double> v;
-    for (const auto& x : m) v.push_back(x.*quale);
+double Mediana(std::vector<double> v) {
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+double Mediana(const std::vector<Misura>& m, double Misura::*quale) {
+    std::vector<double> v;
+    for (const auto& x : m) v.push_back(x.*quale);
+    return Mediana(v);
+}
+// The median of the repetitions' ratios of the menu's figure to the engine's.
+double RapportoMediano(double Misura::*quale) {
+    std::vector<double> v;
+    for (size_t i = 0; i < g_menu.size() && i < g_motore.size(); ++i)
+        if (g_motore[i].*quale > 0) v.push_back(g_menu[i].*quale / (g_motore[i].*quale));
+    return Mediana(v);
 }
 
 }  // namespace
@@ -217,7 +227,7 @@ int main(int argc, char** argv) {
         std::printf("importazione_menu_bench: NON RIUSCITO (%s)\n", g_errore.c_str());
         esito = 1;
     } else {
-        const double rapporto = menu / motore, rapportoCpu = cpuMenu / cpuMotore;
+        const double rapporto = RapportoMediano(&Misura::parete), rapportoCpu = RapportoMediano(&Misura::cpu);
         const auto fuori = [](double r) { return r <= kRapportoMassimo ? "" : " <-- fuori obiettivo"; };
         std::printf("importazione_menu_bench: %d dichiarazioni di dichiaranti nuovi, dal menu (da \"Ok\" al rapporto) "
                     "%.2f s, motore da solo %.2f s, rapporto %.2f (obiettivo <= %.1f)%s; cpu %.2f s e %.2f s, "
