@@ -19,6 +19,7 @@
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
 #include "import/rapporto.h"
+#include "import/registrazione.h"
 #include "import/sostituzioni.h"
 #include "import/routine.h"
 #include "import/routine_importazione.h"
@@ -398,6 +399,8 @@ void ImportaDichiarazioni() {
         DichiarazioneTelematica* corrente = f.DatiDichiarazione(-1L);
         ApriRiepilogo(corrente ? Trim(corrente->CodiceFiscale()) : std::string());
         InizializzaStrutture();
+        const RegistrazioneDichiarante registrazione(r.Procedura, r.Dichiarazione != nullptr,
+                                                     corrente ? corrente->CodiceFiscale() : std::string());
         InizioDichiarazione();
         try {
             // A copy: a quadro's import may load the maps again.
@@ -412,6 +415,7 @@ void ImportaDichiarazioni() {
             }
             // A stop leaves the declaration being imported as it was.
             const bool conferma = !r.Interrompi;
+            if (conferma) registrazione.Controlla();
             FineDichiarazione(conferma);
             ChiudiRiepilogo(conferma ? EsitoDichiarazione::Importata : EsitoDichiarazione::Interrotta);
         } catch (const DichiarazioneRifiutata& e) {

@@ -19,6 +19,7 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/rapporto.h"
+#include "import/registrazione.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/sostituzioni.h"
@@ -474,6 +475,8 @@ private:
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
     bool scartata_ = false;
+    // Whether the declarant was one of the office's before its declaration was walked.
+    std::optional<RegistrazioneDichiarante> registrazione_;
 };
 
 void Scrittura::Avvia(const std::string& chiave) {
@@ -547,12 +550,22 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
             CallByName(r.Cache, "Load", Oggetto::TipoChiamata::Metodo,
                        {Variante(nuova.RecordAnagrafico().Field("AUCODFI").Testo())});
     }
+    registrazione_.emplace(r.Procedura, r.Dichiarazione != nullptr, cf);
     importazione::InizioDichiarazione();
 }
 
 void Scrittura::FineDichiarazione() {
     auto& r = Importazione();
     if (corrente_) Scrivi();
+    if (!scartata_ && registrazione_) {
+        try {
+            registrazione_->Controlla();
+        } catch (const DichiarazioneRifiutata& e) {
+            Segnala(kTitoloElabora, e.Riga());
+            scartata_ = true;
+        }
+    }
+    registrazione_.reset();
     const bool scrivere = !scartata_;
     // A dropped batch frees the numbers its records took.
     if (!scrivere) DimenticaNumeriXml();

@@ -17,6 +17,7 @@
 #include "motore_fixture.h"
 #include "settings/impostazioni.h"
 #include "settings/utilita.h"
+#include "ui/puntatore.h"
 
 using namespace telematico_prova;
 
@@ -422,6 +423,40 @@ TEST_F(DialogoImportazione, AnObjectThatCannotBeCreatedShowsShowAndReturns) {
     EXPECT_EQ(messaggi->Mostrati()[0].testo, "Show: Il componente ActiveX non può creare l'oggetto");
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "ATTENZIONE!!");
     EXPECT_EQ(messaggi->Mostrati()[0].icona, suite::Icona::Critico);
+}
+
+// The entry remembers the pointer before its steps: a step that fails with the hourglass on (the
+// telematic-file object showing it and then refusing to be made) leaves, after the "Show: " box,
+// the pointer the host showed; a run that ends well leaves it as the dialog left it.
+TEST_F(DialogoImportazione, AFailureToStartPutsTheMousePointerBackAsItWas) {
+    QApplication::setOverrideCursor(Qt::PointingHandCursor);
+    struct Caso {
+        const char* nome;
+        bool fallisce;
+    };
+    for (const Caso& c : {Caso{"fallita", true}, Caso{"riuscita", false}}) {
+        SCOPED_TRACE(c.nome);
+        messaggi->Pulisci();
+        if (c.fallisce) {
+            suite::RegistraClasse(gesttelem::ProgIdFileTelematico, []() -> std::shared_ptr<Oggetto> {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                throw Errore(429, "Il componente ActiveX non può creare l'oggetto");
+            });
+        } else {
+            suite::RegistraClasse(gesttelem::ProgIdFileTelematico, [] { return std::make_shared<TelematicoProva>(); });
+            ScriviFile(tele / "rpf", "RPF23", Moduli());
+            QuandoAperto([](FrmProgress* d) {
+                d->SceltaFile()->Browser()->Commuta(0);
+                d->Ok()->click();
+            });
+        }
+        Avvia();
+        EXPECT_EQ(messaggi->Testi().size(), c.fallisce ? 1u : 0u) << ::testing::PrintToString(messaggi->Testi());
+        EXPECT_EQ(suite::ui::ProfonditaPuntatore(), 1);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 TEST_F(DialogoImportazione, TheEntryClassIsCreatedByItsProgId) {

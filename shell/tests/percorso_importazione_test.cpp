@@ -16,6 +16,7 @@
 #include "import/frmesito.h"
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
+#include "importazione_menu.h"
 #include "ui/formmotore.h"
 #include "percorso_fixture.h"
 #include "ui/formmotore.h"
@@ -36,73 +37,30 @@ protected:
         AmbienteShell::SetUp();
         RipristinaAdeguamento();
         RegistraLibrerieProgramma();
-        static std::filesystem::path modello;
-        if (modello.empty()) {
+        // Removed when the test program ends: every program of the suite lays its own.
+        static struct Modello {
+            std::filesystem::path percorso;
+            ~Modello() {
+                std::error_code ec;
+                if (!percorso.empty()) std::filesystem::remove_all(percorso, ec);
+            }
+        } modello;
+        if (modello.percorso.empty()) {
             StendiRadiceDemo();
-            modello = base_.parent_path() / (base_.filename().string() + "_modello");
-            std::filesystem::copy(radice_, modello, std::filesystem::copy_options::recursive);
+            modello.percorso = base_.parent_path() / (base_.filename().string() + "_modello");
+            std::filesystem::copy(radice_, modello.percorso, std::filesystem::copy_options::recursive);
         }
         radice_ = base_ / "dati";
         std::filesystem::remove_all(radice_);
-        std::filesystem::copy(modello, radice_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(modello.percorso, radice_, std::filesystem::copy_options::recursive);
         suite::SalvaImpostazione(suite::RadiceRegistro(), "General", "PathARC", radice_.string());
         suite::ImpostaRadiceDati(radice_);
     }
 
-    // What the import's windows showed, step by step.
-    struct Passi {
-        std::vector<std::string> titoli;
-        std::vector<std::string> elencati;  // the file choice's rows
-        std::string cartella;               // where the file choice opened
-        std::string esito;                  // the report
-    };
-
-    // The action on the import's dialogs: the kind `procedura` and the format chosen, the file
-    // `file` ticked with a click on its row, "Ok"; the report read and closed.
+    using Passi = prova_importazione::Passi;
     static RispostaModale::Azione Importa(const char* procedura, bool xml, QString file, Passi& passi,
                                           const char* foto) {
-        return [=, &passi](QDialog& d) {
-            passi.titoli.push_back(d.windowTitle().toStdString());
-            if (auto* s = qobject_cast<FrmSceltaImportazione*>(&d)) {
-                // A radio button takes a click on its circle or its text, not on the rest of its row.
-                const auto clic = [](QRadioButton* b) {
-                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                };
-                for (QRadioButton* b : s->PulsantiFornitura())
-                    if (b->objectName() == QStringLiteral("optFornitura_") + QString::fromLatin1(procedura)) clic(b);
-                clic(xml ? s->FileXml() : s->Telematico());
-                QTest::mouseClick(s->Ok(), Qt::LeftButton);
-                return;
-            }
-            if (auto* p = qobject_cast<FrmProgress*>(&d)) {
-                FileBrowser* b = p->SceltaFile()->Browser();
-                passi.cartella = b->SourcePath().toStdString();
-                QTableWidget* g = b->Griglia();
-                int riga = -1;
-                for (int r = 0; r < g->rowCount(); ++r) {
-                    passi.elencati.push_back(g->item(r, 1)->text().toStdString());
-                    if (g->item(r, 1)->text() == file) riga = r;
-                }
-                if (riga < 0) {
-                    p->done(QDialog::Rejected);
-                    return;
-                }
-                g->scrollToItem(g->item(riga, 1));
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(riga, 1)).center());
-                Fotografa(*p, (std::string(foto) + "_scelta.png").c_str());
-                QTest::mouseClick(p->Ok(), Qt::LeftButton);
-                // A choice the dialog refused (its warning is among the messages) ends the walk.
-                if (p->isVisible()) p->done(QDialog::Rejected);
-                return;
-            }
-            if (auto* e = qobject_cast<FrmEsitoImportazione*>(&d)) {
-                passi.esito = e->Testo()->toPlainText().toStdString();
-                Fotografa(*e, (std::string(foto) + "_esito.png").c_str());
-                QTest::mouseClick(e->Chiudi(), Qt::LeftButton);
-                return;
-            }
-            d.reject();
-        };
+        return prova_importazione::Importa(procedura, xml, std::move(file), passi, foto);
     }
 
     static bool Contiene(const std::vector<std::string>& v, const std::string& s) {
