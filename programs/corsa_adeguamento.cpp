@@ -221,8 +221,7 @@ std::string MessaggiDellaCorsa(bool unDichiarante) {
                                     (unDichiarante ? "ADEDICH.TXT" : std::string("rd4ade") + rilascio::SiglaAnnoDich + ".txt"));
     if (!p) return {};
     std::ifstream in(*p, std::ios::binary);
-    std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Utf8(t);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace adeguamento

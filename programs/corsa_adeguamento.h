@@ -81,7 +81,7 @@ struct DichiaranteAdeguato {
 std::vector<DichiaranteAdeguato> Dichiaranti();
 
 // The text of the library's message file of the run ("rd4ade23.txt", or "ADEDICH.TXT" for one
-// declarant), UTF-8; empty when there is none.
+// declarant), its bytes as the library wrote them; empty when there is none.
 std::string MessaggiDellaCorsa(bool unDichiarante);
 
 }  // namespace adeguamento

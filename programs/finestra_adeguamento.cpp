@@ -5,21 +5,19 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontDatabase>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <cstring>
 
-#include "base/cp1252.h"
 #include "base/release.h"
 #include "kelrd4adeglib.h"
+#include "ui/messaggi_qt.h"
 
 namespace kelrd4adeglib {
 
@@ -46,11 +44,7 @@ QFont Monospazio() { return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
 QString TestoLibreria(const char* testo) {
     if (!testo) return {};
-    const QByteArray b(testo, static_cast<qsizetype>(std::strlen(testo)));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString t = utf8(b);
-    if (!utf8.hasError()) return t;
-    return QString::fromStdString(suite::Cp1252ToUtf8(std::string_view(b.constData(), static_cast<size_t>(b.size()))));
+    return suite::ui::TestoUtf8OCp1252(QByteArray(testo, static_cast<qsizetype>(std::strlen(testo))));
 }
 
 // ---- progress window ------------------------------------------------------------------------------
@@ -210,7 +204,7 @@ RapportoAdeguamento::RapportoAdeguamento(const adeguamento::Risultato& risultato
     QString testo;
     for (const auto& riga : righeElenco) testo += QString::fromStdString(riga) + QLatin1Char('\n');
     if (!righeElenco.empty()) testo += QLatin1Char('\n');
-    testo += QString::fromStdString(messaggi);
+    testo += suite::ui::TestoUtf8OCp1252(QByteArray::fromStdString(messaggi));
     messaggi_->setPlainText(testo.trimmed().isEmpty() ? QStringLiteral("Nessun messaggio.") : testo);
     lay->addWidget(messaggi_, 1);
 

@@ -21,7 +21,8 @@ class QTreeWidget;
 
 namespace kelrd4adeglib {
 
-// A text of the library: UTF-8 when its bytes are UTF-8, else CP1252 (the records' bytes).
+// A text the library sends its windows: UTF-8 when its bytes are UTF-8, else CP1252 (the
+// records' bytes).
 QString TestoLibreria(const char* testo);
 
 class FinestraAdeguamento : public QDialog {

@@ -89,13 +89,9 @@ private:
     std::vector<QPointer<QLabel>> righe_;
 };
 
-// A report's text: UTF-8 when its bytes are UTF-8 (the reports this system writes), else CP1252
-// (the suite's own files).
+// A report's text, its line ends made "\n".
 QString TestoReport(const QByteArray& dati) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString t = utf8(dati);
-    if (utf8.hasError())
-        t = QString::fromStdString(Cp1252ToUtf8(std::string_view(dati.constData(), static_cast<size_t>(dati.size()))));
+    QString t = TestoUtf8OCp1252(dati);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace('\r', '\n');
     return t;
@@ -133,6 +129,13 @@ public:
 };
 
 }  // namespace
+
+QString TestoUtf8OCp1252(const QByteArray& dati) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString t = utf8(dati);
+    if (!utf8.hasError()) return t;
+    return QString::fromStdString(Cp1252ToUtf8(std::string_view(dati.constData(), static_cast<size_t>(dati.size()))));
+}
 
 QString CaptionRisposta(int risposta) {
     switch (risposta) {
