@@ -6,6 +6,7 @@
 // the message that there is nothing to adapt.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -213,6 +214,21 @@ TEST_F(PercorsoAdeguamento, LaPrimaAttivazioneAvviaLAdeguamentoELePatchDIngresso
     EXPECT_FALSE(Mostrato(kErrorePatch));
     EXPECT_EQ(FinestreAvanzamentoAperte(), 0);
     ApriNelNuovoAnno(kDichiaranti[0]);
+}
+
+// The root adapted by the command-line stand-in: the program starts on it without a question,
+// its entry patches end at the first activation, and ROSSI opens with his quadri.
+TEST_F(PercorsoAdeguamento, DopoIlProgrammaAdeguamentoIlProgrammaApreRossi) {
+    QProcess adeguamento;
+    adeguamento.start(QStringLiteral(REDDITI_BIN_DIR "/adeguamento"), {QString::fromStdString(radice_.string())});
+    ASSERT_TRUE(adeguamento.waitForFinished(120000));
+    ASSERT_EQ(adeguamento.exitCode(), 0) << adeguamento.readAllStandardOutput().toStdString();
+    AvviaInPrimoPiano();
+    EXPECT_FALSE(Mostrato(kDomandaProcedura));
+    EXPECT_FALSE(Mostrato(kErrorePatch));
+    EXPECT_TRUE(Marcatore("rd4uv223"));
+    EXPECT_EQ(FinestreAvanzamentoAperte(), 0);
+    for (const auto& d : kDichiaranti) ApriNelNuovoAnno(d);
 }
 
 // One step off the road: the module refuses while a declarant is open and while another
