@@ -76,7 +76,8 @@ FinestraAdeguamento::FinestraAdeguamento(QWidget* parent)
     lay->addWidget(new QLabel(QStringLiteral("Dichiaranti segnalati dal frontespizio:"), this));
     segnalati_ = new QListWidget(this);
     segnalati_->setFont(Monospazio());
-    segnalati_->setMinimumHeight(90);
+    segnalati_->setMinimumHeight(60);
+    segnalati_->setMaximumHeight(120);
     lay->addWidget(segnalati_);
 }
 
@@ -145,7 +146,7 @@ QString TestoEsito(const adeguamento::Risultato& r, int adeguati, int nonAdeguat
 QString EsitoDichiarante(const adeguamento::DichiaranteAdeguato& d, const std::vector<std::string>& righeElenco) {
     if (d.presente && !d.escluso) return QStringLiteral("Adeguato");
     if (d.presente)
-        return QStringLiteral("Non adeguato: escluso nell'anno precedente, riportato il solo frontespizio");
+        return QStringLiteral("Non adeguato: escluso nel %1, solo il frontespizio").arg(rilascio::AnnoImposta);
     for (const auto& riga : righeElenco)
         if (!riga.empty() && riga[0] == 'U' && riga.find(d.codiceFiscale) != std::string::npos)
             return QStringLiteral("Non adeguato: non presente nell'anagrafica unica dello studio");

@@ -181,7 +181,7 @@ TEST_F(PercorsoAdeguamento, DalMenuAdeguaEOgniDichiaranteApreNelNuovoAnnoIQuadri
             << d.cognome << ": " << righeRapporto_[d.codiceFiscale].second;
     }
     EXPECT_EQ(righeRapporto_["GLLLCU90E15D612E"],
-              std::make_pair(std::string("Non adeguato: escluso nell'anno precedente, riportato il solo frontespizio"),
+              std::make_pair(std::string("Non adeguato: escluso nel 2022, solo il frontespizio"),
                              std::string("FD")));
     EXPECT_NE(messaggiRapporto_.find("ROSSI"), std::string::npos) << messaggiRapporto_;
 
