@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 
 #include "base/cp1252.h"
 #include "base/env.h"
@@ -201,11 +202,9 @@ std::vector<DichiaranteAdeguato> Dichiaranti() {
         d.escluso = !stato.empty() && stato[0] == StatoEscluso;
         v.push_back(std::move(d));
     });
-    PerOgniAnagrafico(AnagraficoCorrente, [&](::Record& r) {
-        const std::string cf = r.Field("D4COFI").Testo();
-        for (auto& d : v)
-            if (d.codiceFiscale == cf) d.presente = true;
-    });
+    std::set<std::string> correnti;
+    PerOgniAnagrafico(AnagraficoCorrente, [&](::Record& r) { correnti.insert(r.Field("D4COFI").Testo()); });
+    for (auto& d : v) d.presente = correnti.count(d.codiceFiscale) != 0;
     ::Dichiarazione* ritorno = ::Dichiarazione::Corrente();
     if (!ritorno || !ritorno->Aperta()) return v;
     for (auto& d : v) {
