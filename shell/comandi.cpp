@@ -412,6 +412,7 @@ constexpr Riga Tabella_[] = {
     {"Ombrix", false, Ombrix},
     {"DeskTel", true, DeskTel},
     {"AgeEntrate", true, AgeEntrate},
+    {"Ageentrate", true, AgeEntrate},  // the menu's "*AgeEntrate" (its special commands come capitalised)
     {"Archiviazione", false, Archiviazione},
     {"BancheDati", false, BancheDati},
     {"MWord", false, Ufficio},
