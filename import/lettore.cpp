@@ -406,6 +406,11 @@ private:
     bool DelDichiarante(std::string_view record) const {
         return !conDichiarante_ || CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
     }
+    // Whether the record belongs to a declaration met again in the run, whose records are passed
+    // over.
+    bool DellaRipetuta(std::string_view record) const {
+        return !ripetuta_.empty() && CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == ripetuta_;
+    }
     // The declarant the found groups and studies of a record carry: the open return's, trimmed
     // (empty when the return has none, so that the driver matches them with no declaration), or
     // in a run of whole returns the record's own.
@@ -458,6 +463,7 @@ private:
     std::optional<bool> utf8_;  // the file's text is UTF-8: its values are converted
     std::shared_ptr<const std::string> tenuto_;  // the bytes the check is made on, when kept
     long dichiarazioni_ = 0;  // the declaration records met
+    std::string ripetuta_;    // columns 2-17 of a declaration met again, until the next one
     std::string procedura_;
     std::string dichiarante_;
     std::string dichiaranteSenzaSpazi_;  // Trim(dichiarante_), which the scan never changes
@@ -573,6 +579,8 @@ void Scansione::Esegui() {
     // 1. - 3. The studies file, the caption and the studies object.
     fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
     if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
+    FileInEsame(percorso_);
+    DichiarazioneInEsame("");
     r.Studi = std::make_shared<cStudi>();
     // The bytes the telematic-file object read when it checked the file, if it kept them.
     const std::shared_ptr<const std::string> tenuto = Telematico().PrendiContenuto(percorso_);
@@ -631,6 +639,7 @@ void Scansione::Esegui() {
         if (tenuto) riga_.assign(corrente);
     }
     FineFile();
+    DichiarazioneInEsame("");
     // A file of a header and a trailer alone would import nothing without a word.
     if (dichiarazioni_ == 0 && !r.Interrompi)
         Segnala(kTitolo, RigaRapporto{.file = percorso_, .motivo = kNessunaDichiarazione}, StileAvviso);
@@ -650,10 +659,25 @@ void Scansione::Dichiarazione(const std::string& record) {
     ++dichiarazioni_;
     numeroRecord_ = recordPrecedente_ = 0;
     const std::string cf = Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
-    Ignora([&] {
-        if (DelDichiarante(record) && !Telematico().DatiDichiarazione(std::string_view(cf)))
-            Routine().AggiungiDichiarante(cf, record, percorso_);
-    });
+    ripetuta_.clear();
+    if (DelDichiarante(record)) {
+        const std::string codice = Trim(cf);
+        DichiarazioneInEsame(codice);
+        // A declarant met again in the run (later in the file, in another file, or the same
+        // file under another name) would be merged into the first: its records are passed over
+        // up to the next declaration, and said. The F24 delegations of one payer, one "M" record
+        // each, are the sections of one declaration of the import, as they always were.
+        const PostoDichiarazione qui{percorso_, dichiarazioni_};
+        const auto prima = RegistraDichiarante(codice, qui);
+        if (prima && procedura_ != kProceduraDeleghe) {
+            ripetuta_ = CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
+            Segnala(kTitolo, RigaDichiarazioneRipetuta(codice, *prima, qui), StileAvviso);
+        } else {
+            Ignora([&] {
+                if (!Telematico().DatiDichiarazione(std::string_view(cf))) Routine().AggiungiDichiarante(cf, record, percorso_);
+            });
+        }
+    }
     Ignora([&] { InizializzaStrutture(); });
     Passo(PassoDichiarazione);
 }
@@ -661,13 +685,13 @@ void Scansione::Dichiarazione(const std::string& record) {
 void Scansione::Isa(const std::string& record) {
     ModContr::RendiArchivio();
     auto& r = Importazione();
-    if (r.ImportatoreIsa && DelDichiarante(record))
+    if (r.ImportatoreIsa && DelDichiarante(record) && !DellaRipetuta(record))
         Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleDi(record)); });
     Passo(PassoIsa);
 }
 
 void Scansione::Quadro(std::string_view record) {
-    if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
+    if (!DelDichiarante(record) || DellaRipetuta(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
     numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValInteroCifre(CampoDi(record, ColonnaModulo, LarghezzaModulo));
@@ -754,7 +778,7 @@ void Scansione::SezioneF24(const std::string& record) {
     auto& s = ModContr::Stato();
     Ignora([&] {
         // 1. - 2. A record of the declarant that the routine classifies, counted.
-        if (!DelDichiarante(record)) return;
+        if (!DelDichiarante(record) || DellaRipetuta(record)) return;
         const int k = Routine().ClassificaRecordV(record);
         if (k == 0) return;
         ++numeroRecord_;

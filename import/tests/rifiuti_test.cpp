@@ -72,7 +72,7 @@ TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported
         const char* campo;
         std::string riga;
     };
-    const std::string d = std::string("Dichiarazione: ") + kDichiarante + "; Campo: ";
+    const std::string d = "File: " + (radice / "tele" / "rifiuti").string() + "; Dichiarazione: " + kDichiarante + "; Campo: ";
     const Caso casi[] = {
         {"giorno inesistente", "RU004001", "31022022", "ELDATA",
          d + "RU004001 (ELDATA); Valore: \"31022022\"; Data non valida"},
@@ -154,12 +154,13 @@ TEST_F(Rifiuti, MoreModulesThanTheElementNumberHoldsRefuseTheDeclarationWholeWit
     constexpr long kModuli = 10000;  // one more than four digits hold
     std::vector<std::string> record{Riga('B', kDichiarante, 1)};
     for (long m = 1; m <= kModuli; ++m) record.push_back(Riga('D', kDichiarante, m, {{"RU001001", "C"}}));
-    Esegui({File("moduli", "RPF23", record)});
+    const std::string file = File("moduli", "RPF23", record);
+    Esegui({file});
     ASSERT_EQ(messaggi->Mostrati().size(), 1u) << Testi().back();
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
     ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
     EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
-    EXPECT_EQ(Righe()[0], std::string("Dichiarazione: ") + kDichiarante +
+    EXPECT_EQ(Righe()[0], "File: " + file + "; Dichiarazione: " + kDichiarante +
                               "; Campo: Quadro RU; Valore: \"10000\"; Il numero di elemento 10000 non entra nel campo di "
                               "2 caratteri: la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è "
                               "stata importata");
