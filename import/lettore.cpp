@@ -223,9 +223,14 @@ public:
             }
             const auto b = static_cast<unsigned char>(blocco[i]);
             if (seguito_ > 0) {
-                if ((b & 0xC0) != 0x80) return false;
-                --seguito_;
-                continue;
+                if ((b & 0xC0) == 0x80) {
+                    --seguito_;
+                    continue;
+                }
+                // A character that the end of its field slot cut short is the slot's, not the
+                // file's: the rest of the file is judged as it is.
+                if (!InizioCasella(letto_ + i)) return false;
+                seguito_ = 0;
             }
             if (b < 0x80) continue;
             if (b >= 0xC2 && b <= 0xDF) seguito_ = 1;
@@ -234,13 +239,23 @@ public:
             else return false;
             multibyte_ = true;
         }
+        letto_ += letti;
         return true;
     }
     bool Esito() const { return multibyte_ && seguito_ == 0; }
 
 private:
+    // Whether the byte at `posizione` of the file begins a field slot of its record, or follows
+    // the last one.
+    static bool InizioCasella(size_t posizione) {
+        const size_t colonna = posizione % static_cast<size_t>(gesttelem::LunghezzaRecord);
+        const size_t prima = static_cast<size_t>(PrimaCasella - 1), fine = prima + 75 * static_cast<size_t>(LarghezzaCasella);
+        return colonna >= prima && colonna <= fine && (colonna - prima) % static_cast<size_t>(LarghezzaCasella) == 0;
+    }
+
     int seguito_ = 0;  // continuation bytes still due
     bool multibyte_ = false;
+    size_t letto_ = 0;  // the bytes of the file before the block
 };
 
 bool TestoUtf8(const std::string& percorso) {
@@ -260,6 +275,18 @@ bool TestoUtf8(const std::string& percorso) {
 bool TestoUtf8(std::string_view testo) {
     ControlloUtf8 controllo;
     return controllo.Blocco(testo.data(), testo.size()) && controllo.Esito();
+}
+
+// The bytes at the end of the text that begin a UTF-8 character and stop before its end (0 when
+// the text ends on a whole character).
+size_t CodaInterrotta(std::string_view t) {
+    for (size_t k = 1; k <= 3 && k <= t.size(); ++k) {
+        const auto b = static_cast<unsigned char>(t[t.size() - k]);
+        if ((b & 0xC0) == 0x80) continue;  // a continuation byte: the lead is further back
+        const size_t serve = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
+        return serve > k ? k : 0;
+    }
+    return 0;
 }
 
 // A text of the file in the archives' CP1252, as wide as it was (blank-padded).
@@ -488,8 +515,9 @@ private:
     std::string chiaveNuovoGruppo_;
     // The working text of a new value's key (NuovoValore).
     std::string chiaveValore_;
-    // The slot converted from UTF-8, when the file is.
-    std::string casellaConvertita_;
+    // The slot converted from UTF-8, when the file is; the slot as the file holds it when the
+    // conversion left out a character its end cut short.
+    std::string casellaConvertita_, interrotta_;
     std::string fileStudi_;
     // Whether the map has the quadro of the last letters asked for: the slots of a record are of
     // one quadro, mostly. The answer holds while the map's quadri are the collection it was found
@@ -713,10 +741,16 @@ void Scansione::Quadro(std::string_view record) {
 
 void Scansione::CasellaLetta(std::string_view record, const char* inizio) {
     // Looked at where it lies in the record, unless its text is converted; then its letters are
-    // the converted ones, which are asked about again.
+    // the converted ones, which are asked about again. A character the slot's end cut short is
+    // left out of the conversion (the report says so once the value is known to be taken).
     std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
+    interrotta_.clear();
     if (Convertito(casella)) {
-        casella = casellaConvertita_ = DaUtf8(std::string(casella));
+        const size_t coda = CodaInterrotta(casella);
+        if (coda > 0) interrotta_.assign(casella);
+        casella = casellaConvertita_ = DaUtf8(std::string(casella.substr(0, casella.size() - coda)));
+        casellaConvertita_.resize(static_cast<size_t>(LarghezzaCasella), ' ');
+        casella = casellaConvertita_;
         if (!DelQuadroElaborato(casella.substr(0, 2))) return;
     }
     Ignora([&] { Casella(record, casella); });
@@ -730,6 +764,22 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     // 4.2 Slots of a quadro the map lacks, of a code the map does not take (those of another
     // quadro were left by Quadro).
     if (!MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice)) return;
+    // A value whose last character the slot's end cut short is stored without it.
+    if (!interrotta_.empty()) {
+        const std::string_view grezzo = std::string_view(interrotta_).substr(static_cast<size_t>(LarghezzaCodice));
+        const size_t coda = CodaInterrotta(grezzo);
+        std::string leggibile(grezzo.substr(0, grezzo.size() - coda));
+        while (!leggibile.empty() && leggibile.back() == ' ') leggibile.pop_back();
+        for (size_t k = grezzo.size() - coda; k < grezzo.size(); ++k) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\x%02X", static_cast<unsigned char>(grezzo[k]));
+            leggibile += esc;
+        }
+        Segnala(kTitolo,
+                RigaRapporto{.dichiarazione = CodiceFiscaleDi(record), .campo = codice, .motivo = kCarattereTroncato,
+                             .valoreUtf8 = leggibile},
+                StileAvviso);
+    }
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;

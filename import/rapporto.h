@@ -39,6 +39,13 @@ inline constexpr int ErrRifiuto = 1000;
 
 // The reason given for a file of the run that holds no declaration.
 inline constexpr const char* kNessunaDichiarazione = "Il file non contiene alcuna dichiarazione";
+// The reasons of the lines of values stored otherwise than the file holds them, or refused.
+inline constexpr const char* kTestoTroncato = "Testo più lungo del campo: memorizzato troncato";
+inline constexpr const char* kNumeroTroppoGrande = "Numero troppo grande per il campo: il campo è lasciato vuoto";
+inline constexpr const char* kCarattereTroncato =
+    "Carattere UTF-8 interrotto alla fine del valore: memorizzato senza di esso";
+inline constexpr const char* kLettereNonLatine =
+    "Lettere che l'archivio non può contenere: memorizzate come \"?\"";
 // The reason given for a declarant met a second time in one run.
 inline constexpr const char* kDichiarazioneRipetuta =
     "Dichiarazione già letta in questa importazione: non è stata importata una seconda volta";

@@ -878,6 +878,7 @@ void ElaboraCampiXml() {
 }
 
 void ImportaFileXml(const std::vector<std::string>& fileScelti) {
+    DimenticaTestiNonRappresentabili();
     DimenticaNumeriXml();
     AzzeraSostituzioniXml();
     AzzeraSostituzioni();

@@ -650,6 +650,33 @@ TEST_F(Mappa740, EachNewDeclarantOfTheFileTakesACodeOfItsOwn) {
 // Quadro RP: each row of the return reaches the post-import member its archive line names. Every
 // row lands under its section letter, the quadro's main record marks the row's prospect switch
 // (the flag update each member ends with) and the member's own work shows in one field.
+// The periods of quadro RR are dates kept as text: one that is no date is a line of the report
+// and leaves its field empty, one that is stays as the file gives it.
+TEST_F(Mappa740, ThePeriodsOfQuadroRRAreDatesAndOneThatIsNoneIsALineOfTheReport) {
+    RegistraDichiarante();
+    const fs::path file = FileDichiarazione({Riga('D', kCf, 1,
+                                                  {{"RR001001", kCf},
+                                                   {"RR001004", "31022022"},
+                                                   {"RR001005", "ABCDEFGH"},
+                                                   {"RR001008", "00000000"},
+                                                   {"RR001009", "31122022"}})});
+    Importa(file, "RR");
+    const std::string dove = "File: " + file.string() + "; Dichiarazione: " + kCf + "; Campo: ";
+    std::vector<std::string> righe;
+    for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+    EXPECT_EQ(righe, (std::vector<std::string>{
+                         dove + "RR001004 (QR1PERIODODAL1); Valore: \"31022022\"; Data non valida",
+                         dove + "RR001005 (QR1PERIODOAL1); Valore: \"ABCDEFGH\"; Data non valida",
+                         dove + "RR001008 (QR1DECORREDAL1); Valore: \"00000000\"; Data non valida",
+                     }));
+    auto rr = Leggi(1, 90, Chiave(kRR, "A"));
+    ASSERT_TRUE(rr);
+    for (const char* campo : {"QR1PERIODODAL1", "QR1PERIODOAL1", "QR1DECORREDAL1"})
+        EXPECT_TRUE(rr->Field(campo).IsEmpty()) << campo;
+    EXPECT_EQ(rr->Field("QR1DECORREAL1").Testo(), "31122022");
+    EXPECT_EQ(rr->Field("QR1CODFISC1").Testo(), kCf);
+}
+
 TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
     RegistraDichiarante();
     PonteRedditoNullo ponte;

@@ -83,6 +83,8 @@ TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported
          d + "RU005001 (ELNASCITA); Valore: \"00000000\"; Data non valida"},
         {"data nel testo, cifre in meno", "RU005001", "3112202", "ELNASCITA",
          d + "RU005001 (ELNASCITA); Valore: \"3112202\"; Data non valida"},
+        {"data nel testo, lettere", "RU005001", "ABCDEFGH", "ELNASCITA",
+         d + "RU005001 (ELNASCITA); Valore: \"ABCDEFGH\"; Data non valida"},
         {"NUL", "RU003001", std::string("AB\0CD", 5), "ELDESCR",
          d + "RU003001 (ELDESCR); Valore: \"AB\\x00CD\"; Caratteri di controllo non ammessi in un testo"},
         {"tabulazione", "RU003001", "AB\tCD", "ELDESCR",
@@ -112,6 +114,91 @@ TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported
         }
         EXPECT_EQ(el[0]->Field("ELDATA").Testo(), "20221231") << c.nome;
         EXPECT_EQ(el[0]->Field("ELNASCITA").Testo(), "29021980") << c.nome;
+    }
+}
+
+TEST_F(Rifiuti, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationFieldAndValue) {
+    struct Caso {
+        const char* nome;
+        const char* codice;
+        std::string valore;    // the bytes of the file
+        const char* campo;
+        std::string attesa;    // what the field holds
+        std::string riga;      // the report line after "File: ...; Dichiarazione: ...; "
+    };
+    const Caso casi[] = {
+        {"testo più lungo del campo", "RU001001", "XYZWVU", "ELCODICE", "XY",
+         "Campo: RU001001 (ELCODICE); Valore: \"XYZWVU\"; memorizzato \"XY\" (2 caratteri); Testo più lungo del campo: "
+         "memorizzato troncato"},
+        {"importo troppo grande", "RU002001", "1234567890123456", "ELIMPORTO", "",
+         "Campo: RU002001 (ELIMPORTO); Valore: \"1234567890123456\"; Numero troppo grande per il campo: il campo è "
+         "lasciato vuoto"},
+        // The file is UTF-8 (module 1 says so): the character its slot's end cut is left out.
+        {"carattere UTF-8 interrotto", "RU003001", "ABCDEFGHIJKLMNO\xC3", "ELDESCR", "ABCDEFGHIJKLMNO",
+         "Campo: RU003001; Valore: \"ABCDEFGHIJKLMNO\\xC3\"; Carattere UTF-8 interrotto alla fine del valore: "
+         "memorizzato senza di esso"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_EQ(isam::Elimina(kElementi), 0) << c.nome;
+        CreaArchivio("IMPRUN", 0);
+        messaggi->Pulisci();
+        const std::string file = File("cambiati", "RPF23",
+                                      {Riga('B', kDichiarante, 1), Modulo(1, "RU003001", "CAFF\xC3\x88"),
+                                       Modulo(2, c.codice, c.valore), Modulo(3)});
+        Esegui({file});
+        EXPECT_EQ(Righe(), std::vector<std::string>{"File: " + file + "; Dichiarazione: " + kDichiarante + "; " + c.riga})
+            << c.nome;
+        const auto el = Elementi();
+        ASSERT_EQ(el.size(), 3u) << c.nome;
+        if (c.attesa.empty())
+            EXPECT_TRUE(el[1]->Field(c.campo).IsEmpty()) << c.nome;
+        else
+            EXPECT_EQ(el[1]->Field(c.campo).Testo(), c.attesa) << c.nome;
+        // The other values and modules as the file gives them.
+        EXPECT_EQ(el[0]->Field("ELDESCR").Testo(), "CAFF\xC8") << c.nome;
+        EXPECT_EQ(el[2]->Field("ELCODICE").Testo(), "C3") << c.nome;
+        EXPECT_EQ(el[2]->Field("ELIMPORTO").Testo(), "10.50") << c.nome;
+    }
+}
+
+// The same declarant met again in one run: later in the file, in another file, or in the same file
+// chosen twice (under its own name, or another that leads to it): never merged into the first.
+TEST_F(Rifiuti, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
+    const std::string ripetuta = std::string("; ") + importazione::kDichiarazioneRipetuta;
+    const std::string uno = File("uno", "RPF23", {Riga('B', kDichiarante, 1), Modulo(1)});
+    const std::string doppio = File("doppio", "RPF23",
+                                    {Riga('B', kDichiarante, 1), Modulo(1), Riga('B', kAltro, 1),
+                                     Riga('B', kDichiarante, 1), Modulo(2), Modulo(3)});
+    const std::string altro = File("altro", "RPF23", {Riga('B', kDichiarante, 1), Modulo(2), Modulo(3)});
+    const std::filesystem::path collegato = radice / "tele" / "collegato";
+    std::filesystem::remove(collegato);
+    std::filesystem::create_symlink(uno, collegato);
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> file;
+        std::string riga;
+    };
+    const Caso casi[] = {
+        {"nello stesso file", {doppio},
+         "File: " + doppio + "; Dichiarazione: " + kDichiarante + "; dichiarazione n. 3 del file, letta prima in File: " +
+             doppio + " (dichiarazione n. 1 del file)" + ripetuta},
+        {"in un altro file", {uno, altro},
+         "File: " + altro + "; Dichiarazione: " + kDichiarante + "; dichiarazione n. 1 del file, letta prima in File: " +
+             uno + " (dichiarazione n. 1 del file)" + ripetuta},
+        {"lo stesso file due volte", {uno, uno}, "File: " + uno + "; " + importazione::kFileGiaScelto},
+        {"lo stesso file per un collegamento", {uno, collegato.string()},
+         "File: " + collegato.string() + "; " + importazione::kFileGiaScelto},
+    };
+    for (const auto& c : casi) {
+        ASSERT_EQ(isam::Elimina(kElementi), 0) << c.nome;
+        CreaArchivio("IMPRUN", 0);
+        messaggi->Pulisci();
+        Esegui(c.file);
+        EXPECT_EQ(Righe(), std::vector<std::string>{c.riga}) << c.nome;
+        // The first declaration's one module, as it came: nothing of the second joined it.
+        const auto el = Elementi();
+        ASSERT_EQ(el.size(), 1u) << c.nome;
+        EXPECT_EQ(el[0]->Field("ELCODICE").Testo(), "C1") << c.nome;
     }
 }
 

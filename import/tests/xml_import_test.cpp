@@ -489,6 +489,67 @@ TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
     }
 }
 
+TEST_F(ImportXml, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationFieldAndValue) {
+    constexpr const char* kC = "BNCLRA80A01H501X";
+    const std::string lungo = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";  // 30 characters into 20
+    struct Caso {
+        const char* nome;
+        std::string cognome;  // the surname of the middle declaration
+        std::string altro;    // its further frontispiece elements
+        std::string campo;
+        std::string attesa;   // what the field holds ("" for empty)
+        std::string riga;     // the report line after "File: ...; Dichiarazione: ...; "
+    };
+    const Caso casi[] = {
+        {"testo più lungo del campo", lungo, "", "XFCOGN", lungo.substr(0, 20),
+         "Campo: XFCOGN; Valore: \"" + lungo + "\"; memorizzato \"" + lungo.substr(0, 20) +
+             "\" (20 caratteri); Testo più lungo del campo: memorizzato troncato"},
+        {"importo troppo grande", "VERDI", "<Importo>12345678901234567890</Importo>", "XFIMP", "",
+         "Campo: XFIMP; Valore: \"12345678901234567890\"; Numero troppo grande per il campo: il campo è lasciato "
+         "vuoto"},
+        {"lettere non latine", "\xCE\x91\xCE\x92\xCE\x93 VERDI", "", "XFCOGN", "??? VERDI",
+         "Campo: XFCOGN; Valore: \"\xCE\x91\xCE\x92\xCE\x93 VERDI\"; Lettere che l'archivio non può contenere: "
+         "memorizzate come \"?\""},
+    };
+    for (const auto& c : casi) {
+        ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
+        const std::string file = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) +
+                                                         Dichiarazione(kB, c.cognome, {"2"}, c.altro) +
+                                                         Dichiarazione(kC, "BIANCHI", {"3"}));
+        Esegui({file});
+        std::vector<std::string> righe;
+        for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+        EXPECT_EQ(righe, std::vector<std::string>{"File: " + file + "; Dichiarazione: " + kB + "; " + c.riga}) << c.nome;
+        auto b = Frontespizio(kB);
+        ASSERT_NE(b, nullptr) << c.nome;
+        if (c.attesa.empty())
+            EXPECT_TRUE(b->Field(c.campo).IsEmpty()) << c.nome;
+        else
+            EXPECT_EQ(b->Field(c.campo).Testo(), c.attesa) << c.nome;
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}})) << c.nome;
+        ASSERT_NE(Frontespizio(kC), nullptr) << c.nome;
+    }
+}
+
+TEST_F(ImportXml, ATaxCodeInLowerCaseIsTheSameDeclarantInCapitalsWithALine) {
+    SetUpPds();
+    std::string minuscolo = kA;
+    for (char& ch : minuscolo) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string file = FileXml("dich.xml", Dichiarazione(minuscolo, "ROSSI", {"1"}) + Dichiarazione(kA, "ROSSINI"));
+    Esegui({file});
+    std::vector<std::string> righe;
+    for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+    // Imported under the code in capitals; the same code met again is the same declarant.
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0], "File: " + file + "; Dichiarazione: " + kA + "; Campo: CodiceFiscale; Valore: \"" + minuscolo +
+                            "\"; Codice fiscale in lettere minuscole: importato in maiuscolo");
+    EXPECT_NE(righe[1].find(importazione::kDichiarazioneRipetuta), std::string::npos) << righe[1];
+    ASSERT_NE(Frontespizio(kA), nullptr);
+    EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSI");
+    EXPECT_EQ(Frontespizio(minuscolo), nullptr);
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "1.00"}}));
+}
+
 TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine) {
     struct Caso {
         const char* nome;
@@ -505,6 +566,11 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
         {"controllo", "RSSMRA80\tA01H50", "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: "
                                           "\"RSSMRA80\\x09A01H50\"; Caratteri di controllo nel codice fiscale: la "
                                           "dichiarazione non è stata importata"},
+        // Neither a person's code nor another subject's: a declarant no office has.
+        {"15 caratteri", std::string(kA).substr(0, 15),
+         "Dichiarazione: " + std::string(kA).substr(0, 15) + "; Campo: CodiceFiscale; Valore: \"" +
+             std::string(kA).substr(0, 15) + "\"; Codice fiscale di 15 caratteri (16 per una persona, 11 per un soggetto diverso): la dichiarazione non "
+             "è stata importata"},
     };
     for (const auto& c : casi) {
         ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
