@@ -81,7 +81,7 @@ std::string TestoSegnalazione(int numero, std::string_view descrizione, std::str
 int MostraSegnalazione(const std::string& testo, int stile, const std::string& titolo);
 
 // During a run (rapporto.h) every report is also a line of the run's report, and its message box
-// is shown only for the first report of its cause (title, number and description) in the run: the
+// is shown only for the first report of its cause (number and description) in the run: the
 // further text then names the file and the declaration the run is at before its own. Outside a
 // run, and for the error list, every report is shown or filed.
 // `stile` is a message-box style: buttons in the low bits (0 OK, 1 OK/Annulla, 2

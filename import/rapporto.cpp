@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <map>
 #include <set>
 
 #include "base/cp1252.h"
@@ -120,15 +121,21 @@ public:
 
     // True when the code was new (registered), false when it was there already.
     bool Registra(const std::string& codice, const PostoDichiarazione& p) {
-        if (!db_) return true;
-        Lega(inserisciVisto_, 1, codice);
-        Lega(inserisciVisto_, 2, p.file);
-        sqlite3_bind_int64(inserisciVisto_, 3, p.numero);
-        sqlite3_step(inserisciVisto_);
-        sqlite3_reset(inserisciVisto_);
-        return sqlite3_changes(db_) > 0;
+        if (Posto(codice)) return false;
+        if (db_) {
+            Lega(inserisciVisto_, 1, codice);
+            Lega(inserisciVisto_, 2, p.file);
+            sqlite3_bind_int64(inserisciVisto_, 3, p.numero);
+            const int rc = sqlite3_step(inserisciVisto_);
+            sqlite3_reset(inserisciVisto_);
+            if (rc == SQLITE_DONE) return true;
+        }
+        // A store that cannot take it (a disk that is full) leaves it in memory.
+        vistiInMemoria_.emplace(codice, p);
+        return true;
     }
     std::optional<PostoDichiarazione> Posto(const std::string& codice) {
+        if (const auto it = vistiInMemoria_.find(codice); it != vistiInMemoria_.end()) return it->second;
         if (!db_) return std::nullopt;
         Lega(leggiVisto_, 1, codice);
         std::optional<PostoDichiarazione> r;
@@ -138,18 +145,29 @@ public:
         return r;
     }
     void Aggiungi(const RiepilogoDichiarazione& d) {
-        if (!db_) return;
-        std::string quadri;
-        for (const auto& q : d.quadri) quadri += q.quadro + '\x1f' + std::to_string(q.record) + '\x1e';
-        Lega(inserisciRiepilogo_, 1, d.file);
-        Lega(inserisciRiepilogo_, 2, d.dichiarazione);
-        sqlite3_bind_int(inserisciRiepilogo_, 3, static_cast<int>(d.esito));
-        Lega(inserisciRiepilogo_, 4, quadri);
-        sqlite3_step(inserisciRiepilogo_);
-        sqlite3_reset(inserisciRiepilogo_);
+        // Once the store could not take one, the following stay in memory too, in their order.
+        if (db_ && riepiloghiInMemoria_.empty()) {
+            std::string quadri;
+            for (const auto& q : d.quadri) quadri += q.quadro + '\x1f' + std::to_string(q.record) + '\x1e';
+            Lega(inserisciRiepilogo_, 1, d.file);
+            Lega(inserisciRiepilogo_, 2, d.dichiarazione);
+            sqlite3_bind_int(inserisciRiepilogo_, 3, static_cast<int>(d.esito));
+            Lega(inserisciRiepilogo_, 4, quadri);
+            const int rc = sqlite3_step(inserisciRiepilogo_);
+            sqlite3_reset(inserisciRiepilogo_);
+            if (rc == SQLITE_DONE) return;
+        }
+        riepiloghiInMemoria_.push_back(d);
     }
     template <typename F>
     void PerOgniRiepilogo(F&& f) {
+        PerOgniRiepilogoRegistrato(f);
+        for (const auto& d : riepiloghiInMemoria_) f(d);
+    }
+
+private:
+    template <typename F>
+    void PerOgniRiepilogoRegistrato(F& f) {
         if (!db_) return;
         sqlite3_stmt* s = nullptr;
         if (!PreparaIn(s, "SELECT file, dichiarazione, esito, quadri FROM riepiloghi ORDER BY n")) return;
@@ -168,7 +186,6 @@ public:
         sqlite3_finalize(s);
     }
 
-private:
     bool Prepara(sqlite3_stmt*& s, const char* sql) { return PreparaIn(s, sql); }
     bool PreparaIn(sqlite3_stmt*& s, const char* sql) { return sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK; }
     static void Lega(sqlite3_stmt* s, int i, const std::string& t) {
@@ -186,6 +203,8 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    std::map<std::string, PostoDichiarazione> vistiInMemoria_;
+    std::vector<RiepilogoDichiarazione> riepiloghiInMemoria_;
     sqlite3_stmt* inserisciVisto_ = nullptr;
     sqlite3_stmt* leggiVisto_ = nullptr;
     sqlite3_stmt* inserisciRiepilogo_ = nullptr;
@@ -388,7 +407,7 @@ void Segnala(const std::string& titolo, RigaRapporto riga, int stile) {
     ContaSegnalazione();
     const RigaRapporto& tenuta = Tieni(std::move(riga));
     // The error list takes every report; a box only the first of its cause.
-    if (!CausaNuova(titolo + '\x1f' + tenuta.motivo) && Interattivo()) return;
+    if (!CausaNuova(tenuta.motivo) && Interattivo()) return;
     // The report's further text is CP1252, as every text of the import.
     MostraSegnalazione(TestoSegnalazione(ErrRifiuto, tenuta.motivo, suite::Utf8ToCp1252(Dove(tenuta))), stile, titolo);
 }
@@ -403,7 +422,7 @@ std::optional<std::string> SegnalazioneNelRapporto(int numero, std::string_view 
     std::string nota = suite::Cp1252ToUtf8(testo.substr(0, kMassimoNota));
     if (testo.size() > kMassimoNota) nota += "...";
     const RigaRapporto& tenuta = Tieni(RigaRapporto{.motivo = std::move(motivo), .nota = std::move(nota)});
-    if (!CausaNuova(titolo + '\x1f' + std::to_string(numero) + '\x1f' + std::string(descrizione))) return std::nullopt;
+    if (!CausaNuova(std::to_string(numero) + '\x1f' + std::string(descrizione))) return std::nullopt;
     // The box names the file and the declaration before the procedure's own further text.
     RigaRapporto luogo{.file = tenuta.file, .dichiarazione = tenuta.dichiarazione};
     std::string prima = suite::Utf8ToCp1252(Dove(luogo));

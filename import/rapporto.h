@@ -22,9 +22,9 @@
 //     DichiarazioneInEsame), unless it names its own;
 //   - every report of the import's error report (fnSegnalaErrore) is a line too, with its title,
 //     number, description and further text;
-//   - the message box of a cause (the title with the number and the description of an error, or
-//     the title with the reason of a line) is shown once, the first time the cause comes: the
-//     other lines of that cause are read in the report. Outside a run every report is its own box.
+//   - the message box of a cause (the number and the description of an error, wherever it comes
+//     from, or the reason of a line) is shown once, the first time the cause comes: the other
+//     lines of that cause are read in the report. Outside a run every report is its own box.
 // The lines stay, in order, until the next run opens its report: the dialog and the report window
 // read them after the run.
 //

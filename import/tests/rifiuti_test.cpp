@@ -202,6 +202,29 @@ TEST_F(Rifiuti, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces
     }
 }
 
+// A line of the map that does not read is met at every reading of the map: one message for the
+// run, and a line of the report for each reading, naming the declaration it was read for.
+TEST_F(Rifiuti, ABadMapLineIsOneMessageOfTheRunAndALineOfTheReportEachTimeItIsRead) {
+    std::ofstream(programma / "rifiuti.lst", std::ios::binary | std::ios::app) << "RU06;1;ELDESCR;0\r\n";
+    importazione::Importazione().Dichiarazione = nullptr;
+    importazione::Importazione().QuadroElaborato.clear();
+    const std::string file = File("mappa", "RPF23",
+                                  {Riga('B', kDichiarante, 1), Modulo(1), Riga('B', kAltro, 1),
+                                   Riga('D', kAltro, 1, {{"RU001001", "A1"}})});
+    Esegui({file});
+    const std::string causa = "Codice di campo più corto di 6 caratteri";
+    long mostrati = 0, righe = 0;
+    for (const auto& t : Testi())
+        if (t.find(causa) != std::string::npos) ++mostrati;
+    for (const auto& r : importazione::RigheRapporto())
+        if (r.Testo().find(causa) != std::string::npos) ++righe;
+    EXPECT_EQ(mostrati, 1) << ::testing::PrintToString(Testi());
+    EXPECT_GT(righe, 1);
+    // The rest of the map is read: both declarations are imported.
+    EXPECT_NE(importazione::TestoRapporto().find("Dichiarazioni importate: 2 su 2"), std::string::npos)
+        << importazione::TestoRapporto();
+}
+
 TEST_F(Rifiuti, TheTextOfAUtf8FileIsTakenIntoCp1252AndASingleByteFileAsItStands) {
     struct Caso {
         const char* nome;
