@@ -2,9 +2,14 @@
 // imported: dates that are none (in a date field, or in a text field the map marks as a date),
 // control characters in a text, a declaration with more modules than its element numbers hold,
 // a file that holds no declaration; and UTF-8 texts taken into the archives' CP1252.
+#include <QProcess>
+
 #include <fstream>
 
 #include "import/rapporto.h"
+#include "import/testo.h"
+#include "isam/isam.h"
+#include "ret/childapp.h"
 #include "motore_fixture.h"
 
 using namespace telematico_prova;
@@ -223,6 +228,57 @@ TEST_F(Rifiuti, ABadMapLineIsOneMessageOfTheRunAndALineOfTheReportEachTimeItIsRe
     // The rest of the map is read: both declarations are imported.
     EXPECT_NE(importazione::TestoRapporto().find("Dichiarazioni importate: 2 su 2"), std::string::npos)
         << importazione::TestoRapporto();
+}
+
+// Another workstation holding the archive beyond the archive layer's wait (here a process that
+// keeps a write transaction open on it while the first declaration is written): that declaration
+// is refused with its line, the next one is imported, and a rerun completes the first.
+TEST_F(Rifiuti, AnArchiveHeldBeyondTheWaitRefusesItsDeclarationTheRunGoesOnAndARerunCompletesIt) {
+    importazione::Importazione().Dichiarazione = nullptr;
+    importazione::Importazione().QuadroElaborato.clear();
+    char nome[1024];
+    ASSERT_EQ(RED_NomeArcAdeg(kElementi, nome, sizeof nome), 0);
+    QProcess altra;
+    altra.start(QStringLiteral("sqlite3"), {QString::fromLocal8Bit(nome) + QStringLiteral(".db")});
+    ASSERT_TRUE(altra.waitForStarted());
+    // The other workstation: "preso" once its transaction holds the archive, "lasciato" once not.
+    const auto comando = [&](const char* sql, const char* risposta) {
+        altra.write(sql);
+        while (!altra.readAllStandardOutput().contains(risposta))
+            if (!altra.waitForReadyRead(10000)) return false;
+        return true;
+    };
+    bool presa = false;
+    suElabora = [&](Record& r) {
+        const std::string cf = r.Field("ELCF").Testo();
+        if (cf == kDichiarante && !presa) presa = comando("BEGIN IMMEDIATE; SELECT 'preso';\n", "preso");
+        if (cf == kAltro && presa) presa = !comando("COMMIT; SELECT 'lasciato';\n", "lasciato");
+    };
+    const std::string file = File("bloccato", "RPF23",
+                                  {Riga('B', kDichiarante, 1), Modulo(1), Modulo(2), Riga('B', kAltro, 1),
+                                   Riga('D', kAltro, 1, {{"RU001001", "A1"}})});
+    Esegui({file});
+    ASSERT_FALSE(presa);
+    const std::vector<std::string> attese{"File: " + file + "; Dichiarazione: " + kDichiarante +
+                                          "; L'archivio " + ChildApp().PathDati() +
+                                          "\\prova\\elementi è in uso da un'altra postazione: la dichiarazione non è "
+                                          "stata importata, ripetere l'importazione per completarla"};
+    EXPECT_EQ(Righe(), attese);
+    auto codici = [&] {
+        std::vector<std::string> v;
+        for (const auto& b : RecordDi(kElementi)) v.push_back(importazione::Trim(b.substr(1, 16)) + " " + b.substr(20, 2));
+        return v;
+    };
+    EXPECT_EQ(codici(), (std::vector<std::string>{std::string(kAltro) + " A1"}));
+    // With the archive free, the same file again: the first declaration too.
+    altra.write(".quit\n");
+    altra.waitForFinished();
+    suElabora = nullptr;
+    messaggi->Pulisci();
+    Esegui({file});
+    EXPECT_TRUE(Righe().empty()) << Righe().front();
+    EXPECT_EQ(codici(), (std::vector<std::string>{std::string(kDichiarante) + " C1", std::string(kDichiarante) + " C2",
+                                                 std::string(kAltro) + " A1"}));
 }
 
 TEST_F(Rifiuti, TheTextOfAUtf8FileIsTakenIntoCp1252AndASingleByteFileAsItStands) {
