@@ -700,6 +700,9 @@ void Scansione::Dichiarazione(const std::string& record) {
         if (prima && procedura_ != kProceduraDeleghe) {
             ripetuta_ = CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
             Segnala(kTitolo, RigaDichiarazioneRipetuta(codice, *prima, qui), StileAvviso);
+            // The report counts it among the declarations of the run, not imported.
+            ApriRiepilogo(codice);
+            ChiudiRiepilogo(EsitoDichiarazione::Ripetuta);
         } else {
             Ignora([&] {
                 if (!Telematico().DatiDichiarazione(std::string_view(cf))) Routine().AggiungiDichiarante(cf, record, percorso_);

@@ -68,6 +68,7 @@ const char* TestoEsito(EsitoDichiarazione e) {
         case EsitoDichiarazione::Importata: return "importata";
         case EsitoDichiarazione::NonImportata: return "non importata";
         case EsitoDichiarazione::Interrotta: return "non importata (elaborazione interrotta)";
+        case EsitoDichiarazione::Ripetuta: return "non importata (già letta in questa importazione)";
     }
     return "";
 }

@@ -123,6 +123,7 @@ enum class EsitoDichiarazione {
     Importata,     // its batch was stored
     NonImportata,  // refused whole, or its batch could not be stored
     Interrotta,    // the user stopped the run before or while it was imported
+    Ripetuta,      // refused: its declarant was met before in the run
 };
 struct QuadroScritto {
     std::string quadro;  // the quadro letters (CP1252)

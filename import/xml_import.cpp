@@ -513,6 +513,7 @@ private:
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
     bool scartata_ = false;
+    bool ripetuta_ = false;   // skipped as a declarant met before in the run
     long numeroNelFile_ = 0;  // the declarations met in the file being read
 };
 
@@ -544,7 +545,7 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     const bool tessera = f.Modello() == kModelloTessera;
     const std::string letto = tessera ? CodiceFiscaleTessera(e) : CodiceFiscaleProprietario(PrimoFiglio(e));
     inDichiarazione_ = true;
-    scartata_ = false;
+    scartata_ = ripetuta_ = false;
     ++numeroNelFile_;
     // A tax code in lower case is the same code: the declarant is found under it, in capitals.
     const std::string cf = tessera ? letto : Maiuscolo(letto);
@@ -592,7 +593,7 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     const PostoDichiarazione qui{FileCorrenteRapporto(), numeroNelFile_};
     if (const auto prima = RegistraDichiarante(cf, qui)) {
         Segnala(kTitoloElabora, RigaDichiarazioneRipetuta(cf, *prima, qui), StileAvviso);
-        scartata_ = true;
+        scartata_ = ripetuta_ = true;
         return;
     }
     // The declarations done with are let go: the object holds the one being written alone, and
@@ -631,10 +632,12 @@ void Scrittura::FineDichiarazione() {
         ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
         throw;
     }
-    ChiudiRiepilogo(scrivere ? EsitoDichiarazione::Importata : EsitoDichiarazione::NonImportata);
+    ChiudiRiepilogo(scrivere    ? EsitoDichiarazione::Importata
+                    : ripetuta_ ? EsitoDichiarazione::Ripetuta
+                                : EsitoDichiarazione::NonImportata);
     RicordaSostituzioniXml(scrivere);
     inDichiarazione_ = false;
-    scartata_ = false;
+    scartata_ = ripetuta_ = false;
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
     if (scrivere && d && d->Elaborabile() && Telematico().Modello() == kModelloTessera && r.Cache) {
         DimenticaNumeriXml();

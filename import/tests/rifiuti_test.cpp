@@ -281,6 +281,25 @@ TEST_F(Rifiuti, AnArchiveHeldBeyondTheWaitRefusesItsDeclarationTheRunGoesOnAndAR
                                                  std::string(kAltro) + " A1"}));
 }
 
+// A value whose target the record lacks: the field writer's box keeps its title and its "Code:"
+// and "Description:", and names the file and the declaration before the field.
+TEST_F(Rifiuti, TheFieldWritersMessageNamesTheFileTheDeclarationAndTheField) {
+    std::ofstream(programma / "rifiuti.lst", std::ios::binary | std::ios::app) << "RU006001;1;ELNESSUNO;0\r\n";
+    const std::string file = File("campo", "RPF23",
+                                  {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", "C1"}, {"RU006001", "X"}})});
+    Esegui({file});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u) << ::testing::PrintToString(Testi());
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ScriviCampo");
+    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 9 - File: " + file + "; Dichiarazione: " + kDichiarante +
+                                                      "; Campo: RU006001\r\nDescription: ",
+                                                  0),
+              0u)
+        << messaggi->Mostrati()[0].testo;
+    ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
+    EXPECT_EQ(importazione::RigheRapporto()[0].file, file);
+    EXPECT_EQ(importazione::RigheRapporto()[0].dichiarazione, kDichiarante);
+}
+
 TEST_F(Rifiuti, TheTextOfAUtf8FileIsTakenIntoCp1252AndASingleByteFileAsItStands) {
     struct Caso {
         const char* nome;
