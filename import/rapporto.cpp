@@ -20,22 +20,7 @@ constexpr size_t kMassimoNota = 80;
 
 bool Controllo(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// The value as the report shows it: UTF-8, control characters as \xNN.
-std::string Leggibile(std::string_view valore) {
-    std::string t;
-    for (unsigned char c : valore) {
-        if (Controllo(c)) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\x%02X", c);
-            t += esc;
-        } else {
-            t += static_cast<char>(c);
-        }
-    }
-    return suite::Cp1252ToUtf8(t);
-}
-
-// A UTF-8 text with its control characters written as \xNN.
+// The text with its control characters written as \xNN (ASCII, in any encoding of the text).
 std::string SenzaControlli(std::string_view testo) {
     std::string t;
     for (unsigned char c : testo) {
@@ -49,6 +34,9 @@ std::string SenzaControlli(std::string_view testo) {
     }
     return t;
 }
+
+// The value as the report shows it: UTF-8, control characters as \xNN.
+std::string Leggibile(std::string_view valore) { return suite::Cp1252ToUtf8(SenzaControlli(valore)); }
 
 bool Utf8Valido(std::string_view s) {
     size_t i = 0;
