@@ -83,48 +83,34 @@ std::string Dove(const RigaRapporto& r) {
 
 // ---- the store of the declarations -----------------------------------------------------------------
 
-// A private temporary database (SQLite's "" file, removed when it is closed) with a small page
-// cache: what it holds goes to its file, not to memory, past the cache.
+// The declarants met and the declarations' outcomes of a run: in memory up to kInMemoria of each,
+// then moved into a private temporary database (SQLite's "" file, removed when it is closed) with
+// a small page cache, whose rows go to its file, not to memory, past the cache. A run of a few
+// declarations never makes the database; one of any size holds kInMemoria of each at most. What
+// the database cannot take (a full disk) stays in memory.
 class Registro {
 public:
-    Registro() {
-        if (sqlite3_open_v2("", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            Chiudi();
-            return;
-        }
-        const char* schema =
-            "PRAGMA cache_size=-64; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA temp_store=FILE;"
-            "CREATE TABLE visti(codice TEXT PRIMARY KEY, file TEXT, numero INTEGER) WITHOUT ROWID;"
-            "CREATE TABLE riepiloghi(n INTEGER PRIMARY KEY, file TEXT, dichiarazione TEXT, esito INTEGER, quadri TEXT);"
-            "BEGIN;";
-        if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK || !Prepara(inserisciVisto_,
-            "INSERT OR IGNORE INTO visti VALUES(?,?,?)") || !Prepara(leggiVisto_, "SELECT file, numero FROM visti WHERE codice=?") ||
-            !Prepara(inserisciRiepilogo_, "INSERT INTO riepiloghi(file, dichiarazione, esito, quadri) VALUES(?,?,?,?)"))
-            Chiudi();
-    }
     ~Registro() { Chiudi(); }
-    Registro(const Registro&) = delete;
-    Registro& operator=(const Registro&) = delete;
-
-    bool Pronto() const { return db_ != nullptr; }
 
     // True when the code was new (registered), false when it was there already.
     bool Registra(const std::string& codice, const PostoDichiarazione& p) {
         if (Posto(codice)) return false;
-        if (db_) {
-            Lega(inserisciVisto_, 1, codice);
-            Lega(inserisciVisto_, 2, p.file);
-            sqlite3_bind_int64(inserisciVisto_, 3, p.numero);
-            const int rc = sqlite3_step(inserisciVisto_);
-            sqlite3_reset(inserisciVisto_);
-            if (rc == SQLITE_DONE) return true;
+        visti_.emplace(codice, p);
+        if (visti_.size() >= kInMemoria && !pieno_ && Apri()) {
+            for (auto it = visti_.begin(); it != visti_.end() && !pieno_;) {
+                Lega(inserisciVisto_, 1, it->first);
+                Lega(inserisciVisto_, 2, it->second.file);
+                sqlite3_bind_int64(inserisciVisto_, 3, it->second.numero);
+                const int rc = sqlite3_step(inserisciVisto_);
+                sqlite3_reset(inserisciVisto_);
+                if (rc == SQLITE_DONE) it = visti_.erase(it);
+                else pieno_ = true;
+            }
         }
-        // A store that cannot take it (a disk that is full) leaves it in memory.
-        vistiInMemoria_.emplace(codice, p);
         return true;
     }
     std::optional<PostoDichiarazione> Posto(const std::string& codice) {
-        if (const auto it = vistiInMemoria_.find(codice); it != vistiInMemoria_.end()) return it->second;
+        if (const auto it = visti_.find(codice); it != visti_.end()) return it->second;
         if (!db_) return std::nullopt;
         Lega(leggiVisto_, 1, codice);
         std::optional<PostoDichiarazione> r;
@@ -134,49 +120,78 @@ public:
         return r;
     }
     void Aggiungi(const RiepilogoDichiarazione& d) {
-        // Once the store could not take one, the following stay in memory too, in their order.
-        if (db_ && riepiloghiInMemoria_.empty()) {
+        riepiloghi_.push_back(d);
+        // Moved in their order, the first ones first, while the database takes them: what it
+        // holds always comes before what stays in memory.
+        if (riepiloghi_.size() < kInMemoria || pieno_ || !Apri()) return;
+        size_t spostati = 0;
+        for (const auto& r : riepiloghi_) {
             std::string quadri;
-            for (const auto& q : d.quadri) quadri += q.quadro + '\x1f' + std::to_string(q.record) + '\x1e';
-            Lega(inserisciRiepilogo_, 1, d.file);
-            Lega(inserisciRiepilogo_, 2, d.dichiarazione);
-            sqlite3_bind_int(inserisciRiepilogo_, 3, static_cast<int>(d.esito));
+            for (const auto& q : r.quadri) quadri += q.quadro + '\x1f' + std::to_string(q.record) + '\x1e';
+            Lega(inserisciRiepilogo_, 1, r.file);
+            Lega(inserisciRiepilogo_, 2, r.dichiarazione);
+            sqlite3_bind_int(inserisciRiepilogo_, 3, static_cast<int>(r.esito));
             Lega(inserisciRiepilogo_, 4, quadri);
             const int rc = sqlite3_step(inserisciRiepilogo_);
             sqlite3_reset(inserisciRiepilogo_);
-            if (rc == SQLITE_DONE) return;
+            if (rc != SQLITE_DONE) {
+                pieno_ = true;
+                break;
+            }
+            ++spostati;
         }
-        riepiloghiInMemoria_.push_back(d);
+        riepiloghi_.erase(riepiloghi_.begin(), riepiloghi_.begin() + static_cast<std::ptrdiff_t>(spostati));
     }
     template <typename F>
     void PerOgniRiepilogo(F&& f) {
-        PerOgniRiepilogoRegistrato(f);
-        for (const auto& d : riepiloghiInMemoria_) f(d);
+        if (db_) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db_, "SELECT file, dichiarazione, esito, quadri FROM riepiloghi ORDER BY n", -1, &s,
+                                   nullptr) == SQLITE_OK) {
+                while (sqlite3_step(s) == SQLITE_ROW) f(Riepilogo(s));
+            }
+            sqlite3_finalize(s);
+        }
+        for (const auto& d : riepiloghi_) f(d);
     }
 
 private:
-    template <typename F>
-    void PerOgniRiepilogoRegistrato(F& f) {
-        if (!db_) return;
-        sqlite3_stmt* s = nullptr;
-        if (!PreparaIn(s, "SELECT file, dichiarazione, esito, quadri FROM riepiloghi ORDER BY n")) return;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            RiepilogoDichiarazione d{.file = Colonna(s, 0), .dichiarazione = Colonna(s, 1), .quadri = {},
-                                     .esito = static_cast<EsitoDichiarazione>(sqlite3_column_int(s, 2)), .chiuso = true};
-            const std::string quadri = Colonna(s, 3);
-            for (size_t i = 0; i < quadri.size();) {
-                const size_t u = quadri.find('\x1f', i), r = quadri.find('\x1e', i);
-                if (u == std::string::npos || r == std::string::npos || u > r) break;
-                d.quadri.push_back(QuadroScritto{quadri.substr(i, u - i), std::stol(quadri.substr(u + 1, r - u - 1))});
-                i = r + 1;
-            }
-            f(d);
-        }
-        sqlite3_finalize(s);
-    }
+    static constexpr size_t kInMemoria = 1000;
 
-    bool Prepara(sqlite3_stmt*& s, const char* sql) { return PreparaIn(s, sql); }
-    bool PreparaIn(sqlite3_stmt*& s, const char* sql) { return sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK; }
+    // The database, made at the first need; false when it cannot be.
+    bool Apri() {
+        if (db_) return true;
+        if (fallita_) return false;
+        const char* schema =
+            "PRAGMA cache_size=-64; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA temp_store=FILE;"
+            "CREATE TABLE visti(codice TEXT PRIMARY KEY, file TEXT, numero INTEGER) WITHOUT ROWID;"
+            "CREATE TABLE riepiloghi(n INTEGER PRIMARY KEY, file TEXT, dichiarazione TEXT, esito INTEGER, quadri TEXT);"
+            "BEGIN;";
+        const bool ok = sqlite3_open_v2("", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                        Prepara(inserisciVisto_, "INSERT OR IGNORE INTO visti VALUES(?,?,?)") &&
+                        Prepara(leggiVisto_, "SELECT file, numero FROM visti WHERE codice=?") &&
+                        Prepara(inserisciRiepilogo_,
+                                "INSERT INTO riepiloghi(file, dichiarazione, esito, quadri) VALUES(?,?,?,?)");
+        if (!ok) {
+            Chiudi();
+            fallita_ = true;
+        }
+        return ok;
+    }
+    static RiepilogoDichiarazione Riepilogo(sqlite3_stmt* s) {
+        RiepilogoDichiarazione d{.file = Colonna(s, 0), .dichiarazione = Colonna(s, 1), .quadri = {},
+                                 .esito = static_cast<EsitoDichiarazione>(sqlite3_column_int(s, 2)), .chiuso = true};
+        const std::string quadri = Colonna(s, 3);
+        for (size_t i = 0; i < quadri.size();) {
+            const size_t u = quadri.find('\x1f', i), r = quadri.find('\x1e', i);
+            if (u == std::string::npos || r == std::string::npos || u > r) break;
+            d.quadri.push_back(QuadroScritto{quadri.substr(i, u - i), std::stol(quadri.substr(u + 1, r - u - 1))});
+            i = r + 1;
+        }
+        return d;
+    }
+    bool Prepara(sqlite3_stmt*& s, const char* sql) { return sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK; }
     static void Lega(sqlite3_stmt* s, int i, const std::string& t) {
         sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
     }
@@ -192,8 +207,10 @@ private:
     }
 
     sqlite3* db_ = nullptr;
-    std::map<std::string, PostoDichiarazione> vistiInMemoria_;
-    std::vector<RiepilogoDichiarazione> riepiloghiInMemoria_;
+    bool fallita_ = false;  // the database could not be made
+    bool pieno_ = false;    // it refused a row: what comes stays in memory
+    std::map<std::string, PostoDichiarazione> visti_;
+    std::vector<RiepilogoDichiarazione> riepiloghi_;
     sqlite3_stmt* inserisciVisto_ = nullptr;
     sqlite3_stmt* leggiVisto_ = nullptr;
     sqlite3_stmt* inserisciRiepilogo_ = nullptr;

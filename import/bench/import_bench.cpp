@@ -1276,8 +1276,11 @@ void Moduli(benchmark::State& st) {
 // resident memory of the process during the run, above what it held at the run's start (the
 // memory the earlier runs freed given back first), must be the same for both files within
 // kScartoMassimoXml. Before them a small file warms what every run keeps from the first (the
-// map's reading, the descriptors). The disk's syncs are left out of these runs (the memory is
+// map's reading, the descriptors, the report's store). The disk's syncs are left out of these runs (the memory is
 // what they measure): the records are the engine's all the same.
+// The warming file holds more declarations than the report keeps in memory: the store behind it is
+// made before the measured runs, as the map's reading and the descriptors.
+constexpr long kMegabyteXmlAvvio = 3;
 constexpr long kMegabyteXmlPiccolo = 25;
 constexpr long kMegabyteXmlGrande = 250;
 constexpr int kRigheAllegate = 2;
@@ -1403,7 +1406,7 @@ void XmlMemoria(benchmark::State& st) {
     for (auto _ : st) {
         CrescitaXml avvio, piccolo, grande;
         std::string perche;
-        if (!EseguiXml(a, pds, 1, avvio, perche) || !EseguiXml(a, pds, kMegabyteXmlPiccolo, piccolo, perche) ||
+        if (!EseguiXml(a, pds, kMegabyteXmlAvvio, avvio, perche) || !EseguiXml(a, pds, kMegabyteXmlPiccolo, piccolo, perche) ||
             !EseguiXml(a, pds, kMegabyteXmlGrande, grande, perche))
             return Mancante(st, "xml_memoria", perche);
         for (const auto& [nome, m] : {std::pair{"piccolo", piccolo}, std::pair{"grande", grande}}) {
