@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -63,11 +64,15 @@ bool RecordVuoto(const DescrittoreArchivio& d) {
 }
 
 // The archive's record is written; a refused write ends the run (its declaration is dropped).
+// A record the archive refuses leaves the declaration without it: the declaration is refused.
 void Scrivi(DescrittoreArchivio& d) {
     if (d.Record->Save(ScritturaAggiornata) == 0) return;
     const int e = d.Record->Iserrno();
     const std::string nome = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
-    throw Errore(e, "Impossibile scrivere nell'archivio " + nome + ": " + isam::DescrizioneErrore(e));
+    if (e == isam::RecordBloccato) throw ArchivioBloccato(nome);
+    throw DichiarazioneRifiutata(RigaRapporto{.motivo = "Impossibile scrivere nell'archivio " + suite::Cp1252ToUtf8(nome) +
+                                                        ": " + isam::DescrizioneErrore(e) +
+                                                        ": la dichiarazione non è stata importata"});
 }
 
 // The element number V written into the record as its element number.

@@ -396,6 +396,30 @@ TEST_F(DialogoImportazione, ACheckedFileIsImportedWhateverItsNameAndFolderHold) 
     EXPECT_EQ(scritti[0].substr(20, 2), "SC");
 }
 
+TEST_F(DialogoImportazione, AFileWhoseNameIsNotUtf8IsListedAndImported) {
+    // A name written by a machine of another code page: "CAFF" and a CP1252 "È", no UTF-8.
+    const std::string nativo = "CAFF\xC8";
+    ScriviFile(tele / nativo, "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", "NU"}})});
+    Utilita::Istanza().SalvaImpostazione(importazione::SezioneFileTelematico, importazione::ChiavePathFile, tele.string());
+    QuandoAperto([&](FrmProgress* d) {
+        FileBrowser* b = d->SceltaFile()->Browser();
+        const int riga = RigaDi(b, QString::fromUtf8("CAFF\xC3\x88"));
+        if (riga < 0) {
+            ADD_FAILURE() << "il file non è elencato";
+            d->done(QDialog::Rejected);
+            return;
+        }
+        b->Commuta(riga);
+        EXPECT_EQ(d->SceltaFile()->NomeFile(), std::vector<std::string>{(tele / nativo).string()});
+        d->Ok()->click();
+    });
+    Avvia();
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const auto scritti = RecordDi("/usr/prova/elementi");
+    ASSERT_EQ(scritti.size(), 1u);
+    EXPECT_EQ(scritti[0].substr(20, 2), "NU");
+}
+
 TEST_F(DialogoImportazione, AStopDuringTheRunLeavesTheDeclarationsArchivesAsTheyWere) {
     ScriviFile(tele / "rpf", "RPF23", Moduli());
     Aggiungi("/usr/prova/elementi", Elemento(kDichiarante, '1', 1, "S1"));

@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -143,7 +145,55 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
     EXPECT_TRUE(Contiene(passi.elencati, "RPF23_DIMOSTRATIVO")) << ::testing::PrintToString(passi.elencati);
     EXPECT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
     EXPECT_NE(passi.esito.find("GLLNNA85M41F205X: importata"), std::string::npos) << passi.esito;
-    EXPECT_NE(passi.esito.find("31022023"), std::string::npos) << passi.esito;
+    // The value the file holds that is no date is a line of the window's report, naming its file,
+    // declaration, field and value.
+    const std::string file = (std::filesystem::path(passi.cartella) / "RPF23_DIMOSTRATIVO").string();
+    EXPECT_NE(passi.esito.find("File: " + file + "; Dichiarazione: VRDGPP75M10L219I; Campo: FI001004 (PREDATARICPRE); "
+                               "Valore: \"31022023\"; Data non valida"),
+              std::string::npos)
+        << passi.esito;
+}
+
+// A file laid beside the demo one with ROSSI's province longer than its field and ROSSI's
+// declaration met again at its end: the report window says both, each line naming its file, and
+// the second declaration is not merged into the first.
+TEST_F(PercorsoImportazione, UnValoreTroncatoEUnaDichiarazioneRipetutaSonoRigheDellEsitoDellImportazione) {
+    const std::filesystem::path tele = radice_ / "TELE";
+    std::string b;
+    {
+        std::ifstream in(tele / "RPF23_DIMOSTRATIVO", std::ios::binary);
+        b.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    constexpr size_t kRecord = 1900;
+    ASSERT_EQ(b.size() % kRecord, 0u);
+    // The province "RM" becomes "ROMA", into a field of two characters.
+    const size_t provincia = b.find("FD002005RM");
+    ASSERT_NE(provincia, std::string::npos);
+    b.replace(provincia + 8, 4, "ROMA");
+    // ROSSI's frontispiece and its first quadro record again, before the trailer.
+    std::string ripetuta;
+    for (size_t i = 0; i < b.size(); i += kRecord)
+        if (b.compare(i + 1, 16, "RSSMRA80A01H501U") == 0 && (b[i] == 'B' || ripetuta.size() == kRecord))
+            ripetuta += b.substr(i, kRecord);
+    ASSERT_EQ(ripetuta.size(), 2 * kRecord);
+    b.insert(b.size() - kRecord, ripetuta);
+    const std::filesystem::path file = tele / "RPF23_PROVA";
+    std::ofstream(file, std::ios::binary) << b;
+
+    AvviaInPrimoPiano();
+    Passi passi;
+    ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_PROVA"), passi, "importazione_righe"));
+    const std::string dove = "File: " + file.string() + "; Dichiarazione: RSSMRA80A01H501U; ";
+    EXPECT_NE(passi.esito.find(dove + "Campo: FD002005 (ANPRORE); Valore: \"ROMA\"; memorizzato \"RO\" (2 caratteri); "
+                                      "Testo più lungo del campo: memorizzato troncato"),
+              std::string::npos)
+        << passi.esito;
+    EXPECT_NE(passi.esito.find(dove + "dichiarazione n. 4 del file, letta prima in File: " + file.string() +
+                               " (dichiarazione n. 1 del file); Dichiarazione già letta in questa importazione: non è "
+                               "stata importata una seconda volta"),
+              std::string::npos)
+        << passi.esito;
+    EXPECT_NE(passi.esito.find("Dichiarazioni importate: 3 su 4"), std::string::npos) << passi.esito;
 }
 
 // After the import from the menu, ROSSI's quadri RP and RT open in the form window with the
