@@ -42,6 +42,8 @@ std::string CodiceFiscaleDi(const std::string& r) {
 void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
     setEnabled(false);
     int nErrore = 0;
+    // Why the next declarant could not be locked: the old one stays open, and the user is told.
+    std::string rifiuto;
     ::Dichiarazione* dich = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
     const std::int32_t procedura = m_ClMdi ? m_ClMdi->Procedura : 0;
     FileIsam file;
@@ -91,6 +93,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                         m_frmAzienda->NewDichiarante.CodiceFiscale(nuovoCf);
                         bloccato = m_frmAzienda->fnControllaLock(m_frmAzienda->NewDichiarante) == 0;
                         if (!bloccato) {
+                            rifiuto = m_frmAzienda->BloccoCorrente().MotivoRifiuto();
                             m_frmAzienda->NewDichiarante.CodiceAzienda(vecchio.CodiceAzienda());
                             m_frmAzienda->NewDichiarante.CodiceFiscale(vecchio.CodiceFiscale());
                             if (m_frmAzienda->bEndLock() && m_frmAzienda->fnControllaLock(m_frmAzienda->NewDichiarante) != 0)
@@ -103,6 +106,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                         nuovo.CodiceAzienda(nuovoCodice);
                         nuovo.CodiceFiscale(nuovoCf);
                         bloccato = m_oSelettore->BloccaDichiarante(nuovo) == 0;
+                        if (!bloccato) rifiuto = m_oSelettore->BloccoCorrente().MotivoRifiuto();
                         if (!bloccato && m_oSelettore->SbloccaDichiarante() && m_oSelettore->BloccaDichiarante(vecchio) != 0)
                             nErrore = 1;
                     }
@@ -127,6 +131,8 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
     }
     file.Close();
     const bool nessuno = !dich || dich->Dichiarante().CodiceAzienda() == 0;
+    if (!rifiuto.empty() && nErrore == 0 && !nessuno)
+        suite::MostraMessaggio(rifiuto, suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione");
     if (nErrore > 0 || nessuno) {
         if (nessuno)
             suite::MostraMessaggio("Errore nell'apertura del dichiarante.", suite::Pulsanti::OK, suite::Icona::Critico,

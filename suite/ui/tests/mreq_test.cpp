@@ -108,10 +108,36 @@ TEST_F(Anagrafe, IlSelettoreRestituisceIlDichiaranteScelto) {
     EXPECT_EQ(s.NuovoDichiarante().CodiceAzienda(), 7);
     EXPECT_EQ(s.NuovoDichiarante().Anno(), 2022);
     EXPECT_EQ(s.Anagrafica().size(), 2048u);
+    // OK took the lock on the chosen declarant, as the shell's own dialog does.
+    suite::ui::SelettoreDichiarante altro;
+    EXPECT_NE(altro.BloccaDichiarante(s.NuovoDichiarante()), 0);
 
     QTimer::singleShot(0, [&] { s.Dialogo()->reject(); });
     s.Mostra(Cancel);
     EXPECT_TRUE(Cancel);
+    EXPECT_TRUE(messaggi_->Testi().empty());
+}
+
+// OK on a declarant that another workstation holds: the choice counts as cancelled and the user is
+// told why.
+TEST_F(Anagrafe, IlSelettoreDiceCheIlDichiaranteEInUsoAltrove) {
+    suite::ui::SelettoreDichiarante altrove;
+    Dichiarante d;
+    d.CodiceFiscale("RSSMRA80A01H501U");
+    ASSERT_EQ(altrove.BloccaDichiarante(d), 0);
+    suite::ui::SelettoreDichiarante s;
+    s.Procedura(4);
+    s.Inizializza();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(s.Ricerca(), nullptr);
+        s.Ricerca()->SelezionaRiga(3);
+        s.Conferma();
+    });
+    bool Cancel = false;
+    s.Mostra(Cancel);
+    EXPECT_TRUE(Cancel);
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0].rfind("Il dichiarante è in uso su un'altra postazione (postazione ", 0), 0u);
 }
 
 TEST_F(Anagrafe, IlBloccoDelSelettoreNonPassaSuUnRecordGiaBloccato) {
