@@ -271,6 +271,12 @@ bool cSchedaISA::CaricaScheda(std::string_view codiceAttivita, std::string_view 
     m_bGeneraleLetto = false;
     m_bConversioneMancata = false;
     m_Pds = fnCaricaRecordScheda(*m_RecordS, file);
+    // A sheet whose layout is not among the program's (its ISA code's descriptor missing) does not
+    // load: the caller finds it not loaded, as it does for a code without panels.
+    if (!m_RecordS->Esiste("G")) {
+        m_bSchedaCaricata = false;
+        return false;
+    }
 
     G().Field("STUCODSTUDIO").SetValue(codice);
     G().Field("STUCODATT").SetValue(m_codiceAttivita);

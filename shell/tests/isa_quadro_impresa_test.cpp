@@ -209,4 +209,23 @@ TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) 
     }
 }
 
+// BIANCHI's register activity leads to an ISA code whose sheet layout this program does not have:
+// her quadro RE opens without an error, its box showing no sheet.
+TEST_F(IsaQuadroImpresa, IlQuadroREDiUnAttivitaSenzaSchedaSiApreSenzaErrori) {
+    AvviaInPrimoPiano(1400, 960);
+    ScegliDichiarante(QStringLiteral("BIANCHI"), "BNCLRA82C45F205Z");
+    messaggi_->Pulisci();
+    ASSERT_TRUE(DoppioClicQuadro("740_RE"));
+    suite::ui::FinestraMotore* f = FinestraForm();
+    ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(messaggi_->Testi(), Testi{});
+    kelelecont23ctl::ucStatoISA* box = kelelecont23ctl::StatoIsaDelForm(*f);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->schedaisa(), nullptr);
+    Fotografa(*f, "isa_quadro_RE_senza_scheda.png");
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_TRUE(f->ChiudiQuadro());
+    Attendi();
+}
+
 }  // namespace
