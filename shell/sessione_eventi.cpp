@@ -187,6 +187,11 @@ void frmMdiDravonWindows::sbInizializzaSceltaQuadri() {
         scelta->BTNClick.Collega([this](int i, const std::string& flag, bool& cancel) { sq_BTNClick(i, flag, cancel); });
         scelta->RapidLinkClick.Collega([this](const std::string& k) { sq_RapidLinkClick(k); });
         scelta->SelezioneProcedura.Collega([this](const std::string& k) { sq_SelezioneProcedura(k); });
+        // The toolbar's navigation buttons follow the window in front (once the window that
+        // came forward has sent its own buttons).
+        connect(MdiClient1, &QMdiArea::subWindowActivated, this, [this] {
+            QTimer::singleShot(0, this, [this] { sbAggiornaPulsantiNavigazione(); });
+        });
         m_MenuSQ = std::make_unique<suite::ui::PopUpMenu>();
         m_MenuSQ->PopUpClick.Collega(
             [this](int i, const std::string& c, const std::string& t) { m_MenuSQ_PopUpClick(i, c, t); });

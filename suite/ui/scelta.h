@@ -318,6 +318,8 @@ public:
     std::vector<AzioneSimulazione> AzioniSimulazioneOfferte();
     void EseguiAzioneSimulazione(int tipo, int livello);
 
+    // The key of the quadro launched whose window is open now; "" when none is.
+    const std::string& QuadroAperto() const { return quadroAperto_; }
     // The keys of the quadri listed now, in list order (parents before their children).
     std::vector<std::string> QuadriElencati() const;
     QTreeWidget* Lista() const { return lista_; }
