@@ -126,16 +126,12 @@ TEST_F(SceltaFinestre, LaListaDellaSceltaPrendeITastiSenzaUnClic) {
 // stays closed, open stays open.
 TEST_F(SceltaFinestre, IlDoppioClicNonApreNeChiudeIlRamo) {
     ApriRossi();
-    QTreeWidget* lista = ListaQuadri();
     for (bool aperto : {false, true}) {
         SCOPED_TRACE(aperto);
         QTreeWidgetItem* ra = RigaQuadro("740_RA");
         ASSERT_NE(ra, nullptr);
         ra->setExpanded(aperto);
-        const QPoint punto = lista->visualItemRect(ra).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        Attendi(10);
+        ASSERT_TRUE(DoppioClicQuadro("740_RA"));
         suite::ui::FinestraMotore* f = FinestraForm();
         ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
         ASSERT_TRUE(f->ChiudiQuadro());
