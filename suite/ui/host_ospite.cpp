@@ -17,8 +17,8 @@ bool PannelloPrincipaleRegistrato(const std::string& progid) {
     return std::dynamic_pointer_cast<PannelloPrincipale>(ProvaCreaOggetto(progid)) != nullptr;
 }
 
-// The section's name as the user reads it in the chooser's title of the section: the part of
-// TitoloSezione before its "@", else the short description.
+// The section's name as its tab reads it: the part of TitoloSezione before its "@", else the
+// short description.
 std::string NomeSezione(const DescrittoreQuadro& q) {
     std::string t = q.TitoloSezione().substr(0, q.TitoloSezione().find('@'));
     while (!t.empty() && t.back() == ' ') t.pop_back();
