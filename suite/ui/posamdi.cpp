@@ -24,9 +24,11 @@ namespace {
 
 constexpr const char* kProprieta = "suite_tieni_nell_area";
 
+// Reaches its area only through checked casts: the area may be going while its viewport still
+// sends events.
 class PosaMdi : public QObject {
 public:
-    explicit PosaMdi(QMdiArea* area) : QObject(area), area_(area) {
+    explicit PosaMdi(QMdiArea* area) : QObject(area), vista_(area->viewport()) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->viewport()->installEventFilter(this);
@@ -35,19 +37,19 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!area_) return false;
-        if (o == area_->viewport()) {
+        if (o == vista_) {
             if (e->type() == QEvent::ChildAdded)
                 if (auto* s = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
                     s->installEventFilter(this);
             if (e->type() == QEvent::Resize)
-                for (QMdiSubWindow* s : area_->subWindowList()) Adatta(s);
+                if (auto* area = qobject_cast<QMdiArea*>(parent()))
+                    for (QMdiSubWindow* s : area->subWindowList()) Adatta(s);
             return false;
         }
         if (e->type() == QEvent::Show) {
             // After the area has placed the window and its own code has sized it.
             QPointer<QMdiSubWindow> s = qobject_cast<QMdiSubWindow*>(o);
-            QTimer::singleShot(0, this, [this, s] {
+            QTimer::singleShot(0, this, [s] {
                 if (s) Adatta(s);
             });
         }
@@ -55,14 +57,15 @@ protected:
     }
 
 private:
-    void Adatta(QMdiSubWindow* s) {
-        if (!area_ || !s || !s->isVisible() || s->isMaximized() || s->isMinimized()) return;
+    static void Adatta(QMdiSubWindow* s) {
+        QMdiArea* area = s ? s->mdiArea() : nullptr;
+        if (!area || !s->isVisible() || s->isMaximized() || s->isMinimized()) return;
         const QSize minima = s->minimumSizeHint().expandedTo(s->minimumSize());
-        const QRect g = GeometriaNellArea(s->geometry(), minima, area_->viewport()->size());
+        const QRect g = GeometriaNellArea(s->geometry(), minima, area->viewport()->size());
         if (g != s->geometry()) s->setGeometry(g);
     }
 
-    QPointer<QMdiArea> area_;
+    QObject* vista_;  // compared only, never reached
 };
 
 }  // namespace
