@@ -276,6 +276,9 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
     if (!BarraDellaProcedura(m_ClMdi)) {
         // Another return's chooser shows its status panel (its refresh: AggiornaPannelloAltro).
         s.Opzioni(s.Opzioni() | 0x200);
+        // Its IRAP group lists the model's IRAP procedure ("760IR").
+        if (auto* g = s.Gruppi().Item("IRAP"); g && Dichiarazione && !Dichiarazione->Chiave().empty())
+            g->KeyProcedura(Dichiarazione->Chiave() + "IR");
         return;
     }
     if (auto* g = s.Gruppi().Item("RED")) {

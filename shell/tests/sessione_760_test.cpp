@@ -7,11 +7,19 @@
 
 #include <fstream>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include "base/resolver.h"
+#include "instalments/ridacc/ridacc.h"
 #include "isam/isam.h"
+#include "records/records.h"
 #include "sessione_fixture.h"
 #include "settings/impostazioni.h"
 #include "ui/host.h"
+#include "ui/formmotore.h"
+#include "ui/scelta.h"
 
 using namespace prova_sessione;
 
@@ -124,4 +132,71 @@ TEST_F(Sessione760, LaTabellaDebitiCreditiDelleSocietaEQuellaDegliEnti) {
     EXPECT_TRUE(f_->fnTabellaDebCreNonAggiornata(""));
     EXPECT_FALSE(f_->fnTabellaDebCreNonAggiornata("760_OP"));
     EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{avviso, avviso}));
+}
+
+// The IRAP frontispiece of the non-commercial body: its group of the chooser lists it, its form
+// takes the legal nature, and the second-advance redetermination of the 760B reads it there.
+TEST_F(Sessione760, IlFrontespizioIrapDellEnteDaLaNaturaGiuridicaAllaRideterminazione) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kEnte));
+    ASSERT_NE(f_->sq, nullptr);
+    suite::ui::GruppoScelta* irap = f_->sq->Gruppi().Item("IRAP");
+    ASSERT_NE(irap, nullptr);
+    ASSERT_NE(irap->Bottone(), nullptr);
+    QTest::mouseClick(irap->Bottone(), Qt::LeftButton);
+    Attendi();
+    const auto elencati = f_->sq->QuadriElencati();
+    ASSERT_NE(std::find(elencati.begin(), elencati.end(), "IR_FD"), elencati.end());
+
+    // Legal nature 15 typed in the form and saved with F10.
+    messaggi_->Pulisci();
+    ASSERT_TRUE(f_->sq->LanciaQuadro("IR_FD"));
+    Attendi();
+    suite::ui::FinestraMotore* form = FinestraForm();
+    ASSERT_NE(form, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    QLineEdit* natura = form->Editor("IRFDNATGIU");
+    ASSERT_NE(natura, nullptr);
+    QApplication::setActiveWindow(form->window());
+    QTest::mouseClick(natura, Qt::LeftButton);
+    QTest::keyClicks(natura, QStringLiteral("15"));
+    QTest::keyClick(natura, Qt::Key_Tab);
+    Fotografa(*f_, "sessione_760_ente_frontespizio_irap.png");
+    QTest::keyClick(form, Qt::Key_F10);
+    Attendi(10);
+    EXPECT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_TRUE(f_->Dichiarazione->Quadro("IR_FD")->Stato().Compilato());
+
+    // The redetermination of the 760B takes the nature and reads the IRAP of such a body (15 or
+    // 55) from "\usr\red6\qirik", section "4": its base of 1,000.00 at 610.
+    {
+        FileIsam file;
+        ASSERT_TRUE(file.Open("\\usr\\red6\\qirik", 3, 1));
+        Record q;
+        q.setBuffer(std::string(2048, ' '));
+        q.Fields().Add("TR", 0, 0, 1, 1, 0);
+        q.Fields().Add("CF", 0, 1, 16, 16, 0);
+        q.Fields().Add("SEZ", 0, 17, 1, 1, 0);
+        q.Fields().Add("ELEM", 1, 18, 2, 4, 0);
+        q.Fields().Add("ELEMPR", 1, 22, 2, 4, 0);
+        q.Fields().Add("IMP", 5, 610, 11, 18, 2);
+        q.Clear();
+        q.Field("TR").SetValue("A");
+        q.Field("CF").SetValue(kEnte);
+        q.Field("SEZ").SetValue("4");
+        q.Field("ELEM").SetValue(1);
+        q.Field("ELEMPR").SetValue(1);
+        q.Field("IMP").SetValue(1000.0);
+        q.Attach(file);
+        ASSERT_EQ(q.Save(1), 0);
+    }
+    ridacc::sbImpostaElencoImposte(f_->Dichiarazione);
+    ridacc::sbLeggiCodiceSoggetto(f_->Dichiarazione);
+    EXPECT_EQ(ridacc::m_nCodiceSoggetto, 15);
+    ASSERT_EQ(ridacc::m_sImposte[2], "IRAP");
+    Pds rid;
+    ASSERT_TRUE(rid.Load("rd4ridacc"));
+    auto r = rid.Record(0);
+    r->Clear();
+    ridacc::sbCaricaImportiQuadri(2, *r, f_->Dichiarazione);
+    EXPECT_EQ(r->Field("RIDIMPONIB2").Numero(), 1000.0);
 }
