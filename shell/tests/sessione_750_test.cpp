@@ -5,8 +5,17 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QTest>
+
+#include "records/records.h"
 #include "sessione_fixture.h"
+#include "suite/ui/tests/tastiera_prova.h"
 #include "ui/host.h"
+#include "ui/kelcontrolli.h"
+#include "ui/logmessaggi.h"
+#include "ui/scroller.h"
+#include "ui/ucredquadrimul.h"
 
 using namespace prova_sessione;
 
@@ -55,4 +64,133 @@ TEST_F(Sessione750, LaNavigazioneSegueIlCodiceDelleSocietaDiPersone) {
     EXPECT_EQ(CodiceFiscaleAperto(), kSeconda);
     f_->sbEseguiComando("MoveFirst");
     EXPECT_EQ(CodiceFiscaleAperto(), kSocietaPersone);
+}
+
+// Quadro TR of the demo partnership: under "Calcoli manuali", TR1 column 2 above column 1 is told
+// as soon as it is typed, in the messages of the quadro and on its section's tab.
+TEST_F(Sessione750, LaColonnaRateizzabileDiTR1OltreLaPrimaSiSegnalaQuandoSiDigita) {
+    Avvia();
+    ScegliDichiarante("EPSILON");
+    ASSERT_EQ(CodiceFiscaleAperto(), kSocietaPersone);
+    ASSERT_TRUE(f_->sq->LanciaQuadro("750_TR"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    // The host panel's own control bound to a field, not a section's (the panels are the
+    // library's own classes).
+    auto controllo = [h](const char* macro) -> suite::ui::KelControlloBase* {
+        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>()) {
+            bool sezione = false;
+            for (QObject* o = c->parent(); o && !sezione; o = o->parent()) sezione = qobject_cast<suite::ui::ucRedQuadriMul*>(o);
+            if (!sezione && c->KelMacro() == macro) return c;
+        }
+        return nullptr;
+    };
+    messaggi_->Pulisci();
+    prova_tastiera::Spunta(dynamic_cast<suite::ui::KelCheck*>(controllo("QTRCALCMA")), true);
+    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSUNI1")), QStringLiteral("12000"));
+    suite::ui::Log* log = h->Scroller()->Log();
+    EXPECT_EQ(log->Mostrati(), 0);
+    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSSOS1")), QStringLiteral("15000"));
+    ASSERT_EQ(log->Mostrati(), 1);
+    EXPECT_EQ(log->Messaggi()[0].testo.toStdString(),
+              "L'ammontare dei redditi rateizzabili non può eccedere l'importo indicato in colonna 1");
+    EXPECT_EQ(log->Messaggi()[0].campo.toStdString(), "QTRPLUSSOS1");
+    Fotografa(*f_, "sessione_750_tr1_rateizzabili.png");
+    // Typed once more: the one message, not two.
+    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSSOS1")), QStringLiteral("14000"));
+    EXPECT_EQ(log->Mostrati(), 1);
+    // Brought back within column 1, the message goes.
+    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSSOS1")), QStringLiteral("12000"));
+    EXPECT_EQ(log->Mostrati(), 0);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
+// Quadro OP of the demo partnership, section I: its element holds the first subject; a second one
+// written by name alone (no tax code) is stored as typed.
+TEST_F(Sessione750, UnSoggettoDiOPConLaSolaDenominazioneSiRegistra) {
+    Avvia();
+    ScegliDichiarante("EPSILON");
+    ASSERT_EQ(CodiceFiscaleAperto(), kSocietaPersone);
+    ASSERT_TRUE(f_->sq->LanciaQuadro("750_OP"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    auto controllo = [&h](const char* macro) -> suite::ui::KelControlloBase* {
+        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>())
+            if (c->KelMacro() == macro && c->isVisible()) return c;
+        return nullptr;
+    };
+    messaggi_->Pulisci();
+    auto* opzione = dynamic_cast<suite::ui::KelCheck*>(controllo("D5OP1OPZIONE"));
+    ASSERT_NE(opzione, nullptr);
+    prova_tastiera::Spunta(opzione, true);
+    auto* nome = dynamic_cast<suite::ui::KelInput*>(controllo("D5OP1RAGSOC2"));
+    ASSERT_NE(nome, nullptr);
+    // Typed and saved with F10 at once, the focus still on the name.
+    QApplication::setActiveWindow(h->window());
+    nome->Editor()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nome->Editor(), QStringLiteral("ARMATORI ASSOCIATI"));
+    Fotografa(*f_, "sessione_750_op_denominazione.png");
+    QTest::keyClick(nome->Editor(), Qt::Key_F10);
+    Attendi(10);
+    EXPECT_EQ(HostAperto(), nullptr);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+    // The archive holds the name.
+    Pds set;
+    ASSERT_TRUE(set.Load("rd5quaop"));
+    auto r = set.Record(0);
+    r->fdArchivio(set.Handle(0));
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kSocietaPersone);
+    r->Field("QQTRSEZ").SetValue("1");
+    r->Field("QUNUQUA").SetValue(1);
+    ASSERT_EQ(r->Leggi(false), 0);
+    EXPECT_EQ(r->Field("D5OP1RAGSOC2").Testo(), "ARMATORI ASSOCIATI");
+    EXPECT_EQ(r->Field("D5OP1CODFIS2").Testo(), "");
+    // Opened again, the element shows it.
+    ASSERT_TRUE(f_->sq->LanciaQuadro("750_OP"));
+    h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    nome = dynamic_cast<suite::ui::KelInput*>(controllo("D5OP1RAGSOC2"));
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->Editor()->text().toStdString(), "ARMATORI ASSOCIATI");
+}
+
+// The same for a partnership without quadro OP: its first element, a name alone, saved with F10
+// from the field it was typed in.
+TEST_F(Sessione750, IlPrimoElementoOPDiUnAltraSocietaConLaSolaDenominazione) {
+    constexpr const char* kSeconda = "04567890128";
+    ScriviRecord("rd5dic02", {{"D5TR", "A"}, {"D5COFI", kSeconda}, {"D5CODICE", "32"}, {"D5RAGSOC", "ZETA TRASPORTI SNC"}});
+    Avvia();
+    ScegliDichiarante("ZETA");
+    ASSERT_EQ(CodiceFiscaleAperto(), kSeconda);
+    ASSERT_TRUE(f_->sq->LanciaQuadro("750_OP"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    auto controllo = [h](const char* macro) -> suite::ui::KelControlloBase* {
+        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>())
+            if (c->KelMacro() == macro && c->isVisible()) return c;
+        return nullptr;
+    };
+    messaggi_->Pulisci();
+    prova_tastiera::Spunta(dynamic_cast<suite::ui::KelCheck*>(controllo("D5OP1OPZIONE")), true);
+    auto* nome = dynamic_cast<suite::ui::KelInput*>(controllo("D5OP1RAGSOC1"));
+    ASSERT_NE(nome, nullptr);
+    prova_tastiera::Digita(nome, QStringLiteral("ARMATORI ASSOCIATI"));
+    QApplication::setActiveWindow(h->window());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    Attendi(10);
+    EXPECT_EQ(HostAperto(), nullptr);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+    Pds set;
+    ASSERT_TRUE(set.Load("rd5quaop"));
+    auto r = set.Record(0);
+    r->fdArchivio(set.Handle(0));
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kSeconda);
+    r->Field("QQTRSEZ").SetValue("1");
+    r->Field("QUNUQUA").SetValue(1);
+    ASSERT_EQ(r->Leggi(false), 0);
+    EXPECT_EQ(r->Field("D5OP1RAGSOC1").Testo(), "ARMATORI ASSOCIATI");
 }

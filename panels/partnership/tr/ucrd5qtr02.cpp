@@ -109,18 +109,44 @@ void ucRd5qtr02::DopoLettura() {
 
 const char* ucRd5qtr02::FileAiutoHost() const { return Parametri750TR().fileAiutoHost; }
 
+// The check of TR1 follows every change too, so that a column 2 above column 1 is told when it is
+// typed, before it is saved (a save writes whatever the fields hold), and the section's mark
+// shows it: the section's messages of the previous change make way for the new ones, those of the
+// other sections stay.
 int ucRd5qtr02::DopoModificaHost() {
     sbCalcolaQuadro();
     sbAbilitaCampi();
+    if (Log* log = ucScroller() ? ucScroller()->Log() : nullptr; log && m_oRecord) {
+        const QString sezione = SezioneTR1();
+        const QVector<MessaggioLog> prima = log->Messaggi();
+        const QString attiva = log->ActiveSection();
+        const int elemento = log->CurrentNumeroElemento();
+        log->ClearMessages();
+        for (const MessaggioLog& m : prima) {
+            if (m.sezione == sezione) continue;
+            log->setActiveSection(m.sezione);
+            log->setCurrentNumeroElemento(m.elemento);
+            log->AddMessaggio(m.livello, m.testo, m.campo);
+        }
+        log->setActiveSection(attiva);
+        log->setCurrentNumeroElemento(0);
+        const bool avanti = log->KelPadOutput();
+        log->setKelPadOutput(true);
+        Controlla();
+        log->setKelPadOutput(avanti);
+        log->setCurrentNumeroElemento(elemento);
+    }
     CheckFields();
     return 0;
 }
+
+QString ucRd5qtr02::SezioneTR1() const { return Tag(fratab(0)).section(QLatin1Char('|'), 0, 0); }
 
 // Only the first section's checks, under its title; the log is not cleared here.
 bool ucRd5qtr02::Controlla() {
     Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
     if (!log || !m_oRecord) return true;
-    log->setActiveSection(Tag(fratab(0)).section(QLatin1Char('|'), 0, 0));
+    log->setActiveSection(SezioneTR1());
     sbControlliQuadro(*log);
     log->SynchMessages();
     return true;
