@@ -25,9 +25,9 @@
 //             else L; a negative result is 0.
 //   save      the write; the changed flag is cleared only after it succeeded; a failure shows
 //             "SCRITTURA:" + code and answers False; then Disattiva(False), the quadro marked.
-//   checks    "CHECKFIELDS": TR1 col.2 above col.1 gives the level-1 message on QTRPLUSSOS1; the
-//             same check after every change of the host's fields, its section's earlier messages
-//             replaced and brought forward.
+//   checks    "CHECKFIELDS": TR1 col.2 above col.1 gives the level-1 message on QTRPLUSSOS1, in
+//             place of the section's messages of an earlier run (the other sections' stay); the
+//             same check after every change of the host's fields, the list brought forward.
 #include <array>
 #include <memory>
 #include <string>
@@ -76,8 +76,6 @@ protected:
 private:
     void CostruisciForma();
     void sbSommaSezioneB();
-    // The title of the first section (TR1), under which its checks are filed.
-    QString SezioneTR1() const;
 
     double S1_ = 0, S2_ = 0;
 };
