@@ -140,6 +140,7 @@ TEST_F(Sessione760, IlFrontespizioIrapDellEnteDaLaNaturaGiuridicaAllaRidetermina
     Avvia();
     ASSERT_TRUE(ApriDirettamente(kEnte));
     ASSERT_NE(f_->sq, nullptr);
+    const auto redditi = f_->sq->QuadriElencati();
     suite::ui::GruppoScelta* irap = f_->sq->Gruppi().Item("IRAP");
     ASSERT_NE(irap, nullptr);
     ASSERT_NE(irap->Bottone(), nullptr);
@@ -165,6 +166,10 @@ TEST_F(Sessione760, IlFrontespizioIrapDellEnteDaLaNaturaGiuridicaAllaRidetermina
     Attendi(10);
     EXPECT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
     EXPECT_TRUE(f_->Dichiarazione->Quadro("IR_FD")->Stato().Compilato());
+    // The RED group lists the income quadri again.
+    QTest::mouseClick(f_->sq->Gruppi().Item("RED")->Bottone(), Qt::LeftButton);
+    Attendi();
+    EXPECT_EQ(f_->sq->QuadriElencati(), redditi);
 
     // The redetermination of the 760B takes the nature and reads the IRAP of such a body (15 or
     // 55) from "\usr\red6\qirik", section "4": its base of 1,000.00 at 610.
