@@ -205,3 +205,33 @@ TEST_F(Sessione760, IlFrontespizioIrapDellEnteDaLaNaturaGiuridicaAllaRidetermina
     ridacc::sbCaricaImportiQuadri(2, *r, f_->Dichiarazione);
     EXPECT_EQ(r->Field("RIDIMPONIB2").Numero(), 1000.0);
 }
+
+// Quadro OP of the demo company with a section I element numbered 32767: a new element has no
+// module number left. The user is told once, and the element cannot be saved under module 0.
+TEST_F(Sessione760, UnNuovoElementoDopoIlModulo32767SiRifiutaConUnSoloMessaggio) {
+    ScriviRecord("rd6quaop", {{"QQTR", "A"}, {"QQCOFI", kSocieta}, {"QQTRSEZ", "1"}, {"QUNUQUA", "32767"}});
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kSocieta));
+    ASSERT_TRUE(f_->sq->LanciaQuadro("760_OP"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    messaggi_->Pulisci();
+    EXPECT_FALSE(h->EseguiVerbo("NEW"));
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Errore: 6 - Overflow"});
+    // The element left on show is refused on save, and nothing is written.
+    messaggi_->Pulisci();
+    EXPECT_FALSE(h->EseguiVerbo("SAVECONTINUE"));
+    ASSERT_FALSE(messaggi_->Testi().empty());
+    EXPECT_EQ(messaggi_->Testi().back(),
+              "L'elemento non è stato letto correttamente: non può essere salvato. Chiudere il quadro e riaprirlo.");
+    Pds set;
+    ASSERT_TRUE(set.Load("rd6quaop"));
+    auto r = set.Record(0);
+    r->fdArchivio(set.Handle(0));
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kSocieta);
+    r->Field("QQTRSEZ").SetValue("1");
+    r->Field("QUNUQUA").SetValue(0);
+    EXPECT_NE(r->Leggi(false), 0);
+}
