@@ -16,10 +16,12 @@
 #include "isam/isam.h"
 #include "records/records.h"
 #include "sessione_fixture.h"
+#include "suite/ui/tests/tastiera_prova.h"
 #include "settings/impostazioni.h"
 #include "ui/host.h"
 #include "ui/formmotore.h"
 #include "ui/scelta.h"
+#include "ui/ucredquadrimul.h"
 
 using namespace prova_sessione;
 
@@ -234,4 +236,59 @@ TEST_F(Sessione760, UnNuovoElementoDopoIlModulo32767SiRifiutaConUnSoloMessaggio)
     r->Field("QQTRSEZ").SetValue("1");
     r->Field("QUNUQUA").SetValue(0);
     EXPECT_NE(r->Leggi(false), 0);
+}
+
+// Quadro RJ of the demo company: moving from the first ship row to the second and back, with
+// nothing typed, and closing asks nothing.
+TEST_F(Sessione760, RJTornatoAUnaNaveNonModificataSiChiudeSenzaDomanda) {
+    Avvia();
+    ASSERT_TRUE(ApriDirettamente(kSocieta));
+    ASSERT_TRUE(f_->sq->LanciaQuadro("760_RJ2"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    auto* m = h->findChild<suite::ui::ucRedQuadriMul*>();
+    ASSERT_NE(m, nullptr);
+    // The ship rows' tab shown, as the user clicks it.
+    for (int t = 0; t < h->SchedeMostrate().size() && !m->isVisible(); ++t) {
+        h->MostraScheda(t);
+        Attendi();
+    }
+    ASSERT_TRUE(m->isVisible());
+    // Nothing typed: to the second ship and back, then closed, without a question.
+    messaggi_->Pulisci();
+    ASSERT_TRUE(h->EseguiVerbo("NEXT"));
+    Attendi();
+    ASSERT_TRUE(h->EseguiVerbo("PREVIOUS"));
+    Attendi();
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+    EXPECT_FALSE(h->Pannello()->SomeThingChanged());
+    // The days of the first ship typed, the move to the second asks, No drops the change; back to
+    // the first ship, as the archive holds it, closing asks nothing.
+    for (auto* c : m->findChildren<suite::ui::KelInput*>())
+        if (c->KelMacro() == "QRT1NUMGIORNI") prova_tastiera::Digita(c, QStringLiteral("250"));
+    messaggi_->Accoda(suite::vbNo);
+    ASSERT_TRUE(h->EseguiVerbo("NEXT"));
+    Attendi();
+    EXPECT_EQ(messaggi_->Testi(),
+              std::vector<std::string>{"I dati risultano essere variati. Si desidera effettuare il salvataggio?"});
+    ASSERT_TRUE(h->EseguiVerbo("PREVIOUS"));
+    Attendi();
+    messaggi_->Pulisci();
+    Fotografa(*f_, "sessione_760_quadro_RJ.png");
+    ASSERT_TRUE(h->Chiudi());
+    Attendi();
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+    EXPECT_EQ(HostAperto(), nullptr);
+    // The first ship keeps its 300 days.
+    Pds set;
+    ASSERT_TRUE(set.Load("rd6quarj"));
+    auto r = set.Record(1);
+    r->fdArchivio(set.Handle(0));
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(kSocieta);
+    r->Field("QRT1TRSEZ").SetValue("2");
+    r->Field("QUNUQUA").SetValue(1);
+    ASSERT_EQ(r->Leggi(false), 0);
+    EXPECT_EQ(r->Field("QRT1NUMGIORNI").Intero(), 300);
 }
