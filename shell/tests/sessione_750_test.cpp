@@ -23,7 +23,36 @@ namespace {
 constexpr const char* kSocietaPersone = "03456789019";  // EPSILON NAVI SNC, code 31
 }  // namespace
 
-class Sessione750 : public SessioneModello<5> {};
+class Sessione750 : public SessioneModello<5> {
+protected:
+    // The control of the open quadro bound to `macro` (the panels are the library's own classes):
+    // the host panel's own, or the one shown by a section's sub-panel.
+    template <class T = suite::ui::KelControlloBase>
+    T* Controllo(const char* macro, bool soloPannello = false) const {
+        suite::ui::HostQuadro* h = HostAperto();
+        if (!h) return nullptr;
+        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>()) {
+            bool sezione = false;
+            for (QObject* o = c->parent(); o && !sezione; o = o->parent()) sezione = qobject_cast<suite::ui::ucRedQuadriMul*>(o);
+            if (c->KelMacro() == macro && (soloPannello ? !sezione : c->isVisible())) return dynamic_cast<T*>(c);
+        }
+        return nullptr;
+    }
+    // Section I element `n` of quadro OP of the partnership `cf`, as the archive holds it; empty
+    // when there is none.
+    static std::shared_ptr<Record> ElementoOP(const char* cf, int n) {
+        Pds set;
+        if (!set.Load("rd5quaop")) return nullptr;
+        auto r = set.Record(0);
+        r->fdArchivio(set.Handle(0));
+        r->Clear();
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QQTRSEZ").SetValue("1");
+        r->Field("QUNUQUA").SetValue(n);
+        return r->Leggi(false) == 0 ? r : nullptr;
+    }
+};
 
 TEST_F(Sessione750, LaSocietaDiPersoneDelDemoApreDalSceltaQuadriOPDIeTR) {
     Avvia();
@@ -75,32 +104,22 @@ TEST_F(Sessione750, LaColonnaRateizzabileDiTR1OltreLaPrimaSiSegnalaQuandoSiDigit
     ASSERT_TRUE(f_->sq->LanciaQuadro("750_TR"));
     auto* h = HostAperto();
     ASSERT_NE(h, nullptr);
-    // The host panel's own control bound to a field, not a section's (the panels are the
-    // library's own classes).
-    auto controllo = [h](const char* macro) -> suite::ui::KelControlloBase* {
-        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>()) {
-            bool sezione = false;
-            for (QObject* o = c->parent(); o && !sezione; o = o->parent()) sezione = qobject_cast<suite::ui::ucRedQuadriMul*>(o);
-            if (!sezione && c->KelMacro() == macro) return c;
-        }
-        return nullptr;
-    };
     messaggi_->Pulisci();
-    prova_tastiera::Spunta(dynamic_cast<suite::ui::KelCheck*>(controllo("QTRCALCMA")), true);
-    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSUNI1")), QStringLiteral("12000"));
+    prova_tastiera::Spunta(Controllo<suite::ui::KelCheck>("QTRCALCMA", true), true);
+    prova_tastiera::Digita(Controllo<suite::ui::KelInput>("QTRPLUSUNI1", true), QStringLiteral("12000"));
     suite::ui::Log* log = h->Scroller()->Log();
     EXPECT_EQ(log->Mostrati(), 0);
-    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSSOS1")), QStringLiteral("15000"));
+    prova_tastiera::Digita(Controllo<suite::ui::KelInput>("QTRPLUSSOS1", true), QStringLiteral("15000"));
     ASSERT_EQ(log->Mostrati(), 1);
     EXPECT_EQ(log->Messaggi()[0].testo.toStdString(),
               "L'ammontare dei redditi rateizzabili non può eccedere l'importo indicato in colonna 1");
     EXPECT_EQ(log->Messaggi()[0].campo.toStdString(), "QTRPLUSSOS1");
     Fotografa(*f_, "sessione_750_tr1_rateizzabili.png");
     // Typed once more: the one message, not two.
-    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSSOS1")), QStringLiteral("14000"));
+    prova_tastiera::Digita(Controllo<suite::ui::KelInput>("QTRPLUSSOS1", true), QStringLiteral("14000"));
     EXPECT_EQ(log->Mostrati(), 1);
     // Brought back within column 1, the message goes.
-    prova_tastiera::Digita(dynamic_cast<suite::ui::KelInput*>(controllo("QTRPLUSSOS1")), QStringLiteral("12000"));
+    prova_tastiera::Digita(Controllo<suite::ui::KelInput>("QTRPLUSSOS1", true), QStringLiteral("12000"));
     EXPECT_EQ(log->Mostrati(), 0);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
@@ -114,16 +133,11 @@ TEST_F(Sessione750, UnSoggettoDiOPConLaSolaDenominazioneSiRegistra) {
     ASSERT_TRUE(f_->sq->LanciaQuadro("750_OP"));
     auto* h = HostAperto();
     ASSERT_NE(h, nullptr);
-    auto controllo = [&h](const char* macro) -> suite::ui::KelControlloBase* {
-        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>())
-            if (c->KelMacro() == macro && c->isVisible()) return c;
-        return nullptr;
-    };
     messaggi_->Pulisci();
-    auto* opzione = dynamic_cast<suite::ui::KelCheck*>(controllo("D5OP1OPZIONE"));
+    auto* opzione = Controllo<suite::ui::KelCheck>("D5OP1OPZIONE");
     ASSERT_NE(opzione, nullptr);
     prova_tastiera::Spunta(opzione, true);
-    auto* nome = dynamic_cast<suite::ui::KelInput*>(controllo("D5OP1RAGSOC2"));
+    auto* nome = Controllo<suite::ui::KelInput>("D5OP1RAGSOC2");
     ASSERT_NE(nome, nullptr);
     // Typed and saved with F10 at once, the focus still on the name.
     QApplication::setActiveWindow(h->window());
@@ -135,23 +149,15 @@ TEST_F(Sessione750, UnSoggettoDiOPConLaSolaDenominazioneSiRegistra) {
     EXPECT_EQ(HostAperto(), nullptr);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
     // The archive holds the name.
-    Pds set;
-    ASSERT_TRUE(set.Load("rd5quaop"));
-    auto r = set.Record(0);
-    r->fdArchivio(set.Handle(0));
-    r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(kSocietaPersone);
-    r->Field("QQTRSEZ").SetValue("1");
-    r->Field("QUNUQUA").SetValue(1);
-    ASSERT_EQ(r->Leggi(false), 0);
+    auto r = ElementoOP(kSocietaPersone, 1);
+    ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Field("D5OP1RAGSOC2").Testo(), "ARMATORI ASSOCIATI");
     EXPECT_EQ(r->Field("D5OP1CODFIS2").Testo(), "");
     // Opened again, the element shows it.
     ASSERT_TRUE(f_->sq->LanciaQuadro("750_OP"));
     h = HostAperto();
     ASSERT_NE(h, nullptr);
-    nome = dynamic_cast<suite::ui::KelInput*>(controllo("D5OP1RAGSOC2"));
+    nome = Controllo<suite::ui::KelInput>("D5OP1RAGSOC2");
     ASSERT_NE(nome, nullptr);
     EXPECT_EQ(nome->Editor()->text().toStdString(), "ARMATORI ASSOCIATI");
 }
@@ -167,14 +173,9 @@ TEST_F(Sessione750, IlPrimoElementoOPDiUnAltraSocietaConLaSolaDenominazione) {
     ASSERT_TRUE(f_->sq->LanciaQuadro("750_OP"));
     auto* h = HostAperto();
     ASSERT_NE(h, nullptr);
-    auto controllo = [h](const char* macro) -> suite::ui::KelControlloBase* {
-        for (auto* c : h->findChildren<suite::ui::KelControlloBase*>())
-            if (c->KelMacro() == macro && c->isVisible()) return c;
-        return nullptr;
-    };
     messaggi_->Pulisci();
-    prova_tastiera::Spunta(dynamic_cast<suite::ui::KelCheck*>(controllo("D5OP1OPZIONE")), true);
-    auto* nome = dynamic_cast<suite::ui::KelInput*>(controllo("D5OP1RAGSOC1"));
+    prova_tastiera::Spunta(Controllo<suite::ui::KelCheck>("D5OP1OPZIONE"), true);
+    auto* nome = Controllo<suite::ui::KelInput>("D5OP1RAGSOC1");
     ASSERT_NE(nome, nullptr);
     prova_tastiera::Digita(nome, QStringLiteral("ARMATORI ASSOCIATI"));
     QApplication::setActiveWindow(h->window());
@@ -182,15 +183,7 @@ TEST_F(Sessione750, IlPrimoElementoOPDiUnAltraSocietaConLaSolaDenominazione) {
     Attendi(10);
     EXPECT_EQ(HostAperto(), nullptr);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
-    Pds set;
-    ASSERT_TRUE(set.Load("rd5quaop"));
-    auto r = set.Record(0);
-    r->fdArchivio(set.Handle(0));
-    r->Clear();
-    r->Field("QQTR").SetValue("A");
-    r->Field("QQCOFI").SetValue(kSeconda);
-    r->Field("QQTRSEZ").SetValue("1");
-    r->Field("QUNUQUA").SetValue(1);
-    ASSERT_EQ(r->Leggi(false), 0);
+    auto r = ElementoOP(kSeconda, 1);
+    ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Field("D5OP1RAGSOC1").Testo(), "ARMATORI ASSOCIATI");
 }
