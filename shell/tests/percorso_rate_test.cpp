@@ -245,6 +245,11 @@ TEST_F(PercorsoRate, IlPianoDiVerdiMostraISecondiAccontiEChiedeLaTabella) {
     EXPECT_EQ(piano->KelInput[4]->Editor()->text().toStdString(), "30/06/2023");
     EXPECT_EQ(mostrato(15), "3.743,00");
     Fotografa(*f_, "percorso_rate_verdi_rate.png");
+    // "Riepilogo imposte": his four debts, 3,743.00 in all.
+    piano->SSTab->setCurrentIndex(1);
+    Attendi();
+    EXPECT_EQ(mostrato(10), "3.743,00");  // QRTTOTALI
+    Fotografa(*f_, "percorso_rate_verdi_riepilogo.png");
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
