@@ -76,6 +76,36 @@ int Leggi(int h, char* buf, int lock, Lettura tipo) {
     return LeggiSu(s, Trova(s, h), h, buf, lock, tipo);
 }
 
+// What a read statement binds: nothing, one key (the buffer's or the position's), or the
+// position's key with its primary key (an index with duplicates).
+enum class Legami { Nulla, Chiave1, Posizione2 };
+
+// The read statement that a read of kind `tipo` takes from the handle's position `pos`.
+Forma FormaDellaLettura(Lettura tipo, Posizione pos, bool doppia, Legami& legami) {
+    const bool avanti = tipo == Lettura::Successiva;
+    switch (tipo) {
+        case Lettura::Esatta: legami = Legami::Chiave1; return FEsatta;
+        case Lettura::DaChiave: legami = Legami::Chiave1; return FDaChiave;
+        case Lettura::Prima: return FPrima;
+        case Lettura::Ultima: return FUltima;
+        case Lettura::Successiva:
+        case Lettura::Precedente:
+            switch (pos) {
+                case Posizione::Nessuna:
+                case Posizione::Inizio:
+                case Posizione::Fine: return avanti ? FAvantiInizio : FIndietroFine;
+                case Posizione::PrimaDi:
+                    legami = Legami::Chiave1;
+                    return avanti ? FAvantiVarco : FIndietroVarco;
+                case Posizione::Su:
+                    legami = doppia ? Legami::Posizione2 : Legami::Chiave1;
+                    return avanti ? FAvanti : FIndietro;
+            }
+            break;
+    }
+    return FPrima;
+}
+
 // A read through the handle, with the table locked.
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!mh) return Fallito(isam::NonAperto);
@@ -145,30 +175,8 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     for (bool primo = true;; primo = false) {
         if (!(primo && continua)) {
             FermaCursore(c);
-            Forma f = FPrima;
-            enum { Nulla, Chiave1, Posizione2 } legami = Nulla;
-            switch (tipo) {
-                case Lettura::Esatta: f = FEsatta; legami = Chiave1; break;
-                case Lettura::DaChiave: f = FDaChiave; legami = Chiave1; break;
-                case Lettura::Prima: f = FPrima; break;
-                case Lettura::Ultima: f = FUltima; break;
-                case Lettura::Successiva:
-                case Lettura::Precedente:
-                    switch (mh->pos) {
-                        case Posizione::Nessuna:
-                        case Posizione::Inizio:
-                        case Posizione::Fine: f = avanti ? FAvantiInizio : FIndietroFine; break;
-                        case Posizione::PrimaDi:
-                            f = avanti ? FAvantiVarco : FIndietroVarco;
-                            legami = Chiave1;
-                            break;
-                        case Posizione::Su:
-                            f = avanti ? FAvanti : FIndietro;
-                            legami = doppia ? Posizione2 : Chiave1;
-                            break;
-                    }
-                    break;
-            }
+            Legami legami = Legami::Nulla;
+            const Forma f = FormaDellaLettura(tipo, mh->pos, doppia, legami);
             st = c.letture[i][f];
             if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
@@ -177,10 +185,10 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                 if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
                 LegaFisso(st, 1, chiave);
                 if (g_osservatore) Osserva(c, st, &chiave, nullptr);
-            } else if (legami == Chiave1) {
+            } else if (legami == Legami::Chiave1) {
                 Lega(st, 1, mh->kn);
                 if (g_osservatore) Osserva(c, st, &mh->kn, nullptr);
-            } else if (legami == Posizione2) {
+            } else if (legami == Legami::Posizione2) {
                 Lega(st, 1, mh->kn);
                 Lega(st, 2, mh->k0);
                 if (g_osservatore) Osserva(c, st, &mh->kn, &mh->k0);
