@@ -2,11 +2,13 @@
 // doubt on the archive (sospesi.cpp). An archive's own batch (InizioLotto) joins the writes of
 // every handle of the archive into one transaction; the common batch (InizioLottoComune) joins the
 // writes of every archive the process writes, committed by each archive's own commit when one
-// archive was written, through the journal (conferma.cpp) when more were.
+// archive was written, through the journal (conferma.cpp) when more were. Both batches have a
+// guard (lotto.h) that drops them unless committed.
 #include <algorithm>
 #include <mutex>
 
 #include "isam/interno.h"
+#include "isam/lotto.h"
 #include "isam/rete.h"
 
 namespace isam::interno {
@@ -45,7 +47,7 @@ int IniziaScrittura(Stato& s, Connessione& c) {
 namespace {
 
 
-int Lotto(int h, int azione) {
+int SulLotto(int h, int azione) {
     ConsegnaAvvisi consegna;
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
@@ -145,8 +147,50 @@ bool LottoComuneAperto() {
     return s.lottoComune;
 }
 
-int InizioLotto(int h) { return Lotto(h, 0); }
-int ConfermaLotto(int h) { return Lotto(h, 1); }
-int AnnullaLotto(int h) { return Lotto(h, 2); }
+int InizioLotto(int h) { return SulLotto(h, 0); }
+int ConfermaLotto(int h) { return SulLotto(h, 1); }
+int AnnullaLotto(int h) { return SulLotto(h, 2); }
+
+Lotto::Lotto(int h) : h_(h), aperto_(InizioLotto(h) == 0) {}
+
+Lotto::~Lotto() {
+    if (!aperto_) return;
+    const int e = t_errno;
+    AnnullaLotto(h_);
+    t_errno = e;
+}
+
+int Lotto::Conferma() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return ConfermaLotto(h_);
+}
+
+int Lotto::Annulla() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return AnnullaLotto(h_);
+}
+
+LottoComune::LottoComune() : aperto_(InizioLottoComune() == 0) {}
+
+LottoComune::~LottoComune() {
+    if (!aperto_) return;
+    const int e = t_errno;
+    AnnullaLottoComune();
+    t_errno = e;
+}
+
+int LottoComune::Conferma() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return ConfermaLottoComune();
+}
+
+int LottoComune::Annulla() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return AnnullaLottoComune();
+}
 
 }  // namespace isam
