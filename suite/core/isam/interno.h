@@ -30,7 +30,8 @@
 //   gruppi.cpp       groups of reads and their read transactions, batches of groups
 //   sommari.cpp      summaries of the beginnings of keys (ForseHaRecord)
 //   scritture.cpp    writes
-//   lotti.cpp        the write transactions: single writes, one archive's batch, the common batch
+//   lotti.cpp        the write transactions: single writes, one archive's batch, the common batch,
+//                    and the guards of both batches (lotto.h)
 //   conferma.cpp     the common batch's commit over several archives, through the journal
 //   sospesi.cpp      the marks of a batch in doubt, and settling such a batch
 #include <sqlite3.h>
