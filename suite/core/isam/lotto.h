@@ -24,6 +24,8 @@ public:
     ~Lotto();
     Lotto(const Lotto&) = delete;
     Lotto& operator=(const Lotto&) = delete;
+    // Moved, the batch goes with the guard: the one moved from holds none.
+    Lotto(Lotto&& o) noexcept : h_(o.h_), aperto_(o.aperto_) { o.aperto_ = false; }
 
     bool Aperto() const { return aperto_; }
     int Conferma();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "isam/lotto.h"
 #include "isam_fixture.h"
@@ -58,6 +59,15 @@ TEST_F(GuardiaLotto, UnBatchDiUnArchivioSiAnnullaSenzaConfermaESiTieneConfermato
     // Outside the guard each write is committed at once again.
     ASSERT_EQ(isamwa(h, Rec("DDD", 1).c_str()), 0);
     EXPECT_EQ(isam::ConfermaLotto(h), -1);
+    {
+        isam::Lotto primo(h);
+        ASSERT_EQ(isamwa(h, Rec("EEE", 1).c_str()), 0);
+        isam::Lotto secondo(std::move(primo));  // the batch goes with the guard moved to
+        EXPECT_FALSE(primo.Aperto());
+        EXPECT_EQ(primo.Conferma(), -1);
+        EXPECT_TRUE(secondo.Aperto());
+    }
+    EXPECT_EQ(Conta(h), 2u);
     isamcl(h);
 }
 
