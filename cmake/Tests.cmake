@@ -1,6 +1,6 @@
 # redditi_add_tests(<target> <folder> LIBS <libs...>)
 # One GoogleTest executable per folder's tests/; every test case is registered with CTest so
-# that `ctest -j` runs them in parallel.
+# that `ctest -j` runs them in parallel. It links the test-support library (test_support/).
 function(redditi_add_tests target folder)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${folder}/tests/*.cpp)
@@ -8,7 +8,7 @@ function(redditi_add_tests target folder)
     return()
   endif()
   add_executable(${target} ${_src})
-  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target} PRIVATE
     REDDITI_DATA_DIR="${REDDITI_DATA_DIR}"
     REDDITI_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
@@ -34,8 +34,10 @@ endfunction()
 
 # redditi_registra_test(<target> [definitions...])
 # A test executable of windows or artefacts: the definitions given, the data, binary and artefacts
-# folders as compile definitions, and every test case registered with CTest.
+# folders as compile definitions, the test-support library linked, and every test case registered
+# with CTest.
 function(redditi_registra_test target)
+  target_link_libraries(${target} PRIVATE test_support)
   target_compile_definitions(${target} PRIVATE ${ARGN}
     REDDITI_DATA_DIR="${REDDITI_DATA_DIR}"
     REDDITI_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
