@@ -15,7 +15,7 @@
 // test's settings are the test's alone. Copies keep symbolic links as links (the root's ISA engine
 // points at the program built beside the tool).
 //
-// Part of the `test_support` library, which every test target links (cmake/Tests.cmake); the
+// Part of the `test_support` library, which every test program links (cmake/Tests.cmake); the
 // library knows where the tool is built and where the shipped data lie. The tool itself must be
 // built before the tests run: a test target that lays roots depends on `lay_data_root`.
 #include <filesystem>
