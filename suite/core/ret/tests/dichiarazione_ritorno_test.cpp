@@ -101,7 +101,7 @@ TEST_F(Ritorno, ApreUnDichiaranteDemoEDaDescrittoriRecordEStudio) {
     ASSERT_EQ(d.Procedure(1), d.Procedure("740QOV"));
     EXPECT_TRUE(d.Procedure("740QOV")->Attiva());
     EXPECT_FALSE(d.Procedure("740IR")->Attiva());
-    EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "X");
+    EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "");  // no delegation of his to redo
     EXPECT_EQ(d.Procedure("740QOV")->RecordProcedura(), g);
     EXPECT_EQ(d.Procedure("760USC"), nullptr);
     EXPECT_EQ(d.Procedure(0), nullptr);
@@ -322,3 +322,37 @@ TEST_F(Ritorno, ChildAppCartellaUtenteSegueRadiceNomeEDisco) {
 }
 
 }  // namespace
+
+// The delegation flag of the individual return follows the open declarant's F24 delegations: a
+// month whose flags ask for a payment to be imported again raises it; blank flags, another
+// declarant's month or no declarant open leave it as the dictionary has it (empty for a
+// procedure without the flag).
+TEST_F(Ritorno, IlFlagDelegaSegueLeDelegheDelDichiarante) {
+    auto delega = [](const char* cf, int mese, char varie, char varie2) {
+        Pds set;
+        ASSERT_TRUE(set.Load("deldel01")) << set.UltimoErrore();
+        ASSERT_GE(set.ApriArchivio(0), 0);
+        auto r = set.Record(0);
+        r->Clear();
+        r->Field("DLTR").SetValue("A");
+        r->Field("DLCOFI").SetValue(cf);
+        r->Field("DLANNO").SetValue(2023);
+        r->Field("DLMESE").SetValue(mese);
+        r->Field("VARIE_DIS").SetRawValue(std::string(1, varie));
+        r->Field("VARIE2_DIS").SetRawValue(std::string(1, varie2));
+        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
+    };
+    Dichiarazione d;
+    Apri740(d);
+    EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "X");  // no declarant open
+    long codice = 0;
+    ASSERT_TRUE(d.ApriDichiarante(Rossi, codice));
+    const auto flag = [&] { return d.Procedure("740QOV")->Flag("FLAG_DELEGA"); };
+    EXPECT_EQ(flag(), "");
+    delega(Rossi, 6, ' ', ' ');
+    delega("BNCLRA82C45F205Z", 6, static_cast<char>(0x01), ' ');
+    EXPECT_EQ(flag(), "");
+    delega(Rossi, 12, ' ', static_cast<char>(0x04));
+    EXPECT_EQ(flag(), "X");
+    EXPECT_EQ(d.Procedure("740IR")->Flag("FLAG_DELEGA"), "");
+}
