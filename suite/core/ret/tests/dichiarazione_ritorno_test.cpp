@@ -9,6 +9,7 @@
 #include "base/env.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
+#include "ret/tests/delega_prova.h"
 #include "isam/isam.h"
 #include "ret/childapp.h"
 
@@ -328,20 +329,6 @@ TEST_F(Ritorno, ChildAppCartellaUtenteSegueRadiceNomeEDisco) {
 // declarant's month or no declarant open leave it as the dictionary has it (empty for a
 // procedure without the flag).
 TEST_F(Ritorno, IlFlagDelegaSegueLeDelegheDelDichiarante) {
-    auto delega = [](const char* cf, int mese, char varie, char varie2) {
-        Pds set;
-        ASSERT_TRUE(set.Load("deldel01")) << set.UltimoErrore();
-        ASSERT_GE(set.ApriArchivio(0), 0);
-        auto r = set.Record(0);
-        r->Clear();
-        r->Field("DLTR").SetValue("A");
-        r->Field("DLCOFI").SetValue(cf);
-        r->Field("DLANNO").SetValue(2023);
-        r->Field("DLMESE").SetValue(mese);
-        r->Field("VARIE_DIS").SetRawValue(std::string(1, varie));
-        r->Field("VARIE2_DIS").SetRawValue(std::string(1, varie2));
-        ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
-    };
     Dichiarazione d;
     Apri740(d);
     EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "X");  // no declarant open
@@ -349,10 +336,10 @@ TEST_F(Ritorno, IlFlagDelegaSegueLeDelegheDelDichiarante) {
     ASSERT_TRUE(d.ApriDichiarante(Rossi, codice));
     const auto flag = [&] { return d.Procedure("740QOV")->Flag("FLAG_DELEGA"); };
     EXPECT_EQ(flag(), "");
-    delega(Rossi, 6, ' ', ' ');
-    delega("BNCLRA82C45F205Z", 6, static_cast<char>(0x01), ' ');
+    PosaDelegaProva(Rossi, 2023, 6, ' ', ' ');
+    PosaDelegaProva("BNCLRA82C45F205Z", 2023, 6, static_cast<char>(0x01));
     EXPECT_EQ(flag(), "");
-    delega(Rossi, 12, ' ', static_cast<char>(0x04));
+    PosaDelegaProva(Rossi, 2023, 12, ' ', static_cast<char>(0x04));
     EXPECT_EQ(flag(), "X");
     EXPECT_EQ(d.Procedure("740IR")->Flag("FLAG_DELEGA"), "");
 }
