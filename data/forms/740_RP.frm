@@ -4,7 +4,9 @@
 #   prospect records (the amount is then closed and computed), "N" when it is typed here.
 #   1000 marks the amounts the library computes (always closed); 11026 the ones it computes in
 #   automatic calculation and that open with "Calcoli manuali" set to "S"; 220 the figures taken
-#   from the other quadri.
+#   from the other quadri; 0 a figure typed here that no rule closes (the number of persons
+#   entitled of codes 12 and 45: the library counts their prospects into it while the row is
+#   detailed).
 FORM 740_RP
 TITOLO Quadro RP - Oneri e spese
 
@@ -88,7 +90,7 @@ CAMPO RPI1424 2000 RP8-RP13 cod. 47 Interessi
 CAMPO RPI1243 11026 RP8-RP13 cod. 11 Interessi nel limite dei redditi dei terreni
 CAMPO RPI1431 11026 RP8-RP13 cod. 47 Interessi nel limite dei redditi dei terreni
 CAMPO RPF1347 11000 RP8-RP13 cod. 12 prospetto per alunno (S/N)
-CAMPO RPN1348 1000 RP8-RP13 cod. 12 Numero degli aventi diritto
+CAMPO RPN1348 0 RP8-RP13 cod. 12 Numero degli aventi diritto
 CAMPO RPI1350 2000 RP8-RP13 cod. 12 Spese per istruzione diverse da quelle universitarie
 CAMPO RPF0139 11000 RP8-RP13 cod. 13 prospetto di dettaglio (S/N)
 CAMPO RPI0140 11207 RP8-RP13 cod. 13 Spese per istruzione universitaria
@@ -109,7 +111,7 @@ CAMPO RPF0743 11000 RP8-RP13 cod. 33 prospetto per figlio (S/N)
 CAMPO RPN0744 10050 RP8-RP13 cod. 33 Numero dei figli
 CAMPO REDASILI_IMP 10050 RP8-RP13 cod. 33 Spese per asili nido
 CAMPO RPF1305 11000 RP8-RP13 cod. 45 prospetto per ragazzo (S/N)
-CAMPO RPN1306 1000 RP8-RP13 cod. 45 Numero degli aventi diritto
+CAMPO RPN1306 0 RP8-RP13 cod. 45 Numero degli aventi diritto
 CAMPO REDIMPCONS_AFAM 2000 RP8-RP13 cod. 45 Spese per iscrizione a conservatori di musica e AFAM
 CAMPO RPI1250 1000 RP8-RP13 cod. 45 Spese nel limite di reddito
 

@@ -7,6 +7,7 @@
 #include "base/resolver.h"
 #include "com/colbus.h"
 #include "ret/dichiarazione.h"
+#include "tables/attivita/dati_lm.h"
 
 namespace {
 
@@ -35,13 +36,20 @@ bool PosaContabilitaDemo(std::string* errore) {
     }
     const std::string c = std::to_string(codice);
     std::ofstream out(*file);
-    out << "# La contabilità dimostrativa del collegamento contabile (quadro RU).\n"
+    out << "# La contabilità dimostrativa del collegamento contabile (quadri RU e LM).\n"
         << "QUADRO|" << rilascio::AnnoImposta << "|" << TipoModello740 << "|740_RU\n"
         << "RIGO|" << c << "|740_RU|RU0005003061|" << Descrizione("G6", "Credito d'imposta")
         << "|1500|740_RU_SEZ1|RU1CREDSPETTP2|1|\n"
         << "RIGO|" << c << "|740_RU|RU0005003021|" << Descrizione("24", "Credito d'imposta")
         << "|800|740_RU_SEZ1|RU1CREDSPETT|1|\n"
-        << "RIGO|" << c << "|740_RU|RU0130006083|Interconnessione|0|740_RU_SEZ4|RU4INTERCONBS21|2|0\n";
+        << "RIGO|" << c << "|740_RU|RU0130006083|Interconnessione|0|740_RU_SEZ4|RU4INTERCONBS21|2|0\n"
+        // Quadro LM (the flat-rate regime's accounting, key "740_CM"): a second activity of his
+        // section II module, with its positive components; the bus's dialog brings its code and
+        // amount into the amounts record (rows "LM" + row + column + module).
+        << "QUADRO|" << rilascio::AnnoImposta << "|" << TipoModello740 << "|740_CM\n"
+        << "RIGO|" << c << "|740_CM|LM0023003001|Componenti positivi|4800|740_CM_SEZ2|QCMTOTCOMPPOS2|1|\n"
+        << "VALORE|" << c << "|740_CM|230101|" << datilm::AttivitaSenzaStudio << "\n"
+        << "VALORE|" << c << "|740_CM|230301|4800\n";
     out.close();
     if (!out) {
         if (errore) *errore = "scrittura di " + file->string() + " non riuscita";

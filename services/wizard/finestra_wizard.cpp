@@ -210,6 +210,13 @@ QWidget* FinestraWizard::CreaPagina2() {
         });
         connect(in, &suite::ui::KelControlloBase::KelAzione, this,
                 [this](int idx, const QString& a) { logica_.TastoLimite(idx, a.toStdString()); });
+        // Entered, a limit's text is selected: what the user types replaces the value that
+        // leaving the other limit copied in, whether he comes by Tab or by a click.
+        connect(in, &suite::ui::KelControlloBase::GotFocus, in, [in](int) {
+            QTimer::singleShot(0, in, [in] {
+                if (in->Editor()->hasFocus()) in->Editor()->selectAll();
+            });
+        });
     }
     for (int i : {0, 2, 1, 3}) g->addWidget(siLimite_[static_cast<size_t>(i)]);
     lv->addWidget(fraSel1);

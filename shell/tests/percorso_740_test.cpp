@@ -3,7 +3,9 @@
 // RP, quadro RN computed from them, the yearly limit of a school fee, quadro CR. The expected
 // figures are worked out apart from the engines, from the 2022 rules.
 #include <QComboBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include <cstring>
 
@@ -147,6 +149,77 @@ TEST_F(Percorso740, IProspettiDiRP26DiconoCosaContengono) {
     Fotografa(*rp, "percorso_rp26_codice_8.png");
     RispostaModale no([](QDialog& d) { d.reject(); });
     rp->window()->close();
+}
+
+// The school fee typed as the user does with the mouse: the number of pupils can be typed, and
+// one click away from the amount over the limit brings its warning at once (the click lands on
+// a field the user may enter). Saved and opened again, both stay.
+TEST_F(Percorso740, LaRettaScolasticaConIlNumeroDegliAlunniEUnSoloClic) {
+    ApriRossi();
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    messaggi_->Pulisci();
+    DigitaCampo(*rp, "RPN1348", QStringLiteral("2"));
+    EXPECT_EQ(rp->TestoMostrato("RPN1348").toStdString(), "2");
+    QLineEdit* importo = rp->Editor("RPI1350");
+    QLineEdit* alunni = rp->Editor("RPN1348");
+    ASSERT_TRUE(importo && alunni);
+    MostraPaginaDi(*rp, importo);
+    QTest::mouseClick(importo, Qt::LeftButton);
+    QTest::keyClick(importo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(importo, QStringLiteral("1000"));
+    QTest::mouseClick(alunni, Qt::LeftButton);
+    Attendi();
+    ASSERT_EQ(messaggi_->Testi().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_NE(messaggi_->Testi()[0].find("per ciascun avente diritto"), std::string::npos) << messaggi_->Testi()[0];
+    EXPECT_EQ(rp->TestoMostrato("RPI1350").toStdString(), "800,00");
+    EXPECT_TRUE(alunni->hasFocus());
+    Fotografa(*rp, "percorso_rp_alunni.png");
+    messaggi_->Pulisci();
+    Registra(rp);
+    rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->TestoMostrato("RPN1348").toStdString(), "2");
+    EXPECT_EQ(rp->TestoMostrato("RPI1350").toStdString(), "800,00");
+}
+
+// The detail of RP1 col. 2 chosen from the list of kinds without setting its switch first: its
+// page shows the rows to type, and once saved the row is the detail's total, its switch "S",
+// in the window and in the archive.
+TEST_F(Percorso740, IlDettaglioDiRP1MostraLeRigheEAccendeIlProspetto) {
+    ApriRossi();
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->Motore().Testo("RPF0025"), "N");
+    ASSERT_NO_FATAL_FAILURE(ScegliTipo(*rp, QStringLiteral("RP1 col. 2 Spese sanitarie: dettaglio")));
+    ASSERT_TRUE(rp->Motore().InProspetto());
+    QTabWidget* pagine = rp->Pagine();
+    ASSERT_EQ(pagine->count(), 1);
+    EXPECT_EQ(pagine->tabText(0), QStringLiteral("RP1 dettaglio"));
+    auto* aggiungi = pagine->currentWidget()->findChild<QPushButton*>(QStringLiteral("AggiungiRiga"));
+    ASSERT_NE(aggiungi, nullptr);
+    EXPECT_TRUE(aggiungi->isVisible());
+    QTest::mouseClick(aggiungi, Qt::LeftButton);
+    Attendi();
+    QLineEdit* riga = rp->EditorRiga(1, "RRIMPORTO");
+    ASSERT_NE(riga, nullptr);
+    EXPECT_TRUE(riga->isVisible());
+    QTest::mouseClick(riga, Qt::LeftButton);
+    QTest::keyClicks(riga, QStringLiteral("600"));
+    QTest::keyClick(riga, Qt::Key_Tab);
+    Attendi();
+    Fotografa(*rp, "percorso_rp1_dettaglio.png");
+    Attiva(*rp);
+    QTest::keyClick(rp, Qt::Key_F10);
+    Attendi(10);
+    ASSERT_FALSE(rp->Motore().InProspetto()) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(rp->Motore().Testo("RPF0025"), "S");
+    EXPECT_EQ(rp->TestoMostrato("RPI0026").toStdString(), "600,00");
+    Registra(rp);
+    rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->Motore().Testo("RPF0025"), "S");
+    EXPECT_EQ(rp->TestoMostrato("RPI0026").toStdString(), "600,00");
 }
 
 TEST_F(Percorso740, IlQuadroCRSiApreEITotaliSeguonoLImportoDigitato) {

@@ -95,6 +95,40 @@ TEST_F(Navigazione740, DaRossiAlSuccessivoEIndietro) {
     EXPECT_TRUE(Grigi());
 }
 
+// Stepped through every demo declarant, the chooser's "DELEGHE DA RIELABORARE" link shows only for
+// VERDI, the one with F24 months to import again; clicked there, it lists them.
+TEST_F(Navigazione740, LeDelegheDaRielaborareSoloPerVerdi) {
+    AvviaInPrimoPiano(1280, 900);
+    ScegliDichiarante(QStringLiteral("VERDI"), kVerdi);
+    Attendi(10);
+    auto etichetta = [&] {
+        auto* e = f_->sq ? f_->sq->Etichette().Item("U_DELEGA_DA_ELAB") : nullptr;
+        return e ? e->Caption() : std::string("<assente>");
+    };
+    std::vector<std::string> visti;
+    for (std::string ultimo;;) {
+        const std::string cf = CodiceFiscaleAperto();
+        if (cf == ultimo) break;
+        visti.push_back(cf + "|" + etichetta());
+        if (cf == kVerdi) Fotografa(*f_, "percorso_deleghe_verdi.png");
+        ultimo = cf;
+        if (!Bottone("Next")->isEnabled()) break;
+        Clic("Next");
+    }
+    ASSERT_GE(visti.size(), 3u);
+    for (const std::string& v : visti)
+        EXPECT_EQ(v, v.starts_with(kVerdi) ? std::string(kVerdi) + "|DELEGHE DA RIELABORARE" : v.substr(0, 16) + "|");
+    Clic("First");
+    ASSERT_EQ(CodiceFiscaleAperto(), kVerdi);
+    std::vector<std::string> titoli;
+    RispostaModale risposta([&](QDialog& d) {
+        titoli.push_back(d.windowTitle().toStdString());
+        d.reject();
+    });
+    f_->sq_InfoLinkClick("U_DELEGA_DA_ELAB");
+    EXPECT_EQ(titoli, std::vector<std::string>{"Scadenze da rielaborare"});
+}
+
 // A quadro open in front: the buttons are the quadro's; the menu's step is refused naming the
 // quadro, and the declarant stays.
 TEST_F(Navigazione740, ConUnQuadroApertoNonSiCambiaDichiarante) {

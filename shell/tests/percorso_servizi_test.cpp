@@ -127,6 +127,45 @@ protected:
     std::string titoloWizard_;
 };
 
+// The limits typed as a user types them, without selecting anything: "1" in the first, Tab, and
+// "8" in the second, which leaving the first has filled with 1: the 8 replaces it (never "81"),
+// as it does when the user clicks into the second limit again.
+TEST_F(PercorsoServizi, TheUpperLimitTypedOnEntryReplacesTheCopiedLowerOne) {
+    std::vector<std::string> visti;
+    RispostaModale::Azione limiti = [&](QDialog& d) {
+        auto* w = qobject_cast<wizard::FinestraWizard*>(&d);
+        if (!w) {
+            if (!qobject_cast<lavori::FinestraScelta*>(&d)) d.reject();
+            return;
+        }
+        QTest::mouseClick(w->Pulsante(1), Qt::LeftButton);
+        Attendi();
+        ASSERT_TRUE(w->Limite(0) && w->Limite(0)->isVisible());
+        QLineEdit* da = w->Limite(0)->Editor();
+        QLineEdit* a = w->Limite(1)->Editor();
+        QTest::mouseClick(da, Qt::LeftButton);
+        QTest::keyClicks(da, QStringLiteral("1"));
+        QTest::keyClick(da, Qt::Key_Tab);
+        Attendi();
+        visti.push_back(a->text().trimmed().toStdString());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+        visti.push_back(a->text().trimmed().toStdString());
+        QTest::mouseClick(da, Qt::LeftButton);
+        Attendi();
+        QTest::mouseClick(a, Qt::LeftButton);
+        Attendi();
+        QTest::keyClicks(a, QStringLiteral("9"));
+        visti.push_back(a->text().trimmed().toStdString());
+        QTest::keyClick(a, Qt::Key_Tab);
+        Attendi();
+        Fotografa(*w, "percorso_servizi_limite_superiore.png");
+        QTest::mouseClick(w->Pulsante(1), Qt::LeftButton);
+    };
+    ASSERT_TRUE(ClicMenu(kServizi, QStringLiteral("Quadri RH, RU e RS automatici"), limiti));
+    EXPECT_EQ(visti, (std::vector<std::string>{"1", "8", "9"}));
+    if (lavori::FinestraScelta* w = FinestraPercorso()) ChiudiPercorso(*w);
+}
+
 // Limits by code 1 to 8 take VERDI (3), ROSSI (7) and BIANCHI (8). The library has no work of its
 // own behind the job here, and the window says so of each declarant; the run is complete.
 TEST_F(PercorsoServizi, TheAutomaticQuadriRunOverThreeDeclarantsShowsTheWalkAndItsReport) {

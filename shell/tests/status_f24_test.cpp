@@ -8,6 +8,7 @@
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "records/descrittore.h"
+#include "ret/tests/delega_prova.h"
 #include "risposta_modale.h"
 #include "sessione_fixture.h"
 #include "status_f24.h"
@@ -44,20 +45,7 @@ void PosaAnagraficaDeleghe(std::initializer_list<const char*> codici) {
 }
 
 // The month's delegation with its two flag bytes, stored raw (a flag byte is no text).
-void Delega(int anno, int mese, char varie, char varie2 = ' ') {
-    Pds set;
-    ASSERT_TRUE(set.Load("deldel01")) << set.UltimoErrore();
-    ASSERT_GE(set.ApriArchivio(0), 0);
-    auto r = set.Record(0);
-    r->Clear();
-    r->Field("DLTR").SetValue("A");
-    r->Field("DLCOFI").SetValue(kRossi);
-    r->Field("DLANNO").SetValue(anno);
-    r->Field("DLMESE").SetValue(mese);
-    r->Field("VARIE_DIS").SetRawValue(std::string(1, varie));
-    r->Field("VARIE2_DIS").SetRawValue(std::string(1, varie2));
-    ASSERT_EQ(r->Save(1), 0) << r->Iserrno();
-}
+void Delega(int anno, int mese, char varie, char varie2 = ' ') { PosaDelegaProva(kRossi, anno, mese, varie, varie2); }
 
 using Riga = frmStatusDisattivazioneF24::Riga;
 using Tipo = frmStatusDisattivazioneF24::TipoRiga;

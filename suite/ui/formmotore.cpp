@@ -781,12 +781,29 @@ void FinestraMotore::CostruisciRighe() {
     if (!r.tipo.HaRighe()) return;
     const int n = motore_.Righe();
     righeCostruite_ = n;
-    auto* area = new QScrollArea(pagine_);
-    area->setObjectName(QStringLiteral("PaginaRighe"));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    auto* dentro = new QWidget(area);
+    // A kind whose one page only titles its rows shows the rows on that page, under the title,
+    // rather than an empty page beside a page of rows.
+    QGridLayout* titolo = nullptr;
+    if (pagine_->count() == 1)
+        if (auto* a = qobject_cast<QScrollArea*>(pagine_->widget(0)); a && a->widget())
+            if (a->widget()->findChildren<QLineEdit*>().isEmpty()) titolo = qobject_cast<QGridLayout*>(a->widget()->layout());
+    QScrollArea* area = nullptr;
+    QWidget* dentro = nullptr;
+    if (titolo) {
+        dentro = new QWidget;
+        const int riga = titolo->rowCount();
+        for (int i = 0; i < riga; ++i) titolo->setRowStretch(i, 0);
+        titolo->addWidget(dentro, riga, 0, 1, 3);
+        titolo->setRowStretch(riga + 1, 1);
+    } else {
+        area = new QScrollArea(pagine_);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        dentro = new QWidget(area);
+    }
+    dentro->setObjectName(QStringLiteral("PaginaRighe"));
     auto* v = new QVBoxLayout(dentro);
+    if (titolo) v->setContentsMargins(0, 0, 0, 0);
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     auto intestazione = [](const QString& testo) {
@@ -828,7 +845,7 @@ void FinestraMotore::CostruisciRighe() {
     }
     bottoni->addStretch(1);
     v->addLayout(bottoni);
-    v->addStretch(1);
+    if (!titolo) v->addStretch(1);
     connect(aggiungi, &QPushButton::clicked, this, [this] { Frontiera(windowTitle().toStdString(), [&] { AggiungiRiga(); }); });
     connect(elimina, &QPushButton::clicked, this, [this] {
         Frontiera(windowTitle().toStdString(), [&] {
@@ -837,6 +854,7 @@ void FinestraMotore::CostruisciRighe() {
             EliminaRiga(x && x->riga > 0 ? x->riga : motore_.Righe());
         });
     });
+    if (!area) return;
     area->setWidget(dentro);
     pagine_->addTab(area, QStringLiteral("Righe"));
 }

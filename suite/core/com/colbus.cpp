@@ -6,6 +6,7 @@
 
 #include "base/resolver.h"
 #include "com/registro.h"
+#include "records/records.h"
 
 namespace {
 
@@ -40,8 +41,15 @@ struct ContabilitaRadice {
         std::string chiave;
         RigoContabile rigo;
     };
+    struct ValoreCampo {
+        long dichiarante = 0;
+        std::string chiave;
+        std::string campo;
+        std::string valore;
+    };
     std::vector<Quadro> quadri;
     std::vector<Rigo> righi;
+    std::vector<ValoreCampo> valori;
 
     static ContabilitaRadice Leggi() {
         ContabilitaRadice c;
@@ -71,6 +79,13 @@ struct ContabilitaRadice {
                 r.rigo.MacroF = f[7];
                 r.rigo.Value = f[9];
                 c.righi.push_back(std::move(r));
+            } else if (f[0] == "VALORE" && f.size() == 5) {
+                ValoreCampo v;
+                if (!Numero(f[1], v.dichiarante) || f[3].empty()) continue;
+                v.chiave = f[2];
+                v.campo = f[3];
+                v.valore = f[4];
+                c.valori.push_back(std::move(v));
             }
         }
         return c;
@@ -163,8 +178,14 @@ cColBus::cColBus() : elab_(std::make_shared<cElabUnico>()) {
 
 bool cColBus::Show() {
     Registra({"Show"});
-    if (!ContabilitaRadice::Leggi().Righi(CodiceDichiarante, KeyQuadro).empty()) return true;
-    return suite::StatoBus().esitoShow;
+    const ContabilitaRadice c = ContabilitaRadice::Leggi();
+    if (c.Righi(CodiceDichiarante, KeyQuadro).empty()) return suite::StatoBus().esitoShow;
+    for (const auto& v : c.valori) {
+        if (v.dichiarante != CodiceDichiarante || v.chiave != KeyQuadro) continue;
+        for (const auto& r : elab_->RecordS())
+            if (Field* f = r ? r->Fields().Trova(v.campo) : nullptr) f->SetValue(v.valore);
+    }
+    return true;
 }
 
 bool cColBus::IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {
@@ -175,6 +196,7 @@ bool cColBus::IsQuadroAbilitato(int nAnno, int nTipoModello, const std::string& 
 
 bool cColBus::IsRipresaAbilitata(int nAnno, int nTipoModello, const std::string& sChiaveQuadro) {
     Registra({"IsRipresaAbilitata", N(nAnno), N(nTipoModello), sChiaveQuadro});
+    if (ContabilitaRadice::Leggi().Abilitato(nAnno, nTipoModello, sChiaveQuadro)) return true;
     return suite::StatoBus().quadroAbilitato;
 }
 

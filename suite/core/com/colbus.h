@@ -12,8 +12,11 @@
 // starting with "#" and empty lines skipped):
 //   QUADRO|<year>|<model flag>|<quadro key>        the accounting feeds that quadro
 //   RIGO|<declarant code>|<quadro key>|<Key>|<Descrizione>|<importo>|<keysezione>|<MacroF>|<TipoCampo>|<Value>
-// A QUADRO line makes IsQuadroAbilitato answer True for it; a declarant with RIGO lines of the
-// quadro key has his rows in Quadri and GetModello, and Show answers True for him. Where the file
+//   VALORE|<declarant code>|<quadro key>|<field>|<value>
+// A QUADRO line makes IsQuadroAbilitato and IsRipresaAbilitata answer True for it; a declarant
+// with RIGO lines of the quadro key has his rows in Quadri and GetModello, and Show answers True
+// for him; Show then writes each of his VALORE lines of the bus's quadro into that field of every
+// record registered with ElabUnico that has it (what the bus's carry-over dialog brings). Where the file
 // says nothing (no file, another quadro or declarant) StatoColBus answers as before.
 #include <memory>
 #include <optional>

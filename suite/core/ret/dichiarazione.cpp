@@ -424,12 +424,51 @@ RegistroQuadro* DescrittoreQuadro::Reg(int indice) {
 
 // ---- ProceduraDichiarazione --------------------------------------------------------------------
 
+namespace {
+
+// Whether the F24 delegations ("deldel01", archive 0, keyed by kind "A", tax code, year and month)
+// hold a month of the declarant with payments to import again: a flag byte of VARIE_DIS or
+// VARIE2_DIS, or the text of CED730_DA_IMP, that the delegation procedure set.
+bool DelegheDaRielaborare(const std::string& cf) {
+    if (cf.empty()) return false;
+    std::string err;
+    auto d = CaricaSet("deldel01", err);
+    if (!d || !d->Layout(0)) return false;
+    Maniglia h(ApriArchivio(*d, d->Layout(0)->archivio, false, false, false));
+    if (h.h() < 0 || isamkey(h.h(), 0) != 0) return false;
+    ::Record r(d, 0);
+    r.Clear();
+    r.Field("DLTR").SetValue("A");
+    r.Field("DLCOFI").SetValue(cf);
+    r.Field("DLANNO").SetValue(0);
+    r.Field("DLMESE").SetValue(0);
+    const std::string chiave = r.Field("DLCOFI").RawValue();
+    std::string img = r.buffer();
+    img.resize(static_cast<std::size_t>(std::max<int>(static_cast<int>(img.size()), isam::LunghezzaRecord(h.h()))), ' ');
+    auto impostato = [](const std::string& v) {
+        return v.find_first_not_of(std::string(" \0", 2)) != std::string::npos;
+    };
+    for (int st = isamrg(h.h(), img.data(), 0); st == 0; st = isamrn(h.h(), img.data(), 0)) {
+        r.setBuffer(img);
+        if (r.Field("DLTR").RawValue() != "A" || r.Field("DLCOFI").RawValue() != chiave) break;
+        if (impostato(r.Field("VARIE_DIS").RawValue()) || impostato(r.Field("VARIE2_DIS").RawValue()) ||
+            impostato(r.Field("CED730_DA_IMP").RawValue()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 const std::string& ProceduraDichiarazione::Flag(std::string_view nome) const {
     static const std::string vuoto;
     std::string n(nome);
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (n == "FLAG_DELEGA") return def_->flagDelega;
-    return vuoto;
+    if (n != "FLAG_DELEGA" || def_->flagDelega.empty()) return vuoto;
+    // The flag follows the open declarant's delegations: the dictionary's text while they hold a
+    // month to import again, else empty; with no declarant open, the dictionary's.
+    if (!dich_->DichiaranteAperto()) return def_->flagDelega;
+    return DelegheDaRielaborare(dich_->dichiarante_.CodiceFiscale()) ? def_->flagDelega : vuoto;
 }
 
 std::shared_ptr<::Record> ProceduraDichiarazione::RecordProcedura() const {

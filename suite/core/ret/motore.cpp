@@ -695,6 +695,18 @@ EsitoRegistrazione MotoreForm::Registra() {
         for (int n = 1; n <= Righe(); ++n) nuove.push_back(RigaDelBuffer(n));
         if (!SostituisciRighe(nuove)) return EsitoRegistrazione::ErroreScrittura;
     }
+    // A prospect saved details its row: the row's one-character switch in the main record says
+    // so ("S"), so that the computations take the row as the total of its prospects rather than
+    // leave the detail typed and uncounted.
+    if (prospetto) {
+        const int pos = Posizione();
+        if (pos >= 0 && pos < static_cast<int>(principale_.size()) && !risolti_.empty())
+            for (const CampoDescrittore& c : risolti_.front().layout.campi)
+                if (c.offset == pos && c.dimensione == 1 && c.tipo == 0) {
+                    if (principale_[static_cast<size_t>(pos)] != 'S') principale_[static_cast<size_t>(pos)] = 'S';
+                    break;
+                }
+    }
     bool scritto = false;
     if (auto reg = prospetto ? hook_.RegistrazioneProspetto : hook_.Registrazione) {
         traccia_.push_back(prospetto ? "RegistrazioneProspetto" : "Registrazione");

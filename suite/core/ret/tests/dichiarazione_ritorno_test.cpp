@@ -9,6 +9,7 @@
 #include "base/env.h"
 #include "base/errore.h"
 #include "dichiarazione_fixture.h"
+#include "ret/tests/delega_prova.h"
 #include "isam/isam.h"
 #include "ret/childapp.h"
 
@@ -101,7 +102,7 @@ TEST_F(Ritorno, ApreUnDichiaranteDemoEDaDescrittoriRecordEStudio) {
     ASSERT_EQ(d.Procedure(1), d.Procedure("740QOV"));
     EXPECT_TRUE(d.Procedure("740QOV")->Attiva());
     EXPECT_FALSE(d.Procedure("740IR")->Attiva());
-    EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "X");
+    EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "");  // no delegation of his to redo
     EXPECT_EQ(d.Procedure("740QOV")->RecordProcedura(), g);
     EXPECT_EQ(d.Procedure("760USC"), nullptr);
     EXPECT_EQ(d.Procedure(0), nullptr);
@@ -322,3 +323,23 @@ TEST_F(Ritorno, ChildAppCartellaUtenteSegueRadiceNomeEDisco) {
 }
 
 }  // namespace
+
+// The delegation flag of the individual return follows the open declarant's F24 delegations: a
+// month whose flags ask for a payment to be imported again raises it; blank flags, another
+// declarant's month or no declarant open leave it as the dictionary has it (empty for a
+// procedure without the flag).
+TEST_F(Ritorno, IlFlagDelegaSegueLeDelegheDelDichiarante) {
+    Dichiarazione d;
+    Apri740(d);
+    EXPECT_EQ(d.Procedure("740QOV")->Flag("FLAG_DELEGA"), "X");  // no declarant open
+    long codice = 0;
+    ASSERT_TRUE(d.ApriDichiarante(Rossi, codice));
+    const auto flag = [&] { return d.Procedure("740QOV")->Flag("FLAG_DELEGA"); };
+    EXPECT_EQ(flag(), "");
+    PosaDelegaProva(Rossi, 2023, 6, ' ', ' ');
+    PosaDelegaProva("BNCLRA82C45F205Z", 2023, 6, static_cast<char>(0x01));
+    EXPECT_EQ(flag(), "");
+    PosaDelegaProva(Rossi, 2023, 12, ' ', static_cast<char>(0x04));
+    EXPECT_EQ(flag(), "X");
+    EXPECT_EQ(d.Procedure("740IR")->Flag("FLAG_DELEGA"), "");
+}
