@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
+#include "isa/sheet/schedaisa.h"
 #include "ui/frontiera.h"
 #include "isa_controls/ospite.h"
 #include "isa_controls/quadri.h"
@@ -148,7 +149,15 @@ private:
             const std::string cf = d && d->DichiaranteAperto() ? d->Dichiarante().CodiceFiscale() : std::string();
             // The shell's container, which the quadro's host was given: the sheet window that
             // "Compila" opens takes its return and declarant from it.
-            stato_->Init(cf, static_cast<std::int16_t>(codice_), 0, f_.Contenitore(), d);
+            try {
+                stato_->Init(cf, static_cast<std::int16_t>(codice_), 0, f_.Contenitore(), d);
+            } catch (const Errore& e) {
+                if (e.Numero() != ErroreTracciatoIsaMancante) throw;
+                // The activity's ISA sheet cannot be made in this program: the quadro opens all the
+                // same, its box without a sheet, and the box's list says why.
+                log_->AddMessaggio(3, QString::fromStdString(e.Descrizione()));
+                log_->SynchMessages();
+            }
             immagine_ = Immagine(stato_->schedaisa().get());
         });
         dentro_ = false;

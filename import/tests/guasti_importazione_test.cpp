@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "import/credimpte.h"
+#include "import/rapporto.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import/testo.h"
 #include "importazione_mappa_prova.h"
@@ -21,6 +22,7 @@
 #include "motore_fixture.h"
 #include "services/servizisuite.h"
 #include "telem/tests/telematico_prova.h"
+#include "xml_fronte_righi.h"
 
 namespace {
 
@@ -114,46 +116,26 @@ void UccisioniACaso(const Modello& m, int dichiarazioni, Importa importa, Stato 
 
 // ---- XML: a frontispiece archive and a numbered rows archive --------------------------------------
 
-constexpr int kRighi = 3;
+using prova_xml::kRighi;
 
 class GuastiXml : public MotoreProva {
 protected:
     void SetUp() override {
         MotoreProva::SetUp();
-        const std::string p = "\xA7";  // the map's path separator, CP1252
-        PreparaMappaXml("xmlguasti", {
-                 std::string("DESCRITTORE: IMPXML"),
-                 std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
-                 std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
-                 "Fornitura" + p + "@",
-                 "Fornitura$Dichiarazione" + p + "@",
-                 "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
-                 "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
-                 "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
-                 "Fornitura$Dichiarazione$Righi" + p + "@A2",
-                 "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
-                 "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
-                 "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
-        });
+        PreparaMappaXml("xmlguasti", prova_xml::MappaFronteRighi());
         modello.radice = radice;
         modello.Salva();
     }
 
     // A file of the declarations, each with its frontispiece and kRighi rows.
     std::string FileXml(const std::string& nome, const std::vector<int>& dichiarazioni) {
-        std::string x;
+        std::vector<std::string> codici, cognomi;
         for (int i : dichiarazioni) {
-            x += "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + Cf(i) +
-                 "</CodiceFiscale><Cognome>ROSSI" + std::to_string(i) + "</Cognome></Frontespizio><Righi>";
-            for (int r = 1; r <= kRighi; ++r)
-                x += "<Rigo><Importo>" + std::to_string(r) + "00,00</Importo><Descrizione>R" + std::to_string(r) +
-                     "</Descrizione></Rigo>";
-            x += "</Righi></Dichiarazione>";
+            codici.push_back(Cf(i));
+            cognomi.push_back("ROSSI" + std::to_string(i));
         }
         const auto p = cartella / "tele" / nome;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Fornitura>" << x
-                                           << "</Fornitura>\n";
+        prova_xml::ScriviFileFronteRighi(p, codici, cognomi);
         return p.string();
     }
 
@@ -217,6 +199,39 @@ TEST_F(GuastiXml, AFullDiskAtEachWriteOfTheImportDropsTheDeclarationItMetWholeAn
                 k - 2, segnalati);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(detto) << "nessun messaggio dice che il disco è pieno";
+}
+
+TEST_F(GuastiXml, AFullDiskIsOneMessageForTheRunEveryDeclarationALineAndARerunImportsThemAll) {
+    constexpr int n = 20;
+    std::vector<int> tutte;
+    for (int i = 0; i < n; ++i) tutte.push_back(i);
+    const std::string file = FileXml("dich.xml", tutte);
+    modello.Ripristina();
+    messaggi->Pulisci();
+    // Every write that would make a file longer fails, from the first.
+    guasti::Imposta(guasti::Modo::Pieno, 1);
+    Esegui({file});
+    guasti::Togli();
+    int pieno = 0;
+    for (const auto& t : Testi())
+        if (t.find("Disco pieno") != std::string::npos) ++pieno;
+    EXPECT_EQ(pieno, 1) << ::testing::PrintToString(Testi());
+    // Each declaration has its outcome and a line of why it was not stored.
+    const auto riepiloghi = importazione::RiepiloghiDichiarazioni();
+    ASSERT_EQ(riepiloghi.size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(riepiloghi[static_cast<size_t>(i)].esito, importazione::EsitoDichiarazione::NonImportata) << i;
+        EXPECT_EQ(Stato(i), Esito::Assente) << i;
+        bool detta = false;
+        for (const auto& r : importazione::RigheRapporto())
+            if (r.dichiarazione == Cf(i) && r.Testo().find("Disco pieno") != std::string::npos) detta = true;
+        EXPECT_TRUE(detta) << i;
+    }
+    // With room again, the same run imports them all.
+    messaggi->Pulisci();
+    Esegui({file});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    for (int i = 0; i < n; ++i) EXPECT_EQ(Stato(i), Esito::Intera) << i;
 }
 
 // ---- telematic: quadro RB of the individual return, a building and its lease -----------------------

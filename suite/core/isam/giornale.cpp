@@ -11,9 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
+#include "isam/attesa.h"
 #include "isam/isam.h"
+#include "isam/pagina.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +25,8 @@ namespace isam::giornale {
 namespace {
 
 constexpr char kMagia[8] = {'R', 'E', 'D', 'L', 'O', 'T', 'T', 'O'};
-constexpr uint32_t kVersione = 1;
+constexpr uint32_t kVersione = 2;          // written; 1 (absolute database paths) is still read
+constexpr uint32_t kVersioneAssoluta = 1;
 constexpr int kLunghezzaIntestazione = 64;
 constexpr int64_t kIntestazioni[2] = {0, 512};  // the two header copies
 constexpr int64_t kInizioCorpo = 4096;
@@ -95,6 +99,10 @@ struct Lettore {
     std::string_view b;
     size_t p = 0;
     bool buono = true;
+    uint8_t U8() {
+        if (!buono || b.size() - p < 1) return buono = false, 0;
+        return static_cast<uint8_t>(b[p++]);
+    }
     uint32_t U32() {
         if (!buono || b.size() - p < 4) return buono = false, 0;
         uint32_t v = Leggi32At(b.data() + p);
@@ -173,52 +181,117 @@ int LeggiPezzi(sqlite3_file* f, std::string& b, int64_t posto) {
 }  // namespace
 
 fs::path Cartella(const fs::path& radice) { return radice / ".lotti"; }
+fs::path CartellaDanneggiati(const fs::path& radice) { return Cartella(radice) / "danneggiati"; }
+
+bool DentroLaRadice(const fs::path& file, const fs::path& radice) {
+    std::error_code ec;
+    const fs::path f = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    const fs::path r = fs::weakly_canonical(radice, ec);
+    return !ec && pagina::Sotto(f.string(), r.string());
+}
+
+bool CartellaDentro(const fs::path& cartella, const fs::path& radice) {
+    struct stat st {};
+    if (::lstat(cartella.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    return DentroLaRadice(cartella, radice);
+}
 
 namespace {
 // The length of an image in the body.
 size_t LunghezzaImmagine(const Immagine& i) { return 1 + (i.presente ? 4 + i.dati.size() : 0); }
+
+// A database's name in the body: its root and its path relative to it; false under neither root.
+bool NomeRelativo(const std::string& db, const Radici& r, uint8_t& radice, std::string& nome) {
+    nome = pagina::Relativo(db, r.propria);
+    radice = 0;
+    if (nome.empty() && !r.precedente.empty()) {
+        nome = pagina::Relativo(db, r.precedente);
+        radice = 1;
+    }
+    return !nome.empty();
+}
+
+// The database a name of the body names, resolved against the roots; "" when it leads outside them.
+std::string Risolto(uint32_t versione, uint8_t radice, const std::string& nome, const Radici& r) {
+    if (versione == kVersioneAssoluta) {
+        if (nome.empty() || nome.front() != '/' || fs::path(nome).lexically_normal().string() != nome) return {};
+        const bool dentro = (pagina::Sotto(nome, r.propria) && nome != r.propria) ||
+                            (!r.precedente.empty() && pagina::Sotto(nome, r.precedente) && nome != r.precedente);
+        return dentro ? nome : std::string();
+    }
+    if (!pagina::RelativoSemplice(nome)) return {};
+    const std::string& base = radice == 0 ? r.propria : r.precedente;
+    if (radice > 1 || base.empty()) return {};
+    return base == "/" ? "/" + nome : base + "/" + nome;
+}
+
+// A name as the notice shows it when it leads nowhere: printable bytes only, and not too long.
+std::string Leggibile(const std::string& t) {
+    std::string v;
+    for (unsigned char c : t.substr(0, 200)) v.push_back(c < 32 || c == 127 ? '?' : static_cast<char>(c));
+    return v;
+}
 }  // namespace
 
-std::string Codifica(const Lotto& l) {
+bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
     // Its length first: the body is made in one piece of memory, not moved as it grows.
+    std::vector<std::pair<uint8_t, std::string>> nomi(l.membri.size());
     size_t lunghezza = 4;
-    for (const auto& m : l.membri) {
-        lunghezza += 4 + m.db.size() + 4;
+    for (size_t i = 0; i < l.membri.size(); ++i) {
+        const auto& m = l.membri[i];
+        if (!NomeRelativo(m.db, r, nomi[i].first, nomi[i].second)) return false;
+        lunghezza += 1 + 4 + nomi[i].second.size() + 4;
         for (const auto& v : m.voci) lunghezza += 4 + v.k0.size() + LunghezzaImmagine(v.prima) + LunghezzaImmagine(v.dopo);
     }
-    std::string b;
+    b.clear();
     b.reserve(lunghezza);
     Metti32(b, static_cast<uint32_t>(l.membri.size()));
-    for (const auto& m : l.membri) {
-        MettiTesto(b, m.db);
-        Metti32(b, static_cast<uint32_t>(m.voci.size()));
-        for (const auto& v : m.voci) {
+    for (size_t i = 0; i < l.membri.size(); ++i) {
+        b.push_back(static_cast<char>(nomi[i].first));
+        MettiTesto(b, nomi[i].second);
+        Metti32(b, static_cast<uint32_t>(l.membri[i].voci.size()));
+        for (const auto& v : l.membri[i].voci) {
             MettiTesto(b, v.k0);
             MettiImmagine(b, v.prima);
             MettiImmagine(b, v.dopo);
         }
     }
-    return b;
+    return true;
 }
 
-bool Decodifica(std::string_view corpo, Lotto& l) {
-    Lettore r{corpo};
+bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lotto& l, Resti* resti) {
+    Lettore x{corpo};
     l.membri.clear();
-    const uint32_t n = r.U32();
-    for (uint32_t i = 0; r.buono && i < n; ++i) {
+    if (resti) *resti = {};
+    const uint32_t n = x.U32();
+    bool fuori = false;
+    uint32_t letti = 0;
+    for (uint32_t i = 0; x.buono && i < n; ++i) {
         Membro m;
-        m.db = r.Testo();
-        const uint32_t voci = r.U32();
-        for (uint32_t j = 0; r.buono && j < voci; ++j) {
+        const uint8_t radice = versione == kVersioneAssoluta ? 0 : x.U8();
+        const std::string nome = x.Testo();
+        if (!x.buono) break;
+        m.db = Risolto(versione, radice, nome, r);
+        fuori = fuori || m.db.empty();
+        ++letti;
+        if (resti) resti->archivi.push_back(m.db.empty() ? Leggibile(nome) : m.db);
+        const uint32_t voci = x.U32();
+        for (uint32_t j = 0; x.buono && j < voci; ++j) {
             Voce v;
-            v.k0 = r.Testo();
-            v.prima = r.Img();
-            v.dopo = r.Img();
+            v.k0 = x.Testo();
+            v.prima = x.Img();
+            v.dopo = x.Img();
             m.voci.push_back(std::move(v));
         }
         l.membri.push_back(std::move(m));
     }
-    return r.buono && r.p == corpo.size();
+    const bool intero = x.buono && x.p == corpo.size();
+    if (resti) {
+        resti->tutti = letti == n && !fuori;
+        resti->fuori = intero && fuori;
+    }
+    return intero && !fuori;
 }
 
 File::~File() {
@@ -243,8 +316,8 @@ bool File::ApriVfs() {
     if (!f) return false;
     std::memset(f, 0, static_cast<size_t>(v->szOsFile));
     int uscita = 0;
-    if (v->xOpen(v, percorso_.c_str(), f, SQLITE_OPEN_READWRITE | SQLITE_OPEN_SUPER_JOURNAL, &uscita) !=
-        SQLITE_OK) {
+    const int modo = (solaLettura_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_SUPER_JOURNAL;
+    if (v->xOpen(v, percorso_.c_str(), f, modo, &uscita) != SQLITE_OK) {
         if (f->pMethods) f->pMethods->xClose(f);
         sqlite3_free(f);
         return false;
@@ -268,16 +341,96 @@ std::unique_ptr<File> File::Apri(const fs::path& file) {
     std::unique_ptr<File> f(new File);
     f->percorso_ = file.string();
     f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (f->fd_ < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+        f->fd_ = ::open(f->percorso_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        f->solaLettura_ = f->fd_ >= 0;
+    }
     if (f->fd_ < 0 || !f->ApriVfs() || !f->LeggiIntestazione()) return nullptr;
     return f;
+}
+
+fs::path File::Radice() const { return fs::path(percorso_).parent_path().parent_path(); }
+
+bool File::HaCorpo(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    char b[4096];
+    bool qualcosa = false;
+    for (off_t posto = kInizioCorpo; !qualcosa;) {
+        const ssize_t n = ::pread(fd, b, sizeof b, posto);
+        if (n <= 0) break;
+        qualcosa = std::any_of(b, b + n, [](char c) { return c != 0; });
+        posto += n;
+        if (posto > kInizioCorpo + (1 << 20)) break;  // a body begins with its count of archives
+    }
+    ::close(fd);
+    return qualcosa;
+}
+
+Resti File::RestiDi(const fs::path& file, const fs::path& precedente) {
+    Resti r;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return r;
+    // The names lie at the body's start: its first megabyte tells them, unless the records of an
+    // archive run longer.
+    std::string corpo(1 << 20, '\0');
+    const ssize_t n = ::pread(fd, corpo.data(), corpo.size(), kInizioCorpo);
+    ::close(fd);
+    if (n <= 0) return r;
+    corpo.resize(static_cast<size_t>(n));
+    const Radici radici{fs::path(file).parent_path().parent_path().string(), precedente.string()};
+    // Without a header the version is not known: the reading that names more databases holds.
+    Lotto l;
+    for (uint32_t v : {kVersione, kVersioneAssoluta}) {
+        Resti x;
+        Decodifica(corpo, v, radici, l, &x);
+        const auto buoni = [](const Resti& y) {
+            return std::count_if(y.archivi.begin(), y.archivi.end(), [](const std::string& a) { return !a.empty() && a.front() == '/'; });
+        };
+        if (buoni(x) > buoni(r)) r = std::move(x);
+    }
+    r.tutti = false;  // without its header the body's length is not known
+    return r;
+}
+
+std::string File::MettiDaParte(const fs::path& file) {
+    const fs::path cartella = CartellaDanneggiati(file.parent_path().parent_path());
+    if (::mkdir(cartella.c_str(), 0777) != 0 && errno != EEXIST) return {};
+    char quando[32];
+    const std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    std::strftime(quando, sizeof quando, "%Y%m%d-%H%M%S", &tm);
+    for (int i = 0; i < 100; ++i) {
+        std::string nome = file.filename().string() + "-" + quando;
+        if (i > 0) nome += "-" + std::to_string(i);
+        const fs::path dove = cartella / nome;
+        // A name taken by another journal kept aside in the same second: the next one.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, dove.c_str(), RENAME_NOREPLACE) == 0) {
+            SincronizzaCartella(cartella);
+            SincronizzaCartella(file.parent_path());
+            return dove.string();
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 std::unique_ptr<File> File::Prendi(const fs::path& cartella, int& errore) {
     errore = 0;
     std::error_code ec;
+    // A folder that a link carries out of the root would take the records' images there.
+    if (!CartellaDentro(cartella, cartella.parent_path())) {
+        errore = isam::NomeNonValido;
+        return nullptr;
+    }
     if (!fs::is_directory(cartella, ec)) {
         if (::mkdir(cartella.c_str(), 0777) != 0 && errno != EEXIST) {
             errore = errno == ENOSPC || errno == EDQUOT ? isam::DiscoPieno : isam::ErroreIO;
+            return nullptr;
+        }
+        if (!CartellaDentro(cartella, cartella.parent_path())) {  // a link planted meanwhile
+            errore = isam::NomeNonValido;
             return nullptr;
         }
         SincronizzaCartella(cartella.parent_path());
@@ -296,6 +449,10 @@ std::unique_ptr<File> File::Prendi(const fs::path& cartella, int& errore) {
                 errore = isam::DiscoPieno;
                 return nullptr;
             }
+            if (errno == EACCES || errno == EROFS || errno == EPERM) {
+                errore = isam::ErroreIO;  // a folder that cannot be written
+                return nullptr;
+            }
             continue;  // not a file of ours (a link, a folder): the next name
         }
         struct flock fl = Intervallo(F_WRLCK, kByteProcesso);
@@ -305,6 +462,9 @@ std::unique_ptr<File> File::Prendi(const fs::path& cartella, int& errore) {
             return nullptr;
         }
         if (!f->LeggiIntestazione()) {
+            // A file that holds a body but no header that can be read is a damaged journal: it is
+            // left for the look at the root's journals to keep aside and tell, not overwritten.
+            if (HaCorpo(f->percorso_)) continue;
             // Made just now (here or by a process that did not get to write it): a file of its own
             // generation, whose existence reaches the disk before any batch is written into it.
             f->generazione_ = Casuale();
@@ -331,15 +491,29 @@ bool File::TenutoDaAltri() const {
     return fl.l_type != F_UNLCK;
 }
 
+bool File::Tenuto(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct flock fl = Intervallo(F_WRLCK, kByteProcesso);
+    const bool tenuto = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return tenuto;
+}
+
+bool File::AlSuoPosto() const {
+    struct stat qui {}, la {};
+    return fd_ >= 0 && ::fstat(fd_, &qui) == 0 && ::stat(percorso_.c_str(), &la) == 0 && qui.st_dev == la.st_dev &&
+           qui.st_ino == la.st_ino;
+}
+
 bool File::BloccaLotto(int attesaMs) {
     if (bloccato_) return true;
     if (fd_ < 0) return false;
-    const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaMs);
+    Attesa attesa{std::chrono::milliseconds(attesaMs)};
     for (;;) {
-        struct flock fl = Intervallo(F_WRLCK, kByteLotto);
+        struct flock fl = Intervallo(solaLettura_ ? F_RDLCK : F_WRLCK, kByteLotto);
         if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0) return bloccato_ = true;
-        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= fine) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if ((errno != EAGAIN && errno != EACCES) || !attesa.Ancora()) return false;
     }
 }
 
@@ -357,7 +531,8 @@ bool File::LeggiIntestazione() {
     for (int64_t posto : kIntestazioni) {
         char b[kLunghezzaIntestazione];
         if (f->pMethods->xRead(f, b, sizeof b, posto) != SQLITE_OK) continue;
-        if (std::memcmp(b + kIntMagia, kMagia, sizeof kMagia) != 0 || Leggi32At(b + kIntVersione) != kVersione ||
+        const uint32_t versione = Leggi32At(b + kIntVersione);
+        if (std::memcmp(b + kIntMagia, kMagia, sizeof kMagia) != 0 || (versione != kVersione && versione != kVersioneAssoluta) ||
             Leggi64At(b + kIntImprontaIntestazione) != Impronta(std::string_view(b, kIntImprontaIntestazione)))
             continue;
         const uint64_t scritture = Leggi64At(b + kIntScritture);
@@ -365,6 +540,7 @@ bool File::LeggiIntestazione() {
         const uint32_t stato = Leggi32At(b + kIntStato);
         if (stato > static_cast<uint32_t>(StatoLotto::Annullato)) continue;
         trovata = true;
+        versione_ = versione;
         scritture_ = scritture;
         stato_ = static_cast<StatoLotto>(stato);
         generazione_ = Leggi64At(b + kIntGenerazione);
@@ -379,7 +555,9 @@ int File::ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincron
     char b[kLunghezzaIntestazione] = {};
     std::memcpy(b + kIntMagia, kMagia, sizeof kMagia);
     const uint64_t scritture = scritture_ + 1;
-    Metti32At(b + kIntVersione, kVersione);
+    // The header keeps the version of the body it describes (a state written for a body of an
+    // earlier release keeps that body readable).
+    Metti32At(b + kIntVersione, versione_ ? versione_ : kVersione);
     Metti32At(b + kIntStato, static_cast<uint32_t>(stato_));
     Metti64At(b + kIntGenerazione, generazione_);
     Metti64At(b + kIntNumero, numero_);
@@ -398,21 +576,36 @@ int File::ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincron
     return 0;
 }
 
-bool File::LeggiLotto(Lotto& l) {
+bool File::LeggiLotto(Lotto& l, const fs::path& precedente, Resti* resti) {
+    if (resti) *resti = {};
     if (!vfs_ || lunghezza_ > (1ULL << 40)) return false;
     std::string corpo(static_cast<size_t>(lunghezza_), '\0');
     sqlite3_file* f = Vfs(vfs_);
-    if (LeggiPezzi(f, corpo, kInizioCorpo) != SQLITE_OK) return false;
-    if (Impronta(corpo) != impronta_ || !Decodifica(corpo, l)) return false;
+    const Radici radici{Radice().string(), precedente.string()};
+    // A body whose bytes are not the ones its header describes (short, or changed) still tells
+    // what it can, never more: nothing of it is applied.
+    if (LeggiPezzi(f, corpo, kInizioCorpo) != SQLITE_OK || Impronta(corpo) != impronta_) {
+        if (resti) {
+            Decodifica(corpo, versione_, radici, l, resti);
+            resti->tutti = resti->tutti && !resti->archivi.empty();
+        }
+        l.membri.clear();
+        return false;
+    }
+    if (!Decodifica(corpo, versione_, radici, l, resti)) {
+        l.membri.clear();
+        return false;
+    }
     l.generazione = generazione_;
     l.numero = numero_;
     l.stato = stato_;
     return true;
 }
 
-int File::ScriviLotto(const Lotto& l) {
-    if (!vfs_) return isam::ErroreIO;
-    const std::string corpo = Codifica(l);
+int File::ScriviLotto(const Lotto& l, const fs::path& precedente) {
+    if (!vfs_ || solaLettura_) return isam::ErroreIO;
+    std::string corpo;
+    if (!Codifica(l, Radici{Radice().string(), precedente.string()}, corpo)) return isam::ArgomentoErrato;
     sqlite3_file* f = Vfs(vfs_);
     int rc = ScriviPezzi(f, corpo, kInizioCorpo);
     if (rc != SQLITE_OK) {
@@ -421,11 +614,14 @@ int File::ScriviLotto(const Lotto& l) {
     }
     const uint64_t numero = numero_;
     const StatoLotto stato = stato_;
+    const uint32_t versione = versione_;
     numero_ = l.numero;
     stato_ = l.stato;
+    versione_ = kVersione;
     if (int e = ScriviIntestazione(corpo.size(), Impronta(corpo), true)) {
         numero_ = numero;
         stato_ = stato;
+        versione_ = versione;
         LeggiIntestazione();
         return e;
     }
@@ -433,7 +629,7 @@ int File::ScriviLotto(const Lotto& l) {
 }
 
 int File::ScriviStato(StatoLotto stato, bool sincrono) {
-    if (!vfs_) return isam::ErroreIO;
+    if (!vfs_ || solaLettura_) return isam::ErroreIO;
     const StatoLotto prima = stato_;
     stato_ = stato;
     if (int e = ScriviIntestazione(lunghezza_, impronta_, sincrono)) {

@@ -13,7 +13,8 @@
 // or undoes it from there. The protocol is in isam.cpp; this is the file.
 //
 // The journals of a data root live in its folder ".lotti", one file per committing process
-// ("giornale-01", "giornale-02" ...). A process takes the first file that no other process holds
+// ("giornale-01", "giornale-02" ...); a journal that could not be read is kept aside in its folder
+// "danneggiati", for inspection. A process takes the first file that no other process holds
 // (an open-file-description lock on byte 0, held while the process lives) and reuses it for each of
 // its batches: the file is rewritten only once its last batch is settled. Byte 1 is locked while a
 // batch of the file is being committed or settled, by whoever does it.
@@ -24,9 +25,13 @@
 //   4096   body
 // Header: "REDLOTTO", u32 version, u32 state, u64 generation (random, fixed when the file is
 // made), u64 batch number, u64 body length, u64 body hash, u64 write count, u64 header hash.
-// Body: u32 archives; for each: u32 length + database path, u32 records; for each record: u32
-// length + primary sort key, then the image before the batch and the image after it (u8 present,
-// u32 length + bytes when present).
+// Body: u32 archives; for each: u8 root, u32 length + database path, u32 records; for each record:
+// u32 length + primary sort key, then the image before the batch and the image after it (u8
+// present, u32 length + bytes when present). The database path is relative to a root, so that a
+// data root copied or moved settles its own batches wherever it stands: root 0 is the journal's
+// (the folder that holds ".lotti"), root 1 the previous year's root of that data root. Version 1
+// (earlier releases) had no root byte and named each database by its absolute path: such a path
+// is followed only where it lies inside the roots, never outside them.
 //
 // File I/O goes through SQLite's default file-system layer, as the archives' own does, so that
 // both meet the same disk (and a test that makes that layer fail, makes both fail).
@@ -47,7 +52,7 @@ struct Voce {
     Immagine prima, dopo;
 };
 struct Membro {
-    std::string db;  // the database file
+    std::string db;  // the database file: its absolute path (the body holds it relative to its root)
     std::vector<Voce> voci;
 };
 struct Lotto {
@@ -57,8 +62,31 @@ struct Lotto {
     std::vector<Membro> membri;
 };
 
-// The folder of the journals of a data root.
+// The folder of the journals of a data root, and the one where journals that could not be read
+// are kept.
 std::filesystem::path Cartella(const std::filesystem::path& radice);
+std::filesystem::path CartellaDanneggiati(const std::filesystem::path& radice);
+
+// Whether the folder is no link that leads out of the root (a real folder, a missing one, or a
+// link whose target lies inside the root).
+bool CartellaDentro(const std::filesystem::path& cartella, const std::filesystem::path& radice);
+// Whether the file, with every link on its way followed, lies inside the root.
+bool DentroLaRadice(const std::filesystem::path& file, const std::filesystem::path& radice);
+
+// The roots a body names its databases against: the journal's own (the folder holding ".lotti")
+// and, beside it, the previous year's root of that data root ("" when it has none of its own).
+struct Radici {
+    std::string propria, precedente;
+};
+
+// What a body that is not whole (or names a database outside its roots) still tells: the
+// databases it names as far as they can be read (their paths, or their text as it stands when it
+// leads outside the roots), and whether that is every one of them.
+struct Resti {
+    std::vector<std::string> archivi;
+    bool tutti = false;
+    bool fuori = false;  // the body is whole, but names a database outside the roots
+};
 
 // One journal file, opened for its I/O and for its locks. Methods answer 0 or an isam error code
 // (isam::DiscoPieno when the disk is full, isam::ErroreIO otherwise).
@@ -71,29 +99,48 @@ public:
     // Takes the first file of `cartella` that no process holds (made, with the folder, when every
     // one is held), and holds it until closed. nullptr with the error code in `errore`.
     static std::unique_ptr<File> Prendi(const std::filesystem::path& cartella, int& errore);
-    // Opens a journal file without taking it, to settle its batch; nullptr when it cannot be.
+    // Opens a journal file without taking it, to settle its batch: for reading only where it cannot
+    // be written (a read-only root). nullptr when it cannot be opened or holds no valid header.
     static std::unique_ptr<File> Apri(const std::filesystem::path& file);
     // The journal files of a folder.
     static std::vector<std::filesystem::path> Elenco(const std::filesystem::path& cartella);
+    // For a journal whose header cannot be read: whether the file holds anything past its header
+    // copies (a body that may be a batch's), and what its body region still tells.
+    static bool HaCorpo(const std::filesystem::path& file);
+    static Resti RestiDi(const std::filesystem::path& file, const std::filesystem::path& precedente);
+    // Moves a journal that could not be read into CartellaDanneggiati of its root, under its name
+    // and the moment ("giornale-01-20240131-174502"); the new path, or "" when it cannot be moved
+    // (a read-only root, a journal gone meanwhile).
+    static std::string MettiDaParte(const std::filesystem::path& file);
 
     const std::string& Percorso() const { return percorso_; }
+    // The root whose journal it is: the folder that holds its ".lotti".
+    std::filesystem::path Radice() const;
+    bool SolaLettura() const { return solaLettura_; }
     uint64_t Generazione() const { return generazione_; }
     // The number of the batch the header names (0 for a file that never held one).
     uint64_t Numero() const { return numero_; }
     StatoLotto Stato() const { return stato_; }
     // Whether another process holds the file (a live process that may still settle it itself).
     bool TenutoDaAltri() const;
+    static bool Tenuto(const std::filesystem::path& file);
+    // Whether the path still names the file open here (it was not moved aside or replaced).
+    bool AlSuoPosto() const;
 
-    // Byte 1: true when taken; `attesaMs` > 0 waits that long for it.
+    // Byte 1: true when taken; `attesaMs` > 0 waits that long for it (isam::Attesa). A file open
+    // for reading only takes it shared: no one writes on such a root.
     bool BloccaLotto(int attesaMs);
     void SbloccaLotto();
 
     // Rereads the header; false when no valid copy is there.
     bool LeggiIntestazione();
-    // Reads the body the header names; false when it is not whole.
-    bool LeggiLotto(Lotto& l);
-    // Writes the body, then the header (state and number of `l`), then syncs.
-    int ScriviLotto(const Lotto& l);
+    // Reads the body the header names, its databases resolved against the file's root and
+    // `precedente` (Radici); false when it is not whole or names a database outside them, with
+    // what it still tells in `resti` when given.
+    bool LeggiLotto(Lotto& l, const std::filesystem::path& precedente = {}, Resti* resti = nullptr);
+    // Writes the body, then the header (state and number of `l`), then syncs. Every database must
+    // lie under the file's root or `precedente` (isam::ArgomentoErrato otherwise).
+    int ScriviLotto(const Lotto& l, const std::filesystem::path& precedente = {});
     // Writes the header with a new state for the same batch; synced when `sincrono`.
     int ScriviStato(StatoLotto stato, bool sincrono);
 
@@ -104,6 +151,8 @@ private:
 
     std::string percorso_;
     int fd_ = -1;          // for the locks
+    bool solaLettura_ = false;
+    uint32_t versione_ = 0;  // of the header read
     void* vfs_ = nullptr;  // sqlite3_file of the I/O
     bool bloccato_ = false;
     uint64_t generazione_ = 0, numero_ = 0, scritture_ = 0;
@@ -117,8 +166,10 @@ private:
 // closed and the file is left without further I/O, for the object to be dropped.
 void Abbandona(File& f);
 
-// The body, and back; false when the bytes are not a whole body.
-std::string Codifica(const Lotto& l);
-bool Decodifica(std::string_view corpo, Lotto& l);
+// The body, and back; false when a database lies under neither root, when the bytes are not a
+// whole body, or when it names a database outside the roots (then `resti`, when given, says what
+// the body still tells). `versione` is the header's.
+bool Codifica(const Lotto& l, const Radici& r, std::string& corpo);
+bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lotto& l, Resti* resti = nullptr);
 
 }  // namespace isam::giornale

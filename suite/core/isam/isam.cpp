@@ -35,7 +35,11 @@
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
 #include "isam/apertura.h"
+#include "isam/attesa.h"
+#include "isam/avvisi.h"
 #include "isam/giornale.h"
+#include "isam/pagina.h"
+#include "isam/rete.h"
 
 namespace fs = std::filesystem;
 namespace gl = isam::giornale;
@@ -149,15 +153,9 @@ off_t OffsetBlocco(const std::string& k0) {
 // ---------------------------------------------------------------------------------------------
 // Connections and handles
 
-// The shared page at the start of the ".lck" file: the count of record locks (see Locks) and the
-// mark of a common batch in doubt on the archive (see The common batch's commit).
-constexpr size_t kPaginaPresenza = 8192;
-constexpr size_t kPresenzaBlocchi = 0;       // u64: record locks held by every process
-constexpr size_t kPresenzaLotto = 8;         // u64: number of the batch in doubt; 0 none
-constexpr size_t kPresenzaGenerazione = 16;  // u64: generation of its journal file
-constexpr size_t kPresenzaLunghezza = 24;    // u32: length of the journal file's path
-constexpr size_t kPresenzaPercorso = 28;     // the path
-constexpr size_t kMassimoPercorsoGiornale = kPaginaPresenza - kPresenzaPercorso - 1;
+// The shared page at the start of the ".lck" file (pagina.h): the count of record locks (see
+// Locks) and the mark of a common batch in doubt on the archive (see The common batch's commit).
+constexpr size_t kPaginaPresenza = isam::pagina::kDimensione;
 
 using Orologio = std::chrono::steady_clock;
 
@@ -316,6 +314,15 @@ struct Connessione {
     uint64_t* presenza = nullptr;
     bool presenzaMancata = false;
     bool presenzaPiena = false;  // it could not be made for a full disk
+    bool presenzaSolaLettura = false;  // mapped for reading only (a root that cannot be written)
+    bool paginaEstranea = false;  // the file's page is not ours and could not be laid again yet
+    // A batch in doubt whose marks are gone names the archive, and could not be settled yet (the
+    // batches found so by the look at the root's journals, Stato::dubbi).
+    bool inDubbio = false;
+    bool inRete = false;  // the file lies on a network share (rete.h)
+    // The batch in doubt last found settled while its mark could not be taken away (a page for
+    // reading only): its mark is passed over.
+    uint64_t segnoSaldato = 0, segnoSaldatoGenerazione = 0;
     uint64_t numero = 0;  // which connection of the process it is (for Impronta)
     // The file's data version as the group's read transaction `versioneDi` sees it.
     uint64_t versioneDi = 0;
@@ -486,6 +493,14 @@ struct Stato {
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
     std::set<std::string> cartelleEsaminate;
     bool inRisoluzione = false;
+    // The batches in doubt found without marks that could not be settled (a root that cannot be
+    // written, a full disk): each database of one, with its journal file. Their reads and writes
+    // settle them first, or fail.
+    std::map<std::string, std::string> dubbi;
+    // The journals this process found damaged or lost (their path, generation and number), and
+    // the folders it told the office about: each is told once.
+    std::set<std::string> giornaliDetti;
+    std::set<std::string> cartelleDette;
 };
 
 std::atomic<bool> g_figlio{false};  // set in the child of a fork until its first call
@@ -495,6 +510,7 @@ void FineLettura(Connessione& c);
 void Scontati(Maniglia& mh);
 uint64_t* Presenza(Connessione& c);
 void EsaminaCartelle(Stato& s);
+int RifiutoInRete(Stato& s, const std::string& file);
 
 Stato* NuovoStato();
 // The table of the process, made at the first call.
@@ -548,6 +564,7 @@ void DopoNelFiglio() {
     s.giornali.clear();
     s.cartelleEsaminate.clear();
     s.inRisoluzione = false;
+    s.dubbi.clear();
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable_any;  // NOLINT: the parent's is left as it is
@@ -1081,6 +1098,7 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
         for (size_t i = 0; i < c->def.indici.size(); ++i) c->piani[i] = Piano(c->def.indici[i]);
         // The shared page, for the marks of batches in doubt that every read looks at.
         Presenza(*c);
+        c->inRete = !isam::rete::FileSystemDiRete(db).empty();
         return c;
     }
 }
@@ -1144,6 +1162,8 @@ Connessione* Connetti(Stato& s, const fs::path& base, const std::string& db, siz
     Connessione* r = c.get();
     s.connessioni.emplace(db, std::move(c));
     s.perFile.emplace(ChiaveFile{r->db, hash}, r);
+    if (!s.dubbi.empty()) [[unlikely]]
+        r->inDubbio = s.dubbi.count(db) > 0;
     // Batches left in doubt under the roots are settled before the first archive is read; the
     // new connection is held meanwhile, so that settling cannot put it in the pool.
     ++r->usi;
@@ -1223,6 +1243,18 @@ void AllaFine() {
     s.uscita = true;
     RilasciaSotto(s, "");
 }
+
+// Declared before a call's lock: once the call has let go of the table, the notices it raised
+// (avvisi.h) go out, with the call's result kept for its caller.
+struct ConsegnaAvvisi {
+    ~ConsegnaAvvisi() {
+        if (!isam::avvisi::InAttesa()) [[likely]]
+            return;
+        const int errore = t_errno;
+        isam::avvisi::Consegna();
+        t_errno = errore;
+    }
+};
 
 // ---------------------------------------------------------------------------------------------
 // Names
@@ -1361,6 +1393,7 @@ int ApriNome(std::string_view nome, bool aggiornamento, suite::ModoNome come) {
     // takes for the table anyway.
     const VistaNomeInModo chiave{come == suite::ModoNome::Semplice ? 's' : 'r', nome};
     const unsigned long generazione = suite::GenerazioneRadici();
+    ConsegnaAvvisi consegna;
     Stato& s = S();
     std::unique_lock<Serratura> g(s.m);
     const NomeRisolto* base = nullptr;
@@ -1450,6 +1483,12 @@ int CreaArchivio(const fs::path& base, const DefinizioneArchivio& def) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(db, ec))) return Fallito(isam::ArchivioEsistente);
     if (LegamiFuori(base, db.string())) return Fallito(isam::NomeNonValido);
+    if (!isam::rete::FileSystemDiRete(db).empty()) [[unlikely]] {
+        ConsegnaAvvisi consegna;
+        Stato& s = S();
+        std::lock_guard<Serratura> g(s.m);
+        if (int e = RifiutoInRete(s, db.string())) return Fallito(e);
+    }
     fs::create_directories(db.parent_path(), ec);
     if (ec) return Fallito(isam::ErroreIO);
 
@@ -1571,13 +1610,36 @@ struct flock Intervallo(short tipo, off_t inizio, off_t lunghezza) {
 // until a connection finds no lock at all in the file and sets the count back to zero. Without
 // the shared page (a file that cannot be mapped) every write asks.
 void AzzeraSeNessuno(Connessione& c) {
-    if (!c.presenza) return;
+    if (!c.presenza || c.presenzaSolaLettura) return;
     std::atomic_ref<uint64_t> n(*c.presenza);
     uint64_t visto = n.load();
     if (visto == 0) return;
-    struct flock fl = Intervallo(F_WRLCK, 0, 0);
+    // The record locks lie below the byte every connection holds while it has the page.
+    struct flock fl = Intervallo(F_WRLCK, 0, isam::pagina::kBytePresenza);
     if (::fcntl(c.fdPresenza, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK)
         n.compare_exchange_strong(visto, 0);
+}
+
+// The connection's share of the byte that says the page is in use (pagina.h): taken before the
+// page is looked at, so that no process lays it again meanwhile; waited for while another lays it.
+bool PrendiPresenza(int fd) {
+    isam::Attesa attesa{std::chrono::milliseconds(1000)};
+    for (;;) {
+        struct flock fl = Intervallo(F_RDLCK, isam::pagina::kBytePresenza, 1);
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+        if ((errno != EAGAIN && errno != EACCES) || !attesa.Ancora()) return false;
+    }
+}
+
+// A page that is not ours (random bytes, another program's file) is laid again when no other
+// process has the archive: the byte is then ours alone for the moment it takes.
+bool PosaSeSola(int fd, char* p) {
+    struct flock fl = Intervallo(F_WRLCK, isam::pagina::kBytePresenza, 1);
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) return false;
+    isam::pagina::Posa(p);
+    fl = Intervallo(F_RDLCK, isam::pagina::kBytePresenza, 1);
+    ::fcntl(fd, F_OFD_SETLK, &fl);
+    return true;
 }
 
 uint64_t* Presenza(Connessione& c) {
@@ -1586,15 +1648,37 @@ uint64_t* Presenza(Connessione& c) {
     std::string p = c.base + ".lck";
     int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     c.presenzaPiena = fd < 0 && (errno == ENOSPC || errno == EDQUOT);
+    // A root that cannot be written: the page is read as it stands, for the marks it holds.
+    const bool solaLettura = fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+    if (solaLettura) fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return nullptr;
     struct stat st {};
     void* m = MAP_FAILED;
     // The page's blocks are allocated before it is mapped: a store into a mapped page that the
     // file system cannot back (a full disk) would end the process.
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(kPaginaPresenza));
-        c.presenzaPiena = e == ENOSPC || e == EDQUOT;
-        if (e == 0) m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (solaLettura) {
+            if (st.st_size >= static_cast<off_t>(kPaginaPresenza))
+                m = ::mmap(nullptr, kPaginaPresenza, PROT_READ, MAP_SHARED, fd, 0);
+        } else {
+            const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(kPaginaPresenza));
+            c.presenzaPiena = e == ENOSPC || e == EDQUOT;
+            if (e == 0) m = ::mmap(nullptr, kPaginaPresenza, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        }
+    }
+    if (m != MAP_FAILED && !PrendiPresenza(fd)) {
+        ::munmap(m, kPaginaPresenza);
+        m = MAP_FAILED;
+    }
+    if (m != MAP_FAILED) {
+        char* pagina = static_cast<char*>(m);
+        c.paginaEstranea = !isam::pagina::Nostra(pagina) && (solaLettura || !PosaSeSola(fd, pagina));
+        if (c.paginaEstranea) {
+            ::munmap(m, kPaginaPresenza);
+            m = MAP_FAILED;
+        } else if (!solaLettura) {
+            isam::pagina::Firma(pagina);
+        }
     }
     if (m == MAP_FAILED) {
         ::close(fd);
@@ -1602,6 +1686,7 @@ uint64_t* Presenza(Connessione& c) {
     }
     c.fdPresenza = fd;
     c.presenza = static_cast<uint64_t*>(m);
+    c.presenzaSolaLettura = solaLettura;
     c.presenzaMancata = false;
     AzzeraSeNessuno(c);
     return c.presenza;
@@ -1615,7 +1700,7 @@ bool ForseBloccato(Connessione& c) {
 
 // The handle's locks were dropped: they leave the shared count.
 void Scontati(Maniglia& mh) {
-    if (mh.contati > 0 && mh.c->presenza) {
+    if (mh.contati > 0 && mh.c->presenza && !mh.c->presenzaSolaLettura) {
         std::atomic_ref<uint64_t> n(*mh.c->presenza);
         uint64_t v = n.load();
         const auto k = static_cast<uint64_t>(mh.contati);
@@ -1642,7 +1727,7 @@ int Blocca(Maniglia& mh, const std::string& k0) {
         return (errno == EAGAIN || errno == EACCES) ? isam::RecordBloccato : isam::ErroreIO;
     mh.blocchi.insert(o);
     ++mh.c->blocchiProcesso[o];
-    if (uint64_t* p = Presenza(*mh.c)) {
+    if (uint64_t* p = Presenza(*mh.c); p && !mh.c->presenzaSolaLettura) {
         std::atomic_ref<uint64_t>(*p).fetch_add(1);
         ++mh.contati;
     }
@@ -1906,53 +1991,37 @@ int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
 // and every write transaction once it holds the archive's write lock: no other process can set it
 // then, and none can write the archive while it stands.
 
-struct Segno {
-    uint64_t numero = 0;
-    uint64_t generazione = 0;
-    std::string giornale;
-};
+using Segno = isam::pagina::Segno;
 
 char* Pagina(Connessione& c) { return reinterpret_cast<char*>(c.presenza); }
-std::atomic_ref<uint64_t> Campo64(Connessione& c, size_t posto) {
-    return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(Pagina(c) + posto));
-}
-std::atomic_ref<uint32_t> Campo32(Connessione& c, size_t posto) {
-    return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(Pagina(c) + posto));
-}
 
-bool Segnato(Connessione& c) { return c.presenza && Campo64(c, kPresenzaLotto).load(std::memory_order_acquire) != 0; }
+bool Segnato(Connessione& c) { return c.presenza && isam::pagina::Segnato(Pagina(c)); }
 
-// The mark as it stands; false when there is none. The path is copied between two reads of the
-// number and the generation, which are equal when no one changed the mark meanwhile.
-bool LeggiSegno(Connessione& c, Segno& sg) {
-    if (!c.presenza) return false;
-    for (int giro = 0; giro < 16; ++giro) {
-        const uint64_t n = Campo64(c, kPresenzaLotto).load(std::memory_order_acquire);
-        if (n == 0) return false;
-        const uint64_t g = Campo64(c, kPresenzaGenerazione).load(std::memory_order_acquire);
-        const uint32_t l = Campo32(c, kPresenzaLunghezza).load(std::memory_order_acquire);
-        if (l > kMassimoPercorsoGiornale) continue;
-        std::string p(Pagina(c) + kPresenzaPercorso, l);
-        if (Campo64(c, kPresenzaLotto).load(std::memory_order_acquire) == n &&
-            Campo64(c, kPresenzaGenerazione).load(std::memory_order_acquire) == g) {
-            sg = {n, g, std::move(p)};
-            return true;
-        }
-    }
-    return false;
-}
+// The mark as it stands; false when there is none (or it cannot be read).
+bool LeggiSegno(Connessione& c, Segno& sg) { return c.presenza && isam::pagina::LeggiSegno(Pagina(c), sg); }
 
-void Segna(Connessione& c, uint64_t generazione, uint64_t numero, const std::string& giornale) {
-    Campo64(c, kPresenzaGenerazione).store(generazione, std::memory_order_release);
-    Campo32(c, kPresenzaLunghezza).store(static_cast<uint32_t>(giornale.size()), std::memory_order_release);
-    std::memcpy(Pagina(c) + kPresenzaPercorso, giornale.data(), giornale.size());
-    Campo64(c, kPresenzaLotto).store(numero, std::memory_order_release);
+void Segna(Connessione& c, uint64_t generazione, uint64_t numero, const std::string& testo) {
+    isam::pagina::Segna(Pagina(c), generazione, numero, testo);
 }
 
 void TogliSegno(Connessione& c, uint64_t generazione, uint64_t numero) {
-    if (!c.presenza || Campo64(c, kPresenzaGenerazione).load() != generazione) return;
-    uint64_t atteso = numero;
-    Campo64(c, kPresenzaLotto).compare_exchange_strong(atteso, 0);
+    if (c.presenza && !c.presenzaSolaLettura) isam::pagina::Togli(Pagina(c), generazione, numero);
+}
+
+// The roots of the process, as the marks and the journals name their files against them.
+struct RadiciProcesso {
+    fs::path dati, precedente;  // precedente: "" when it is the data root itself
+};
+RadiciProcesso Radici() {
+    RadiciProcesso r{suite::RadiceDati(), suite::RadiceAnnoPrecedente()};
+    if (r.precedente == r.dati) r.precedente.clear();
+    return r;
+}
+// The previous year's root against which a journal of root `radice` names databases: the
+// process's, for the journal of its data root only.
+fs::path PrecedenteDi(const fs::path& radice) {
+    const RadiciProcesso r = Radici();
+    return !r.dati.empty() && radice == r.dati ? r.precedente : fs::path();
 }
 
 // ---- settling a batch in doubt
@@ -2012,38 +2081,54 @@ int Applica(Connessione& c, const gl::Membro& m, const gl::Lotto& l, bool avanti
     return 0;
 }
 
+// The archive of a database a journal names, connected for settling its batch (and held: the
+// caller lets it go with Rilascia); nullptr with `errore` 0 when it is gone from the disk. A
+// database that a link carries out of the journal's roots is never reached.
+Connessione* ArchivioDelLotto(Stato& s, const std::string& db, const gl::Radici& radici, int& errore) {
+    errore = 0;
+    if (db.size() <= 3 || db.compare(db.size() - 3, 3, ".db") != 0) {
+        errore = isam::ArchivioNonValido;
+        return nullptr;
+    }
+    if (!gl::DentroLaRadice(db, radici.propria) && (radici.precedente.empty() || !gl::DentroLaRadice(db, radici.precedente))) {
+        errore = isam::NomeNonValido;
+        return nullptr;
+    }
+    Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db, HashDi(db));
+    if (!c) {
+        if (t_errno != isam::ArchivioMancante) errore = t_errno;
+        return nullptr;
+    }
+    ++c->usi;
+    FermaCursore(*c);
+    return c;
+}
+
 // Settles a batch, with its journal file's byte 1 held: a batch being committed when its process
 // ended (InCorso) is completed in the archives that do not hold it, one whose commit failed
-// (Annullato) is undone in those that do; a batch that no archive holds was never committed
-// anywhere and is left as it is. An archive gone from the disk is passed over. 0 when every
-// archive of the batch is settled (their marks then go); otherwise the error of the first that
-// could not be, and the batch stays in doubt.
-int RisolviLotto(Stato& s, const gl::Lotto& l) {
+// (Annullato, or InCorso with a mark saying that its commit failed when the journal could not) is
+// undone in those that do; a batch that no archive holds was never committed anywhere and is left
+// as it is. An archive gone from the disk is passed over. 0 when every archive of the batch is
+// settled (their marks then go); otherwise the error of the first that could not be, and the batch
+// stays in doubt.
+int RisolviLotto(Stato& s, const gl::Lotto& l, const gl::Radici& radici) {
     InRisoluzione guardia(s);
     std::vector<Connessione*> archivi(l.membri.size(), nullptr);
     std::vector<bool> presi(l.membri.size(), false);
-    bool qualcuno = false;
+    bool qualcuno = false, annullato = l.stato == gl::StatoLotto::Annullato;
     int errore = 0;
     for (size_t i = 0; i < l.membri.size() && !errore; ++i) {
-        const std::string& db = l.membri[i].db;
-        if (db.size() <= 3 || db.compare(db.size() - 3, 3, ".db") != 0) {
-            errore = isam::ArchivioNonValido;
-            break;
-        }
-        Connessione* c = Connetti(s, fs::path(db.substr(0, db.size() - 3)), db, HashDi(db));
-        if (!c) {
-            if (t_errno != isam::ArchivioMancante) errore = t_errno;
-            continue;
-        }
-        ++c->usi;
+        Connessione* c = ArchivioDelLotto(s, l.membri[i].db, radici, errore);
+        if (!c) continue;
         archivi[i] = c;
-        FermaCursore(*c);
+        Segno sg;
+        if (LeggiSegno(*c, sg) && sg.generazione == l.generazione && sg.numero == l.numero && sg.annullato) annullato = true;
         uint64_t preso = 0;
         errore = LeggiSegnoArchivio(*c, l.generazione, preso);
         presi[i] = preso >= l.numero;
         qualcuno = qualcuno || presi[i];
     }
-    const bool avanti = l.stato == gl::StatoLotto::InCorso;
+    const bool avanti = !annullato;
     if (!errore && qualcuno)
         for (size_t i = 0; i < l.membri.size() && !errore; ++i)
             if (archivi[i] && presi[i] != avanti) errore = Applica(*archivi[i], l.membri[i], l, avanti);
@@ -2055,50 +2140,278 @@ int RisolviLotto(Stato& s, const gl::Lotto& l) {
     return errore;
 }
 
+// ---- journals that cannot be read, and journals lost
+//
+// A journal whose header or body cannot be read, one that is gone while marks still name its batch
+// (deleted by hand, its folder removed), or one that an earlier release named by a path outside the
+// root being opened: its batch cannot be settled, and nothing of it is applied. The office is told
+// once which archives it touched (those its marks and what can still be read of it name) and that
+// their last unit of work may be incomplete; a damaged journal is kept aside for inspection, the
+// marks go, and work goes on.
+
+using Guasto = isam::avvisi::Guasto;
+
+std::string ChiaveGuasto(const fs::path& giornale, uint64_t generazione, uint64_t numero) {
+    return giornale.string() + "|" + std::to_string(generazione) + "|" + std::to_string(numero);
+}
+
+// An archive as a notice names it: its path without extension.
+std::string NomeArchivio(std::string p) {
+    if (p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0) p.resize(p.size() - 3);
+    return p;
+}
+
+// Tells the office of a journal whose batch cannot be settled (see above) and lets work go on: the
+// marks of its batch under its root (and the previous year's) go, found by the batch (`segno`, when
+// a mark led here) or by the journal they name, and a damaged journal is moved aside. Told once:
+// by the process that moved the journal aside or, for one that is not there, took away the first
+// of its marks; in this process, once for each journal and batch.
+void TrattaGuasto(Stato& s, Guasto g, const fs::path& giornale, const fs::path& radice, const Segno* segno,
+                  std::vector<std::string> archivi) {
+    const std::string chiave = ChiaveGuasto(giornale, segno ? segno->generazione : 0, segno ? segno->numero : 0);
+    if (s.giornaliDetti.count(chiave)) return;
+    const RadiciProcesso radici = Radici();
+    const fs::path precedente = PrecedenteDi(radice);
+    auto tieni = [&](const isam::pagina::Trovato& t) {
+        if (segno) return t.segno.generazione == segno->generazione && t.segno.numero == segno->numero;
+        isam::pagina::Luogo l;
+        return isam::pagina::Risolvi(t.segno.testo, t.base, radici.dati, radici.precedente, l) && l.giornale == giornale;
+    };
+    std::vector<isam::pagina::Trovato> segni = isam::pagina::SegniSotto(radice, tieni);
+    if (!precedente.empty()) {
+        auto altri = isam::pagina::SegniSotto(precedente, tieni);
+        segni.insert(segni.end(), altri.begin(), altri.end());
+    }
+    std::sort(segni.begin(), segni.end(), [](const auto& a, const auto& b) { return a.base < b.base; });
+    bool primo = false;
+    for (size_t i = 0; i < segni.size(); ++i) {
+        archivi.push_back(segni[i].base);
+        const bool tolto = isam::pagina::TogliSegnoDi(segni[i].base, segni[i].segno.generazione, segni[i].segno.numero);
+        if (i == 0) primo = tolto;
+    }
+    for (std::string& a : archivi) a = NomeArchivio(std::move(a));
+    std::sort(archivi.begin(), archivi.end());
+    archivi.erase(std::unique(archivi.begin(), archivi.end()), archivi.end());
+    std::string aParte;
+    bool dire = false;
+    std::error_code ec;
+    if ((g == Guasto::Danneggiato || g == Guasto::ArchiviFuori) && !gl::File::Tenuto(giornale)) {
+        aParte = gl::File::MettiDaParte(giornale);
+        // Not moved: gone meanwhile (another process moved it, and tells), or a folder that cannot
+        // be written (this process tells, once).
+        dire = !aParte.empty() || fs::exists(fs::symlink_status(giornale, ec));
+    } else {
+        dire = segni.empty() || primo;
+    }
+    s.giornaliDetti.insert(chiave);
+    if (dire) isam::avvisi::Accoda({"Registrazione forse incompleta", isam::avvisi::TestoGuasto(g, giornale.string(), archivi, aParte)});
+}
+
+// Whether every database named is there and holds nothing of the batch.
+bool NessunoLoHa(Stato& s, const std::vector<std::string>& archivi, const gl::Radici& radici, uint64_t generazione,
+                 uint64_t numero) {
+    InRisoluzione guardia(s);
+    bool nessuno = true;
+    for (const std::string& db : archivi) {
+        int errore = 0;
+        Connessione* c = nessuno ? ArchivioDelLotto(s, db, radici, errore) : nullptr;
+        if (!c) {
+            nessuno = false;
+            continue;
+        }
+        uint64_t preso = 0;
+        nessuno = LeggiSegnoArchivio(*c, generazione, preso) == 0 && preso < numero;
+        Rilascia(s, c);
+    }
+    return nessuno;
+}
+
 // Settles the batch a journal file holds, with the file's byte 1 held. 0 when none is in doubt
-// any longer.
-int RisolviGiornale(Stato& s, gl::File& f) {
-    if (!f.LeggiIntestazione() || f.Stato() == gl::StatoLotto::Concluso) return 0;
+// any longer (a journal that cannot be read is told and kept aside: see above). `membri`, when
+// given, gets the databases of a batch that stays in doubt.
+int RisolviGiornale(Stato& s, gl::File& f, std::vector<std::string>* membri = nullptr) {
+    if (!f.LeggiIntestazione()) {
+        TrattaGuasto(s, Guasto::Danneggiato, f.Percorso(), f.Radice(), nullptr,
+                     gl::File::RestiDi(f.Percorso(), PrecedenteDi(f.Radice())).archivi);
+        return 0;
+    }
+    if (f.Stato() == gl::StatoLotto::Concluso) return 0;
+    const gl::Radici radici{f.Radice().string(), PrecedenteDi(f.Radice()).string()};
     gl::Lotto l;
-    // A body that is not whole is no batch in doubt: a batch is written whole and synced before
-    // anything of it is committed, and its file is rewritten only once it is settled.
-    if (!f.LeggiLotto(l)) return 0;
-    if (int e = RisolviLotto(s, l)) return e;
+    gl::Resti resti;
+    if (!f.LeggiLotto(l, radici.precedente, &resti)) {
+        // A body that is not whole while every database it names is still without the batch never
+        // reached the disk before its sync (the machine stopped): nothing of it was committed.
+        if (!resti.fuori && resti.tutti && NessunoLoHa(s, resti.archivi, radici, f.Generazione(), f.Numero())) {
+            f.ScriviStato(gl::StatoLotto::Concluso, false);
+            return 0;
+        }
+        Segno sg;
+        sg.generazione = f.Generazione();
+        sg.numero = f.Numero();
+        TrattaGuasto(s, resti.fuori ? Guasto::ArchiviFuori : Guasto::Danneggiato, f.Percorso(), f.Radice(), &sg, resti.archivi);
+        return 0;
+    }
+    if (int e = RisolviLotto(s, l, radici)) {
+        if (membri)
+            for (const auto& m : l.membri) membri->push_back(m.db);
+        return e;
+    }
     // The archives' own marks say it already; this spares the next reader a look at them.
     f.ScriviStato(gl::StatoLotto::Concluso, false);
     return 0;
 }
 
-// A batch in doubt on the archive of `c` (its mark stands): settled here, unless its process is
-// still committing it or someone else is settling it; a writer (`scrittura`) then waits for that,
-// a reader goes on. 0 when the archive holds no batch in doubt any longer (or a reader goes on);
-// RecordBloccato when a writer waited in vain; the error that kept the batch from being settled.
-int LottoInSospeso(Stato& s, Connessione& c, bool scrittura) {
-    if (s.inRisoluzione) return 0;
-    const auto fine = Orologio::now() + std::chrono::milliseconds(kAttesaMs);
-    for (int giro = 0;; ++giro) {
-        Segno sg;
-        if (!LeggiSegno(c, sg)) return 0;
-        if (giro > 64 || Orologio::now() >= fine) return isam::RecordBloccato;
+// The batches found in doubt without marks that could not be settled: their archives' reads and
+// writes try again first.
+void RegistraDubbi(Stato& s, const std::string& giornale, const std::vector<std::string>& membri) {
+    for (const std::string& db : membri) {
+        s.dubbi[db] = giornale;
+        if (auto c = s.perFile.find(ChiaveDi(db)); c != s.perFile.end()) c->second->inDubbio = true;
+    }
+}
+void TogliDubbi(Stato& s, const std::string& giornale) {
+    for (auto it = s.dubbi.begin(); it != s.dubbi.end();) {
+        if (it->second != giornale) {
+            ++it;
+            continue;
+        }
+        if (auto c = s.perFile.find(ChiaveDi(it->first)); c != s.perFile.end()) c->second->inDubbio = false;
+        it = s.dubbi.erase(it);
+    }
+}
+
+// What a reader or writer answers for a batch that could not be settled: a root that cannot be
+// written says that its archive holds a unit of work left half done.
+int ErroreDiSospeso(int e) { return e == isam::SolaLettura ? isam::LottoNonConcluso : e; }
+
+// The root of the process that holds the archive `base`; its folder for an archive under neither.
+fs::path RadiceDi(const std::string& base) {
+    const RadiciProcesso r = Radici();
+    for (const fs::path& radice : {r.precedente, r.dati})
+        if (!radice.empty() && isam::pagina::Sotto(base, radice.string())) return radice;
+    return fs::path(base).parent_path();
+}
+
+// The batch found without marks on the archive of `c` (Stato::dubbi), settled now if it can be.
+int SaldaDubbio(Stato& s, Connessione& c) {
+    const auto it = s.dubbi.find(c.db);
+    if (it == s.dubbi.end()) {
+        c.inDubbio = false;
+        return 0;
+    }
+    const std::string giornale = it->second;
+    auto f = gl::File::Apri(giornale);
+    int e = 0;
+    if (f) {
+        if (!f->BloccaLotto(0)) return isam::RecordBloccato;  // being settled by another process
+        e = RisolviGiornale(s, *f);
+        f->SbloccaLotto();
+    } else {
+        // Gone or damaged since it was found: its batch cannot be settled any longer.
+        std::vector<std::string> archivi;
+        for (const auto& [db, g] : s.dubbi)
+            if (g == giornale) archivi.push_back(db);
         std::error_code ec;
-        auto f = gl::File::Apri(sg.giornale);
-        if (!f && fs::exists(fs::symlink_status(sg.giornale, ec))) return isam::ErroreIO;
-        // A journal file gone, or another one in its place: the mark outlived its batch.
-        if (!f || f->Generazione() != sg.generazione) {
+        TrattaGuasto(s, fs::exists(fs::symlink_status(giornale, ec)) ? Guasto::Danneggiato : Guasto::Mancante, giornale,
+                     fs::path(giornale).parent_path().parent_path(), nullptr, archivi);
+    }
+    if (e) return ErroreDiSospeso(e);
+    TogliDubbi(s, giornale);
+    return 0;
+}
+
+// Whether the mark that led to a journal still stands (a page that cannot be written keeps it).
+bool AncoraSegnato(Connessione& c, const Segno& sg) {
+    Segno ora;
+    return LeggiSegno(c, ora) && ora.generazione == sg.generazione && ora.numero == sg.numero;
+}
+
+// A batch in doubt on the archive of `c` (its mark stands, or Stato::dubbi names it): settled here,
+// unless its process is still committing it or someone else is settling it; a writer
+// (`scrittura`) then waits for that (`attesa`, isam::Attesa), a reader goes on. 0 when the archive
+// holds no batch in doubt any longer (or a reader goes on); RecordBloccato when a writer waited in
+// vain; the error that kept the batch from being settled (LottoNonConcluso where its root cannot be
+// written).
+int LottoInSospeso(Stato& s, Connessione& c, bool scrittura, isam::Attesa* attesa = nullptr) {
+    if (s.inRisoluzione) return 0;
+    isam::Attesa propria;
+    isam::Attesa& a = attesa ? *attesa : propria;
+    const RadiciProcesso radici = Radici();
+    for (;;) {
+        Segno sg;
+        if (!LeggiSegno(c, sg)) return c.inDubbio ? SaldaDubbio(s, c) : 0;
+        // A batch found settled whose mark could not be taken away (a page for reading only).
+        if (sg.generazione == c.segnoSaldatoGenerazione && sg.numero == c.segnoSaldato) return 0;
+        isam::pagina::Luogo luogo;
+        if (!isam::pagina::Risolvi(sg.testo, c.base, radici.dati, radici.precedente, luogo)) {
+            // A batch of another data root (the previous year's archive of a root this process
+            // does not have as its data root): that root settles it.
+            if (sg.testo.front() == '1') return isam::LottoNonConcluso;
+            TrattaGuasto(s, Guasto::Fuori, fs::path(sg.testo.substr(0, sg.testo.find('\0'))), RadiceDi(c.base), &sg, {});
             TogliSegno(c, sg.generazione, sg.numero);
+            if (AncoraSegnato(c, sg)) return 0;
+            continue;
+        }
+        // Journals behind a link out of their root are never read: the archive is refused as one
+        // reached through such a link.
+        if (!gl::CartellaDentro(gl::Cartella(luogo.radice), luogo.radice)) return isam::NomeNonValido;
+        if (s.giornaliDetti.count(ChiaveGuasto(luogo.giornale, sg.generazione, sg.numero))) {
+            TogliSegno(c, sg.generazione, sg.numero);
+            if (AncoraSegnato(c, sg)) return 0;
+            continue;
+        }
+        std::error_code ec;
+        auto f = gl::File::Apri(luogo.giornale);
+        // Gone, another journal in its place, or one that no longer holds the batch: it cannot be
+        // settled from there.
+        if (!f || f->Generazione() != sg.generazione || f->Numero() < sg.numero) {
+            // A file there that cannot be read, or that no longer holds the batch (an older copy
+            // of its header, a file restored from elsewhere), is a damaged journal.
+            const bool danneggiato = f ? f->Generazione() == sg.generazione : fs::exists(fs::symlink_status(luogo.giornale, ec));
+            TrattaGuasto(s, danneggiato ? Guasto::Danneggiato : Guasto::Mancante, luogo.giornale, luogo.radice, &sg, {});
+            TogliSegno(c, sg.generazione, sg.numero);
+            if (AncoraSegnato(c, sg)) return 0;
             continue;
         }
         if (!f->BloccaLotto(0)) {
             if (!scrittura) return 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!a.Ancora()) return isam::RecordBloccato;
             continue;
         }
         int e = 0;
-        if (f->LeggiIntestazione() && f->Numero() == sg.numero) e = RisolviGiornale(s, *f);
+        if (!f->LeggiIntestazione() || f->Numero() == sg.numero) e = RisolviGiornale(s, *f);
         f->SbloccaLotto();
-        if (e) return e;
+        if (e) return ErroreDiSospeso(e);
         TogliSegno(c, sg.generazione, sg.numero);
+        if (AncoraSegnato(c, sg)) {
+            c.segnoSaldatoGenerazione = sg.generazione;
+            c.segnoSaldato = sg.numero;
+            return 0;
+        }
     }
+}
+
+// The refusal of a write on an archive of a network share (rete.h), told once for its folder.
+void DiCartella(Stato& s, const std::string& chiave, const std::string& titolo, const std::string& testo) {
+    if (s.cartelleDette.insert(chiave).second) isam::avvisi::Accoda({titolo, testo});
+}
+// The journal folder `cartella` cannot be used (a link out of its root, a folder that cannot be
+// written): the office is told which, once.
+void DiCartellaGiornali(Stato& s, const fs::path& cartella, int errore) {
+    if (errore == isam::NomeNonValido || errore == isam::ErroreIO)
+        DiCartella(s, "giornali:" + cartella.string(), "Cartella dei giornali delle registrazioni",
+                   isam::avvisi::TestoCartellaGiornali(cartella.string(), errore == isam::NomeNonValido));
+}
+int RifiutoInRete(Stato& s, const std::string& file) {
+    if (isam::rete::ScritturaConsentita()) return 0;
+    const RadiciProcesso r = Radici();
+    fs::path cartella = fs::path(file).parent_path();
+    for (const fs::path& radice : {r.dati, r.precedente})
+        if (!radice.empty() && isam::pagina::Sotto(file, radice.string())) cartella = radice;
+    DiCartella(s, "rete:" + cartella.string(), "Cartella dei dati su un disco di rete",
+               isam::rete::Spiegazione(cartella, isam::rete::FileSystemDiRete(file)));
+    return isam::RadiceInRete;
 }
 
 // Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
@@ -2106,32 +2419,62 @@ int LottoInSospeso(Stato& s, Connessione& c, bool scrittura) {
 int IniziaScrittura(Stato& s, Connessione& c) {
     // A write starts from the archive as it stands, not from a group's snapshot.
     FineLettura(c);
-    for (int giro = 0;; ++giro) {
+    if (c.inRete) [[unlikely]] {
+        if (int e = RifiutoInRete(s, c.db)) return e;
+        c.inRete = false;
+    }
+    // A page that was not ours is laid again once no other process holds the archive.
+    if (c.paginaEstranea) [[unlikely]] {
+        c.presenzaMancata = false;
+        Presenza(c);
+    }
+    isam::Attesa attesa;
+    for (;;) {
         const int rc = EseguiAltra(c, AInizio);
         if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
-        if (s.inRisoluzione || !Segnato(c)) return 0;
+        if (s.inRisoluzione || (!Segnato(c) && !c.inDubbio)) return 0;
+        // Under the archive's write lock no other process sets a mark: one that cannot be read is
+        // no batch's (bytes that are not ours) and does not stop the write.
+        Segno sg;
+        if (!c.inDubbio && !LeggiSegno(c, sg)) return 0;
         EseguiAltra(c, AAnnulla);
-        if (int e = LottoInSospeso(s, c, true)) return e;
-        if (giro >= 3) return isam::RecordBloccato;
+        if (int e = LottoInSospeso(s, c, true, &attesa)) return e;
+        // Another batch of another process met after this one: the same wait goes on.
+        if ((Segnato(c) || c.inDubbio) && !attesa.Ancora()) return isam::RecordBloccato;
     }
 }
 
 // The first archive this process opens under a root: the root's journals are looked through for
 // batches left in doubt whose marks went with the machine (a power cut), so that no archive of the
 // root is read before they are settled. A journal file that a live process holds is that
-// process's to settle (its marks still stand).
+// process's to settle (its marks still stand). A batch that cannot be settled now (a root that
+// cannot be written, a full disk) is kept in Stato::dubbi: its archives' reads and writes try
+// again, and fail while it cannot be.
 void EsaminaCartelle(Stato& s) {
     if (s.inRisoluzione) return;
-    for (const fs::path& r : {suite::RadiceDati(), suite::RadiceAnnoPrecedente()}) {
+    const RadiciProcesso radici = Radici();
+    for (const fs::path& r : {radici.dati, radici.precedente}) {
         if (r.empty()) continue;
         const fs::path cartella = gl::Cartella(r);
         if (!s.cartelleEsaminate.insert(cartella.string()).second) continue;
         std::error_code ec;
         if (!fs::is_directory(cartella, ec)) continue;
+        if (!gl::CartellaDentro(cartella, r)) {
+            DiCartellaGiornali(s, cartella, isam::NomeNonValido);
+            continue;
+        }
         for (const auto& p : gl::File::Elenco(cartella)) {
             auto f = gl::File::Apri(p);
-            if (!f || f->Stato() == gl::StatoLotto::Concluso || f->TenutoDaAltri() || !f->BloccaLotto(0)) continue;
-            RisolviGiornale(s, *f);
+            if (!f) {
+                // No header that can be read: a damaged journal when the file holds a body (a file
+                // laid just now holds none).
+                if (gl::File::HaCorpo(p) && !gl::File::Tenuto(p))
+                    TrattaGuasto(s, Guasto::Danneggiato, p, r, nullptr, gl::File::RestiDi(p, PrecedenteDi(r)).archivi);
+                continue;
+            }
+            if (f->Stato() == gl::StatoLotto::Concluso || f->TenutoDaAltri() || !f->BloccaLotto(0)) continue;
+            std::vector<std::string> membri;
+            if (RisolviGiornale(s, *f, &membri) != 0) RegistraDubbi(s, f->Percorso(), membri);
             f->SbloccaLotto();
         }
     }
@@ -2146,18 +2489,33 @@ gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
     if (!g) {
         s.giornali.erase(cartella.string());
         if (!errore) errore = isam::ErroreIO;
+        DiCartellaGiornali(s, cartella, errore);
         return nullptr;
     }
     if (g->LeggiIntestazione() && g->Stato() != gl::StatoLotto::Concluso) {
-        if (!g->BloccaLotto(kAttesaMs)) {
+        if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) {
             errore = isam::RecordBloccato;
             return nullptr;
         }
         errore = RisolviGiornale(s, *g);
         g->SbloccaLotto();
         if (errore) return nullptr;
+        // A journal that could not be read was moved aside: the next batch takes another file.
+        if (!g->AlSuoPosto()) {
+            s.giornali.erase(cartella.string());
+            return GiornaleDelProcesso(s, cartella, errore);
+        }
     }
     return g.get();
+}
+
+// The folder that holds every archive of `membri`.
+fs::path CartellaComune(const std::vector<Connessione*>& membri) {
+    fs::path comune = fs::path(membri.front()->db).parent_path();
+    for (Connessione* c : membri)
+        while (!isam::pagina::Sotto(c->db, comune.string()) && comune.has_parent_path() && comune.parent_path() != comune)
+            comune = comune.parent_path();
+    return comune;
 }
 
 // Commits a common batch that wrote more than one archive (`membri`, in the order they joined;
@@ -2172,20 +2530,39 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         annullaAperte();
         return e;
     };
-    // The journal's folder: the data root's, which every process of the office looks through.
-    fs::path radice = suite::RadiceDati();
-    if (radice.empty()) radice = fs::path(membri.front()->db).parent_path();
+    // The journal's root: the data root, which every process of the office looks through, when
+    // every archive lies under it or under its previous year's root; otherwise (a process without a
+    // data root) the folder that holds them all. The journal and the marks name the archives
+    // relative to the root that holds them.
+    RadiciProcesso radici = Radici();
+    const auto sotto = [](const fs::path& r, const std::string& db) {
+        return !r.empty() && isam::pagina::Sotto(db, r.string()) && db.size() > r.string().size();
+    };
+    if (radici.dati.empty() || !std::all_of(membri.begin(), membri.end(), [&](Connessione* c) {
+            return sotto(radici.dati, c->db) || sotto(radici.precedente, c->db);
+        })) {
+        radici.dati = CartellaComune(membri);
+        radici.precedente.clear();
+    }
     int errore = 0;
-    gl::File* g = GiornaleDelProcesso(s, gl::Cartella(radice), errore);
+    gl::File* g = GiornaleDelProcesso(s, gl::Cartella(radici.dati), errore);
     if (!g) return rinuncia(errore);
-    if (g->Percorso().size() > kMassimoPercorsoGiornale) return rinuncia(isam::ErroreIO);
+    std::vector<std::string> testi;
+    testi.reserve(membri.size());
+    const std::string giornale = ".lotti/" + fs::path(g->Percorso()).filename().string();
+    for (Connessione* c : membri) {
+        const bool propria = sotto(radici.dati, c->db);
+        testi.push_back(isam::pagina::Testo(
+            {propria ? '0' : '1', giornale, isam::pagina::Relativo(c->base, (propria ? radici.dati : radici.precedente).string())}));
+        if (testi.back().size() > isam::pagina::kMassimoTesto) return rinuncia(isam::ErroreIO);
+    }
     // Every archive needs its shared page for the mark (one that could not be made before is tried
     // again: the disk may have room now).
     for (Connessione* c : membri) {
         c->presenzaMancata = false;
-        if (!Presenza(*c)) return rinuncia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
+        if (!Presenza(*c) || c->presenzaSolaLettura) return rinuncia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
     }
-    if (!g->BloccaLotto(kAttesaMs)) return rinuncia(isam::RecordBloccato);
+    if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) return rinuncia(isam::RecordBloccato);
 
     // 1. the journal: every record written, before and after, synced before any commit
     gl::Lotto l;
@@ -2212,12 +2589,12 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         }
         l.membri.push_back(std::move(m));
     }
-    if (int e = g->ScriviLotto(l)) {
+    if (int e = g->ScriviLotto(l, radici.precedente)) {
         g->SbloccaLotto();
         return rinuncia(e);
     }
     // 2. the marks, then 3. the commits, each with the archive's own mark of the batch
-    for (Connessione* c : membri) Segna(*c, l.generazione, l.numero, g->Percorso());
+    for (size_t i = 0; i < membri.size(); ++i) Segna(*membri[i], l.generazione, l.numero, testi[i]);
     int fallito = 0;
     for (Connessione* c : membri) {
         fallito = ScriviSegnoArchivio(*c, l.generazione, l.numero);
@@ -2234,11 +2611,17 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         g->SbloccaLotto();
         return 0;
     }
-    // 4. a failed commit: the batch is undone where it was committed. The journal says so first, so
-    // that whoever settles it after this process does the same.
+    // 4. a failed commit: the batch is undone where it was committed, as its caller is told. The
+    // marks say so first (their pages need no room on the disk), then the journal, so that whoever
+    // settles it after this process undoes it too, even when the disk refused the journal's word.
+    for (Connessione* c : membri) {
+        isam::pagina::Annulla(Pagina(*c), l.generazione, l.numero);
+        ::msync(c->presenza, kPaginaPresenza, MS_SYNC);
+    }
     g->ScriviStato(gl::StatoLotto::Annullato, true);
     l.stato = gl::StatoLotto::Annullato;
-    if (RisolviLotto(s, l) == 0) g->ScriviStato(gl::StatoLotto::Concluso, false);
+    if (RisolviLotto(s, l, gl::Radici{radici.dati.string(), radici.precedente.string()}) == 0)
+        g->ScriviStato(gl::StatoLotto::Concluso, false);
     g->SbloccaLotto();
     return fallito;
 }
@@ -2272,6 +2655,7 @@ const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0)
 }
 
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
+    ConsegnaAvvisi consegna;
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
@@ -2284,7 +2668,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!buf) return Fallito(isam::ArgomentoErrato);
     Connessione& c = *mh->c;
     // No read finds half of a batch that stays half.
-    if (Segnato(c))
+    if (Segnato(c) || c.inDubbio) [[unlikely]]
         if (int e = LottoInSospeso(s, c, false)) return Fallito(e);
     // A locked read reads the record as it stands; the others of a group read in its transaction.
     if (lock)
@@ -2490,6 +2874,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
 enum class Scrittura { Aggiungi, Riscrivi, Cancella };
 
 int Scrivi(int h, const char* rec, Scrittura tipo) {
+    ConsegnaAvvisi consegna;
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
@@ -2665,6 +3050,10 @@ const char* DescrizioneErrore(int codice) {
         case NomeNonValido: return "Nome di archivio non valido";
         case LottoErrato: return "Transazione non aperta o annullata";
         case DiscoPieno: return "Disco pieno: liberare spazio su disco e ripetere l'operazione";
+        case LottoNonConcluso:
+            return "L'archivio ha una registrazione rimasta a metà che ora non si può completare (cartella dei dati in sola "
+                   "lettura): riaprire la cartella dei dati dove si può scrivere";
+        case RadiceInRete: return "Cartella dei dati su un disco di rete: gli archivi qui non vengono scritti";
         default: return "Errore sconosciuto";
     }
 }
@@ -2712,6 +3101,7 @@ std::string Percorso(int h) {
 bool Aperto(int h) { return Definizione(h) != nullptr; }
 
 int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
+    ConsegnaAvvisi consegna;
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
@@ -2765,6 +3155,7 @@ int Crea(const fs::path& file, const DefinizioneArchivio& def) {
 namespace {
 
 int Lotto(int h, int azione) {
+    ConsegnaAvvisi consegna;
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
@@ -2795,6 +3186,7 @@ int Lotto(int h, int azione) {
 
 // Ends the common batch: commits every joined archive, or drops them all.
 int FineLottoComune(bool conferma) {
+    ConsegnaAvvisi consegna;
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
@@ -2830,7 +3222,9 @@ int FineLottoComune(bool conferma) {
         Rilascia(s, c);
     }
     if (conferma && perso) return Fallito(LottoErrato);
-    if (esito == DiscoPieno || esito == RecordBloccato || esito == LottoErrato) return Fallito(esito);
+    if (esito == DiscoPieno || esito == RecordBloccato || esito == LottoErrato || esito == NomeNonValido ||
+        esito == LottoNonConcluso || esito == RadiceInRete)
+        return Fallito(esito);
     return esito ? Fallito(ErroreIO) : Riuscito();
 }
 
@@ -3004,7 +3398,7 @@ bool ForseHaRecord(int h, std::string_view inizio) {
     if (!mh || inizio.empty() || s.letture == 0) return true;
     Connessione& c = *mh->c;
     // A batch of this process, or one in doubt that a read would settle first: ask the records.
-    if (c.lotto || Segnato(c)) return true;
+    if (c.lotto || Segnato(c) || c.inDubbio) return true;
     // An index whose leading text segments are the record's first bytes, as many as asked: the
     // first such, the one a summary of beginnings of that length was made on.
     Sommario* sm = nullptr;

@@ -38,7 +38,8 @@ struct DefinizioneArchivio {
 };
 
 // mode "r" read-only or "u" update; the share argument ("m", "a") is accepted and not used:
-// every archive is shared. A missing archive fails (isam::ArchivioMancante), nothing is created.
+// every archive is shared. An archive on a network share opens and reads, and is never written
+// (isam::RadiceInRete, rete.h). A missing archive fails (isam::ArchivioMancante), nothing is created.
 // An archive whose database file, log, shared-memory or lock file a symbolic link planted in the
 // root would lead out of it is refused as a name that leaves it (isam::NomeNonValido). On a full
 // disk an archive that no process has open cannot be opened (its shared-memory file cannot be
@@ -123,6 +124,8 @@ enum Errori : int {
     NomeNonValido = 154,      // the name is malformed or leaves its root (by "..", or by a link)
     LottoErrato = 155,        // batch already open, none open, or lost after a failure
     DiscoPieno = 156,         // the disk (or the user's quota) is full: nothing could be written
+    LottoNonConcluso = 157,   // a unit of work left half done on the archive cannot be settled now
+    RadiceInRete = 158,       // the archive lies on a network share, where it is not written (rete.h)
 };
 // An Italian description of a get_iserrno() value.
 const char* DescrizioneErrore(int codice);
@@ -169,7 +172,9 @@ int Crea(const std::filesystem::path& file, const DefinizioneArchivio& def);
 // names the same file (device and inode): a file that another process replaced or deleted meanwhile
 // gets a connection of its own. An idle connection keeps no record lock, no transaction and no
 // read snapshot: other processes read, write, lock and checkpoint the archive as if it were
-// closed. The pool closes its connections when the process ends.
+// closed. (Every connection, idle or not, shares one byte of the ".lck" file past the record
+// locks, which says that the file's shared page is in use: see pagina.h.) The pool closes its
+// connections when the process ends.
 //
 // Before this process deletes, renames or replaces an archive (or a folder that holds archives),
 // it calls RilasciaFile on it: the idle connections of the archive (the ".db" file, or its path
@@ -213,24 +218,31 @@ int AnnullaLotto(int h);
 // Whole or absent, whatever happens: ConfermaLottoComune answers 0 when the batch is stored in every
 // archive it wrote, and -1 when it is stored in none (LottoErrato when an archive had lost its batch
 // after a failure, DiscoPieno or ErroreIO when the disk refused a write, RecordBloccato when an
-// archive stayed busy). A batch that wrote one archive is that archive's own SQLite commit. A batch
-// that wrote more is first written, with each record's image before and after it, into the journal
-// of the data root (giornale.h) and synced; a mark in each archive's ".lck" file names the journal
-// while the archives are committed one after the other, each commit storing in the archive that it
-// took the batch; then the marks go. A process killed at any point, or a disk that fills between two
-// commits, leaves marks behind: the next call of any process that reads or writes one of those
-// archives (or the first archive a process opens, for a journal whose marks were lost with the
-// machine) settles the batch first: a batch that was being committed when its process died is
-// completed in the archives that do not have it yet, and one whose commit failed is undone where it
-// was committed. A batch that no archive took is dropped. When the disk is still full, the call
-// that meets the batch fails with DiscoPieno instead, and the next one tries again: no caller ever
-// reads half a batch that stays half.
+// archive stayed busy, NomeNonValido when the journal's folder is a link out of the root). A batch
+// that wrote one archive is that archive's own SQLite commit. A batch that wrote more is first
+// written, with each record's image before and after it, into the journal of the data root
+// (giornale.h) and synced; a mark in each archive's ".lck" file names the journal while the archives
+// are committed one after the other, each commit storing in the archive that it took the batch; then
+// the marks go. The journal and the marks name the journal and the archives relative to the data
+// root, so that a root copied or moved settles its own batches wherever it stands and never writes
+// into another root. A process killed at any point, or a disk that fills between two commits,
+// leaves marks behind: the next call of any process that reads or writes one of those archives (or
+// the first archive a process opens, for a journal whose marks were lost with the machine) settles
+// the batch first: a batch that was being committed when its process died is completed in the
+// archives that do not have it yet, and one whose commit failed (and was answered so) is undone where
+// it was committed, also when the disk was too full for the journal to record the failure. A batch
+// that no archive took is dropped. When the disk is still full, the call that meets the batch fails
+// with DiscoPieno instead, and the next one tries again; on a root that cannot be written, with
+// LottoNonConcluso: no caller ever reads half a batch that stays half. A journal that cannot be
+// read (damaged, or gone while marks still name it) is never applied: the office is told once which
+// archives it touched and that their last unit of work may be incomplete (avvisi.h), the journal is
+// kept aside in ".lotti/danneggiati", and work goes on.
 //
 // Readers do not wait for a writer: while a batch is being committed (a few syncs), a reader of
 // another process may find it in one archive and not yet in the next, as it would two writes made
 // one after the other; once the commits are over it finds it in all. A writer of another process
-// that meets an archive of a batch being committed waits for the commits to end (up to 5 s, then
-// RecordBloccato).
+// that meets an archive of a batch being committed waits for the commits to end (up to 5 s in all,
+// in turns that grow from 1 to 8 ms: attesa.h; then RecordBloccato).
 int InizioLottoComune();
 int ConfermaLottoComune();
 int AnnullaLottoComune();

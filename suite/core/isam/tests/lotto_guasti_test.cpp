@@ -10,14 +10,22 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include "figlio.h"
 #include "guasti_disco.h"
+#include "isam/avvisi.h"
+#include "isam/pagina.h"
 #include "isam_fixture.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +134,9 @@ int Giri(int normali) {
 //   "grande <k>"    the same with the large batch (ScriviLottoGrande)
 //   "serie <from>"  batches from, from + 1 ... each reported as its number once committed
 //   "ferma <k>"     batch 1, the k-th write of its commit reports "fermo" and waits to be killed
+//   "sola-lettura"  the root made read-only for this process alone (a mount namespace of its
+//                   own), then each archive read: "<first record's answer> <records read>" per
+//                   archive, or "salta" where no namespace can be made
 TEST(FiglioLotti, Esegui) {
     const char* ruolo = std::getenv("ISAM_FIGLIO");
     if (!ruolo) GTEST_SKIP() << "solo come processo figlio";
@@ -152,6 +163,21 @@ TEST(FiglioLotti, Esegui) {
         const long scritture = guasti::Contate();
         guasti::Togli();
         Riferisci(fd, "esito " + std::to_string(esito) + " " + std::to_string(scritture));
+        ::_exit(0);
+    }
+    if (cosa == "sola-lettura") {
+        const std::string radice = std::getenv("ISAM_RADICE");
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(radice.c_str(), radice.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0 ||
+            ::mount(nullptr, radice.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            Riferisci(fd, "salta");
+            ::_exit(0);
+        }
+        for (const auto& archivio : Fotografa()) {
+            const std::string primo = archivio.empty() ? "vuoto" : archivio.front();
+            Riferisci(fd, (primo.size() == static_cast<size_t>(kLun) ? std::string("ok") : primo) + " " +
+                              std::to_string(archivio.size()));
+        }
         ::_exit(0);
     }
     if (cosa == "serie") {
@@ -385,6 +411,360 @@ TEST_F(LottoGuasti, ReadersGoOnWhileABatchIsCommittedWritersWaitAndTheBatchIsSet
     auto& b = v[1];
     b.erase(std::remove(b.begin(), b.end(), Rec("ALTRO", 1)), b.end());
     EXPECT_TRUE(v == prima_ || v == dopo_);
+}
+
+
+// ---- what offices do to data folders: copies, moves, damaged journals, read-only roots, full disks
+
+// The notices of the archive layer, as the message service would get them.
+std::vector<isam::Avviso> g_avvisi;
+void Cattura(const isam::Avviso& a) { g_avvisi.push_back(a); }
+
+// Every file under a root with its bytes, to tell whether anything wrote there.
+std::map<std::string, std::string> Contenuto(const fs::path& radice) {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::recursive_directory_iterator(radice)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        m[fs::relative(e.path(), radice).string()] = std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return m;
+}
+
+// Rewrites every mark of the root in the form the earlier releases wrote: the journal's absolute path.
+void SegniVecchi(const fs::path& radice) {
+    for (const auto& e : fs::recursive_directory_iterator(radice)) {
+        if (e.path().extension() != ".lck") continue;
+        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+        char b[isam::pagina::kDimensione];
+        f.read(b, sizeof b);
+        isam::pagina::Segno sg;
+        if (!isam::pagina::LeggiSegno(b, sg)) continue;
+        const std::string testo = (radice / ".lotti" / "giornale-01").string();
+        const uint32_t l = static_cast<uint32_t>(testo.size());
+        std::memcpy(b + isam::pagina::kLunghezza, &l, sizeof l);
+        std::memcpy(b + isam::pagina::kTesto, testo.data(), testo.size());
+        std::memset(b + isam::pagina::kFirma, 0, 8);  // an earlier release's page
+        f.seekp(0);
+        f.write(b, sizeof b);
+    }
+}
+
+class Radici : public LottoGuasti {
+protected:
+    void SetUp() override {
+        LottoGuasti::SetUp();
+        g_avvisi.clear();
+        isam::InstallaSegnalatore(&Cattura);
+    }
+    void TearDown() override {
+        isam::InstallaSegnalatore(nullptr);
+        LottoGuasti::TearDown();
+    }
+
+    // The write of the commit at which the first archive holds the batch and the last does not: a
+    // child stopped there (and killed) leaves a half that only the journal can settle.
+    long PuntoAMeta() {
+        for (long k = 3; k < 200; ++k) {
+            const fs::path r = radice_ / ("sonda-" + std::to_string(k));
+            Copia(r);
+            AltroProcesso f("ferma " + std::to_string(k), r, "FiglioLotti.Esegui");
+            if (f.Riga() != "fermo") break;
+            const Fotografia v = Fotografa();  // readers go on while the commit is held
+            f.Uccidi();
+            Lascia(r);
+            std::error_code ec;
+            fs::remove_all(r, ec);
+            if (v[0] == dopo_[0] && v[2] == prima_[2]) return k;
+        }
+        ADD_FAILURE() << "nessuna scrittura del commit lascia il lotto a metà";
+        return 0;
+    }
+    // A copy of the laid archives at `r` with a batch killed half committed.
+    void AMeta(const fs::path& r, long k) {
+        Copia(r);
+        AltroProcesso f("ferma " + std::to_string(k), r, "FiglioLotti.Esegui");
+        ASSERT_EQ(f.Riga(), "fermo");
+        f.Uccidi();
+    }
+    // Whether every archive holds either what it held before the batch or what the batch left.
+    bool NienteDiEstraneo(const Fotografia& v) const {
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i] != prima_[i] && v[i] != dopo_[i]) return false;
+        return true;
+    }
+};
+
+TEST_F(Radici, ARootCopiedOrMovedWithABatchInDoubtIsWholeAtItsNextOpenAndTheOriginalIsUntouched) {
+    const long k = PuntoAMeta();
+    ASSERT_GT(k, 0);
+    struct Caso {
+        const char* nome;
+        bool sposta, vecchi;
+    };
+    for (const Caso& c : {Caso{"copiata", false, false}, Caso{"spostata", true, false}, Caso{"copiata, segni vecchi", false, true}}) {
+        SCOPED_TRACE(c.nome);
+        const fs::path r = radice_ / (std::string("origine-") + (c.sposta ? "s" : "c") + (c.vecchi ? "v" : ""));
+        AMeta(r, k);
+        if (c.vecchi) SegniVecchi(r);
+        const fs::path altra = r.string() + "-altrove";
+        if (c.sposta)
+            fs::rename(r, altra);
+        else
+            fs::copy(r, altra, fs::copy_options::recursive);
+        const auto originale = c.sposta ? std::map<std::string, std::string>{} : Contenuto(r);
+        suite::ImpostaRadiceDati(altra);
+        EXPECT_EQ(Fotografa(), dopo_);
+        Lascia(altra);
+        EXPECT_TRUE(g_avvisi.empty()) << g_avvisi.front().testo;
+        if (c.sposta) continue;
+        // The copy's open settled the copy alone: the original still holds its half, and is whole
+        // at its own next open.
+        EXPECT_TRUE(Contenuto(r) == originale) << "l'apertura della copia ha scritto nell'originale";
+        EXPECT_GT(guasti::SegniPendenti(r), 0);
+        suite::ImpostaRadiceDati(r);
+        EXPECT_EQ(Fotografa(), dopo_);
+        Lascia(r);
+    }
+}
+
+// A process that has the root open when another one leaves a batch in doubt meets it through the
+// marks: those of an earlier release name the journal by its absolute path, and are still read.
+TEST_F(Radici, AMarkOfAnEarlierReleaseInsideTheRootIsStillFollowed) {
+    const long k = PuntoAMeta();
+    ASSERT_GT(k, 0);
+    const fs::path r = radice_ / "vecchi";
+    Copia(r);
+    ASSERT_EQ(Fotografa(), prima_);  // the root's journals looked through, the archives connected
+    {
+        AltroProcesso f("ferma " + std::to_string(k), r, "FiglioLotti.Esegui");
+        ASSERT_EQ(f.Riga(), "fermo");
+        f.Uccidi();
+    }
+    SegniVecchi(r);
+    EXPECT_EQ(Fotografa(), dopo_);
+    EXPECT_EQ(guasti::SegniPendenti(r), 0);
+    EXPECT_TRUE(g_avvisi.empty());
+}
+
+TEST(PaginaLotti, AMarkLeadsToTheJournalOfTheRootItsArchiveStandsInAndNeverOutside) {
+    namespace pg = isam::pagina;
+    const std::string base = "/dati/ufficio/diz4/qp";
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        const char* dati;
+        const char* precedente;
+        const char* giornale;  // "" refused
+    };
+    const std::string g = ".lotti/giornale-01";
+    const Caso casi[] = {
+        {"relativo", pg::Testo({'0', g, "diz4/qp"}), "/altra", "", "/dati/ufficio/.lotti/giornale-01"},
+        {"archivio diverso", pg::Testo({'0', g, "diz4/qa"}), "/dati/ufficio", "", ""},
+        {"giornale che sale", pg::Testo({'0', ".lotti/../../x", "diz4/qp"}), "/dati/ufficio", "", ""},
+        {"anno precedente", pg::Testo({'1', g, "diz4/qp"}), "/dati/nuovo", "/dati/ufficio", "/dati/nuovo/.lotti/giornale-01"},
+        {"anno precedente di un'altra radice", pg::Testo({'1', g, "diz4/qp"}), "/dati/nuovo", "/dati/altro", ""},
+        {"vecchio dentro", "/dati/ufficio/.lotti/giornale-02", "/dati/ufficio", "", "/dati/ufficio/.lotti/giornale-02"},
+        {"vecchio fuori", "/dati/originale/.lotti/giornale-02", "/dati/ufficio", "", ""},
+        {"vecchio della radice dati, archivio dell'anno precedente", "/dati/nuovo/.lotti/giornale-01", "/dati/nuovo",
+         "/dati/ufficio", "/dati/nuovo/.lotti/giornale-01"},
+        {"vecchio non un giornale", "/dati/ufficio/diz4/qa.db", "/dati/ufficio", "", ""},
+        {"vuoto", "", "/dati/ufficio", "", ""},
+    };
+    for (const Caso& c : casi) {
+        pg::Luogo l;
+        const bool ok = pg::Risolvi(c.testo, base, c.dati, c.precedente, l);
+        EXPECT_EQ(ok ? l.giornale.string() : std::string(), c.giornale) << c.nome;
+    }
+}
+
+TEST_F(Radici, AJournalThatCannotBeReadIsToldOnceKeptAsideAndWorkGoesOnWithNothingApplied) {
+    const long k = PuntoAMeta();
+    ASSERT_GT(k, 0);
+    using Danno = void (*)(const fs::path& giornale);
+    struct Caso {
+        const char* nome;
+        Danno danno;
+        bool segniPersi;
+        bool aParte;  // the journal is there to be kept aside
+        bool nomi;    // the archives can be named
+    };
+    auto sovrascrivi = [](const fs::path& p, long posto, const std::string& b) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(posto);
+        f.write(b.data(), static_cast<std::streamsize>(b.size()));
+    };
+    static auto azzera = +[](const fs::path& p) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        const std::string z(1024, '\0');
+        f.write(z.data(), static_cast<std::streamsize>(z.size()));
+    };
+    static auto casuale = +[](const fs::path& p) {
+        std::mt19937 caso(5u);
+        std::string b(1024, '\0');
+        for (char& c : b) c = static_cast<char>(caso());
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.write(b.data(), static_cast<std::streamsize>(b.size()));
+    };
+    static auto tronca = +[](const fs::path& p) { fs::resize_file(p, 100); };
+    static auto corpo = +[](const fs::path& p) {
+        // The body's last byte: a record image of the last archive, which must never be applied.
+        const auto n = static_cast<long>(fs::file_size(p));
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(n - 1);
+        char c = 0;
+        f.read(&c, 1);
+        c = static_cast<char>(c ^ 0x5A);
+        f.seekp(n - 1);
+        f.write(&c, 1);
+    };
+    static auto cancella = +[](const fs::path& p) { fs::remove(p); };
+    static auto cartella = +[](const fs::path& p) { fs::remove_all(p.parent_path()); };
+    (void)sovrascrivi;
+    const Caso casi[] = {
+        {"intestazione azzerata", azzera, false, true, true},
+        {"intestazione azzerata, segni persi", azzera, true, true, true},
+        {"intestazione casuale", casuale, false, true, true},
+        {"intestazione casuale, segni persi", casuale, true, true, true},
+        {"troncato", tronca, false, true, true},
+        {"corpo alterato", corpo, false, true, true},
+        {"corpo alterato, segni persi", corpo, true, true, true},
+        {"giornale cancellato", cancella, false, false, true},
+        {"cartella dei giornali cancellata", cartella, false, false, true},
+    };
+    int i = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        g_avvisi.clear();
+        const fs::path r = radice_ / ("danno-" + std::to_string(i++));
+        AMeta(r, k);
+        const fs::path giornale = r / ".lotti" / "giornale-01";
+        if (c.segniPersi) CancellaSegni(r);
+        c.danno(giornale);
+        const Fotografia v = Fotografa();
+        EXPECT_TRUE(NienteDiEstraneo(v));
+        EXPECT_EQ(v[0], dopo_[0]);  // the half stays as it was: nothing completes it from a journal not read
+        ASSERT_EQ(g_avvisi.size(), 1u);
+        const std::string& t = g_avvisi.front().testo;
+        EXPECT_NE(t.find(giornale.string()), std::string::npos) << t;
+        EXPECT_NE(t.find("potrebbe essere incompleta"), std::string::npos) << t;
+        if (c.nomi) {
+            for (const char* a : {"diz4/lotto_a", "base/lotto_b", "diz4/lotto_c"})
+                EXPECT_NE(t.find((r / a).string()), std::string::npos) << a << "\n" << t;
+        }
+        std::vector<fs::path> daParte;
+        std::error_code ec;
+        for (fs::directory_iterator it(r / ".lotti" / "danneggiati", ec), fine; !ec && it != fine; it.increment(ec))
+            daParte.push_back(it->path());
+        EXPECT_EQ(daParte.size(), c.aParte ? 1u : 0u);
+        if (c.aParte && !daParte.empty()) {
+            EXPECT_NE(t.find(daParte.front().string()), std::string::npos) << t;
+        }
+        EXPECT_EQ(guasti::SegniPendenti(r), 0);
+        // Work goes on: every archive is written, and a new batch over them commits whole.
+        for (int a = 0; a < 3; ++a) {
+            const int h = isamoo(kArchivi[a], "u", "m");
+            EXPECT_EQ(isamwa(h, Rec("DOPO", a).c_str()), 0) << a << " " << get_iserrno();
+            isamcl(h);
+        }
+        isam::InizioLottoComune();
+        EXPECT_EQ(ScriviLotto(2), 0);
+        EXPECT_EQ(isam::ConfermaLottoComune(), 0) << get_iserrno();
+        // Told once: the next look at the root finds nothing more to tell.
+        Lascia(r);
+        Fotografa();
+        EXPECT_EQ(g_avvisi.size(), 1u);
+        Lascia(r);
+    }
+}
+
+TEST_F(Radici, ARootThatCannotBeWrittenAnswersAnErrorForABatchItCannotSettleNeverTheHalf) {
+    const long k = PuntoAMeta();
+    ASSERT_GT(k, 0);
+    // The archives of a batch killed half committed keep their logs and shared memory beside them:
+    // a root made read-only then still opens and reads.
+    for (bool segniPersi : {false, true}) {
+        SCOPED_TRACE(segniPersi ? "segni persi" : "con i segni");
+        const fs::path r = radice_ / (segniPersi ? "sola-p" : "sola");
+        AMeta(r, k);
+        if (segniPersi) CancellaSegni(r);
+        AltroProcesso f("sola-lettura", r, "FiglioLotti.Esegui");
+        const std::string atteso = "lettura " + std::to_string(isam::LottoNonConcluso) + " 1";
+        for (int a = 0; a < 3; ++a) {
+            const std::string riga = f.Riga();
+            if (riga == "salta") GTEST_SKIP() << "nessuno spazio dei montaggi per rendere la radice di sola lettura";
+            EXPECT_EQ(riga, atteso) << kArchivi[a];
+        }
+        // Where it can be written again, the root settles it.
+        suite::ImpostaRadiceDati(r);
+        EXPECT_EQ(Fotografa(), dopo_);
+        Lascia(r);
+    }
+    EXPECT_STREQ(isam::DescrizioneErrore(isam::LottoNonConcluso),
+                 "L'archivio ha una registrazione rimasta a metà che ora non si può completare (cartella dei dati in "
+                 "sola lettura): riaprire la cartella dei dati dove si può scrivere");
+}
+
+// A commit that the disk refused is reported failed to its caller (the import says "non
+// registrata"): it is undone wherever it was committed, also when the disk stays so full that not
+// even the journal can say so, and never completed later.
+TEST_F(Radici, ACommitReportedFailedOnADiskThatStaysFullIsUndoneNotCompletedLater) {
+    int falliti = 0;
+    bool riuscito = false;
+    for (long k = 1; !riuscito && k < 200; ++k) {
+        Copia(radice_ / "tutto-pieno" / std::to_string(k));
+        isam::InizioLottoComune();
+        ASSERT_EQ(ScriviLotto(1), 0);
+        guasti::Imposta(guasti::Modo::TuttoPieno, k);
+        const int esito = isam::ConfermaLottoComune();
+        riuscito = !guasti::Scattato();
+        guasti::Togli();
+        if (esito != 0) {
+            ++falliti;
+            // The same process goes on with another batch, then another process opens the root.
+            isam::InizioLottoComune();
+            EXPECT_EQ(ScriviLotto(2), 0);
+            EXPECT_EQ(isam::ConfermaLottoComune(), 0) << get_iserrno();
+            const Fotografia f = Fotografa();
+            for (const auto& archivio : f)
+                for (const auto& rec : archivio)
+                    EXPECT_NE(rec.substr(0, 19), Rec("LOTTO", 1).substr(0, 19)) << "scrittura " << k;
+            // The record batch 1 deleted is back.
+            EXPECT_NE(std::find(f[1].begin(), f[1].end(), Rec("FISSO", 3)), f[1].end()) << "scrittura " << k;
+        } else {
+            EXPECT_EQ(Fotografa(), dopo_) << k;
+        }
+        Lascia(suite::RadiceDati());
+    }
+    EXPECT_GT(falliti, 0);
+    EXPECT_TRUE(riuscito);
+}
+
+// A writer that meets another process's batch while it commits waits for it as long as isam.h
+// promises (not the few dozen milliseconds a count of turns gave), then writes.
+TEST_F(Radici, AWriterWaitsForABatchBeingCommittedByAnotherProcessThenWrites) {
+    const long k = PuntoAMeta();
+    ASSERT_GT(k, 0);
+    Copia(radice_ / "attesa");
+    AltroProcesso f("ferma " + std::to_string(k), suite::RadiceDati(), "FiglioLotti.Esegui");
+    ASSERT_EQ(f.Riga(), "fermo");
+    // The first archive is committed and free; its mark stands while the batch is committed.
+    int scritto = -2, errore = 0;
+    std::thread scrittore([&] {
+        const int h = isamoo(kArchivi[0], "u", "m");
+        scritto = isamwa(h, Rec("ALTRO", 1).c_str());
+        errore = get_iserrno();
+        isamcl(h);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(scritto, -2) << "il processo che scrive ha smesso di attendere: " << errore;
+    f.Uccidi();
+    scrittore.join();
+    EXPECT_EQ(scritto, 0) << errore;
+    Fotografia v = Fotografa();
+    auto& a = v[0];
+    a.erase(std::remove(a.begin(), a.end(), Rec("ALTRO", 1)), a.end());
+    EXPECT_EQ(v, dopo_);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "figlio.h"
+#include "isam/pagina.h"
 #include "isam_fixture.h"
 
 namespace fs = std::filesystem;
@@ -87,7 +88,8 @@ TEST(FiglioPool, Esegui) {
     }
     if (r == "libero") {
         // A locked read and a rewrite of record 1, a checkpoint that must wait for no reader,
-        // and a write lock on the whole record-lock file.
+        // and a write lock on every record-lock byte of the file (the byte past them is the one
+        // every connection shares while it has the file's page mapped: pagina.h).
         std::string b = Rec("AAA", 1);
         int l = isamrk(h, b.data(), 1);
         int w = isamrw(h, Rec("AAA", 1, 'P', 0, "", "dal figlio").c_str());
@@ -99,6 +101,7 @@ TEST(FiglioPool, Esegui) {
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
+        fl.l_len = isam::pagina::kBytePresenza;
         int tutto = f >= 0 && ::fcntl(f, F_OFD_SETLK, &fl) == 0 ? 0 : errno;
         Riferisci(fd, std::to_string(l) + " " + std::to_string(w) + " " + std::to_string(occupato) + " " +
                           std::to_string(tutto));
