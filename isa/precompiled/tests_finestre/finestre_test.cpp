@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -161,6 +163,37 @@ TEST_F(FinestrePrecompilati, GestioneAcquisiti) {
     ASSERT_EQ(f.lstPrecompilati->count(), 1);
     EXPECT_EQ(RecordIsaIdf().size(), 1u);
     EXPECT_EQ(RecordIsaIdf()[0].first, Cf);
+}
+
+// The bulk window, drawn wider than the frame's first size, opens inside the frame; its buttons
+// and those of the acquired list show their whole captions side by side.
+TEST_F(FinestrePrecompilati, FinestreNelTelaioConIPulsantiInteri) {
+    Fornitura();
+    Acquisisci();
+    QMainWindow telaio;
+    telaio.setCentralWidget(new QMdiArea);
+    telaio.resize(1024, 768);
+    telaio.show();
+    QApplication::processEvents();
+    frmPrecompMassivi modulo;
+    std::int16_t modo = 0;
+    Variante nessuno;
+    modulo.Show(modo, nessuno);
+    QApplication::processEvents();
+    FinestraPrecompMassivi& w = modulo.Finestra();
+    EXPECT_TRUE(telaio.frameGeometry().contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height();
+    frmDeleteIdf gestione;
+    gestione.show();
+    QApplication::processEvents();
+    for (auto [sel, desel] : {std::pair{w.cmdSel, w.cmdDesel}, std::pair{gestione.cmdSel, gestione.cmdDesel}}) {
+        for (QPushButton* b : {sel, desel})
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_FALSE(sel->geometry().intersects(desel->geometry()));
+    }
+    Salva(w, "precompilati_massivi_1024.png");
+    w.close();
 }
 
 TEST_F(FinestrePrecompilati, StampaDellElencoSuDuePagine) {
