@@ -79,6 +79,18 @@ frmDeleteIdf::frmDeleteIdf(QWidget* parent) : QDialog(parent) {
     cmdDelete = Pulsante(this, "Elimina precompilati", 5640, 6480, 3135, 405, "#c0c0ff", "#000000");
     cmdChiudi = Pulsante(this, "Chiudi", 240, 6480, 1425, 405, "#800000", "#ffffff");
     cmdListaAcquisiti = Pulsante(this, "Stampa precompilati acquisiti", 8880, 6480, 2775, 405, "#00c000", "#ffffff");
+    // The bottom row's right-hand buttons as wide as their captions need (the deletion's the
+    // longest it takes), kept on the right edge they are drawn to, one beside the other.
+    {
+        const int destra = cmdListaAcquisiti->x() + cmdListaAcquisiti->width();
+        cmdListaAcquisiti->resize(std::max(cmdListaAcquisiti->width(), cmdListaAcquisiti->sizeHint().width()),
+                                  cmdListaAcquisiti->height());
+        cmdListaAcquisiti->move(destra - cmdListaAcquisiti->width(), cmdListaAcquisiti->y());
+        const int larga = cmdDelete->fontMetrics().horizontalAdvance(QStringLiteral("Elimina 999 precompilati selezionati")) +
+                          cmdDelete->sizeHint().width() - cmdDelete->fontMetrics().horizontalAdvance(cmdDelete->text());
+        cmdDelete->resize(std::max(cmdDelete->width(), larga), cmdDelete->height());
+        cmdDelete->move(std::min(cmdDelete->x(), cmdListaAcquisiti->x() - Px(100) - cmdDelete->width()), cmdDelete->y());
+    }
     cmdDelete->setEnabled(false);
     connect(cmdSel, &QPushButton::clicked, this, [this] { Seleziona(true); });
     connect(cmdDesel, &QPushButton::clicked, this, [this] { Seleziona(false); });

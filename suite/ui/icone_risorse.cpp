@@ -16,21 +16,29 @@ QColor ColoreRisorsa(int numero) {
     }
 }
 
-QIcon IconaRisorsa(int numero, const QString& applicazione) {
-    QPixmap p(32, 32);
+QPixmap Targa(QSize dimensione, qreal raggio, const QColor& colore, const QString& testo, int dimensioneFont,
+              bool pixel) {
+    QPixmap p(dimensione);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(ColoreRisorsa(numero));
+    g.setBrush(colore);
     g.setPen(Qt::NoPen);
-    g.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    const QRectF tutto(QPointF(0, 0), QSizeF(dimensione));
+    g.drawRoundedRect(pixel ? tutto.adjusted(1, 1, -1, -1) : tutto, raggio, raggio);
     g.setPen(Qt::white);
     QFont f = g.font();
     f.setBold(true);
-    f.setPixelSize(13);
+    if (pixel) f.setPixelSize(dimensioneFont);
+    else f.setPointSize(dimensioneFont);
     g.setFont(f);
-    g.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, numero == 505 ? applicazione : QString::number(numero));
-    return QIcon(p);
+    g.drawText(tutto, Qt::AlignCenter, testo);
+    return p;
+}
+
+QIcon IconaRisorsa(int numero, const QString& applicazione) {
+    return QIcon(Targa(QSize(32, 32), 6, ColoreRisorsa(numero), numero == 505 ? applicazione : QString::number(numero), 13,
+                       true));
 }
 
 }  // namespace suite::ui

@@ -187,12 +187,15 @@ TEST_F(FinestrePrecompilati, FinestreNelTelaioConIPulsantiInteri) {
     frmDeleteIdf gestione;
     gestione.show();
     QApplication::processEvents();
-    for (auto [sel, desel] : {std::pair{w.cmdSel, w.cmdDesel}, std::pair{gestione.cmdSel, gestione.cmdDesel}}) {
+    gestione.Seleziona(true);  // the deletion's caption at its longest
+    for (auto [sel, desel] : {std::pair{w.cmdSel, w.cmdDesel}, std::pair{gestione.cmdSel, gestione.cmdDesel},
+                              std::pair{gestione.cmdDelete, gestione.cmdListaAcquisiti}}) {
         for (QPushButton* b : {sel, desel})
             EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
         EXPECT_FALSE(sel->geometry().intersects(desel->geometry()));
     }
     Salva(w, "precompilati_massivi_1024.png");
+    Salva(gestione, "precompilati_acquisiti_pulsanti.png");
     w.close();
 }
 

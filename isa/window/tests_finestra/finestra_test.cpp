@@ -411,6 +411,24 @@ TEST_F(FinestraIsa, CalcolaSchedaAvviaIlMotoreEApreLaPagina) {
     EXPECT_FALSE(f.Widget()->fraCalcolo->isVisibleTo(f.Widget()->Frame1));
 }
 
+// The message panel follows the precompiled data the sheet holds: the finding that they are not
+// imported goes once an import sets their kind, and comes back when they are deleted.
+TEST_F(FinestraIsa, IlPannelloDeiMessaggiSegueIPrecompilatiImportati) {
+    auto& f = Apri();
+    auto mancanti = [&f] {
+        for (const auto& m : f.Widget()->KelInfoPanel1->Messaggi())
+            if (m.sezione == QStringLiteral("ISA - Dati precompilati")) return true;
+        return false;
+    };
+    EXPECT_TRUE(mancanti());
+    scheda_->TipoPrecompilato(cSchedaISA::tpSpecifico);
+    Attendi();
+    EXPECT_FALSE(mancanti());
+    scheda_->TipoPrecompilato(cSchedaISA::tpNonPresente);
+    Attendi();
+    EXPECT_TRUE(mancanti());
+}
+
 TEST_F(FinestraIsa, UnCalcoloNonRiuscitoLoDiceAncheNelPannello) {
     RegistraMotore();
     Controllo("esito = senza_risultati\n");
