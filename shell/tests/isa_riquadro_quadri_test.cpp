@@ -12,6 +12,7 @@
 #include "isa_controls/compagno_form.h"
 #include "isa_controls/ucstatoisa.h"
 #include "percorso_fixture.h"
+#include "testi_tagliati.h"
 #include "scheda_isa_prova.h"
 #include "services/processi.h"
 #include "ucisapanel.h"
@@ -115,6 +116,52 @@ TEST_F(IsaRiquadroQuadri, IlCodiceIsaDelQuadroSegueLaSchedaDelRiquadro) {
     // The activity's description decoded from the tables' single-byte text.
     EXPECT_EQ(box->lblDesAtt()->text().toStdString(), "Attività svolte da dottori commercialisti");
     Fotografa(*f, "isa_riquadro_re_codice_isa.png");
+}
+
+// At the frame's first size every caption of the business quadri's forms with their ISA box, and
+// of every section of the sheet window that "Compila" opens, reads whole.
+TEST_F(IsaRiquadroQuadri, RiquadriESchedaSiLeggonoAllaPrimaMisura) {
+    AvviaInPrimoPiano(1024, 768);
+    ScegliDichiarante(QStringLiteral("FERRARI"), kFerrari);
+    std::vector<std::string> difetti;
+    struct Caso {
+        const char* quadro;
+        const char* campo;
+        const char* attivita;
+    };
+    for (const Caso c : {Caso{"740_RF", "QFCOATTN07", "471110"}, Caso{"740_RG", "QGCODATT07", "452010"},
+                         Caso{"740_RE", "QECOATT07", "691201"}}) {
+        ASSERT_TRUE(DoppioClicQuadro(c.quadro)) << c.quadro;
+        suite::ui::FinestraMotore* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << c.quadro;
+        DigitaCampo(*f, c.campo, QString::fromLatin1(c.attivita));
+        Attendi();
+        for (const std::string& d : prova_testi::TestiTagliati(*f)) difetti.push_back(std::string(c.quadro) + ": " + d);
+        Fotografa(*f, (std::string("isa_riquadro_") + c.quadro + "_1024.png").c_str());
+        if (std::string(c.quadro) == "740_RF") {
+            kelelecont23ctl::ucStatoISA* box = kelelecont23ctl::StatoIsaDelForm(*f);
+            ASSERT_NE(box, nullptr);
+            QTimer::singleShot(0, [&] {
+                isa::FinestraSchedaISA* w = FinestraSchedaAperta();
+                ASSERT_NE(w, nullptr);
+                for (int i = 0; i < w->SectionBar1->count(); ++i) {
+                    w->SectionBar1->setCurrentIndex(i);
+                    Attendi();
+                    for (const std::string& d : prova_testi::TestiTagliati(*w))
+                        difetti.push_back("scheda " + w->SectionBar1->tabData(i).toString().toStdString() + ": " + d);
+                }
+                w->cmdClose->click();
+            });
+            box->BtnCompilaISA()->click();
+            Attendi();
+        }
+        messaggi_->Pulisci();
+        messaggi_->Accoda(suite::vbNo);
+        Attiva(*f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        Attendi();
+    }
+    EXPECT_EQ(difetti, std::vector<std::string>{});
 }
 
 }  // namespace
