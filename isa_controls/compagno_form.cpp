@@ -77,10 +77,18 @@ public:
         return s && s->SchedaCaricata() && s->SomeThingChanged() && Immagine(s) != immagine_;
     }
 
-    bool DopoRegistrazione() override {
+    // The box's checks and the sheet's, before the quadro's record is written, as the quadro's
+    // panel runs them before its save: with blocking findings the user decides for the quadro
+    // and its sheet together.
+    bool PrimaRegistrazione() override {
         if (!stato_) return true;
         Copia();
-        const bool ok = ConfermaSchedeIsa({{QString::fromLatin1(q_->quadro), stato_}}, log_, false);
+        return ControllaSchedeIsa({{QString::fromLatin1(q_->quadro), stato_}}, log_);
+    }
+
+    bool DopoRegistrazione() override {
+        if (!stato_) return true;
+        const bool ok = SalvaSchedeIsa({{QString::fromLatin1(q_->quadro), stato_}}, false);
         if (ok) immagine_ = Immagine(stato_->schedaisa().get());
         return ok;
     }
@@ -139,8 +147,10 @@ private:
             stato_->AddRecordQuadroImpresa(rec_);
             Dichiarazione* d = Dichiarazione::Corrente();
             const std::string cf = d && d->DichiaranteAperto() ? d->Dichiarante().CodiceFiscale() : std::string();
+            // The shell's container, which the quadro's host was given: the sheet window that
+            // "Compila" opens takes its return and declarant from it.
             try {
-                stato_->Init(cf, static_cast<std::int16_t>(codice_), 0, nullptr, d);
+                stato_->Init(cf, static_cast<std::int16_t>(codice_), 0, f_.Contenitore(), d);
             } catch (const Errore& e) {
                 if (e.Numero() != ErroreTracciatoIsaMancante) throw;
                 // The activity's ISA sheet cannot be made in this program: the quadro opens all the
@@ -151,15 +161,26 @@ private:
             immagine_ = Immagine(stato_->schedaisa().get());
         });
         dentro_ = false;
-        // The codes the box found (the activity's ISA code, the registry's activity code) fill the
-        // quadro's empty fields, so that the quadro is saved with the codes of its sheet.
+        // The codes the box found go into the quadro, so that it is saved with the codes of its
+        // sheet: the registry's activity code fills an empty activity field; the ISA code of the
+        // box's sheet replaces the quadro's (a code chosen for another activity no longer holds),
+        // and an ISA code the box itself wrote goes again when the box has none.
         bool scritti = false;
-        for (const auto& [campo, valore] : {std::pair<const char*, std::string>{q_->codiceAttivita, stato_->codiceAttivita()},
-                                            {q_->codiceIsa, stato_->CodiceIsa()}})
-            if (*campo && rec_->Fields().Trova(campo) && Testo(campo).empty() && !Rifila(valore).empty()) {
-                rec_->Field(campo).SetValue(Rifila(valore));
-                scritti = true;
-            }
+        auto scrivi = [&](const char* campo, const std::string& valore) {
+            if (!*campo || !rec_->Fields().Trova(campo) || Testo(campo) == valore) return;
+            rec_->Field(campo).SetValue(valore);
+            scritti = true;
+        };
+        const std::string attivita = Rifila(stato_->codiceAttivita());
+        if (Testo(q_->codiceAttivita).empty() && !attivita.empty()) scrivi(q_->codiceAttivita, attivita);
+        const std::string isa = stato_->schedaisa() ? Rifila(stato_->CodiceIsa()) : std::string();
+        if (!isa.empty()) {
+            scrivi(q_->codiceIsa, isa);
+            isaScritto_ = isa;
+        } else if (!isaScritto_.empty() && Testo(q_->codiceIsa) == isaScritto_) {
+            scrivi(q_->codiceIsa, std::string());
+            isaScritto_.clear();
+        }
         if (scritti) AlForm();
     }
 
@@ -201,6 +222,7 @@ private:
     int numero_ = -1;
     std::string codici_;
     std::vector<std::string> immagine_;  // the sheet's records when the box took it or stored it
+    std::string isaScritto_;               // the ISA code the box put into the quadro
     bool dentro_ = false;
 };
 

@@ -5,13 +5,16 @@
 // record's fields by the names the box reads), with the checks of the box under it.
 //
 // The record and the box keep in step: a code typed in the form binds the box again (its sheet
-// found or made for the new code) unless the box's sheet holds typed values; a code the box
-// changes goes into the form's field, as typed there. Another record on show binds the box anew.
+// found or made for the new code) unless the box's sheet holds typed values; the ISA code of the
+// box's sheet goes into the form's field, as does a code the box changes, as typed there. Another
+// record on show binds the box anew. The box gets the form's container (the shell's), so that the
+// sheet window of "Compila" opens on the return and its declarant.
 //
 // The sheet is the quadro's: saving the quadro's main record ("Registra (F10)", or Yes to the
-// question on closing) confirms the quadro's sheet as the box's host does (its checks into the
-// box's list, then the sheet stored). While the sheet holds typed values the quadro counts as
-// changed: closing says that they will be lost without the save.
+// question on closing) confirms the quadro's sheet as the box's host does: first its checks into
+// the box's list and, with blocking findings, the user's word (No saves neither the quadro nor the
+// sheet), then the record and the sheet stored. While the sheet holds typed values the quadro
+// counts as changed: closing says that they will be lost without the save.
 #include <memory>
 
 #include "ui/formmotore.h"

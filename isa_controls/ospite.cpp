@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -84,10 +83,6 @@ cOspiteQuadriImpresa::cOspiteQuadriImpresa(std::vector<std::pair<long, std::shar
     m_Log->setObjectName(QStringLiteral("KelInfoPanel"));
     m_Log->setMinimumHeight(80);
     lay->addWidget(m_Log);
-    lay->addWidget(new QLabel(QStringLiteral("Eventi del riquadro ISA"), this));
-    m_Lista = new QListWidget(this);
-    m_Lista->setObjectName(QStringLiteral("lstEventi"));
-    lay->addWidget(m_Lista);
     for (auto& [codice, record] : quadri) {
         auto* pagina = new QWidget;
         auto* pl = new QVBoxLayout(pagina);
@@ -211,11 +206,10 @@ QStringList cOspiteQuadriImpresa::DaConfermare() const {
     return v;
 }
 
-bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco,
-                       bool avvisaNessuna) {
+bool ControllaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco) {
     bool esito = false;
     Frontiera("Quadri d'impresa ISA", [&] {
-        // 1. The checks of every box, as each quadro's panel runs them before its save.
+        // The checks of every box, as each quadro's panel runs them before its save.
         suite::RegistroMessaggi log;
         bool salvataggio = true;
         for (const auto& [sigla, stato] : quadri) stato->ControlliF10(&salvataggio, &log);
@@ -227,18 +221,18 @@ bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadr
         const bool bloccanti = !elenco->Show();
         bool qualcuna = false;
         for (const auto& [sigla, stato] : quadri) qualcuna = qualcuna || DaSalvare(stato->schedaisa().get());
-        if (!qualcuna) {
-            esito = true;
-            if (avvisaNessuna)
-                Avvisa(QStringLiteral("Nessuna modifica delle schede ISA da confermare."), suite::Icona::Informazione);
-            return;
-        }
-        if (bloccanti &&
-            suite::MostraMessaggio("Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro "
-                                   "ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?",
-                                   suite::Pulsanti::SiNo, suite::Icona::Esclamazione, "ATTENZIONE!!!", 1) != suite::vbYes)
-            return;
-        // 2. The sheets stored, one by one.
+        // Findings only stop what would store a sheet; the user has the last word on them.
+        esito = !qualcuna || !bloccanti ||
+                suite::MostraMessaggio("Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del "
+                                       "riquadro ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?",
+                                       suite::Pulsanti::SiNo, suite::Icona::Esclamazione, "ATTENZIONE!!!", 1) == suite::vbYes;
+    });
+    return esito;
+}
+
+bool SalvaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, bool avvisaNessuna) {
+    bool esito = false;
+    Frontiera("Quadri d'impresa ISA", [&] {
         QStringList salvate, chiuse, fallite;
         for (const auto& [quadro, stato] : quadri) {
             const std::shared_ptr<cSchedaISA> s = stato->schedaisa();
@@ -250,6 +244,8 @@ bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadr
             stato->Refresh();
         }
         esito = fallite.isEmpty() && chiuse.isEmpty();
+        if (salvate.isEmpty() && chiuse.isEmpty() && fallite.isEmpty() && avvisaNessuna)
+            Avvisa(QStringLiteral("Nessuna modifica delle schede ISA da confermare."), suite::Icona::Informazione);
         if (!salvate.isEmpty())
             Avvisa(QStringLiteral("Confermata la scheda ISA ") + Elenco(salvate) + QStringLiteral(": salvata."),
                    suite::Icona::Informazione);
@@ -262,6 +258,11 @@ bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadr
                    suite::Icona::Critico);
     });
     return esito;
+}
+
+bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco,
+                       bool avvisaNessuna) {
+    return ControllaSchedeIsa(quadri, elenco) && SalvaSchedeIsa(quadri, avvisaNessuna);
 }
 
 bool cOspiteQuadriImpresa::Conferma() {
@@ -284,16 +285,10 @@ bool cOspiteQuadriImpresa::PuoChiudere() {
     return true;
 }
 
-void cOspiteQuadriImpresa::PulisciEventi() {
-    m_Eventi.clear();
-    m_Lista->clear();
-}
+void cOspiteQuadriImpresa::PulisciEventi() { m_Eventi.clear(); }
 
 void cOspiteQuadriImpresa::Registra(long codice, const QString& evento) {
-    const QString riga = Sigla(codice) + QStringLiteral(": ") + evento;
-    m_Eventi.push_back(riga);
-    m_Lista->addItem(riga);
-    m_Lista->scrollToBottom();
+    m_Eventi.push_back(Sigla(codice) + QStringLiteral(": ") + evento);
 }
 
 namespace {

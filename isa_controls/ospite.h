@@ -3,8 +3,8 @@
 // panels that place them belong to the suite, so this panel stands for them over the records of
 // quadri RE, RF and RG of the 740. It drives each box in the panels' order (IsModuloPrincipale,
 // AddRecordQuadroImpresa, Init, and Termina when it closes), hands the box's sheet to the
-// accounting-elements control whenever the box's sheet changes, and keeps every event the two
-// controls raise in its event list.
+// accounting-elements control whenever the box's sheet changes, and records every event the two
+// controls raise (Eventi: kept for the panels' behaviour to be checked, never shown to the user).
 //
 // Confirming the quadri (Conferma) is what saves the ISA sheets, as a business quadro's panel
 // saves its sheet when the quadro is saved: each box's checks go into the host's check list
@@ -32,7 +32,6 @@
 #include "records/records.h"
 
 class QComboBox;
-class QListWidget;
 namespace suite::ui {
 class Log;
 }
@@ -71,6 +70,11 @@ bool DaSalvare(const cSchedaISA* s);
 // store was stored (also when none needed it).
 bool ConfermaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco,
                        bool avvisaNessuna);
+// Its two halves, for a host that saves the quadro's own record between them: the checks into
+// `elenco` with the user's word on blocking findings (True to go on: no sheet to store, nothing
+// blocking, or Yes), then the sheets stored with what is told about them.
+bool ControllaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, suite::ui::Log* elenco);
+bool SalvaSchedeIsa(const std::vector<std::pair<QString, ucStatoISA*>>& quadri, bool avvisaNessuna);
 
 class cOspiteQuadriImpresa : public QWidget {
     Q_OBJECT
@@ -113,7 +117,6 @@ private:
 
     std::vector<QuadroOspite> m_Quadri;
     QTabWidget* m_Schede = nullptr;
-    QListWidget* m_Lista = nullptr;
     suite::ui::Log* m_Log = nullptr;
     QStringList m_Eventi;
     bool m_bTerminato = false;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "base/cp1252.h"
 #include "isa/window/modstudi.h"
 #include "ui/frontiera.h"
 #include "isa_controls/tabelle.h"
@@ -354,6 +355,11 @@ std::int16_t ucStatoISA::CauseEsclusione() const {
 
 // ---- LocalRec and the quadro's fields -----------------------------------------------------------
 
+void ucStatoISA::MostraDescrizioneAttivita(const std::string& descrizione) {
+    m_lblDesAtt->setText(QString::fromStdString(suite::Cp1252ToUtf8(descrizione)));
+    m_lblDesAtt->adjustSize();
+}
+
 void ucStatoISA::LocalRecFieldChange(::Field& f) {
     if (m_bCaricamento) return;
     const std::string nome = f.Name();
@@ -364,8 +370,7 @@ void ucStatoISA::LocalRecFieldChange(::Field& f) {
         destinazione = &m_CampoEsclusione;
         evento = &ucStatoISA::EsclusioneChanged;
     } else if (nome == CampoAttivita) {
-        m_lblDesAtt->setText(QString::fromStdString(fnDescrizioneAttivita(f.Testo())));
-        m_lblDesAtt->adjustSize();
+        MostraDescrizioneAttivita(fnDescrizioneAttivita(f.Testo()));
         destinazione = &m_CampoCodiceAttivita;
         evento = &ucStatoISA::CodiceAttivitaChanged;
     } else if (nome == CampoIsa) {

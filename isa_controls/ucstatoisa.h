@@ -163,6 +163,8 @@ private:
     std::string Campo(const char* nome) const;
     bool fnDichiarazioneChiusa() const;
     void RipristinaConfermati();
+    // The activity's description as the tables hold it (CP1252), shown under the codes.
+    void MostraDescrizioneAttivita(const std::string& descrizione);
 
     std::shared_ptr<cSchedaISA> mSchedaIsa;
     std::shared_ptr<Record> m_RecGenerale, m_RecAnagrafico;

@@ -133,8 +133,7 @@ void ucStatoISA::ValidaAttivita() {
         bool bContinua = false;
         if (esito == 0 || esito == 1) {
             LocalRec->Field("STUCODISA").SetValue(isa);
-            m_lblDesAtt->setText(QString::fromStdString(descrizione));
-            m_lblDesAtt->adjustSize();
+            MostraDescrizioneAttivita(descrizione);
             bContinua = true;
         } else if (esito == -1) {
             Avviso("Codice Attività Inesistente!!", TitoloAttenzione);
@@ -148,10 +147,7 @@ void ucStatoISA::ValidaAttivita() {
             bContinua = true;
         } else {
             // Several ISA codes fit the activity.
-            auto mostraDescrizione = [&] {
-                m_lblDesAtt->setText(QString::fromStdString(descrizione));
-                m_lblDesAtt->adjustSize();
-            };
+            auto mostraDescrizione = [&] { MostraDescrizioneAttivita(descrizione); };
             if (!mSchedaIsa) {
                 LocalRec->Field("STUCODISA").SetValue(std::string());
                 UltimiCodiciConfermati().isa.clear();

@@ -21,6 +21,13 @@ std::string Testo(const std::shared_ptr<Record>& r, const std::string& campo) {
     return r->Field(campo).Testo();
 }
 
+// A frontispiece box the checks can ask about: named for the model and present in the return's
+// general record. A frontispiece without it has nothing the user could tick, so a check on it
+// would block every save with a finding no one can clear.
+bool Casella(const std::shared_ptr<Record>& r, const std::string& campo) {
+    return !campo.empty() && r && ModStudi::fnEsisteCampo(r.get(), campo);
+}
+
 }  // namespace
 
 bool ucStatoISA::ControlliF10(bool* IsSave, suite::RegistroMessaggi* ExternalKelLog) {
@@ -43,7 +50,7 @@ bool ucStatoISA::ControlliF10(bool* IsSave, suite::RegistroMessaggi* ExternalKel
                               "CAUSEESCLUSIONE");
     }
     // 2. the frontispiece's ISA box
-    if (!m_CampoCasellaISA.empty() && mSchedaIsa && Testo(generale, m_CampoCasellaISA).empty() &&
+    if (Casella(generale, m_CampoCasellaISA) && mSchedaIsa && Testo(generale, m_CampoCasellaISA).empty() &&
         !fnCausaEscludeScheda(causa))
         log->AddMessaggio(1,
                           "Sulla base delle Cause di esclusione indicate, la casella 'ISA' presente nel frontespizio "
@@ -58,7 +65,7 @@ bool ucStatoISA::ControlliF10(bool* IsSave, suite::RegistroMessaggi* ExternalKel
                           "Europea di cui all'art.108 del Trattato sul funzionamento dell'Unione Europea.",
                           "CAUSEESCLUSIONE");
     // 4. cause 10 needs the social-enterprise box
-    if (causa == 10 && (m_Procedura == 5 || m_Procedura == 6 || m_Procedura == 7) && !m_CampoImpresaSociale.empty() &&
+    if (causa == 10 && (m_Procedura == 5 || m_Procedura == 6 || m_Procedura == 7) && Casella(generale, m_CampoImpresaSociale) &&
         Testo(generale, m_CampoImpresaSociale) != "X")
         log->AddMessaggio(1,
                           "Nel Frontespizio non risulta selezionata la casella 'Impresa sociale' pertanto non è "

@@ -126,6 +126,11 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
         UltimiCodiciConfermati().attivita.clear();
         m_IsaDichiarante = std::make_shared<cIsaDichiarante>();
         m_IsaDichiarante->Procedura(m_Procedura);
+        // The library reads the declarant's master record from the declarants' archive of this
+        // procedure (the engine's input, the sheet's names), as the sheet window does for the
+        // return it opens on: without it every calculation would first say that the declarant
+        // was not found.
+        if (m_Procedura > 0) ModStudi::sbImpostaArchivioDichiaranti(std::to_string(m_Procedura));
         m_IsaDichiarante->anno(static_cast<std::int16_t>(AnnoDatiIsa()));
         const bool bSimulazione = ModStudi::fnInSimulazione();
         // In the tax simulation the sheets live in the copy's folder.
@@ -244,8 +249,7 @@ void ucStatoISA::Init(const std::string& CodiceFiscale, std::int16_t QuadroImpre
         m_Display0->setKelValue(QString());
     }
     // 11.-12. The activity's description, then the control shows what it holds.
-    m_lblDesAtt->setText(QString::fromStdString(fnDescrizioneAttivita(codiceAttivita())));
-    m_lblDesAtt->adjustSize();
+    MostraDescrizioneAttivita(fnDescrizioneAttivita(codiceAttivita()));
     m_bInizializzato = true;
     Refresh();
 }

@@ -23,6 +23,7 @@
 #include "isa/percorsi.h"
 #include "isa/sheet/schedaisa.h"
 #include "isa/testo.h"
+#include "kelisa23lib/layoutisa.h"
 #include "isa/window/modstudi.h"
 #include "ret/childapp.h"
 
@@ -192,6 +193,63 @@ std::string Importo2(double v) {
     return t;
 }
 
+// The economic statement's rows of the result document as the user reads them: each "Voce"
+// (the engine's element code and its value as the record file holds it, zero-padded) gets the
+// row code and caption of its field in the sheet's layout ("descrizione") and its value as an
+// amount with the layout's decimals ("importo"). A code the layout lacks keeps its code, a
+// value that is no number keeps its text.
+void DescriviProspetto(xmlDoc* xml, const LayoutIsa* layout) {
+    xmlNode* radice = xml ? xmlDocGetRootElement(xml) : nullptr;
+    if (!radice) return;
+    auto figli = [](xmlNode* n, const char* nome) {
+        std::vector<xmlNode*> v;
+        for (xmlNode* c = n ? n->children : nullptr; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST nome) == 0) v.push_back(c);
+        return v;
+    };
+    auto attributo = [](xmlNode* n, const char* nome) {
+        xmlChar* v = xmlGetProp(n, BAD_CAST nome);
+        std::string t = v ? reinterpret_cast<const char*>(v) : "";
+        xmlFree(v);
+        return t;
+    };
+    // The field of an element code and its caption: the label "LBL" + its macro in its panel.
+    auto campo = [layout](const std::string& codice) -> std::pair<const CampoIsa*, std::string> {
+        if (!layout) return {nullptr, {}};
+        for (const auto& p : layout->Pannelli()) {
+            std::vector<const PannelloIsa*> pannelli{p.get()};
+            for (const auto& r : p->PannelliMul) pannelli.push_back(r.get());
+            for (const PannelloIsa* q : pannelli)
+                for (const auto& c : q->Campi)
+                    if (isa::Uguali(isa::Pulito(c->Codice), codice) && c->TipoDato == "N") {
+                        const CampoIsa* l = q->Campi.Trova("LBL" + c->Macro);
+                        std::string testo = l ? l->Didascalia : std::string();
+                        for (char& ch : testo)
+                            if (ch == '\r' || ch == '\n') ch = ' ';
+                        testo = isa::Pulito(testo);
+                        const std::string rigo = isa::Pulito(l && !l->CodiceRigo.empty() ? l->CodiceRigo : c->CodiceRigo);
+                        if (!rigo.empty() && !testo.empty()) testo = rigo + " " + testo;
+                        return {c.get(), Utf8(testo)};
+                    }
+        }
+        return {nullptr, {}};
+    };
+    for (xmlNode* prospetto : figli(radice, "ProspettoEconomico"))
+        for (xmlNode* voce : figli(prospetto, "Voce")) {
+            const std::string codice = isa::Pulito(attributo(voce, "codice"));
+            const auto [c, descrizione] = campo(codice);
+            xmlSetProp(voce, BAD_CAST "descrizione", BAD_CAST(descrizione.empty() ? codice : descrizione).c_str());
+            std::string valore = isa::Pulito(attributo(voce, "valore"));
+            std::string numero = valore;
+            Sostituisci(numero, ",", ".");
+            char* fine = nullptr;
+            const double v = numero.empty() ? 0 : std::strtod(numero.c_str(), &fine);
+            if (!numero.empty() && fine && *fine == '\0')
+                valore = isa::Migliaia(v, c ? std::max(0, c->Decimali) : (numero.find('.') != std::string::npos ? 2 : 0));
+            xmlSetProp(voce, BAD_CAST "importo", BAD_CAST valore.c_str());
+        }
+}
+
 std::string Cartella(const std::string& c) {
     if (c.empty() || c.back() == '/' || c.back() == '\\') return c;
     return c + "/";
@@ -245,6 +303,7 @@ bool cXMLTransform::fnGeneraHTML(const std::string& nomeXml, const std::string& 
     auto fileXml = isa::PercorsoIsa(Cartella(DataFolder) + nomeXml);
     Documento xml = fileXml ? CaricaDocumento(*fileXml, errore) : nullptr;
     if (!xml) return Fallisci(xte_FILE_DOM_NON_CARICATO, TestoNonCaricato + nomeXml, true);
+    DescriviProspetto(xml.get(), scheda.LST());
 
     // 3. the results record file beside it: its first P line (its extension found in any case)
     std::string rigaP;

@@ -149,12 +149,16 @@ bool GestStorage::GetFileInfo(const std::string& path) {
 }
 
 bool GestStorage::Carica(PannelliIsa& pannelli, const std::string& path) const {
-    // 1. clear
+    // 1. clear (the values and their changed marks: what this load changes is marked anew)
+    auto pulisci = [](CampoIsa& c) {
+        c.Value.clear();
+        c.Cambiato = false;
+    };
     for (const auto& p : pannelli) {
-        for (const auto& c : p->Campi) c->Value.clear();
+        for (const auto& c : p->Campi) pulisci(*c);
         if (p->NumPanels() > 1)
             for (const auto& u : p->PannelliMul)
-                for (const auto& c : u->Campi) c->Value.clear();
+                for (const auto& c : u->Campi) pulisci(*c);
     }
     std::vector<std::string> righe;
     if (!LeggiRighe(path, righe)) return false;

@@ -6,6 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "isa/precompiled/finestre.h"
 #include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
@@ -49,9 +52,11 @@ frmDeleteIdf::frmDeleteIdf(QWidget* parent) : QDialog(parent) {
     setFixedSize(Px(11985), Px(7005));
     auto* cornice = new QGroupBox(QStringLiteral("Lista precompilati acquisiti"), this);
     cornice->setGeometry(Px(240), Px(240), Px(11415), Px(5895));
-    auto etichetta = [cornice](const char* t, int x) {
+    std::vector<QLabel*> titoli;
+    auto etichetta = [cornice, &titoli](const char* t, int x) {
         auto* l = new QLabel(QString::fromUtf8(t), cornice);
         l->move(Px(x), Px(600));
+        titoli.push_back(l);
     };
     etichetta("C. F.  / P. Iva", 1680);
     etichetta("Cognome Nome / Ragione Sociale", 3960);
@@ -63,9 +68,29 @@ frmDeleteIdf::frmDeleteIdf(QWidget* parent) : QDialog(parent) {
     lstPrecompilati->setFont(mono);
     cmdSel = Pulsante(cornice, "Seleziona tutti", 120, 1680, 1095, 615, nullptr, nullptr);
     cmdDesel = Pulsante(cornice, "Deseleziona tutti", 120, 3360, 1095, 615, nullptr, nullptr);
+    // The two selection buttons as wide as their captions need; the list and its column titles
+    // move right by what they took, so that the list's columns stay under their titles.
+    const int larghezza = std::max({cmdSel->width(), cmdSel->sizeHint().width(), cmdDesel->sizeHint().width()});
+    const int spostamento = std::max(0, cmdSel->x() + larghezza + Px(120) - lstPrecompilati->x());
+    for (QPushButton* b : {cmdSel, cmdDesel}) b->resize(larghezza, b->height());
+    lstPrecompilati->setGeometry(lstPrecompilati->x() + spostamento, lstPrecompilati->y(),
+                                 lstPrecompilati->width() - spostamento, lstPrecompilati->height());
+    for (QLabel* t : titoli) t->move(t->x() + spostamento, t->y());
     cmdDelete = Pulsante(this, "Elimina precompilati", 5640, 6480, 3135, 405, "#c0c0ff", "#000000");
     cmdChiudi = Pulsante(this, "Chiudi", 240, 6480, 1425, 405, "#800000", "#ffffff");
     cmdListaAcquisiti = Pulsante(this, "Stampa precompilati acquisiti", 8880, 6480, 2775, 405, "#00c000", "#ffffff");
+    // The bottom row's right-hand buttons as wide as their captions need (the deletion's the
+    // longest it takes), kept on the right edge they are drawn to, one beside the other.
+    {
+        const int destra = cmdListaAcquisiti->x() + cmdListaAcquisiti->width();
+        cmdListaAcquisiti->resize(std::max(cmdListaAcquisiti->width(), cmdListaAcquisiti->sizeHint().width()),
+                                  cmdListaAcquisiti->height());
+        cmdListaAcquisiti->move(destra - cmdListaAcquisiti->width(), cmdListaAcquisiti->y());
+        const int larga = cmdDelete->fontMetrics().horizontalAdvance(QStringLiteral("Elimina 999 precompilati selezionati")) +
+                          cmdDelete->sizeHint().width() - cmdDelete->fontMetrics().horizontalAdvance(cmdDelete->text());
+        cmdDelete->resize(std::max(cmdDelete->width(), larga), cmdDelete->height());
+        cmdDelete->move(std::min(cmdDelete->x(), cmdListaAcquisiti->x() - Px(100) - cmdDelete->width()), cmdDelete->y());
+    }
     cmdDelete->setEnabled(false);
     connect(cmdSel, &QPushButton::clicked, this, [this] { Seleziona(true); });
     connect(cmdDesel, &QPushButton::clicked, this, [this] { Seleziona(false); });
@@ -117,6 +142,17 @@ void frmDeleteIdf::Seleziona(bool tutti) {
 }
 
 void frmDeleteIdf::cmdDelete_Click() {
+    int n = 0;
+    for (int i = 0; i < lstPrecompilati->count(); ++i)
+        if (lstPrecompilati->item(i)->checkState() == Qt::Checked) ++n;
+    if (n == 0) return;
+    // The acquired data cannot be had back but by importing the Agency's file again: asked first.
+    const std::string domanda = n == 1 ? std::string("Eliminare i dati precompilati acquisiti del dichiarante selezionato?")
+                                       : "Eliminare i dati precompilati acquisiti dei " + std::to_string(n) +
+                                             " dichiaranti selezionati?";
+    if (suite::MostraMessaggio(domanda, suite::Pulsanti::SiNo, suite::Icona::Domanda, "Gestione precompilati acquisiti",
+                               1) != suite::vbYes)
+        return;
     std::vector<std::string> falliti;
     for (int i = 0; i < lstPrecompilati->count(); ++i) {
         QListWidgetItem* v = lstPrecompilati->item(i);

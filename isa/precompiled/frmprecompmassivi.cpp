@@ -18,6 +18,7 @@
 
 #include "base/errore.h"
 #include "isa/precompiled/finestre.h"
+#include "isa/telaio.h"
 #include "isa/precompiled/finestre_interno.h"
 #include "isa/precompiled/stampa_precompilati.h"
 #include "isa/window/frmschedaisa.h"
@@ -409,6 +410,8 @@ std::string frmPrecompMassivi::Caption() { return FinestraPrecompMassivi::Titolo
 
 void frmPrecompMassivi::Show(std::int16_t& Mode, Variante&) {
     FinestraPrecompMassivi& f = Finestra();
+    // Drawn wider than the frame's first size: as large as the frame has room for, inside it.
+    ApriNelTelaio(f);
     if (Mode == 1) {
         f.exec();
         finestra_.reset();  // closed: unloaded, its registration ends

@@ -10,7 +10,7 @@
 #include "base/release.h"
 #include "isa/precompiled/precompilati.h"
 #include "isa/window/modstudi.h"
-#include "services/apertura.h"
+#include "isa/visualizzatore.h"
 #include "services/messaggi.h"
 #include "ui/kelpdfsrv32.h"
 
@@ -87,13 +87,14 @@ bool Inizia(std::string& percorso, std::string* rifiuto) {
     return true;
 }
 
-// Ends the document and the session; the file goes to the viewer once it is there.
-std::string Termina(StampantePdf& p, const std::string& percorso) {
+// Ends the document and the session; the file goes to the user's PDF viewer once it is there,
+// and when no viewer shows it the user is told where it was written (`cosa`: what was printed).
+std::string Termina(StampantePdf& p, const std::string& percorso, const std::string& cosa, const std::string& titolo) {
     p.EndDoc();
     kelpdfsrv32::KelSrvCloseSession();
     std::error_code ec;
     if (!fs::exists(percorso, ec)) return "";
-    suite::ApriDocumento(percorso);
+    MostraFile({fs::absolute(percorso, ec).string(), cosa, "il visualizzatore PDF", titolo});
     return percorso;
 }
 
@@ -149,7 +150,7 @@ std::string StampaListaAcquisiti(QWidget*) {
         Testo(p, 9000, y, schede);
         ++righe;
     }
-    return Termina(p, percorso);
+    return Termina(p, percorso, "La stampa dei precompilati acquisiti", titolo);
 }
 
 // ---- a declarant's precompiled data ----------------------------------------------------------
@@ -246,7 +247,7 @@ std::string Stampa(const StampaPrecompilato& dati) {
         piede();
         if (dati.massiva) ++pagina;
     }
-    return Termina(p, percorso);
+    return Termina(p, percorso, "La stampa del precompilato ISA", titolo);
 }
 
 }  // namespace isa

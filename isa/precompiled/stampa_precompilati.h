@@ -1,7 +1,8 @@
 #pragma once
 // The PDF prints of the precompiled data: the list of the acquired declarants and one
 // declarant's precompiled sheets. Both go to the user's private temporary folder and are handed
-// to the user's PDF viewer once written.
+// to the user's PDF viewer once written (isa/visualizzatore.h: when it cannot show them, the
+// user is told the file's path).
 #include <array>
 #include <string>
 #include <vector>

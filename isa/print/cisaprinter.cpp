@@ -1,5 +1,6 @@
 #include "isa/print/cisaprinter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,11 @@ constexpr float RigaInizioPagina = 2500;
 constexpr float LimitePagina = 12000;
 constexpr float LimiteBlocco = 13500;
 constexpr float LimiteAsseverazione = 11500;
+// A field's value stands on its caption's line: the caption is drawn 15 twips above the row's
+// line, and so is the value (set lower, it read as belonging to the row below).
+constexpr float ScartoValore = -15;
+// The room between a title's rule and the first row under it.
+constexpr float SpazioSottoTitolo = 60;
 
 const std::uint32_t Nero = StampantePdf::RGB(0, 0, 0);
 const std::uint32_t Blu = StampantePdf::RGB(0, 0, 255);
@@ -150,6 +156,11 @@ void cIsaPrinter::PosizionaCursore(float x, float y) {
 void cIsaPrinter::Testo(float x, float y, const std::string& testo) {
     PosizionaCursore(x, y);
     m_P->Print(testo);
+}
+
+float cIsaPrinter::Dopo(float x, const std::string& testo) const {
+    // A blank's width apart, in the font the text was drawn with.
+    return static_cast<float>(x + m_P->TextWidth(testo) + m_P->TextWidth(" "));
 }
 
 void cIsaPrinter::StampaEtichettaValore(float x, float y, const std::string& etichetta, const std::string& valore) {
@@ -282,17 +293,21 @@ void cIsaPrinter::StampaCopertina() {
     Testo(1250, 7080, titolo);
     Carattere(14, false);
     Testo(1250, 8000, "Dichiarante:");
+    // The value columns start where they are drawn, or after the caption before them when the
+    // printer's font makes it wider than the drawing allows.
+    const float dati = std::max(2900.0f, Dopo(1250, "Dichiarante:"));
     m_P->Line(1250, 8300, m_P->ScaleWidth() - 1250, 8300, Grigio);
     m_P->ForeColor(Blu);
     Carattere(14, true);
-    Testo(2900, 8000, m_CodiceFiscale);
+    Testo(dati, 8000, m_CodiceFiscale);
     Carattere(12, false);
-    Testo(2900, 8400, m_Nominativo);
+    Testo(dati, 8400, m_Nominativo);
     m_P->ForeColor(Nero);
     Carattere(8, true);
     Testo(1250, 10000, m_CodiceAttivita);
+    const float descrizione = std::max(1850.0f, Dopo(1250, m_CodiceAttivita));
     Carattere(8, false);
-    StampaTestoACapo(m_DescrizioneAttivita, 10000, 1850);
+    StampaTestoACapo(m_DescrizioneAttivita, 10000, descrizione);
 }
 
 void cIsaPrinter::StampaIntestazionePagina() {
@@ -309,8 +324,9 @@ void cIsaPrinter::StampaIntestazionePagina() {
     Testo(1, 1610, "Mod. " + m_CodiceIsa + " " + std::to_string(m_Scheda->anno() + 1));
     Carattere(6, true);
     Testo(1, 1800, m_CodiceAttivita);
+    const float descrizione = std::max(450.0f, Dopo(1, m_CodiceAttivita));
     Carattere(6, false);
-    Testo(450, 1800, m_DescrizioneAttivita);
+    Testo(descrizione, 1800, m_DescrizioneAttivita);
     m_P->Box(6250, 780, 11050, 1200, GrigioChiaro, true);
     m_P->Line(6250, 1200, 11050, 1200, Nero);
     for (size_t i = 0; i <= m_CodiceFiscale.size(); ++i) m_P->Line(6250 + 300.0 * i, 780, 6250 + 300.0 * i, 1200, Nero);
@@ -362,10 +378,15 @@ void cIsaPrinter::StampaDatiAnagrafici() {
     const float riga = m_RigaCorrente;
     const std::string etichetta = Cp("Codice Attività: ");
     StampaEtichettaValore(100, riga, etichetta, m_CodiceAttivita + " - ");
+    // The description after the code: the label is drawn bold, wider than the regular text the
+    // place is measured in.
+    m_P->FontBold(true);
+    const double etichettaGrassetto = m_P->TextWidth(etichetta);
     m_P->FontBold(false);
     const double w = m_P->TextWidth(etichetta + m_CodiceAttivita + " - ");
+    const float dopoCodice = Dopo(static_cast<float>(100 + etichettaGrassetto + 100), m_CodiceAttivita + " -");
     m_P->ForeColor(Blu);
-    StampaTestoACapo(m_DescrizioneAttivita, riga, static_cast<float>(w + 350));
+    StampaTestoACapo(m_DescrizioneAttivita, riga, std::max(static_cast<float>(w + 350), dopoCodice));
     m_P->ForeColor(Nero);
     m_RigaCorrente = riga + 800;
 }
@@ -476,6 +497,12 @@ void cIsaPrinter::StampaCampo(CampoIsa& f, Record* record) {
     // 5. the right edge
     float r = (f.Left + f.Width) * tx * 0.9f;
     if (IniziaCon(f.Tipo, "PCD")) r -= 250;
+    // The first row under a title starts below the title's rule (its row code is drawn 30
+    // above the line): the rule's place depends on the printer font's height.
+    if (m_SottoTitolo > 0 && f.Tipo != "TTL") {
+        y = std::max(y, m_SottoTitolo + 30);
+        m_SottoTitolo = 0;
+    }
     m_RigaCorrente = y;
     m_CampoPrecedente = &f;
     // 7. by kind
@@ -507,14 +534,14 @@ void cIsaPrinter::StampaCampo(CampoIsa& f, Record* record) {
     if (tipo == "NU4") {
         if (campo.Numero() == 0) return;
         Carattere(9, false);
-        y += 100;
+        y += ScartoValore;
         const std::string testo = campo.Testo();
         Testo(static_cast<float>(r + 800 - m_P->TextWidth(testo) - m_OffsetSinistro), y, testo);
         return;
     }
     if (tipo == "NUC18" || tipo == "VALC18") {
         Carattere(9, false);
-        y += 100;
+        y += ScartoValore;
         std::string testo = campo.Testo();
         if (Taglia(testo).empty()) return;
         Sostituisci(testo, ".", ",");
@@ -544,6 +571,8 @@ void cIsaPrinter::RegolaDidascalia(CampoIsa& f, float y) {
     if (!f.CodiceRigo.empty()) {
         Carattere(IniziaCon(f.CodiceRigo, "IDF") ? 9 : 10, true);
         Testo(1, y - 30, f.CodiceRigo);
+        // A row code wider than the margin left for it ("IDF01") pushes its caption on.
+        x = std::max(x, Dopo(1, f.CodiceRigo));
     }
     double punti = 9 + (f.Grassetto ? 2 : 0) + (f.Tipo == "TTL" ? 2 : 0);
     if (x > 3000) {
@@ -558,13 +587,14 @@ void cIsaPrinter::RegolaDidascalia(CampoIsa& f, float y) {
     if (f.Tipo == "TTL") {
         y += 50;
         m_P->Line(0, y, 11000, y, Nero);
+        m_SottoTitolo = y + SpazioSottoTitolo;
     }
 }
 
 void cIsaPrinter::RegolaImporto(CampoIsa& f, Record& record, float y, float r) {
     Field& campo = record.Field(f.Macro);
     Carattere(9, false);
-    y += 100;
+    y += ScartoValore;
     const double valore = campo.Numero();
     const bool pr = FinisceCon(f.Macro, "PR");
     float x = static_cast<float>(r + 400 - m_P->TextWidth(FormatoStampa(valore, f.Decimali > 0 ? "##,##.00" : "##,##")));

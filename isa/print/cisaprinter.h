@@ -38,6 +38,8 @@ public:
 private:
     void PosizionaCursore(float x, float y);
     void Testo(float x, float y, const std::string& testo);
+    // Where a text drawn at x in the current font ends, a blank further on.
+    float Dopo(float x, const std::string& testo) const;
     void StampaEtichettaValore(float x, float y, const std::string& etichetta, const std::string& valore);
     void StampaTestoACapo(const std::string& testo, float y, float x);
     void StampaCopertina();
@@ -54,6 +56,7 @@ private:
     StampantePdf* m_P = &Printer();
     float m_RigaCorrente = 0;
     CampoIsa* m_CampoPrecedente = nullptr;
+    float m_SottoTitolo = 0;  // below the rule of the title drawn last, until a row is placed
     float m_OffsetSinistro = 400;
     std::string m_CartellaImmagini;
     std::string m_CodiceFiscale;

@@ -25,14 +25,17 @@
 
 #include "base/cp1252.h"
 #include "base/env.h"
+#include "base/errore.h"
 #include "base/release.h"
 #include "com/stato_record.h"
 #include "com/variante.h"
 #include "isa/demo.h"
+#include "isa/engine/isaservices.h"
 #include "isa/percorsi.h"
 #include "isa/sheet/isadichiarante.h"
 #include "isa/sheet/precompilato.h"
 #include "isa/sheet/schedaisa.h"
+#include "isa/telaio.h"
 #include "isa/window/frmschedaisa_finestra.h"
 #include "isa/window/frmschedaisa_interno.h"
 #include "isa/window/iva.h"
@@ -46,6 +49,7 @@
 #include "settings/utilita.h"
 #include "ucisapanel.h"
 #include "ui/help.h"
+#include "ui/icone_risorse.h"
 #include "ui/kelinput.h"
 #include "ui/logmessaggi.h"
 #include "ui/pannello.h"
@@ -76,6 +80,7 @@ constexpr int Px(int twip) { return twip / suite::ui::TwipPerPixel; }
 constexpr int LarghezzaMinima = 18525;
 constexpr int AltezzaMinima = 9270;
 constexpr const char* SezioneImpostazioni = "IsaSettings";
+constexpr const char* FileHelp = "StuIsa.chm";
 
 std::string ProgId() { return ModImpostazioni::fnNomeProgetto() + ".cStudi"; }
 
@@ -188,22 +193,36 @@ void frmSchedaISA::Show(std::int16_t& Mode, Variante& Param) {
                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         finestra_->setWindowModality(Qt::ApplicationModal);
         finestra_->setWindowTitle(Q(caption_));
+        // Centred on its owner, the frame, and inside it: a frame smaller than the window's
+        // least size bounds that size.
+        isa::ApriNelTelaio(*finestra_);
+        minima_ = minima_.boundedTo(finestra_->size());
         if (stato == 2) finestra_->showMaximized();
         else finestra_->show();
     } else if (area && !finestra_->parentWidget()) {
         QMdiSubWindow* s = area->addSubWindow(finestra_);
         s->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         s->setWindowTitle(Q(caption_));
+        s->setWindowIcon(finestra_->windowIcon());
         QObject::connect(s, &QMdiSubWindow::aboutToActivate, finestra_, [this] { Form_Activate(); });
         const QSize voluta = finestra_->size();
         if (stato == 2) {
+            if (area->viewport()) minima_ = minima_.boundedTo(area->viewport()->size());
+            finestra_->setMinimumSize(minima_);
             s->showMaximized();
         } else {
             s->show();
-            // The sub-window around the window's own size.
-            const QSize cornice = s->size() - finestra_->size();
-            s->resize(voluta + cornice);
-            if (finestra_->size() != voluta) s->resize(s->size() + (voluta - finestra_->size()));
+            // The sub-window around the window's own size, as far as the MDI area has room: an
+            // area smaller than the window's least size bounds that size.
+            // The sub-window's frame and title bar: its contents margins (the window's own size
+            // may already be held by its minimum, so the difference of the two sizes is no measure).
+            const QMargins m = s->contentsMargins();
+            const QSize cornice(m.left() + m.right(), m.top() + m.bottom());
+            const QSize misura =
+                area->viewport() ? voluta.boundedTo(area->viewport()->size() - cornice).expandedTo(QSize(1, 1)) : voluta;
+            minima_ = minima_.boundedTo(misura);
+            s->resize(misura + cornice);
+            if (finestra_->size() != misura) s->resize(s->size() + (misura - finestra_->size()));
             s->move(0, 0);
         }
     } else if (!finestra_->parentWidget()) {
@@ -232,6 +251,8 @@ void frmSchedaISA::Form_Load() {
     m_AbilitaIsa = suite::AmbienteLeggi("ABILITAISA").value_or("").rfind('1', 0) == 0;
     w.Frame1->setVisible(true);
     Clessidra clessidra;
+    // 3. The icon: the resource object's picture 505.
+    w.setWindowIcon(suite::ui::IconaRisorsa(505, Q(suite::ApplicazioneAttiva())));
     // 4.-9. Colours.
     sbApplicaColori();
     if (ModStudi::fnInSimulazione() && dichiarazione_ && dichiarazione_->RecordGenerale()) {
@@ -247,6 +268,7 @@ void frmSchedaISA::Form_Load() {
     }
     // 10.-11. The library-wide context; the window registers itself under the module's ProgID.
     ModStudi::m_nAnnoStudi = rilascio::AnnoImposta;
+    ModStudi::m_nAnnoArchivio = rilascio::AnnoImposta;
     ModStudi::m_oChildApp = std::make_shared<ChildApp>();
     bool esito = false;
     ModStudi::m_oChildApp->Imposta(ProgId(), suite::ui::HandleDi(&w), esito);
@@ -259,6 +281,13 @@ void frmSchedaISA::Form_Load() {
         iva_->Init(dichiarazione_->Dichiarante());
     }
     m_sCartellaIsa = ModStudi::m_oChildApp->PathProgramma() + "wstu/" + std::to_string(rilascio::AnnoImposta) + "/";
+    // 16. The engine services the library shares while the window is loaded, found without a word
+    // (a calculation says what is missing when it runs).
+    ModStudi::m_oISAServices = std::make_shared<cISAServices>();
+    ModStudi::m_oISAServices->DaiMessaggi(false);
+    ModStudi::m_oISAServices->TipoElab(cISAServices::teVerifica);
+    ModStudi::m_oISAServices->AnnoISA(ModStudi::m_nAnnoArchivio + 1);
+    ModStudi::m_oISAServices->Init();
     m_Cancel = true;
     retAsTab_ = true;
     // 18. The size of the settings (twips).
@@ -271,7 +300,13 @@ void frmSchedaISA::Form_Load() {
         w.resize(Px(std::max(larghezza, LarghezzaMinima)), Px(std::max(altezza, AltezzaMinima)));
     }
     sbAggiornaStatoBarra();
+    // 20. The help object of the window, bound to it, on the help file of the program folder.
+    m_Help = std::make_unique<suite::ui::HelpHtml>();
+    m_Help->Finestra(&w);
+    m_Help->FileHelp(ModStudi::m_oChildApp->PathProgramma() + FileHelp);
+    // 21. The simulation's check bar, the information links.
     sbImpostaControlliSimulazione();
+    sbImpostaLinksInformazioni();
     // The key frame: the sheets the declarant can open.
     w.cmbChiave->clear();
     for (const auto& s : ScelteScheda()) w.cmbChiave->addItem(Q(s.descrizione));
@@ -289,6 +324,14 @@ void frmSchedaISA::Form_Load() {
         // Waiting for a sheet: no body yet.
         w.lblCodStudio->setText(QString());
         w.piccheck->setVisible(false);
+    }
+    // 23. The message panel: the window's background, its darker shade as the tag, the help file.
+    {
+        QPalette pal = w.KelInfoPanel1->palette();
+        pal.setColor(QPalette::Window, Colore(ModStudi::m_lColoreChiaro));
+        w.KelInfoPanel1->setPalette(pal);
+        w.KelInfoPanel1->setProperty("Tag", QString::number(VariaLuminosita(ModStudi::m_lColoreChiaro, -10)));
+        w.KelInfoPanel1->setProperty("HelpFile", Q(m_Help->FileHelp()));
     }
     const bool interna = ModStudi::fnModalitaInterna();
     for (const char* v : {"mnuOfflineAltro", "mnuCalcoloService", "mnuCalcoloServiceEsportaTelematico",
@@ -353,6 +396,23 @@ void frmSchedaISA::sbImpostaControlliSimulazione() {
     finestra_->KelCheck1->setEnabled(!ModStudi::fnInSimulazione());
 }
 
+void frmSchedaISA::sbImpostaLinksInformazioni() {
+    // The ISA quadro of a return carries the links to its information pages: their help object.
+    // The links pad itself is never shown.
+    try {
+        const std::string quadro = dichiarazione_ ? dichiarazione_->QuadroAttivo() : std::string();
+        if (quadro == "740_STU" || quadro == "750_STU" || quadro == "760_STU" || quadro == "760B_STU") {
+            m_HelpLinks = std::make_unique<suite::ui::HelpHtml>();
+            m_HelpLinks->Finestra(finestra_);
+        }
+        finestra_->LinksPad1->setVisible(false);
+    } catch (const Errore& e) {
+        suite::MostraMessaggio("Errore in Impostazione Links informazioni: " + std::to_string(e.Numero()) + " - " +
+                                   e.Descrizione(),
+                               suite::Pulsanti::OK, suite::Icona::Critico, ModStudi::g_sTitoloISA);
+    }
+}
+
 void frmSchedaISA::sbAggiornaStatoBarra() {
     const int s = fnStatoRecord();
     if (s == cSchedaISA::StatoVariazione) finestra_->pannelloStato->setText(stato_record::TestoVariazione);
@@ -389,9 +449,10 @@ void frmSchedaISA::Form_Activate() {
 void frmSchedaISA::Form_Resize() {
     if (!finestra_) return;
     isa::FinestraSchedaISA& w = *finestra_;
-    // 1. Never below the least size.
-    if (w.width() < Px(LarghezzaMinima) || w.height() < Px(AltezzaMinima))
-        w.resize(std::max(w.width(), Px(LarghezzaMinima)), std::max(w.height(), Px(AltezzaMinima)));
+    // 1. Never below the least size (as far as the room the window opened in allows): kept as
+    // the window's minimum, which its sub-window or the window manager then honours (resizing
+    // from here would fight a sub-window that holds the window at its own size).
+    if (w.minimumSize() != minima_) w.setMinimumSize(minima_);
     // 2.-11.: the layouts place the regions; the section bar keeps its width.
     w.SectionBar1->setFixedWidth(Px(larghezzaSezioni_));
 }
@@ -449,11 +510,15 @@ bool frmSchedaISA::Form_Unload() {
     w.setProperty("BKCOLOR", QVariant());
     w.IsaPanel1->Detach();
     w.IsaPanel1->Rilascia();
-    // 6.-8. The return, the messages, the window's registration, the context and the sheet let go.
+    // 6.-8. The return, the messages, the window's registration, the shared context and engine
+    // services, the help objects and the sheet let go.
     dichiarazione_ = nullptr;
     w.KelInfoPanel1->ClearMessages();
     isa::RimuoviFinestra(ProgId());
     ModStudi::m_oChildApp.reset();
+    ModStudi::m_oISAServices.reset();
+    m_Help.reset();
+    m_HelpLinks.reset();
     LasciaScheda();
     contenitore_.reset();
     isa::FinestraSchedaISA* f = finestra_;
@@ -518,12 +583,10 @@ void frmSchedaISA::Form_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (KeyCode == F1 && Shift == 0) {
         // The help of the field entered last, from the window's help file.
         try {
-            if (!aiuto_) aiuto_ = std::make_unique<suite::ui::HelpHtml>();
-            aiuto_->Finestra(finestra_);
-            aiuto_->FileHelp(ChildApp().PathProgramma() + "StuIsa.chm");
+            if (!m_Help) return;
             const int argomento = finestra_->KelInfoPanel1->property("helpContext").toInt();
-            if (argomento > 0) aiuto_->MostraArgomento(argomento);
-            else aiuto_->MostraIndice();
+            if (argomento > 0) m_Help->MostraArgomento(argomento);
+            else m_Help->MostraIndice();
         } catch (...) {
             // F1 never fails loudly
         }

@@ -25,6 +25,7 @@
 // The offline exchange and the precompiled-data window are faces (isa/window/servizi_scheda.h)
 // that the parts building them install; until then they refuse with a message.
 #include <QPointer>
+#include <QSize>
 
 #include <cstdint>
 #include <functional>
@@ -186,6 +187,7 @@ private:
     void sbAttivaCorpoScheda();
     void sbAggiornaStatoBarra();
     void sbImpostaControlliSimulazione();
+    void sbImpostaLinksInformazioni();
     void AggiornaComandi();
     void PrendiScheda(cSchedaISA* s);
     void LasciaScheda();
@@ -201,7 +203,8 @@ private:
     std::unique_ptr<cSchedaISA> propria_;
     std::vector<std::function<void()>> legami_;
     std::unique_ptr<cIVA> iva_;
-    std::unique_ptr<suite::ui::HelpHtml> aiuto_;
+    // The window's help object (F1) and the second one of the information links, made at load.
+    std::unique_ptr<suite::ui::HelpHtml> m_Help, m_HelpLinks;
     std::shared_ptr<cColBus> m_ColBus;
     bool m_QuadroAbilitatoColBus = false;
     bool m_AbilitaIsa = false;
@@ -214,4 +217,6 @@ private:
     std::string m_SezioneCorrente, m_SezionePrecedente;
     std::string m_sCartellaIsa;
     int larghezzaSezioni_ = 1695;
+    // The least size: 18525 x 9270 twips, bounded by the room the window opened in.
+    QSize minima_{18525 / 15, 9270 / 15};
 };

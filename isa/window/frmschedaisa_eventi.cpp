@@ -221,8 +221,14 @@ void frmSchedaISA::Scheda_DopoCancellazione() {
 void frmSchedaISA::Scheda_FieldChange(const std::string& Tiporecord, const std::string& Macro) {
     if (!scheda_ || !scheda_->SchedaCaricata()) return;
     if (Tiporecord == "G") {
-        if (Macro == "IFU00101") sbMostraTipoPrecompilato();
-        else if (Macro == "FLAGMULTI")
+        if (Macro == "IFU00101") {
+            sbMostraTipoPrecompilato();
+            // The checks speak of the precompiled data: they run again on the kind now held (an
+            // import sets it after its values, a deletion clears it).
+            bool salva = false;
+            scheda_->ControlliF10(&salva, nullptr);
+            AttaccaLog();
+        } else if (Macro == "FLAGMULTI")
             for (const char* m : {"STUCODSTUDIO0", "RICAVISTU0", "STUCODATT1", "RICAVISTU1", "RICAVIAGGIFISSI", "RICAVIALTREATT"})
                 RefreshCampo(m);
         return;

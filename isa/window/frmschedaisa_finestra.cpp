@@ -69,7 +69,6 @@ int BarraSezioni::addTab(const QString& testo) {
 FinestraSchedaISA::FinestraSchedaISA(frmSchedaISA* form) : form_(form) {
     setObjectName(QStringLiteral("frmSchedaISA"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setMinimumSize(Px(18525), Px(9270));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
@@ -267,6 +266,10 @@ void FinestraSchedaISA::CreaToolbar() {
     h->addWidget(label3);
     h->addWidget(LblPrecomp);
     h->addStretch(1);
+    LinksPad1 = new QWidget(Picture1);
+    LinksPad1->setObjectName(QStringLiteral("LinksPad1"));
+    LinksPad1->setVisible(false);
+    h->addWidget(LinksPad1);
     Toolbar1 = new QToolBar(Picture1);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -98,6 +98,7 @@ public:
     QToolBar* Toolbar1 = nullptr;
     QLabel* label3 = nullptr;
     QLabel* LblPrecomp = nullptr;
+    QWidget* LinksPad1 = nullptr;  // the pad of the information links: always hidden
     QPlainTextEdit* txtNote = nullptr;
     BarraSezioni* SectionBar1 = nullptr;
     QCheckBox* KelCheck1 = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/release.h"
+#include "isa/engine/isaservices.h"
 #include "isa/testi.h"
 #include "isa/testo.h"
 #include "isa/window/quadro_upre_vc.h"
@@ -21,6 +22,8 @@ std::string m_sBufferDichiarante;
 std::shared_ptr<ChildApp> m_oChildApp;
 std::string m_sCodiceFiscaleCAF;
 std::int16_t m_nAnnoStudi = 0;
+std::int16_t m_nAnnoArchivio = 0;
+std::shared_ptr<cISAServices> m_oISAServices;
 std::int16_t m_nMeseSimulazione = 0;
 std::int16_t m_nAnnoSimulazione = 0;
 long m_lColoreScuro = 0, m_lColoreChiaro = 0, m_lColoreBase = 0, m_lColoreSfondo = 0;

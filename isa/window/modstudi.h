@@ -9,6 +9,7 @@
 #include "records/records.h"
 #include "ret/childapp.h"
 
+class cISAServices;
 class cSchedaISA;
 class CollezioneRecord;
 class Dichiarazione;
@@ -30,6 +31,10 @@ extern std::string m_sBufferDichiarante;    // the declarant master record read 
 extern std::shared_ptr<ChildApp> m_oChildApp;
 extern std::string m_sCodiceFiscaleCAF;     // the CAF's tax code for the telematic lines
 extern std::int16_t m_nAnnoStudi;
+extern std::int16_t m_nAnnoArchivio;  // the data year of the sheets' archives
+// The engine services shared by the library while a sheet window is loaded (the window makes
+// them at its load and lets them go at its unload): the temporary folder, the runtime, the engine.
+extern std::shared_ptr<cISAServices> m_oISAServices;
 extern std::int16_t m_nMeseSimulazione;
 extern std::int16_t m_nAnnoSimulazione;
 // Sheet colours (Windows RGB values, red in the low byte), chosen by sbImpostaColoriSettore.

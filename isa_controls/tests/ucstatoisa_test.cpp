@@ -281,15 +281,16 @@ TEST_F(StatoIsa, TerminaDropsTheSheetWithoutEvents) {
     EXPECT_FALSE(Box().Enabled());
 }
 
-// A general record with the frontispiece fields the checks read, and a registry record.
-std::shared_ptr<Record> Generale(const std::string& cessazione, const std::string& casella, const std::string& chiusa = "") {
+// A general record with the frontispiece fields the checks read (the ISA box left out when
+// `casella` is nullptr, as in a frontispiece that has none), and a registry record.
+std::shared_ptr<Record> Generale(const std::string& cessazione, const char* casella, const std::string& chiusa = "") {
     auto r = std::make_shared<Record>();
     r->Fields().Add("D4DTCESSAZIONE", 0, 0, 8, 8, 0);
-    r->Fields().Add("D4STUDISETTORE", 0, 8, 1, 1, 0);
+    if (casella) r->Fields().Add("D4STUDISETTORE", 0, 8, 1, 1, 0);
     r->Fields().Add("D4DICHCOMPL", 0, 9, 1, 1, 0);
     r->Clear();
     r->Field("D4DTCESSAZIONE").SetValue(cessazione);
-    r->Field("D4STUDISETTORE").SetValue(casella);
+    if (casella) r->Field("D4STUDISETTORE").SetValue(casella);
     r->Field("D4DICHCOMPL").SetValue(chiusa);
     return r;
 }
@@ -318,6 +319,7 @@ TEST_F(StatoIsa, ChecksBeforeSavingTheQuadro) {
          false},
         {"ceased the year before", "20210630", "X", "", 0, {}, true},
         {"frontispiece box empty", "", "", "", 0, {{1, "Sulla base delle Cause di esclusione indicate"}}, false},
+        {"frontispiece without the box", "", nullptr, "", 0, {}, true},
         {"registry activity differs", "", "X", "452010", 0,
          {{1, "Il codice attività indicato nell'anagrafica unica: (452010) diverge dal codice attività"}}, false},
         {"cause 14 keeps the sheet", "", "X", "", 14, {}, true},

@@ -195,10 +195,10 @@ TEST_F(IsaDalMenu, UnaSchedaCompilataDalQuadroDImpresaSiConfermaSiRiapreESiStamp
         messaggi_->Accoda(suite::vbYes);
         d.findChild<QPushButton*>(QStringLiteral("cmdConferma"))->click();
         nelRiquadro = messaggi_->Testi();
-        // The demo declarant's frontispiece has no ISA box ticked and no precompiled data: the
-        // findings are listed, and the user stores the sheet all the same.
+        // The demo declarant has no precompiled data: the finding is listed (none on a
+        // frontispiece box the return does not have), and the user stores the sheet all the same.
         ASSERT_FALSE(ospite->Controlli()->Messaggi().isEmpty());
-        EXPECT_EQ(ospite->Controlli()->Messaggi()[0].sezione.toStdString(), "ISA - Dati attività");
+        EXPECT_EQ(ospite->Controlli()->Messaggi()[0].sezione.toStdString(), "ISA - Dati precompilati");
         EXPECT_EQ(box->PicturaStatus(0), 4);  // "Scheda: Salvata"
         EXPECT_TRUE(ospite->DaConfermare().isEmpty());
         Fotografa(d, "isa_riquadro_confermato.png");

@@ -102,8 +102,9 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
                     "Si desidera effettuare il salvataggio?"});
     ASSERT_EQ(FinestraForm(), f);
 
-    // F10 with No to storing the sheet despite the box's findings (the demo frontispiece ticks no
-    // ISA box): the quadro's record is saved, the window stays on it with the sheet's values.
+    // F10 with No to going on despite the sheet's findings (no precompiled data imported): asked
+    // before anything is written, so neither the quadro nor its sheet is saved and the window
+    // stays on them.
     const std::string domanda = "Il riquadro ISA riporta delle segnalazioni bloccanti (elenco \"Controlli del riquadro "
                                 "ISA\").\r\nConfermare comunque i quadri d'impresa e salvare le schede ISA?";
     messaggi_->Pulisci();
@@ -116,7 +117,12 @@ TEST_F(IsaQuadroImpresa, LaSchedaCompilataNelQuadroRFSiSalvaRegistrandoIlQuadro)
     EXPECT_TRUE(f->Compagno()->Modificato());
     auto* stato = f->findChild<QLabel*>(QStringLiteral("StatoForm"));
     ASSERT_NE(stato, nullptr);
-    EXPECT_EQ(stato->text().toStdString(), "Quadro registrato; i dati del riquadro non sono stati salvati.");
+    EXPECT_EQ(stato->text().toStdString(), "Registrazione non eseguita: correggere i dati segnalati.");
+    EXPECT_FALSE(f_->Dichiarazione->Quadro("740_RF")->Stato().Compilato());
+    // No finding speaks of exclusion causes, none being typed.
+    auto* log = f->findChild<suite::ui::Log*>(QStringLiteral("KelInfoPanel"));
+    ASSERT_NE(log, nullptr);
+    for (const auto& m : log->Messaggi()) EXPECT_EQ(m.testo.indexOf(QStringLiteral("Cause di esclusione")), -1) << m.testo.toStdString();
     Fotografa(*f, "isa_quadro_rf_controlli.png");
 
     // F10 again, the sheet stored all the same on the user's word.

@@ -1128,6 +1128,12 @@ EsitoRegistrazione FinestraMotore::Registra() {
         rifiuto_.reset();
     }
     const bool prospetto = motore_.InProspetto();
+    // The companion's checks come before the record is written: the user's No to what they
+    // found leaves the quadro unsaved, never half saved.
+    if (compagno_ && !prospetto && !compagno_->PrimaRegistrazione()) {
+        stato_->setText(QStringLiteral("Registrazione non eseguita: correggere i dati segnalati."));
+        return EsitoRegistrazione::BloccatoDalLog;
+    }
     EsitoRegistrazione r = EsitoRegistrazione::NonAperto;
     dentro_ = true;
     if (!FrontieraErrori(windowTitle().toStdString(), [&] {
@@ -1436,6 +1442,7 @@ std::int32_t OspiteFormMotore::ApriQuadro(const std::string& chiave, const std::
     const TabellaHook* hook = HookQuadro(chiave);
     auto* area = qobject_cast<QMdiArea*>(genitore_);
     auto* f = new FinestraMotore(hook ? *hook : HookQuadroSemplice(), area ? nullptr : genitore_);
+    f->Contenitore(Contenitore());
     if (!area) f->setWindowFlag(Qt::Window, true);
     f->setAttribute(Qt::WA_DeleteOnClose, true);
     if (!f->Apri(chiave)) {

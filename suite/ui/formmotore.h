@@ -170,6 +170,9 @@ public:
     virtual void RecordMostrato() {}
     // Changes of its own that the quadro's save would store.
     virtual bool Modificato() const = 0;
+    // Before the quadro's main record is saved: its checks, and the user's word on what they
+    // found. False leaves everything unsaved (the window stays on the record as it is).
+    virtual bool PrimaRegistrazione() { return true; }
     // The quadro's main record was saved: it stores its own part, saying what went wrong. False
     // (its part not stored) keeps the window open on the saved record.
     virtual bool DopoRegistrazione() = 0;
@@ -227,6 +230,10 @@ public:
     QString Posizione() const;
     QTabWidget* Pagine() const { return pagine_; }
     CompagnoForm* Compagno() const { return compagno_.get(); }
+    // The container of the host that opened the window (the shell's), handed on to what the
+    // quadro's companion opens; none when the host has none.
+    const std::shared_ptr<IAppContainer>& Contenitore() const { return contenitore_; }
+    void Contenitore(std::shared_ptr<IAppContainer> c) { contenitore_ = std::move(c); }
 
 signals:
     // The quadro closed (after Chiusura); the host takes the window away.
@@ -282,6 +289,7 @@ private:
 
     MotoreForm motore_;
     std::unique_ptr<CompagnoForm> compagno_;
+    std::shared_ptr<IAppContainer> contenitore_;
     bool compagnoNonSalvato_ = false;  // the last save stored the record but not the companion's part
     DescrizioneForm descr_;
     std::vector<Voce> voci_;
@@ -315,6 +323,8 @@ public:
     std::string ClasseQuadro(const DescrittoreQuadro& quadro) override;
     std::int32_t ApriQuadro(const std::string& chiave, const std::string& classe, std::int16_t Modo,
                             Variante& Parametri) override;
+    // The panels' host's container: the form windows get it as the panels do.
+    std::shared_ptr<IAppContainer> Contenitore() const override { return altro_ ? altro_->Contenitore() : nullptr; }
     FinestraMotore* Finestra(std::int32_t hwnd) const;
     // The class name under which a quadro of the form window is launched.
     static std::string Classe(const std::string& chiave) { return "FormMotore." + chiave; }

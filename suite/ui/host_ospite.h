@@ -30,6 +30,7 @@ public:
                             Variante& Parametri) override;
 
     void ImpostaNoModifica(bool b) { noModifica_ = b; }
+    std::shared_ptr<IAppContainer> Contenitore() const override { return contenitore_; }
     // The host of the last quadro opened; nullptr once it is closed.
     HostQuadro* Ultimo() const { return ultimo_; }
 

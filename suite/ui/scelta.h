@@ -86,6 +86,8 @@ public:
     // Opens the quadro's window; its window handle (> 0), or 0 when it did not open.
     virtual std::int32_t ApriQuadro(const std::string& chiave, const std::string& classe,
                                     std::int16_t Modo, Variante& Parametri) = 0;
+    // The container the host hands to the quadri it opens; none by default.
+    virtual std::shared_ptr<IAppContainer> Contenitore() const { return nullptr; }
 };
 
 class SceltaQuadri;

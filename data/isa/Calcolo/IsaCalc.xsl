@@ -20,7 +20,7 @@
 <table class="dati">
 <tr><th>Elemento</th><th>Valore dichiarato</th></tr>
 <xsl:for-each select="ProspettoEconomico/Voce">
-<tr><td><xsl:value-of select="@codice"/></td><td class="importo"><xsl:value-of select="@valore"/></td></tr>
+<tr><td><xsl:value-of select="@descrizione"/></td><td class="importo"><xsl:value-of select="@importo"/></td></tr>
 </xsl:for-each>
 </table>
 </div><div id="END"></div>

@@ -85,6 +85,20 @@ TEST_F(Pagina, SezioniEIntestazione) {
     EXPECT_NE(provaisa::LeggiFile(lavoro_ + "IsaScr.css").find("rgba(212, 211, 231,1)"), std::string::npos);
 }
 
+// The economic statement shows each element by its row and caption in the sheet's layout and
+// its value as an amount; what the layout does not know keeps its code and its text.
+TEST_F(Pagina, ProspettoEconomicoConDescrizioniEImporti) {
+    Xml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><EsitoIsa versione=\"03.01.05\"><ProspettoEconomico>"
+        "<Voce codice=\"F0100101\" valore=\"00000050000\"/><Voce codice=\"Z9999999\" valore=\"abc\"/>"
+        "</ProspettoEconomico></EsitoIsa>");
+    ASSERT_TRUE(Trasforma()) << (testi_.empty() ? "" : testi_[0]);
+    const std::string h = Html();
+    EXPECT_NE(h.find("<td>F01 Ricavi di cui al comma 1 dell'art. 85</td><td class=\"importo\">50.000</td>"),
+              std::string::npos) << h;
+    EXPECT_NE(h.find("<td>Z9999999</td><td class=\"importo\">abc</td>"), std::string::npos);
+    EXPECT_EQ(h.find("00000050000"), std::string::npos);
+}
+
 TEST_F(Pagina, NomeDellaSocietaEColoriPerSettore) {
     RigaP("alfa servizi srl", "ROSSI", "MARIOMARIOMARIOMARIOMARIO", "691201", "AK02U");
     ASSERT_TRUE(Trasforma());

@@ -303,6 +303,19 @@ TEST_F(Offline, ImportaIlProprioStorage) {
     EXPECT_DOUBLE_EQ(s->RecordS()->Item("E").Field("B0200201").Numero(), 150);
     EXPECT_TRUE(s->RecordS()->Item("E").Field("B0300201").IsEmpty());
     EXPECT_EQ(s->RecordS()->Item("E").Field("B0200101").Testo(), "Bologna = centro");
+    // What the import changed is marked for the panel to show in red; what it kept is not.
+    auto campo = [&s](const char* macro) -> const CampoIsa* {
+        for (const auto& p : s->LST()->Pannelli()) {
+            if (const CampoIsa* c = p->Campi.Trova(macro)) return c;
+            for (const auto& u : p->PannelliMul)
+                if (const CampoIsa* c = u->Campi.Trova(macro)) return c;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(campo("B0200201"), nullptr);
+    EXPECT_TRUE(campo("B0200201")->Cambiato);
+    EXPECT_TRUE(campo("B0300201")->Cambiato);
+    EXPECT_FALSE(campo("B0200101")->Cambiato);
 
     // A value that does not fit its field is refused as a whole; the records stay.
     t = Leggi(storage);

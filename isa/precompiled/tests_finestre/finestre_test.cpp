@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -22,7 +24,7 @@
 #include "isa/sheet/tests/ambiente_isa.h"
 #include "isa/window/frmschedaisa.h"
 #include "isa/window/servizi_scheda.h"
-#include "services/apertura.h"
+#include "services/processi.h"
 #include "settings/kelutility.h"
 #include "ui/kelpdfsrv32.h"
 
@@ -65,13 +67,13 @@ protected:
         ASSERT_TRUE(fs::exists(lavoro_ / "PCCod.txt"));
         cartella_ = base_ / "precompilati";
         fs::create_directories(cartella_);
-        apertura_ = suite::InstallaCopioneApertura();
+        processi_ = suite::InstallaCopioneProcessi();
         kelpdfsrv32::AzzeraStato();
         InstallaSceltaCartella([this](QWidget*, const std::string&, const std::string&) { return scelta_; });
     }
     void TearDown() override {
         InstallaSceltaCartella(nullptr);
-        suite::InstallaServizioApertura(nullptr);
+        suite::InstallaEsecutoreProcessi({});
         suite::RimuoviClasse("KelRedIsa23Lib.cGestPrecompilati");
         AmbienteIsa::TearDown();
     }
@@ -106,7 +108,14 @@ protected:
 
     fs::path cartella_;
     std::optional<std::string> scelta_;
-    std::shared_ptr<suite::ServizioAperturaCopione> apertura_;
+    // The files handed to the user's opener, in order.
+    std::vector<std::string> Aperti() const {
+        std::vector<std::string> v;
+        for (const auto& a : processi_->Avvii())
+            if (a.programma == "xdg-open" && !a.argomenti.empty()) v.push_back(a.argomenti[0]);
+        return v;
+    }
+    std::shared_ptr<suite::CopioneProcessi> processi_;
 };
 
 TEST_F(FinestrePrecompilati, GestioneAcquisiti) {
@@ -141,10 +150,53 @@ TEST_F(FinestrePrecompilati, GestioneAcquisiti) {
 
     f.lstPrecompilati->item(0)->setCheckState(Qt::Checked);
     f.lstPrecompilati->item(2)->setCheckState(Qt::Checked);
+    // The deletion is asked first: No deletes nothing, Yes the two ticked.
+    messaggi_->Pulisci();
+    messaggi_->Accoda(suite::vbNo);
+    f.cmdDelete_Click();
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0], "Eliminare i dati precompilati acquisiti dei 2 dichiaranti selezionati?");
+    EXPECT_EQ(f.lstPrecompilati->count(), 3);
+    EXPECT_EQ(RecordIsaIdf().size(), 3u);
+    messaggi_->Accoda(suite::vbYes);
     f.cmdDelete_Click();
     ASSERT_EQ(f.lstPrecompilati->count(), 1);
     EXPECT_EQ(RecordIsaIdf().size(), 1u);
     EXPECT_EQ(RecordIsaIdf()[0].first, Cf);
+}
+
+// The bulk window, drawn wider than the frame's first size, opens inside the frame; its buttons
+// and those of the acquired list show their whole captions side by side.
+TEST_F(FinestrePrecompilati, FinestreNelTelaioConIPulsantiInteri) {
+    Fornitura();
+    Acquisisci();
+    QMainWindow telaio;
+    telaio.setCentralWidget(new QMdiArea);
+    telaio.resize(1024, 768);
+    telaio.show();
+    QApplication::processEvents();
+    frmPrecompMassivi modulo;
+    std::int16_t modo = 0;
+    Variante nessuno;
+    modulo.Show(modo, nessuno);
+    QApplication::processEvents();
+    FinestraPrecompMassivi& w = modulo.Finestra();
+    EXPECT_TRUE(telaio.frameGeometry().contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height();
+    frmDeleteIdf gestione;
+    gestione.show();
+    QApplication::processEvents();
+    gestione.Seleziona(true);  // the deletion's caption at its longest
+    for (auto [sel, desel] : {std::pair{w.cmdSel, w.cmdDesel}, std::pair{gestione.cmdSel, gestione.cmdDesel},
+                              std::pair{gestione.cmdDelete, gestione.cmdListaAcquisiti}}) {
+        for (QPushButton* b : {sel, desel})
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_FALSE(sel->geometry().intersects(desel->geometry()));
+    }
+    Salva(w, "precompilati_massivi_1024.png");
+    Salva(gestione, "precompilati_acquisiti_pulsanti.png");
+    w.close();
 }
 
 TEST_F(FinestrePrecompilati, StampaDellElencoSuDuePagine) {
@@ -168,7 +220,7 @@ TEST_F(FinestrePrecompilati, StampaDellElencoSuDuePagine) {
     ASSERT_FALSE(pdf.empty());
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(fs::path(pdf).filename(), "PRECOMPILATI_ACQUISITI.PDF");
-    EXPECT_EQ(apertura_->richieste, std::vector<std::string>{pdf});
+    EXPECT_EQ(Aperti(), std::vector<std::string>{pdf});
     int titoli = 0;
     const VoceStampata* ultima = nullptr;
     for (const auto& v : Printer().Registro()) {
@@ -179,8 +231,14 @@ TEST_F(FinestrePrecompilati, StampaDellElencoSuDuePagine) {
     ASSERT_NE(ultima, nullptr);
     EXPECT_EQ(ultima->pagina, 2);
     EXPECT_DOUBLE_EQ(ultima->y, 1210);
-    // A second print while the first file stays: the earlier one is replaced.
+    // A second print while the first file stays: the earlier one is replaced; where no viewer
+    // can be started the user is told where the list was written.
+    messaggi_->Pulisci();
+    processi_->Accoda({.avvia = false});
     EXPECT_EQ(StampaListaAcquisiti(nullptr), pdf);
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0], "La stampa dei precompilati acquisiti è stata salvata nel file:\r\n" + pdf +
+                                         "\r\nNon è stato possibile aprirla con il visualizzatore PDF.");
 }
 
 TEST_F(FinestrePrecompilati, ImportazioneMassiva) {
@@ -248,8 +306,8 @@ TEST_F(FinestrePrecompilati, ImportazioneMassiva) {
     w.TV->setCurrentItem(w.TV->topLevelItem(0));
     w.SelezionaDichiarante(w.TV->topLevelItem(0));
     w.Stampa();
-    ASSERT_EQ(apertura_->richieste.size(), 1u);
-    EXPECT_EQ(fs::path(apertura_->richieste[0]).filename(), std::string("PRECOMPILATO_") + X + ".PDF");
+    ASSERT_EQ(Aperti().size(), 1u);
+    EXPECT_EQ(fs::path(Aperti()[0]).filename(), std::string("PRECOMPILATO_") + X + ".PDF");
     int titoli = 0;
     for (const auto& v : Printer().Registro())
         if (v.testo == std::string("Stampa precompilato ISA - ROSSI MARIO [") + X + "]") {
@@ -315,7 +373,7 @@ TEST_F(FinestrePrecompilati, ImportazioneNellaScheda) {
 
     // The print of what is shown.
     w.Stampa();
-    ASSERT_EQ(apertura_->richieste.size(), 1u);
+    ASSERT_EQ(Aperti().size(), 1u);
     const auto testi = Stampati();
     EXPECT_NE(std::find(testi.begin(), testi.end(), std::string("Stampa precompilato ISA - FERRARI GIULIA [") + Cf + "]"),
               testi.end());

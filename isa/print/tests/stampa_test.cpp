@@ -13,6 +13,7 @@
 #include "isa/registrazione.h"
 #include "isa/print/tests/ambiente_stampa.h"
 #include "isa/print/tests/testo_pdf.h"
+#include "isa/testo.h"
 
 namespace provaisa {
 namespace {
@@ -53,6 +54,42 @@ TEST_F(Stampa, AnteprimaNelTemporaneoConNote) {
     s->PrintScheda(p, false);
     EXPECT_FALSE(Contiene(Stampati(), "N O T E"));
     EXPECT_EQ(Stampati().back().substr(0, 5), "_____");
+}
+
+// Every text of the print stands clear of the others in the printer's own font, and a value
+// stands on its caption's line.
+TEST_F(Stampa, TestiSenzaSovrapposizioniEValoriSullaRigaDellaDidascalia) {
+    auto s = Scheda();
+    s->RecordS()->Item("EC").Field("F0100101").SetValue(50000);
+    ASSERT_FALSE(s->PrintScheda((base_ / "righe.pdf").string(), true).empty());
+    const auto& reg = Printer().Registro();
+    auto larghezza = [](const VoceStampata& v) {
+        Printer().FontSize(v.punti);
+        Printer().FontBold(v.grassetto);
+        return Printer().TextWidth(v.testo);
+    };
+    std::vector<std::string> sovrapposti;
+    for (size_t i = 0; i < reg.size(); ++i)
+        for (size_t j = i + 1; j < reg.size(); ++j) {
+            const VoceStampata &a = reg[i], &b = reg[j];
+            if (a.pagina != b.pagina || isa::Pulito(a.testo).empty() || isa::Pulito(b.testo).empty()) continue;
+            // The boxes of the two texts, less a little of the line's leading.
+            const double ax = std::max(a.x, b.x), bx = std::min(a.x + larghezza(a), b.x + larghezza(b));
+            const double ay = std::max(a.y, b.y), by = std::min(a.y + a.punti * 16, b.y + b.punti * 16);
+            if (bx - ax > 20 && by - ay > 20)
+                sovrapposti.push_back(a.testo + " / " + b.testo + " (pagina " + std::to_string(a.pagina) + ")");
+        }
+    EXPECT_EQ(sovrapposti, std::vector<std::string>{});
+    const VoceStampata* didascalia = nullptr;
+    const VoceStampata* valore = nullptr;
+    for (const auto& v : reg) {
+        if (v.testo == "Ricavi di cui al comma 1 dell'art. 85") didascalia = &v;
+        if (v.testo == "50.000") valore = &v;
+    }
+    ASSERT_NE(didascalia, nullptr);
+    ASSERT_NE(valore, nullptr);
+    EXPECT_EQ(valore->pagina, didascalia->pagina);
+    EXPECT_DOUBLE_EQ(valore->y, didascalia->y);
 }
 
 TEST_F(Stampa, CodiceFiscaleCorrenteDellAnagrafica) {

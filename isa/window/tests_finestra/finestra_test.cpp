@@ -172,6 +172,22 @@ protected:
     std::shared_ptr<IMainGest> studi_;
 };
 
+// The load makes what the library shares while the window is open (the engine services, the data
+// year of the archives), the window's icon and help file, and hides the information links; the
+// unload lets the shared services go for the whole library.
+TEST_F(FinestraIsa, IlCaricamentoPreparaServiziIconaEAiuto) {
+    auto& f = Apri();
+    EXPECT_NE(ModStudi::m_oISAServices, nullptr);
+    EXPECT_EQ(ModStudi::m_nAnnoArchivio, 2022);
+    EXPECT_FALSE(f.Widget()->windowIcon().isNull());
+    EXPECT_FALSE(f.Widget()->LinksPad1->isVisibleTo(f.Widget()));
+    EXPECT_TRUE(f.Widget()->KelInfoPanel1->property("HelpFile").toString().endsWith(QStringLiteral("StuIsa.chm")));
+    EXPECT_FALSE(f.Widget()->KelInfoPanel1->property("Tag").toString().isEmpty());
+    EXPECT_TRUE(f.Chiudi());
+    EXPECT_EQ(ModStudi::m_oISAServices, nullptr);
+    EXPECT_EQ(ModStudi::m_oChildApp, nullptr);
+}
+
 TEST_F(FinestraIsa, PrimaAperturaAllaMisuraPredefinitaEChiusuraCheLaSalva) {
     auto& f = Apri();
     EXPECT_EQ(f.LarghezzaTwip(), 18525);
@@ -409,6 +425,24 @@ TEST_F(FinestraIsa, CalcolaSchedaAvviaIlMotoreEApreLaPagina) {
     f.Widget()->Voce("mnuCalcoloAzzera")->trigger();
     EXPECT_FALSE(scheda_->SchedaCalcolata());
     EXPECT_FALSE(f.Widget()->fraCalcolo->isVisibleTo(f.Widget()->Frame1));
+}
+
+// The message panel follows the precompiled data the sheet holds: the finding that they are not
+// imported goes once an import sets their kind, and comes back when they are deleted.
+TEST_F(FinestraIsa, IlPannelloDeiMessaggiSegueIPrecompilatiImportati) {
+    auto& f = Apri();
+    auto mancanti = [&f] {
+        for (const auto& m : f.Widget()->KelInfoPanel1->Messaggi())
+            if (m.sezione == QStringLiteral("ISA - Dati precompilati")) return true;
+        return false;
+    };
+    EXPECT_TRUE(mancanti());
+    scheda_->TipoPrecompilato(cSchedaISA::tpSpecifico);
+    Attendi();
+    EXPECT_FALSE(mancanti());
+    scheda_->TipoPrecompilato(cSchedaISA::tpNonPresente);
+    Attendi();
+    EXPECT_TRUE(mancanti());
 }
 
 TEST_F(FinestraIsa, UnCalcoloNonRiuscitoLoDiceAncheNelPannello) {

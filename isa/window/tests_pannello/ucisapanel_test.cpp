@@ -63,6 +63,29 @@ TEST_F(Pannello, APanelOfTheSheetIsDrawnWhereItsLayoutSaysAndShowsTheRecords) {
     ASSERT_TRUE(pannello_->grab().save(QString::fromStdString(std::string(REDDITI_ARTEFATTI) + "/ucisapanel_AG01U_D0.png")));
 }
 
+// The calculation's results are kept as text with the engine's fifteen decimals: shown as the
+// layout's amounts (the score with two decimals, the suggested revenue in whole euros).
+TEST_F(Pannello, TheResultsKeptAsTextShowAsTheLayoutsAmounts) {
+    Record& c = scheda_->RecordS()->Item("C");
+    c.Field("IIISAAFF").SetValue("8,500000000000000");
+    c.Field("IIISAAVM").SetValue("1234567,000000000");
+    c.Field("IAI00201").SetValue("22,00000000000000");
+    c.Field("IAI00101").SetValue("0,000000000000000");
+    pannello_->Pannello(&P("I0"));
+    auto testo = [this](const char* m) { return qobject_cast<QLineEdit*>(pannello_->Controllo(m))->text().toStdString(); };
+    EXPECT_EQ(testo("IIISAAFF"), "8,50");
+    EXPECT_EQ(testo("IIISAAVM"), "1.234.567");
+    EXPECT_EQ(testo("IAI00201"), "22,00");
+    EXPECT_EQ(testo("IAI00101"), "");
+    // A value a load changed (the offline import marks it) is shown in red, the others are not.
+    P("I0").Campi.Item("IIISAAFF").Cambiato = true;
+    pannello_->Refresh();
+    auto colore = [this](const char* m) { return qobject_cast<QLineEdit*>(pannello_->Controllo(m))->palette().color(QPalette::Text); };
+    EXPECT_EQ(colore("IIISAAFF"), QColor(0xC0, 0, 0));
+    EXPECT_NE(colore("IIISAAVM"), QColor(0xC0, 0, 0));
+    P("I0").Campi.Item("IIISAAFF").Cambiato = false;
+}
+
 TEST_F(Pannello, WhatIsTypedGoesIntoTheRecordAndTheSheetHearsIt) {
     pannello_->Pannello(&P("A0"));
     auto* e = qobject_cast<QLineEdit*>(pannello_->Controllo("A0100101"));

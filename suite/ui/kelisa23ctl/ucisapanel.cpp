@@ -50,9 +50,22 @@ bool Quantita(const CampoIsa& c) {
 
 // The value of a field as the box shows it: quantities the Italian way, with the thousands
 // point and the layout's decimals ("50.000", "8,50"); other numbers with the decimal comma;
-// nothing for zero.
+// nothing for zero. A quantity the record keeps as text (the calculation's results, with the
+// engine's decimal comma and all its decimals) is shown as the other quantities.
 QString Mostrato(::Field& f, const CampoIsa& c) {
-    if (f.Tipo() == TipoTesto) return U(f.Testo());
+    if (f.Tipo() == TipoTesto) {
+        const QString t = U(f.Testo());
+        if (!Quantita(c)) return t;
+        QString n = t.trimmed();
+        if (n.contains(',')) {
+            n.remove('.');
+            n.replace(',', '.');
+        }
+        bool ok = false;
+        const double v = n.toDouble(&ok);
+        if (!ok) return t;
+        return v == 0 ? QString() : QLocale(QLocale::Italian).toString(v, 'f', std::max(0, c.Decimali));
+    }
     if (f.IsEmpty()) return {};
     QString t = U(f.Testo());
     if (Quantita(c)) {
@@ -198,7 +211,9 @@ void ucIsaPanel::Disegna(CampoIsa& c) {
         w = b;
     } else {
         auto* e = new QLineEdit(this);
-        if (c.Lunghezza > 0) e->setMaxLength(c.Lunghezza);
+        // A quantity is shown with its thousands points and decimal comma: room for them besides
+        // the digits the layout gives.
+        if (c.Lunghezza > 0) e->setMaxLength(Quantita(c) ? std::max(c.Lunghezza, c.Larghezza) + 8 : c.Lunghezza);
         if (c.TipoDato == "N") e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(e, &QLineEdit::editingFinished, this, [this, &c] {
             if (const Disegnato* d = Trova(c.Macro)) Scrivi(*d);
@@ -233,6 +248,10 @@ void ucIsaPanel::MostraValore(const Disegnato& d) {
     ::Field* f = r ? r->Fields().Trova(d.campo->Macro) : nullptr;
     if (auto* e = qobject_cast<QLineEdit*>(d.widget)) {
         e->setText(f ? Mostrato(*f, *d.campo) : QString());
+        // A value that a load into the layout changed (the offline import) stands out in red.
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, d.campo->Cambiato ? QColor(0xC0, 0, 0) : palette().color(QPalette::Text));
+        e->setPalette(p);
     } else if (auto* b = qobject_cast<QCheckBox*>(d.widget)) {
         const QSignalBlocker blocco(b);
         b->setChecked(f && !f->IsEmpty() && f->Testo() != "0");
