@@ -56,14 +56,21 @@ inline constexpr int AbitazioniColonna1 = 1284, AbitazioniColonna2 = 1291, Abita
 
 // RP1-RP3, the medical expenses: the instalment option ("X" in the 740, "1" in the 730), the
 // amount due this year, the instalments' total, this year's, the three further ones and what is
-// left; the amounts of rows RP1, RP2, RP3 and RP1 col. 2 (no franchise on it).
+// left.
 inline constexpr int OpzioneRateSanitarie = 268;
 inline constexpr int SanitarieDovutoAnno = 269;
 inline constexpr int TotaleRateSanitarie = 530;
 inline constexpr int PrimaRataSanitarie = 537;
 inline constexpr int RateSanitarie[] = {544, 551, 558};
 inline constexpr int ResiduoRateSanitarie = 565;
-inline constexpr int SanitarieRP1 = 26, SanitarieRP2 = 34, SanitarieRP3 = 42, SanitarieRP1Colonna2 = 50;
+// The amounts of rows RP1-RP3 (E1-E3 of the 730), by the model's row and column. Column 1 of RP1
+// (the expenses for exempt pathologies) is not part of column 2. The franchise of 129 euros comes
+// off RP1 col. 2 and RP2, and what is left of it off RP1 col. 1, whose detraction quadro RN keeps
+// apart (RN23) unless the expenses are paid in instalments; RP3 takes no franchise.
+inline constexpr int RP1Col2SpeseSanitarie = 26;
+inline constexpr int RP2SpeseFamiliariPatologieEsenti = 34;
+inline constexpr int RP1Col1SpesePatologieEsenti = 42;
+inline constexpr int RP3SpeseDisabili = 50;
 // The funeral expenses, the nursery (with the children counted) and the sports of the children:
 // each row's flag and amount.
 inline constexpr int FlagFunebri = 147, ImportoFunebri = 150;

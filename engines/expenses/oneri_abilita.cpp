@@ -246,7 +246,7 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
         case 11180: return RegolaRataAnnoPrecedente(r, campo, RPF0615, RPF0616, REDIMPRATDIC01, '4');
         case 11070: return Regola11070(r, campo);
         case 11145:
-            if (campo == SanitarieRP3) return SAt(r, RPF0041);
+            if (campo == RP1Col1SpesePatologieEsenti) return SAt(r, RPF0041);
             return Modello730() ? SAt(r, RPF0049) : Aperto;
         case 11165: case 11795: return fnCampoPrevidenzaDisabilitato(r, campo);
         case 11205:

@@ -505,7 +505,8 @@ struct CampoResidenti {
 };
 // The main-record fields reserved to residents (amounts unless stated).
 const CampoResidenti kCampiResidenti[] = {
-    {SanitarieRP1, 7, 5}, {SanitarieRP2, 7, 5}, {SanitarieRP3, 7, 5}, {SanitarieRP1Colonna2, 7, 5}, {RPF0058, 1, 0},
+    {RP1Col2SpeseSanitarie, 7, 5}, {RP2SpeseFamiliariPatologieEsenti, 7, 5}, {RP1Col1SpesePatologieEsenti, 7, 5},
+    {RP3SpeseDisabili, 7, 5}, {RPF0058, 1, 0},
     {RPI0059, 7, 5}, {RPI0066, 7, 5}, {RPF0074, 1, 0}, {RPI0075, 7, 5}, {RPF0083, 1, 0}, {REDRATPREDICTOT, 7, 5},
     {RPI0100, 7, 5}, {RPI0108, 7, 5}, {RPI0116, 7, 5}, {RPF0131, 1, 0}, {RPI0132, 7, 5}, {RPI0140, 7, 5},
     {RPN0148, 2, 1}, {ImportoFunebri, 7, 5}, {RPI0158, 7, 5}, {RPI0166, 7, 5}, {RPI0174, 7, 5}, {RPI0182, 7, 5},

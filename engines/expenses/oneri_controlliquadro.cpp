@@ -66,12 +66,13 @@ void Pagina0(char* r) {
         sbControlloFamiliari(r, 'B');
         campoConservatori = "REDIMPCONS_AFAM";
     }
-    // 3. The reference income for the conservatories.
+    // 3. The reference income for the conservatories, which quadro RN gives: the 740 build's check
+    // (the 730 build has no total-income library and no such check).
     char riferimento[7];
     using namespace quadri::rn;
     piu_dec(RecRNOneri + RedditoComplessivoEsteso, RecRNOneri + AgevolazioneTotale, riferimento);
     meno_dec(riferimento, RecRNOneri + RNIMP1464, riferimento);
-    if (Maggiore(riferimento, DecConst("36000")) && Pieno(r, REDIMPCONS_AFAM))
+    if (!build::Modello730 && Maggiore(riferimento, DecConst("36000")) && Pieno(r, REDIMPCONS_AFAM))
         Log(Notizia,
             "Il reddito di riferimento per le agevolazioni fiscali presente nel quadro RN, maggiorato del \"Totale "
             "rendimento nozionale società partecipate/imprenditore\", presente in RS37 col. 14 e decurtato "
@@ -128,7 +129,8 @@ void Pagina5(char* r) {
 
 // ---- page 9: the "Superbonus" reminder --------------------------------------------------------------------
 void Pagina9(const char* r) {
-    if (Simulazione() || r[MarcaVC] == 'X') return;
+    // The reminder of the box of quadro PRE belongs to the 740 build: the 730 build shows none.
+    if (build::Modello730 || Simulazione() || r[MarcaVC] == 'X') return;
     if (r[RPF2418] != 'X' && r[RPF2419] != 'X' && r[RPF2421] != 'X') return;
     Log(Notizia,
         "Risultano compilate le spese che danno diritto alla fruizione in dichiarazione della detrazione delle spese "
@@ -174,16 +176,18 @@ void Pagina12(char* r) {
     if (giorni > 365) sbMessaggioGiorniLocazione(Errore, "REDCHKLOCAZ3");
     if (ldint(r + RPN0861) != 0 || Pieno(r, RPI0863) || Pieno(r, RPI1438))
         sbControlloEtaGiovani(Notizia, "REDCHKLOCAZ4");
-    sbControlloEtaAffittoTerreni(r);
+    // The young farmers' age: here in the 740 build, after the RP80 message in the 730 build.
+    if constexpr (!build::Modello730) sbControlloEtaAffittoTerreni(r);
 }
 
 // ---- page 13: RP80 --------------------------------------------------------------------------------------
-void Pagina13(const char* r) {
+void Pagina13(char* r) {
     if (cfcmp(r + REDTOTINVESTIM3, r + RPI1759, 5, 7) > 0)
         Log(Notizia,
             "L'ammontare degli \"Interessi sulla detrazione fruita\", indicati in RP80 col. 7, non può essere maggiore "
             "della \"Detrazione fruita\", indicata in RP80 col. 8. Controllare i dati immessi.",
             "REDTOTINVESTIM3");
+    if constexpr (build::Modello730) sbControlloEtaAffittoTerreni(r);
 }
 
 // ---- page 14: RP91 ----------------------------------------------------------------------------------------
@@ -240,9 +244,9 @@ int fnRateizzazioneNonAmmessa(const char* r) {
     if (!r) return 0;
     if (r[OpzioneRateSanitarie] != (Modello730() ? '1' : 'X')) return 0;
     char somma[7];
-    piu_dec(r + SanitarieRP1, r + SanitarieRP2, somma);
-    piu_dec(somma, r + SanitarieRP1Colonna2, somma);
-    piu_dec(somma, r + SanitarieRP3, somma);
+    piu_dec(r + RP1Col2SpeseSanitarie, r + RP2SpeseFamiliariPatologieEsenti, somma);
+    piu_dec(somma, r + RP3SpeseDisabili, somma);
+    piu_dec(somma, r + RP1Col1SpesePatologieEsenti, somma);
     return cfcmp(somma, DecConst("15494"), 5, 7) <= 0 ? 1 : 0;
 }
 

@@ -137,7 +137,7 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
     // 3. funeral expenses and the number of persons
     if (a.Voce(r, FlagFunebri, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + RPN0148);
     for (int p : {RPF0139, RPF0260}) a.Voce(r, p, Arrotondato);
-    VoceConLimite(a, r, RPF0033, Arrotondato, SanitarieRP2, "6197");
+    VoceConLimite(a, r, RPF0033, Arrotondato, RP2SpeseFamiliariPatologieEsenti, "6197");
     VoceConLimite(a, r, RPF0107, NonArrotondato, RPI0108, "2582.28");
     if (a.Voce(r, RPF0157, NonArrotondato)) {
         if (cfcmp(r + RPI0158, DecConst("30"), 5, 7) < 0)

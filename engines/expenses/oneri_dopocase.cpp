@@ -382,7 +382,9 @@ void Caso11000(char* r, int campo) {
 
 // Code 11005: the S/N flags.
 void Caso11005(char* r, int campo) {
-    if (Modello740() && campo == OffCalcolo) {
+    // The calculation switch of a 740 return recomputes the record and the total income in the
+    // 740 build only.
+    if (!build::Modello730 && Modello740() && campo == OffCalcolo) {
         sbCopiaImporto978(r);
         sbRicalcolaRN(r);
         sbLimitiRecordPrincipale(r);
@@ -400,11 +402,11 @@ void Caso11005(char* r, int campo) {
 
 // Code 11015: the medical expenses of RP2 (E2).
 void Caso11015(char* r) {
-    if (Oltre(r, SanitarieRP2, "6197")) {
+    if (Oltre(r, RP2SpeseFamiliariPatologieEsenti, "6197")) {
         Avviso(Modello730() ? " La detrazione spetta nel limite massimo di spesa di Euro 6.197. "
                             : " L' ammontare massimo delle spese sanitarie da indicare \n al  rigo  RP2 non può eccedere  "
                               "l'importo di Euro 6197 \n (all'unità di euro).");
-        Poni(r, SanitarieRP2, "6197");
+        Poni(r, RP2SpeseFamiliariPatologieEsenti, "6197");
     }
     fnRateizzazioneSpeseSanitarie(r, 0);
 }

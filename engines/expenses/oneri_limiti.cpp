@@ -74,7 +74,7 @@ namespace {
 
 // The entries whose reaction is followed by the joint limits of row RP7 and code 8 (17-19) and
 // by those of codes 10 and 46 (20-21); the one entry that feeds quadro RN (9) and the one
-// among codes 36, 38 and 39 that does (5).
+// among codes 36, 38 and 39 that does (5), in the 740 build, which has the total-income library.
 constexpr int PrimaVoceRigo7 = 17, UltimaVoceRigo7 = 19;
 constexpr int PrimaVoceCodici10e46 = 20, UltimaVoceCodici10e46 = 21;
 constexpr int VoceConservatori = 9;
@@ -206,17 +206,19 @@ int sbDopoCaseLimite(char* record, int campo, int avvisa) {
     switch (g_TabellaLimiti[i].Azione) {
         case azione_limite::Limite:
             fnLimiteOnere(record, i, avvisa, principale);
-            if (i == VoceConservatori) sbRicalcoloRNDaCampo(record, campo);
+            if (!build::Modello730 && i == VoceConservatori) sbRicalcoloRNDaCampo(record, campo);
             break;
         case azione_limite::Codici36_38_39:
             sbLimitiCodici36_38_39(record, avvisa, 0);
-            if (i == VoceCodice39) sbRicalcoloRNDaCampo(record, campo);
+            if (!build::Modello730 && i == VoceCodice39) sbRicalcoloRNDaCampo(record, campo);
             break;
         case azione_limite::RP26:
             sbControlloLimiteRP26(record + quadri::rp::REDSSNIMP_COMPL, record + quadri::rp::REDIMPCONTRLAV1, record, 1, 0);
             break;
         case azione_limite::DieciPerCento:
-            sbRegolaDieciPerCento(record);
+            // The limit of the amount at 920 is ten per cent of the total income: the 730 build
+            // has no total-income library and no such rule.
+            if constexpr (!build::Modello730) sbRegolaDieciPerCento(record);
             break;
         case azione_limite::LimiteEComuni:
             fnLimiteOnere(record, i, avvisa, principale);

@@ -72,7 +72,8 @@ void sbRiportoQuadriA_RH(char* record) {
             using namespace rn::ra;
             stint(0, a.data() + QUNUQUA);  // the land totals record numbers itself right after the tax code
             if (isamrk(qa.Handle(), a.data(), 0) == 0)
-                NCalcola(0, a.data() + RAIMP0065, 7, a.data() + RAIMP0076, 7, terreni, 11);
+                NCalcola(0, a.data() + RAIMP0065, LunghezzaImportoTotali, a.data() + RAIMP0076,
+                         LunghezzaImportoTotali, terreni, 11);
         }
     }
     DaLavoro(terreni, record, RiportoTerreni);
@@ -195,7 +196,9 @@ int fnCampoPrevidenzaDisabilitato(char* r, int campo) {
         }
         if (Pieno(r, RPI2093) && chiuso({RPI0410, RPI0417})) return -1;
     }
-    if (r[OffCalcolo] != 'S' && chiuso({RPI0934, RPI0941, RPI0948, RPI0955})) return -1;
+    // The amounts the total-income library computes while the calculation is automatic: a rule of
+    // the 740 build, which has that library; the 730 build has no such rule.
+    if (!build::Modello730 && r[OffCalcolo] != 'S' && chiuso({RPI0934, RPI0941, RPI0948, RPI0955})) return -1;
     return 0;
 }
 

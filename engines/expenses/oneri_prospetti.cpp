@@ -17,19 +17,20 @@ using namespace quadri::rp;
 // One entry a prospect kind, in the order the hooks and the CU carry walk them; the entry number
 // is in the comment.
 const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
-    {.Lettera = 'A', .TipoRigo = 2, .MultiRiga = 1, .Posizione = RPF0041, .CampoImporto = SanitarieRP3,
+    {.Lettera = 'A', .TipoRigo = 2, .MultiRiga = 1, .Posizione = RPF0041, .CampoImporto = RP1Col1SpesePatologieEsenti,
      .CampoCU1 = campi_cu::CUI1126, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 0
-    {.Lettera = 'A', .TipoRigo = 5, .MultiRiga = 1, .Posizione = RPF0025, .CampoImporto = SanitarieRP1,
+    {.Lettera = 'A', .TipoRigo = 5, .MultiRiga = 1, .Posizione = RPF0025, .CampoImporto = RP1Col2SpeseSanitarie,
      .CampoCU1 = campi_cu::CUI1119, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 1
-    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RPF0033, .CampoImporto = SanitarieRP2,
+    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RPF0033,
+     .CampoImporto = RP2SpeseFamiliariPatologieEsenti,
      .CampoCU1 = campi_cu::CUI1133, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 2
-    {.Lettera = 'A', .TipoRigo = 3, .MultiRiga = 1, .Posizione = RPF0049, .CampoImporto = SanitarieRP1Colonna2,
+    {.Lettera = 'A', .TipoRigo = 3, .MultiRiga = 1, .Posizione = RPF0049, .CampoImporto = RP3SpeseDisabili,
      .CampoCU1 = campi_cu::CUI1140, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 3

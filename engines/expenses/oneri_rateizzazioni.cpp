@@ -20,7 +20,7 @@ namespace {
 
 // ---- RP1-RP3 ------------------------------------------------------------------------------------
 constexpr const char* Soglia = "15494";
-constexpr const char* Franchigia = "129";  // the law's 129.11 in whole euro, on RP1-RP3 only
+constexpr const char* Franchigia = "129";  // the law's 129.11 in whole euro, on RP1 and RP2 only
 
 void AzzeraRateSanitarie(char* r) {
     for (int o : {TotaleRateSanitarie, RateSanitarie[0], RateSanitarie[1], RateSanitarie[2], ResiduoRateSanitarie,
@@ -28,7 +28,8 @@ void AzzeraRateSanitarie(char* r) {
         Azzera(r, o);
 }
 
-// RP1 + RP2 + RP3 (+ RP1 col. 2 at 50), and the net total: the franchise comes off the first three.
+// All four amounts of RP1-RP3, and the net total of the instalments: the franchise comes off the two
+// columns of RP1 and RP2, never off RP3.
 struct Sanitarie {
     char s3[7];
     char totale[7];
@@ -36,12 +37,12 @@ struct Sanitarie {
 };
 Sanitarie SommaSanitarie(const char* r) {
     Sanitarie s;
-    piu_dec(r + SanitarieRP1, r + SanitarieRP2, s.s3);
-    piu_dec(s.s3, r + SanitarieRP3, s.s3);
-    piu_dec(s.s3, r + SanitarieRP1Colonna2, s.totale);
+    piu_dec(r + RP1Col2SpeseSanitarie, r + RP2SpeseFamiliariPatologieEsenti, s.s3);
+    piu_dec(s.s3, r + RP1Col1SpesePatologieEsenti, s.s3);
+    piu_dec(s.s3, r + RP3SpeseDisabili, s.totale);
     meno_dec(s.s3, DecConst(Franchigia), s.netto);
     NonNegativo(s.netto);
-    piu_dec(s.netto, r + SanitarieRP1Colonna2, s.netto);
+    piu_dec(s.netto, r + RP3SpeseDisabili, s.netto);
     return s;
 }
 
@@ -174,7 +175,7 @@ void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
         default:
             if (d.Lettera == 'A' && d.TipoRigo == 3) {
                 r[RPF0049] = ' ';
-                Azzera(r, SanitarieRP1Colonna2);
+                Azzera(r, RP3SpeseDisabili);
             } else if (d.Lettera == 'A' && d.TipoRigo == 4) {
                 Azzera(r, REDIMP_PREVASS);
                 Azzera(r, RPI2039);
@@ -275,11 +276,12 @@ int fnRateizzazioneSpeseMediche740(char* r, int messaggi) {
     char dovuto[7];
     int esito = 0;
     if (r[OpzioneRateSanitarie] != 'X') {
-        // Without instalments RP3 takes no part in the amount due this year.
-        piu_dec(r + SanitarieRP1, r + SanitarieRP2, dovuto);
+        // Without instalments RP1 col. 1 takes no part in the amount due this year: quadro RN
+        // detracts it apart, with what is left of the franchise.
+        piu_dec(r + RP1Col2SpeseSanitarie, r + RP2SpeseFamiliariPatologieEsenti, dovuto);
         meno_dec(dovuto, DecConst(Franchigia), dovuto);
         NonNegativo(dovuto);
-        piu_dec(dovuto, r + SanitarieRP1Colonna2, dovuto);
+        piu_dec(dovuto, r + RP3SpeseDisabili, dovuto);
     } else if (cfcmp(s.totale, DecConst(Soglia), 5, 7) <= 0) {
         if (messaggi)
             Box(BoxAvviso, " L'ammontare  complessivo delle spese  indicate nei \n righi RP1, RP2 ed RP3 non supera "

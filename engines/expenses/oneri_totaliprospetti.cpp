@@ -57,8 +57,11 @@ void sbTotalizzaRigheProspetti(char* r, char marca) {
         Euro(r, a.quota);
     }
     sbTotalizzaRigheRP56(r, 0, qp.Handle());
-    Somma(r, Quote50, kAddendi50, 6);
-    Somma(r, Quote110, kAddendi110, 6);
+    // The two grand totals of the quotas are the 740 build's: the 730 build leaves them as they are.
+    if constexpr (!build::Modello730) {
+        Somma(r, Quote50, kAddendi50, 6);
+        Somma(r, Quote110, kAddendi110, 6);
+    }
 }
 
 }  // namespace ONERI_NS

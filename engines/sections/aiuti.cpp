@@ -129,7 +129,7 @@ std::string TestoOrigineRiga(const RigaCollegamento& r) {
 }  // namespace
 
 void sbImportoCollegato(char* b) {
-    Metti(b, ImportoSpettante, Imp::Da("-1"));
+    Sbianca(b, ImportoSpettante, LunghezzaImporto);
     Sbianca(b, TestoOrigine, LunghezzaTestoOrigine);
     if (const RigaCollegamento* r = Riga(SA().RigaCollegata)) {
         if (r->destinazione < 0) return;
@@ -297,7 +297,7 @@ void sbPulisciCampiAiutoStato(char* b, bool prendi) {
     }
     if (fnAbilitaCampoAiutoStato(b, ImportoAiuto, false) == 0 && prendi && !Segnato(b, ImportoManuale)) {
         if (CodiceDi(b) == 19) Metti(b, ImportoAiuto, I(b, area::QuotaRP91));
-        else if (I(b, ImportoSpettante) != Imp::Da("-1")) Metti(b, ImportoAiuto, I(b, ImportoSpettante));
+        else if (!SenzaImportoSpettante(b)) Metti(b, ImportoAiuto, I(b, ImportoSpettante));
         fnTotaleElementiRS(b, 1, HandleQuadro());
     }
     sbAssenzaImpresaUnica(b, false);

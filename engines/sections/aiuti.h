@@ -71,7 +71,15 @@ inline constexpr int Azzerato2767 = 2767;
 inline constexpr int Azzerato2774 = 2774;
 inline constexpr int TestoOrigine = 2781;      // 40
 inline constexpr int LunghezzaTestoOrigine = 40;
-inline constexpr int ImportoSpettante = 3138;  // linked amount due; -1 none
+// The linked amount due, shown in the form as "Importo spettante". No linked amount is a blank
+// field, not a number: the form shows it empty (a -1 would read "-1,00" before anything is
+// typed), and a linked amount of zero still tells itself apart from none.
+inline constexpr int ImportoSpettante = 3138;
+inline bool SenzaImportoSpettante(const char* b) {
+    for (int i = 0; i < 7; ++i)
+        if (b[ImportoSpettante + i] != ' ') return false;
+    return true;
+}
 inline constexpr int OffsetRecordRS = 3219;    // 2-byte integer: where the 2145-byte RS record lies
 
 // ---- the data area (same offsets in the buffer) --------------------------------------------------------------

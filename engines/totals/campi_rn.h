@@ -3,6 +3,7 @@
 // record, the family record); the RN work buffer itself is named in engines/campi/rn.h, which the
 // engine reaches as rn::campo.
 #include "engines/campi/rn.h"
+#include "engines/campi/rp.h"
 
 namespace rn {
 namespace campo = quadri::rn;
@@ -24,13 +25,19 @@ inline constexpr int GiorniCanoneConvenzionale = 493;  // row RP71 code 2
 inline constexpr int GiorniTrasferimentoLavoro = 503;  // row RP72
 inline constexpr int GiorniGiovaniInquilini = 861;     // row RP71 code 4
 inline constexpr int CanoneGiovaniInquilini = 1438;    // the rent of the young tenant
+// Rows RP1-RP3 and their instalment option, named once for both engines.
+using quadri::rp::OpzioneRateSanitarie;
+using quadri::rp::RP1Col1SpesePatologieEsenti;
+using quadri::rp::RP1Col2SpeseSanitarie;
+using quadri::rp::RP2SpeseFamiliariPatologieEsenti;
+using quadri::rp::RP3SpeseDisabili;
 // The fields whose only name is the descriptor's (RPIMPnnnn the 7-byte amount at nnnn, RPFLAGnnnn
 // the flag byte at nnnn).
-inline constexpr int RPIMP0026 = 26, RPIMP0034 = 34, RPIMP0042 = 42, RPFLAG0057 = 57;
+inline constexpr int RPFLAG0057 = 57;
 inline constexpr int RPFLAG0058 = 58, RPIMP0059 = 59, RPFLAG0074 = 74, RPIMP0075 = 75;
 inline constexpr int RPIMP0084 = 84, RPIMP0092 = 92, RPIMP0116 = 116, RPIMP0132 = 132;
 inline constexpr int RPIMP0198 = 198, RPIMP0222 = 222, RPIMP0230 = 230, RPIMP0237 = 237;
-inline constexpr int RPFLAG0268 = 268, RPIMP0354 = 354, RPIMP0361 = 361, RPIMP0441 = 441;
+inline constexpr int RPIMP0354 = 354, RPIMP0361 = 361, RPIMP0441 = 441;
 inline constexpr int RPIMP0471 = 471, RPIMP0485 = 485, RPFLAG0512 = 512, RPIMP0514 = 514;
 inline constexpr int RPIMP0521 = 521, RPIMP0617 = 617, RPIMP0669 = 669, RPIMP0720 = 720;
 inline constexpr int RPIMP0736 = 736, RPIMP0789 = 789, RPIMP0796 = 796, RPIMP0820 = 820;
@@ -54,8 +61,7 @@ inline constexpr int RPIMP2341 = 2341, RPIMP2348 = 2348, RPIMP2355 = 2355, RPIMP
 inline constexpr int RPIMP2369 = 2369, RPIMP2376 = 2376, RPIMP2383 = 2383, RPIMP2390 = 2390;
 inline constexpr int RPIMP2397 = 2397, RPIMP2404 = 2404;
 
-// Read by the balance and the supplementary-pension step.
-inline constexpr int RPIMP0050 = 50;
+// Read by the supplementary-pension step.
 inline constexpr int RPFLAG0131 = 131;  // 1 byte
 inline constexpr int RPIMP0276 = 276;
 inline constexpr int RPIMP0368 = 368;

@@ -99,7 +99,9 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     const char* rp = RP();
     const char* ti = TI();
     Imp s, alto, basso, risultato;
-    auto calcola = [&](int giorni, int quota, const Imp& canone) {
+    // `alCentesimo`: each amount rounded to the cent before it is added. The rows are; the single
+    // entry of kinds 1-3 is not, so that only the final rounding to the euro applies to it.
+    auto calcola = [&](int giorni, int quota, const Imp& canone, bool alCentesimo) {
         Imp gq = Imp::Da(giorni), q = Imp::Da(quota);
         if (tipo == 4) {
             s = s + (canone * gq / 365).Perc(q).Perc(Imp::Da(20)).Arrotonda(0);
@@ -109,12 +111,13 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             Imp importo;
             if (p <= I(ti, CanoniLimite1)) importo = I(ti, primo[tipo]);
             else if (p <= I(ti, CanoniLimite2)) importo = I(ti, secondo[tipo]);
-            risultato = risultato + (importo * gq / 365).Perc(q).Arrotonda(0);
+            const Imp v = (importo * gq / 365).Perc(q);
+            risultato = risultato + (alCentesimo ? v.Arrotonda(0) : v);
         }
     };
     int giorni = ldint(rp + giorniRP[tipo]), quota = ldint(rp + giorniRP[tipo] + 2);
     if (giorni > 0 && quota > 0) {
-        calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini));
+        calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini), false);
     } else {
         int h = ArchivioForm(9);  // the tenth archive of the environment: the rows of quadro RP
         if (h >= 0) {
@@ -134,7 +137,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             if (!NotoVuoto(h, r) && leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
                     calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota),
-                            I(r, locazioni::Canone));
+                            I(r, locazioni::Canone), true);
                     if (leggi(isamrn(h, r, 0)) != 0) break;
                 }
         }
@@ -544,19 +547,15 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
                  RNIMP1670, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
         if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(ro, TotaleDetrazioni));
         Metti(rn, TotaleDetrazioni, tot);
-        // The medical expenses above their franchise of 129.
+        // RN23, the expenses for exempt pathologies of RP1 col. 1 not paid in instalments, 19 per
+        // cent of what the franchise of 129 leaves of them once RP1 col. 2 and RP2 have taken
+        // their share of it; never below zero.
         Azzera(rn, DetrazioneSpeseMediche);
-        if (!Nullo(rp, oneri::RPIMP0042) && rp[oneri::RPFLAG0268] == NonBarrato) {
-            Imp v42 = I(rp, oneri::RPIMP0042), soglia = Imp::Da(129);
-            if (!Nullo(rp, oneri::RPIMP0026) || !Nullo(rp, oneri::RPIMP0034)) {
-                Imp s2 = I(rp, oneri::RPIMP0026) + I(rp, oneri::RPIMP0034);
-                Metti(rn, DetrazioneSpeseMediche,
-                      (s2 < soglia ? (v42 - (soglia - s2)).Perc(Imp::Da(19)) : v42.Perc(Imp::Da(19)))
-                          .Arrotonda(1));
-            } else {
-                Metti(rn, DetrazioneSpeseMediche,
-                      (v42 - soglia).Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
-            }
+        if (!Nullo(rp, oneri::RP1Col1SpesePatologieEsenti) && rp[oneri::OpzioneRateSanitarie] == NonBarrato) {
+            const Imp esenti = I(rp, oneri::RP1Col1SpesePatologieEsenti), franchigia = Imp::Da(129);
+            const Imp altre = I(rp, oneri::RP1Col2SpeseSanitarie) + I(rp, oneri::RP2SpeseFamiliariPatologieEsenti);
+            const Imp base = altre < franchigia ? esenti - (franchigia - altre) : esenti;
+            Metti(rn, DetrazioneSpeseMediche, base.Perc(Imp::Da(19)).NonNegativo().Arrotonda(1));
         }
         // The credits, each unless typed.
         if (rn[ManualeCreditoRN24Col1] == NonBarrato)

@@ -361,11 +361,12 @@ void PassiRedditi(char* rn, bool modo) {
             char t[40];
             for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
                                     {RNIMP0428, ra::RAIMP0230}}) {
-                cfload(t, r.p(), src, 11, 5, 18, 2);
+                cfload(t, r.p(), src, ra::LunghezzaImportoTotali, 5, 18, 2);
                 cfstore(t, rn, dst, 7, 5, 12, 2);
             }
             Imp s;
-            NCalcola(0, r.p() + ra::RAIMP0175, 11, r.p() + ra::RAIMP0186, 11, s.Dati(), 7);
+            NCalcola(0, r.p() + ra::RAIMP0175, ra::LunghezzaImportoTotali, r.p() + ra::RAIMP0186,
+                     ra::LunghezzaImportoTotali, s.Dati(), 7);
             Metti(rn, RNIMP0407, s.Arrotonda(1));
         }
     }

@@ -352,11 +352,14 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
               (I(aq, AQIMP1176).Perc(Imp::Da(60)) / 3 + I(aq, AQIMP1211) - I(aq, AQIMP1204) - I(aq, AQIMP1183))
                   .NonNegativo());
         k.Imputa(I(rn, RNIMP2664), RigoRN32Col19, ResiduoRN47Col54);
-        // The medical expenses of RP{268} above their franchise of 129.
+        // The medical expenses of RP1-RP3 paid in instalments: the two columns of RP1 and RP2 above
+        // their franchise of 129, and RP3 whole.
         Azzera(rn, RNIMP2552);
-        if (rp[oneri::RPFLAG0268] == Barrato) {
-            Imp extra = Somme(rp, {oneri::RPIMP0042, oneri::RPIMP0026, oneri::RPIMP0034}) - Imp::Da(129);
-            Metti(rn, RNIMP2552, I(rp, oneri::RPIMP0050) + (extra.Positivo() ? extra : Imp()));
+        if (rp[oneri::OpzioneRateSanitarie] == Barrato) {
+            Imp extra = Somme(rp, {oneri::RP1Col1SpesePatologieEsenti, oneri::RP1Col2SpeseSanitarie,
+                                   oneri::RP2SpeseFamiliariPatologieEsenti}) -
+                        Imp::Da(129);
+            Metti(rn, RNIMP2552, I(rp, oneri::RP3SpeseDisabili) + (extra.Positivo() ? extra : Imp()));
         }
         // The withholdings, unless typed.
         if (rn[ManualeAltreRitenute] == NonBarrato) Metti(rn, AltreRitenuteSubite, I(rn, RNIMP0407));

@@ -4,7 +4,11 @@
 // figures are worked out apart from the engines, from the 2022 rules.
 #include <QComboBox>
 
+#include <cstring>
+
 #include "engines/totals/tests/regole_2022.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
 #include "percorso_fixture.h"
 
 using namespace prova_percorso;
@@ -135,6 +139,155 @@ TEST_F(Percorso740, IlQuadroCRSiApreEITotaliSeguonoLImportoDigitato) {
     Registra(cr);
     EXPECT_TRUE(f_->Dichiarazione->Quadro("740_CR1")->Stato().Compilato());
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
+
+// Rows RP1-RP3 typed as the model has them: RP1 col. 1 (exempt pathologies) 200, col. 2 1,000,
+// RP2 300, RP3 400. The franchise of 129 comes off col. 2 and RP2: 1,171 + RP3 400 = 1,571 detracted
+// this year at 19 % in RN13; col. 1 apart, at 19 % in RN23 (38), as quadro RN keeps it.
+TEST_F(Percorso740, IRighiRP1RP3ComeIlModelloFinoARN) {
+    ApriRossi();
+    RedditoDiLavoro(30000);
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    for (const auto& [campo, etichetta] :
+         {std::pair{"RPI0042", "col. 1 Spese patologie esenti"}, {"RPI0026", "col. 2 Spese sanitarie"},
+          {"RPI0034", "RP2 Spese sanitarie per familiari non a carico affetti da patologie esenti"},
+          {"RPI0050", "RP3 Spese sanitarie per persone con disabilità"}}) {
+        const suite::ui::CampoForm* c = nullptr;
+        for (const auto& x : rp->Descrizione().record.front().campi)
+            if (!x.testo && x.nome == campo) c = &x;
+        ASSERT_NE(c, nullptr) << campo;
+        EXPECT_EQ(c->etichetta.toStdString(), etichetta);
+    }
+    DigitaCampo(*rp, "RPI0042", QStringLiteral("200,00"));
+    DigitaCampo(*rp, "RPI0026", QStringLiteral("1000,00"));
+    DigitaCampo(*rp, "RPI0034", QStringLiteral("300,00"));
+    DigitaCampo(*rp, "RPI0050", QStringLiteral("400,00"));
+    EXPECT_EQ(rp->TestoMostrato("RPI0269").toStdString(), "1.571,00");
+    Fotografa(*rp, "percorso_rp1_rp3.png");
+    Registra(rp);
+    suite::ui::FinestraMotore* rn = Apri("740_RN");
+    ASSERT_NE(rn, nullptr);
+    const ll lorda = regole2022::Imposta(30000 * E), lavoro = regole2022::Lavoro(30000 * E, 365);
+    const ll oneri = regole2022::Arr(19 * 1571 * E, 100 * E), patologie = 38;  // 298.49: 298
+    EXPECT_EQ(rn->TestoMostrato("RNIMP0146").toStdString(), Mostrato(oneri * E));
+    EXPECT_EQ(rn->TestoMostrato("RNIMP1642").toStdString(), Mostrato(patologie * E));
+    EXPECT_EQ(rn->TestoMostrato("RNIMP1030").toStdString(), Mostrato((lorda - lavoro - oneri - patologie) * E));
+    Fotografa(*rn, "percorso_rn23.png");
+}
+
+// The land totals of quadro RA (rigo RA23) typed in their window reach quadro RP whole (11-byte
+// amounts): 1,000.00 and 250.50 give RP's land income 1,250.50, which holds the interest of the
+// agricultural loans of code 11.
+TEST_F(Percorso740, ITotaliDeiTerreniDiRAArrivanoInteriInRP) {
+    ApriRossi();
+    suite::ui::FinestraMotore* ra = Apri("740_RA2");
+    ASSERT_NE(ra, nullptr);
+    DigitaCampo(*ra, "RAIMP0065", QStringLiteral("1000,00"));
+    DigitaCampo(*ra, "RAIMP0076", QStringLiteral("250,50"));
+    Fotografa(*ra, "percorso_ra_totali.png");
+    Registra(ra);
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->TestoMostrato("RPI2185").toStdString(), "1.250,50");
+    DigitaCampo(*rp, "RPI0124", QStringLiteral("2000,00"));
+    EXPECT_EQ(rp->TestoMostrato("RPI1243").toStdString(), "1.250,50");
+    Registra(rp);
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
+// A new State-aid element of quadro RS shows no amount due before anything is typed.
+TEST_F(Percorso740, UnNuovoAiutoDiStatoNonHaImportoSpettante) {
+    ApriRossi();
+    suite::ui::FinestraMotore* rs = Apri("740_RS5");
+    ASSERT_NE(rs, nullptr);
+    EXPECT_FALSE(rs->Motore().Esistente());
+    EXPECT_EQ(rs->TestoMostrato("QSAIMPSPETTANTE").toStdString(), "");
+    EXPECT_NE(rs->Editor("QSAIMPSPETTANTE"), nullptr);
+    if (QLineEdit* e = rs->Editor("QSAIMPSPETTANTE")) EXPECT_EQ(e->text().toStdString(), "");
+    Fotografa(*rs, "percorso_rs_aiuti.png");
+}
+
+// The declarant's stored RN record of the code at byte 19 ("N", "1": the first pair; "Q", "2":
+// the second), read as every reader reads it: 2048 bytes, empty when there is none.
+std::string RecordRN(const char* cf, char codice) {
+    std::string r(2048, ' ');
+    r[0] = 'A';
+    std::memcpy(r.data() + 1, cf, 16);
+    stint(0, r.data() + 17);
+    r[19] = codice;
+    const int h = isamoo("/usr/diz4/qn", "r", "m");
+    if (h < 0) return {};
+    const bool letto = isamrk(h, r.data(), 0) == 0;
+    isamcl(h);
+    return letto ? r : std::string();
+}
+std::string ImportoRN(const std::string& r, int off) {
+    char t[40] = "";
+    cfload(t, r.data(), off, 7, 5, 13, 2);
+    return t;
+}
+
+// F10 in quadro RN saves it: the status no longer asks to confirm RN again, also once the
+// declarant is opened anew, and the stored records hold the figures the window showed, each at
+// its place: RN5, RN7 and RN26 in the first record "N", RN7 again where the second record "1"
+// keeps it (buffer byte 2454, its byte 406); what lies past the two records is never stored.
+TEST_F(Percorso740, RNRegistratoNonEDaRiconfermareEIRecordTengonoICalcoli) {
+    ApriRossi();
+    RedditoDiLavoro(30000);
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    DigitaCampo(*rp, "RPI0026", QStringLiteral("1000,00"));
+    Registra(rp);
+    suite::ui::FinestraMotore* rn = Apri("740_RN");
+    ASSERT_NE(rn, nullptr);
+    Attiva(*rn);
+    QTest::keyClick(rn, Qt::Key_F10);
+    Attendi(10);
+    // The shell opens the follow-on quadro RV after RN: closed without a change.
+    if (suite::ui::FinestraMotore* rv = FinestraForm()) {
+        EXPECT_EQ(rv->Motore().Quadro(), "740_RV");
+        Attiva(*rv);
+        QTest::keyClick(rv, Qt::Key_Escape);
+        Attendi(10);
+    }
+    EXPECT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    auto etichetta = [&] {
+        auto* e = f_->sq ? f_->sq->Etichette().Item("QUADRI_DA_CONF") : nullptr;
+        return e ? e->Caption() : std::string("<assente>");
+    };
+    EXPECT_EQ(etichetta(), "");
+    EXPECT_TRUE(f_->Dichiarazione->Quadro("740_RN")->Stato().Compilato());
+
+    const char* cf = "RSSMRA80A01H501U";
+    const std::string n = RecordRN(cf, 'N'), uno = RecordRN(cf, '1');
+    ASSERT_FALSE(n.empty());
+    ASSERT_FALSE(uno.empty());
+    EXPECT_FALSE(RecordRN(cf, 'Q').empty());
+    EXPECT_FALSE(RecordRN(cf, '2').empty());
+    EXPECT_EQ(ImportoRN(n, 890), "30000.00");
+    EXPECT_EQ(ImportoRN(n, 1002), "7400.00");
+    EXPECT_EQ(ImportoRN(n, 1924), "1801.00");
+    EXPECT_EQ(ImportoRN(n, 1030), "5434.00");
+    EXPECT_EQ(ImportoRN(uno, 2454 - 2048), "1801.00");
+    // The amounts the dump of the second record once showed as 202020202020.00 and 180100.00
+    // are the first record's and hold no blank behind a first byte (which would read as digits):
+    // a reader of the right record reads each as the number it is.
+    for (int off : {83, 118, 407, 442}) {
+        const std::string b = n.substr(static_cast<size_t>(off), 7);
+        EXPECT_TRUE(b == std::string(7, ' ') || b.find(' ') == std::string::npos) << off;
+        EXPECT_EQ(ImportoRN(n, off), "0.00") << off;
+    }
+
+    // The confirmation is the declarant's: it stays when the return is opened again.
+    Variante nessuno = Variante::Mancante();
+    ASSERT_TRUE(f_->RunModule("REDD", "ChiudiDichiarante", 0, nessuno));
+    Attendi(10);
+    ASSERT_NO_FATAL_FAILURE(ScegliDichiarante(QStringLiteral("ROSSI"), cf));
+    EXPECT_FALSE(f_->Dichiarazione->Quadro("740_RN")->Stato().Compilato() &&
+                 !f_->Dichiarazione->Quadro("740_RN")->Stato().Confermato());
+    EXPECT_EQ(etichetta(), "");
 }
 
 }  // namespace

@@ -6,11 +6,7 @@
 // a laid root is listed below with the reason; a new name in the sources is either defined or
 // listed, never forgotten.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +23,7 @@
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "records/descrittore.h"
-
-extern char** environ;
+#include "strumenti.h"
 
 namespace {
 
@@ -246,41 +241,13 @@ Nomi NomiDeiDescrittori(std::set<std::string>& esterni) {
 }
 
 int Posa(const fs::path& radice, bool demo) {
-    const std::string exe = std::string(REDDITI_BIN_DIR) + "/lay_data_root";
-    std::vector<std::string> a{exe};
+    std::vector<std::string> a;
     if (demo) a.push_back("--demo");
     a.push_back(radice.string());
-    std::vector<char*> argv;
-    for (auto& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int r = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (r != 0) return -1;
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return strumenti::Esegui("lay_data_root", a);
 }
 
-class ArchiviNominati : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char modello[] = "/tmp/archivi_nominati_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        base_ = modello;
-        // The tool's settings (the ISA engine it registers) stay in the test's folder.
-        setenv("XDG_CONFIG_HOME", (base_ / "config").c_str(), 1);
-    }
-    void TearDown() override {
-        suite::ImpostaRadiceDati({});
-        std::error_code ec;
-        fs::remove_all(base_, ec);
-    }
-    fs::path base_;
-};
+class ArchiviNominati : public strumenti::CartellaProva {};
 
 TEST_F(ArchiviNominati, OgniArchivioNominatoSiApreSuUnaRadicePosata) {
     std::set<std::string> esterni;

@@ -1,6 +1,7 @@
 // The detractable items of the main record taken again from the prospects and held at their
 // limits, the medical, vehicle, guide-dog and building-works instalments, and the switch back to
 // simple entry. Expected amounts are worked out from the law's limits by hand.
+#include "engines/campi/rp.h"
 #include "oneri_calcoli_fixture.h"
 
 namespace {
@@ -144,12 +145,47 @@ TEST_F(Detrazioni, RateSanitarieOltreLaSoglia) {
     for (int o : {537, 544, 551, 558}) EXPECT_EQ(Testo(m.data(), o), "3841.00") << o;
     EXPECT_EQ(Testo(m.data(), 565), "3842.01");
     EXPECT_EQ(Testo(m.data(), 269), "3841.00");
-    // Without the option RP3 takes no part in the amount due: 15000.01 + 494 - 129.
+    // Without the option RP1 col. 1 takes no part in the amount due: 15000.01 + 494 - 129.
     m[268] = ' ';
     Importo(m.data(), 42, "1000");
     EXPECT_EQ(oneri740::fnRateizzazioneSpeseMediche740(m.data(), 1), 0);
     EXPECT_EQ(Testo(m.data(), 269), "15365.01");
     EXPECT_EQ(Testo(m.data(), 530), "0.00");
+}
+
+// Rows RP1-RP3 by the model: RP1 col. 1 (exempt pathologies) is apart from col. 2; the franchise
+// of 129 comes off the columns of RP1 and RP2, never off RP3. Without instalments col. 1 is left
+// to quadro RN (RN23); with them all four are split.
+TEST_F(Detrazioni, RigheRP1RP3ComeIlModello) {
+    using namespace quadri::rp;
+    struct Caso {
+        const char* nome;
+        const char *col1, *col2, *rp2, *rp3;
+        char opzione;
+        int esito;
+        const char *dovuto, *totale, *rata, *residuo;
+    } casi[] = {
+        {"senza rate", "200", "1000", "300", "400", ' ', 0, "1571.00", "0.00", "0.00", "0.00"},
+        // 1900 in all is below the threshold: refused, nothing written.
+        {"rate sotto la soglia", "200", "1000", "300", "400", 'X', -1, "0.00", "0.00", "0.00", "0.00"},
+        // 15000 - 129 + 4000 = 18871 in four: 4717.75 gives 4718, the rest 4717.
+        {"rate", "2000", "10000", "3000", "4000", 'X', 0, "4718.00", "18871.00", "4718.00", "4717.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string m = Principale();
+        m[24] = 'N';
+        Importo(m.data(), RP1Col1SpesePatologieEsenti, c.col1);
+        Importo(m.data(), RP1Col2SpeseSanitarie, c.col2);
+        Importo(m.data(), RP2SpeseFamiliariPatologieEsenti, c.rp2);
+        Importo(m.data(), RP3SpeseDisabili, c.rp3);
+        m[OpzioneRateSanitarie] = c.opzione;
+        EXPECT_EQ(oneri740::fnRateizzazioneSpeseMediche740(m.data(), 0), c.esito);
+        EXPECT_EQ(Testo(m.data(), SanitarieDovutoAnno), c.dovuto);
+        EXPECT_EQ(Testo(m.data(), TotaleRateSanitarie), c.totale);
+        EXPECT_EQ(Testo(m.data(), PrimaRataSanitarie), c.rata);
+        EXPECT_EQ(Testo(m.data(), ResiduoRateSanitarie), c.residuo);
+    }
 }
 
 TEST_F(Detrazioni, RateAnniPrecedenti) {

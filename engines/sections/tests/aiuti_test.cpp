@@ -82,6 +82,32 @@ TEST_F(Aiuti, UnaRigaCollegataAlCreditoC4DelQuadroRUNePrendeLImporto) {
     EXPECT_EQ(Importo(b, ImportoAiuto), "1200.00");
 }
 
+// The amount due of a row is blank until a link gives one: a new element shows no "-1" in the
+// form, an aid amount typed for a code that nothing links keeps its value, and a code whose
+// links find nothing is due zero, which the aid amount takes.
+TEST_F(Aiuti, LImportoSpettanteEVuotoFinCheUnCollegamentoNonLoDa) {
+    const struct {
+        const char* caso;
+        const char* codice;  // typed after the aid amount; null none
+        const char* spettante;
+        const char* aiuto;
+    } casi[] = {{"elemento nuovo", nullptr, "0.00", "1200.00"},
+                {"norma libera, nessun collegamento", "999", "0.00", "1200.00"},
+                {"codice 15 senza quote esenti", "15", "0.00", "0.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        MotoreForm& m = ApriAiuto(1);
+        EXPECT_TRUE(SenzaImportoSpettante(m.Record()));
+        EXPECT_EQ(m.Testo("QSAIMPSPETTANTE"), "0.00");
+        ASSERT_EQ(m.ImmettiCampo("QSAIMPAIUTOSPET", 40, "1200"), EsitoCampo::Accettato);
+        if (c.codice) ASSERT_EQ(m.ImmettiCampo("QSACODICEAIUTO", 20, c.codice), EsitoCampo::Accettato);
+        EXPECT_EQ(Importo(m.Record(), ImportoSpettante), c.spettante);
+        EXPECT_EQ(SenzaImportoSpettante(m.Record()), std::string(c.aiuto) == "1200.00");
+        EXPECT_EQ(Importo(m.Record(), ImportoAiuto), c.aiuto);
+        m.Chiudi();
+    }
+}
+
 TEST_F(Aiuti, LAssenzaDiImpresaUnicaChiedeDegliElementiConRS402) {
     for (int n : {2, 5, 0}) {
         std::string e = Elemento(n, 10);

@@ -207,9 +207,10 @@ TEST(CampiDescrittoreRN, TheOtherQuadriSlotsAreItsLayouts) {
 TEST(CampiDescrittoreRN, TheExpensesFieldsAreItsLayouts) {
     using namespace rn::oneri;
     ControllaNominati("rd4qrn01", 4, {
-        {RPIMP0026, "RPIMP0026", 7},
-        {RPIMP0034, "RPIMP0034", 7},
-        {RPIMP0042, "RPIMP0042", 7},
+        {RP1Col2SpeseSanitarie, "RPIMP0026", 7},
+        {RP2SpeseFamiliariPatologieEsenti, "RPIMP0034", 7},
+        {RP1Col1SpesePatologieEsenti, "RPIMP0042", 7},
+        {RP3SpeseDisabili, "RPIMP0050", 7},
         {RPFLAG0057, "RPFLAG0057", 1},
         {RPFLAG0058, "RPFLAG0058", 1},
         {RPIMP0059, "RPIMP0059", 7},
@@ -223,7 +224,7 @@ TEST(CampiDescrittoreRN, TheExpensesFieldsAreItsLayouts) {
         {RPIMP0222, "RPIMP0222", 7},
         {RPIMP0230, "RPIMP0230", 7},
         {RPIMP0237, "RPIMP0237", 7},
-        {RPFLAG0268, "RPFLAG0268", 1},
+        {OpzioneRateSanitarie, "RPFLAG0268", 1},
         {RPIMP0354, "RPIMP0354", 7},
         {RPIMP0361, "RPIMP0361", 7},
         {RPIMP0441, "RPIMP0441", 7},

@@ -138,13 +138,13 @@ TEST(CampiNominatiTotali, TheOtherQuadriWorkAreaFields) {
 // The expenses record as the computation reads it.
 TEST(CampiNominatiTotali, TheExpensesRecordFields) {
     ControllaNominati("rd4qrn01", 4, {
-        {rn::oneri::RPIMP0026, "RPIMP0026", 7},
-        {rn::oneri::RPIMP0034, "RPIMP0034", 7},
-        {rn::oneri::RPIMP0042, "RPIMP0042", 7},
-        {rn::oneri::RPIMP0050, "RPIMP0050", 7},
+        {rn::oneri::RP1Col2SpeseSanitarie, "RPIMP0026", 7},
+        {rn::oneri::RP2SpeseFamiliariPatologieEsenti, "RPIMP0034", 7},
+        {rn::oneri::RP1Col1SpesePatologieEsenti, "RPIMP0042", 7},
+        {rn::oneri::RP3SpeseDisabili, "RPIMP0050", 7},
         {rn::oneri::RPFLAG0131, "RPFLAG0131", 1},
         {rn::oneri::RPIMP0132, "RPIMP0132", 7},
-        {rn::oneri::RPFLAG0268, "RPFLAG0268", 1},
+        {rn::oneri::OpzioneRateSanitarie, "RPFLAG0268", 1},
         {rn::oneri::RPIMP0276, "RPIMP0276", 7},
         {rn::oneri::RPIMP0368, "RPIMP0368", 7},
         {rn::oneri::RPIMP0375, "RPIMP0375", 7},

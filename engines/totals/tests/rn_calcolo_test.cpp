@@ -3,6 +3,7 @@
 // law for 2022 (regole_2022.h).
 #include "regole_2022.h"
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_tabella.h"
 #include "rn_fixture.h"
 
 namespace {
@@ -169,19 +170,7 @@ TEST_F(CalcoloRN, DetrazioneInquiliniDalleRigheDelDichiarante) {
         SCOPED_TRACE(c.caso);
         RedditoRC('2', "10000", 365);
         TotaleRC("10000");
-        // The declarant's main RP record, with none of the leases' days written in it.
-        std::string principale(2048, ' ');
-        principale[0] = 'A';
-        principale.replace(1, 16, kCF);
-        stint(1, principale.data() + 17);
-        stint(0, principale.data() + 19);
-        principale[21] = 'M';
-        for (int giorni : {rn::oneri::GiorniInquilini, rn::oneri::GiorniCanoneConvenzionale,
-                           rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::GiorniGiovaniInquilini}) {
-            stint(0, principale.data() + giorni);
-            stint(0, principale.data() + giorni + 2);
-        }
-        Aggiungi(9, principale);
+        Aggiungi(9, PrincipaleRP());
         if (c.cf) {
             std::string r(2048, ' ');
             r[0] = 'A';
@@ -203,6 +192,57 @@ TEST_F(CalcoloRN, DetrazioneInquiliniDalleRigheDelDichiarante) {
         EXPECT_EQ(Testo(lavoro, 1705), c.detrazione);
         Svuota();
     }
+}
+
+// A rent detraction of kinds 1-3 typed once in the main record (days and share) is the table's
+// amount x days / 365 x share, rounded to the euro only: an exact 82.4959 gives 82. The same
+// amount from a row of the leases is first rounded to the cent, as every row is, and gives 83.
+TEST_F(CalcoloRN, DetrazioneCanoniDiUnaSolaVoceArrotondataSoloAllEuro) {
+    // The table's amount up to the first income limit of each kind: 164.9918, so that half a
+    // share for the whole year is 82.4959.
+    const int h = set_->Handle(5);
+    std::string t(2048, '\0');
+    t[0] = 'F';
+    stint(rilascio::AnnoImposta, t.data() + 1);
+    ASSERT_EQ(isamrk(h, t.data(), 0), 0);
+    for (int off : {rn::tabella::InquiliniFinoLimite1, rn::tabella::ConvenzionaleFinoLimite1,
+                    rn::tabella::TrasferimentoFinoLimite1})
+        Importo(t, off, "164.9918");
+    ASSERT_EQ(isamrw(h, t.data()), 0);
+    struct Caso {
+        const char* caso;
+        int giorni;      // offset of the kind's days in the main record (the share follows)
+        char sezione;    // the kind's rows
+        int detrazione;  // the RN field
+    } casi[] = {{"inquilini", rn::oneri::GiorniInquilini, 'x', 1705},
+                {"canone convenzionale", rn::oneri::GiorniCanoneConvenzionale, 'g', 1712},
+                {"trasferimento per lavoro", rn::oneri::GiorniTrasferimentoLavoro, 'h', 1831}};
+    for (const auto& c : casi)
+        for (bool righe : {false, true}) {
+            SCOPED_TRACE(std::string(c.caso) + (righe ? ", da un rigo" : ", voce unica"));
+            RedditoRC('2', "10000", 365);
+            TotaleRC("10000");
+            std::string principale = PrincipaleRP();
+            if (!righe) {
+                stint(365, principale.data() + c.giorni);
+                stint(50, principale.data() + c.giorni + 2);
+            }
+            Aggiungi(9, principale);
+            if (righe) {
+                std::string r(2048, ' ');
+                r[0] = 'A';
+                r.replace(1, 16, kCF);
+                stint(1, r.data() + 17);
+                stint(1, r.data() + 19);
+                r[21] = c.sezione;
+                stint(365, r.data() + 22);
+                stint(50, r.data() + 24);
+                Aggiungi(9, r);
+            }
+            const std::string lavoro = Calcola();
+            EXPECT_EQ(Testo(lavoro, c.detrazione), righe ? "83.00" : "82.00");
+            Svuota();
+        }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "base/release.h"
 #include "base/resolver.h"
+#include "engines/totals/campi_rn.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "engines/totals/rn_interno.h"
 #include "engines/totals/tabelle_annuali.h"
@@ -80,6 +81,22 @@ protected:
         r.replace(1, 16, kCF);
         r[17] = sezione;
         stint(modulo, r.data() + 18);
+        return r;
+    }
+    // The declarant's main record of quadro RP (archive 9), with none of the leases' days and
+    // shares written in it.
+    static std::string PrincipaleRP() {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        r.replace(1, 16, kCF);
+        stint(1, r.data() + 17);
+        stint(0, r.data() + 19);
+        r[21] = 'M';
+        for (int giorni : {rn::oneri::GiorniInquilini, rn::oneri::GiorniCanoneConvenzionale,
+                           rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::GiorniGiovaniInquilini}) {
+            stint(0, r.data() + giorni);
+            stint(0, r.data() + giorni + 2);
+        }
         return r;
     }
     static void Importo(std::string& r, int off, const char* valore) { Importo(r.data(), off, valore); }

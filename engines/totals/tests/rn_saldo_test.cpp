@@ -6,6 +6,7 @@
 // to 28000.
 #include <string>
 
+#include "engines/totals/campi_rn.h"
 #include "rn_fixture.h"
 #include "rn_motore.h"
 
@@ -150,6 +151,43 @@ TEST_F(SaldoRN, OpeningQuadroRNGivesTreatmentBalanceAndAdvances) {
     EXPECT_EQ(Testo(r, 1058), Euro(157000 - Arr(157000 * 40, 100)));
     EXPECT_EQ(Testo(m_.Secondo(), 1037), "1570.00");
     EXPECT_EQ(std::string(r + 4292, 4), "4001");
+}
+
+// The medical expenses of rows RP1-RP3 in quadro RN. Without instalments RN23 detracts 19 % of
+// RP1 col. 1 less what the franchise of 129 leaves over once RP1 col. 2 and RP2 have taken it, and
+// never less than nothing; with the instalments, RP1-RP3 above the franchise (RP3 whole) make the
+// total carried on, and RN23 is empty.
+TEST_F(SaldoRN, TheMedicalExpensesOfRowsRP1ToRP3) {
+    struct Caso {
+        const char* nome;
+        const char *col1, *col2, *rp2, *rp3;
+        char opzione;
+        const char* rn23;   // RN 1642
+        const char* rate;   // RN 2552
+    } casi[] = {
+        {"RP1 col. 1 200, col. 2 1000, RP2 300, RP3 400", "200", "1000", "300", "400", ' ', "38.00", "0.00"},
+        {"the same in instalments", "200", "1000", "300", "400", 'X', "0.00", "1771.00"},
+        {"RP1 col. 1 alone takes the whole franchise", "200", "0", "0", "0", ' ', "13.00", "0.00"},
+        {"a franchise left larger than RP1 col. 1", "30", "50", "0", "0", ' ', "0.00", "0.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RedditoRC('2', "30000", 365);
+        TotaleRC("30000");
+        std::string rp = PrincipaleRP();
+        rp[24] = 'N';
+        Importo(rp, rn::oneri::RP1Col1SpesePatologieEsenti, c.col1);
+        Importo(rp, rn::oneri::RP1Col2SpeseSanitarie, c.col2);
+        Importo(rp, rn::oneri::RP2SpeseFamiliariPatologieEsenti, c.rp2);
+        Importo(rp, rn::oneri::RP3SpeseDisabili, c.rp3);
+        rp[rn::oneri::OpzioneRateSanitarie] = c.opzione;
+        Aggiungi(9, rp);
+        Apri();
+        EXPECT_EQ(Testo(m_.Record(), 1642), c.rn23);
+        EXPECT_EQ(Testo(m_.Record(), 2552), c.rate);
+        m_.Chiudi();
+        Svuota();
+    }
 }
 
 TEST_F(SaldoRN, IntegrativeTreatmentByReferenceIncome) {

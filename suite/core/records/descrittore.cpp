@@ -154,6 +154,7 @@ private:
         if (Parola(k, "VISTA")) return Vista(t, n);
         if (Parola(k, "LAYOUT")) return Layout(t, n);
         if (Parola(k, "HELP")) return Help(t, n);
+        if (Parola(k, "PARTE")) return Parte(t, n);
         return Falso(n, "parola chiave sconosciuta \"" + std::string(t[0]) + "\"");
     }
 
@@ -253,6 +254,20 @@ private:
         if (!Conta(t, 2, n, "HELP <documento>")) return false;
         if (!d_.layout.back().help.empty()) return Falso(n, "HELP ripetuto nel layout");
         d_.layout.back().help = std::string(t[1]);
+        return true;
+    }
+    bool Parte(const std::vector<std::string_view>& t, int n) {
+        if (d_.layout.empty()) return Falso(n, "PARTE prima di ogni LAYOUT");
+        if (!Conta(t, 3, n, "PARTE <numero> <offset>:<testo>")) return false;
+        ParteLayout p;
+        p.riga = n;
+        if (!Numero(t[1], n, "numero della parte", p.numero)) return false;
+        const size_t due = t[2].find(':');
+        if (due == std::string_view::npos || due + 1 >= t[2].size())
+            return Falso(n, "\"" + std::string(t[2]) + "\": forma attesa offset:testo");
+        if (!Numero(t[2].substr(0, due), n, "offset della parte", p.offset)) return false;
+        p.testo = std::string(t[2].substr(due + 1));
+        d_.layout.back().parti.push_back(std::move(p));
         return true;
     }
     bool Campo(const std::vector<std::string_view>& t, int n) {
@@ -602,6 +617,19 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d) {
         if (!a) f.push_back(R(l.riga) + id + ": l'archivio " + std::to_string(l.archivio) + " non è dichiarato");
         if (l.lunghezza <= 0 || l.lunghezza > MassimaLunghezzaRecord)
             f.push_back(R(l.riga) + id + ": lunghezza " + std::to_string(l.lunghezza) + " fuori dai limiti");
+
+        // The further records the layout lays lie wholly inside it, and so do the bytes that tell them.
+        for (const auto& p : l.parti) {
+            const std::string pid = id + ", parte " + std::to_string(p.numero);
+            if (p.numero < 1) f.push_back(R(p.riga) + pid + ": la prima parte è quella dei record non nominati");
+            if (!a) continue;
+            const long long L = a->lunghezzaRecord;
+            if (p.numero >= 1 && (p.numero + 1) * L > l.lunghezza)
+                f.push_back(R(p.riga) + pid + ": il layout di " + std::to_string(l.lunghezza) +
+                            " byte non contiene un record di " + std::to_string(L) + " byte in questa parte");
+            if (p.offset < 0 || p.offset + static_cast<long long>(p.testo.size()) > L)
+                f.push_back(R(p.riga) + pid + ": il testo a " + std::to_string(p.offset) + " esce dal record");
+        }
 
         // The fields by name in capitals; a name taken by an earlier field is a duplicate.
         const TabellaNomi nomi(l.campi, TabellaNomi::Piega::Ascii);

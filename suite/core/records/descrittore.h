@@ -26,6 +26,13 @@
 //   VISTA <view name> <archive n> <index 0-4> <leading segments kept by first/next/last>
 //   LAYOUT <n> <layout name> <archive n> <length>   (the length may exceed the archive record)
 //   HELP <document>                                 (of the last LAYOUT)
+//   PARTE <n> <offset>:<text>                       (of the last LAYOUT: a layout longer than its
+//                                                    archive's record may lay several records one
+//                                                    after another, as a pair of records handed to a
+//                                                    computation; the archive's records whose bytes
+//                                                    at <offset> are <text> are its n-th (n >= 1),
+//                                                    at n x the record length, the others its first;
+//                                                    several lines may name one part)
 //   CAMPO <name> <type> <offset> <size> <digits> <decimals>   (of the last LAYOUT)
 //
 // Several archive numbers may name the same logical archive; each number opens its own handle.
@@ -94,6 +101,14 @@ private:
     std::size_t maschera_ = 0;
 };
 
+// A record of the archive that a layout lays after its first one (PARTE).
+struct ParteLayout {
+    int numero = 0;      // 1 the second record of the layout, 2 the third ...
+    int offset = 0;      // where the record's bytes tell it
+    std::string testo;   // the bytes there
+    int riga = 0;
+};
+
 struct LayoutDescrittore {
     int numero = 0;
     std::string nome;
@@ -101,6 +116,7 @@ struct LayoutDescrittore {
     int lunghezza = 0;
     std::string help;
     std::vector<CampoDescrittore> campi;
+    std::vector<ParteLayout> parti;
     int riga = 0;
     // The position in `campi` of each field name in capitals (the first field of a name), made
     // when the descriptor is read, over its first `campiPerNome` fields: records look their

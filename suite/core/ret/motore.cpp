@@ -667,6 +667,19 @@ void MotoreForm::DerivaStati() {
         d->ImpostaCompilato(q->Keypadre(), -1);
 }
 
+void MotoreForm::Conferma() {
+    Dichiarazione* d = Dichiarazione::Corrente();
+    if (!d) return;
+    DescrittoreQuadro* q = d->TrovaQuadro(quadro_);
+    if (!q) return;
+    DescrittoreQuadro* padre = q->Keypadre().empty() ? nullptr : d->TrovaQuadro(q->Keypadre());
+    const bool cambiato = !q->Stato().Confermato() || (padre && !padre->Stato().Confermato());
+    q->Stato().Confermato(true);
+    if (padre) padre->Stato().Confermato(true);
+    // The save hook's own refresh of the quadro's flags came before: the states are told again.
+    if (cambiato) d->AggiornamentoStatoQuadri();
+}
+
 EsitoRegistrazione MotoreForm::Registra() {
     if (!Aperto()) return EsitoRegistrazione::NonAperto;
     const bool prospetto = InProspetto();
@@ -702,6 +715,7 @@ EsitoRegistrazione MotoreForm::Registra() {
     esistente_ = true;
     if (prospetto) ScriviPrincipale();
     DerivaStati();
+    Conferma();
     return EsitoRegistrazione::Salvato;
 }
 

@@ -271,6 +271,9 @@ private:
     bool Elimina(int tipo, const char* record);
     bool ScriviPrincipale();
     void DerivaStati();
+    // The user's save confirms the quadro (and its parent, whose state it shares): a quadro that
+    // another quadro's change left to be confirmed again is so no more.
+    void Conferma();
     const Risolto& R() const { return risolti_[static_cast<size_t>(tipo_)]; }
 
     TabellaHook hook_;

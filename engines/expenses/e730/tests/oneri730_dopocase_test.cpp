@@ -10,9 +10,12 @@
 #include "engines/expenses/ponte_rn.h"
 #include "oneri730_fixture.h"
 
-// The 740 build's RN work buffer, which its ten-percent rule reads.
+// The 740 build's RN work buffer, which its ten-percent rule reads, the birth year its age checks
+// read, and its totals of the prospect rows.
 namespace oneri740 {
 extern char RecRNOneri[ponte_rn::DimensioneLavoroRN];
+extern int g_nAnnoNascita;
+void sbTotalizzaRigheProspetti(char* record, char marca);
 }
 
 namespace {
@@ -96,7 +99,11 @@ protected:
         previdenza_ = 0;
         ponte_rn::PonteRN p;
         p.WsbSettaAmbienteRd4qrn02 = [] { return 2022; };
-        p.WCalcolaRedditoComplessivoRN = [](char*, char*) { return 0; };
+        reddito_ = 0;
+        p.WCalcolaRedditoComplessivoRN = [](char*, char*) {
+            ++reddito_;
+            return 0;
+        };
         p.WCalcolaPrevidenzaComplementare = [](char*, char*) {
             ++previdenza_;
             return 0;
@@ -134,15 +141,18 @@ protected:
     int32_t* contesto730_ = nullptr;
     int32_t* contesto740_ = nullptr;
     static inline int previdenza_ = 0;
+    static inline int reddito_ = 0;
 };
 
 // What one build leaves in the buffer: amounts, the exclusion byte of the supplementary pension,
-// the one message shown ("" none) and the pension computations asked of the total-income library.
+// the one message shown ("" none), the pension computations and (unless -1) the total-income
+// computations asked of the total-income library.
 struct Dopo {
     std::vector<std::pair<int, const char*>> importi;
     char byte870;
     const char* messaggio;
     int previdenza;
+    int reddito = -1;
 };
 
 TEST_F(DopoCampoDueBuild, CodiciCheIl730NonEsegue) {
@@ -204,6 +214,14 @@ TEST_F(DopoCampoDueBuild, CodiciCheIl730NonEsegue) {
          {{}, ' ', "", 0}, {{}, 'X', "", 0}},
         {"previdenza 11795, calcolo automatico", 11795, 403, pensioneCalcolata,
          {{}, ' ', "", 0}, {{}, ' ', "", 1}},
+        // Code 2000 on the amount of an entry of the expense table: the ten-percent limit of entry
+        // 14 (1358) and the total income after entry 9 (1308) are the 740 build's. (After entry 5,
+        // 1738, the 740 asks the recomputation by field too, which 1738 does not start.)
+        {"voce 14, tetto del dieci per cento", 2000, 1358, dieciPerCento,
+         {{{920, "555.00"}, {927, "777.00"}}, ' ', "", 0, 0},
+         {{{920, "4000.00"}, {927, "4011.00"}}, ' ', "", 0}},
+        {"voce 9, conservatori", 2000, 1308, [](char* r) { r[24] = 'N'; },
+         {{}, ' ', "", 0, 0}, {{}, ' ', "", 0, 2}},
     };
     cfstore("40000", oneri740::RecRNOneri, 1044, 7, 5, 12, 2);
     const auto verifica = [&](const char* build, const std::string& r, const Dopo& atteso) {
@@ -218,6 +236,7 @@ TEST_F(DopoCampoDueBuild, CodiciCheIl730NonEsegue) {
             EXPECT_TRUE(testi.empty()) << testi[0];
         }
         EXPECT_EQ(previdenza_, atteso.previdenza);
+        if (atteso.reddito >= 0) EXPECT_EQ(reddito_, atteso.reddito);
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -226,16 +245,96 @@ TEST_F(DopoCampoDueBuild, CodiciCheIl730NonEsegue) {
 
         std::string r730 = base;
         messaggi_->Pulisci();
-        previdenza_ = 0;
+        previdenza_ = reddito_ = 0;
         EXPECT_EQ(Dopo730(r730.data(), c.campo, c.caso), 0);
         verifica("730", r730, c.in730);
 
         std::string r740 = base;
         messaggi_->Pulisci();
-        previdenza_ = 0;
+        previdenza_ = reddito_ = 0;
         EXPECT_EQ(Dopo740(r740.data(), c.campo, c.caso), 0);
         verifica("740", r740, c.in740);
     }
+}
+
+// The field rule of the amounts the total-income library computes (934, 941, 948, 955): closed
+// while the calculation is automatic in the 740 build; the 730 build has no such rule.
+TEST_F(DopoCampoDueBuild, CampiDellaPrevidenzaChiusiSoloNel740) {
+    for (char calcolo : {'N', 'S'})
+        for (int campo : {934, 941, 948, 955}) {
+            SCOPED_TRACE(std::string("calcolo ") + calcolo + ", campo " + std::to_string(campo));
+            std::string r = Record('M', 1, ponte_rn::DimensioneRecordOneri);
+            r[24] = calcolo;
+            r[870] = 'X';
+            lpPds = contesto730_;
+            EXPECT_EQ(e730::fnAbilitaDisabilitaCampoW32(r.data(), campo, 11795, 1), 0);
+            lpPds = contesto740_;
+            EXPECT_EQ(fnAbilitaDisabilitaCampoW32(r.data(), campo, 11795, 1), calcolo == 'N' ? -1 : 0);
+            lpPds = contesto730_;
+        }
+}
+
+// The pre-save checks and the totals that only the 740 build makes: the "Superbonus" reminder,
+// the reference income of the conservatories, the young farmers' age (in its own page in the 740,
+// after the RP80 message in the 730), the grand totals of the quotas at 1316 and 1997.
+TEST_F(DopoCampoDueBuild, ControlliETotaliDelSolo740) {
+    constexpr const char* Superbonus = "Risultano compilate le spese che danno diritto";
+    constexpr const char* Conservatori = "Il reddito di riferimento per le agevolazioni fiscali";
+    constexpr const char* Agricoltori = "spetta per le spese sostenute dai coltivatori diretti";
+    struct Caso {
+        const char* nome;
+        int pagina;
+        std::function<void(char*)> prepara;
+        const char* in730;  // the start of the one message logged, "" none
+        const char* in740;
+    };
+    const Caso casi[] = {
+        {"promemoria Superbonus", 9, [](char* r) { r[2418] = 'X'; }, "", Superbonus},
+        {"reddito di riferimento dei conservatori", 0, [](char* r) { Importo730(r, 1308, "500"); }, "",
+         Conservatori},
+        {"eta dei giovani agricoltori, pagina 12", 12, [](char* r) { Importo730(r, 970, "300"); }, "", Agricoltori},
+        {"eta dei giovani agricoltori, pagina 13", 13, [](char* r) { Importo730(r, 970, "300"); }, Agricoltori, ""},
+    };
+    for (auto* rn : {oneri740::RecRNOneri, e730::RecRNOneri}) cfstore("40000", rn, 1044, 7, 5, 12, 2);
+    oneri740::g_nAnnoNascita = e730::g_nAnnoNascita = 1950;
+    const auto messaggio = [](const char* atteso) {
+        std::string trovato;
+        for (const auto& v : suite::VociLog())
+            if (v.testo.find(Superbonus) != std::string::npos || v.testo.find(Conservatori) != std::string::npos ||
+                v.testo.find(Agricoltori) != std::string::npos)
+                trovato = trovato.empty() ? v.testo : trovato + " | " + v.testo;
+        if (!*atteso) return trovato.empty() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << trovato;
+        return trovato.find(atteso) != std::string::npos ? ::testing::AssertionSuccess()
+                                                         : ::testing::AssertionFailure() << "\"" << trovato << "\"";
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string base = Principale();
+        c.prepara(base.data());
+        std::string r = base;
+        lpPds = contesto730_;
+        KelLog_Init();
+        e730::fnControlliPrimaF10W32(r.data(), c.pagina);
+        EXPECT_TRUE(messaggio(c.in730)) << "730";
+        r = base;
+        lpPds = contesto740_;
+        KelLog_Init();
+        fnControlliPrimaF10W32(r.data(), c.pagina);
+        EXPECT_TRUE(messaggio(c.in740)) << "740";
+        lpPds = contesto730_;
+    }
+    std::string r = Principale();
+    Importo730(r.data(), 1316, "123");
+    Importo730(r.data(), 1997, "456");
+    std::string r740 = r;
+    e730::sbTotalizzaRigheProspetti(r.data(), 'X');
+    EXPECT_EQ(Testo730(r.data(), 1316), "123.00");
+    EXPECT_EQ(Testo730(r.data(), 1997), "456.00");
+    lpPds = contesto740_;
+    oneri740::sbTotalizzaRigheProspetti(r740.data(), 'X');
+    lpPds = contesto730_;
+    EXPECT_EQ(Testo730(r740.data(), 1316), "0.00");
+    EXPECT_EQ(Testo730(r740.data(), 1997), "0.00");
 }
 
 }  // namespace

@@ -54,6 +54,31 @@ TEST_F(RadicePosataRP, MedicalExpensesReachTheirHookAndTheTotalsFollowIntoTheArc
     g->ChiudiQuadro();
 }
 
+// The land totals of quadro RA (row RA23), typed in its form window, reach RP as the land income
+// of its limits at their full width (11 bytes): 1,000.00 and 250.50 carry 1,250.50 (read at 7
+// bytes they carried 0.00), and the agricultural-loan interest of code 11 is held within it.
+TEST_F(RadicePosataRP, LandTotalsTypedInQuadroRAReachRPWhole) {
+    {
+        suite::ui::FinestraMotore ra(suite::ui::HookQuadroSemplice());
+        ASSERT_TRUE(ra.Apri("740_RA")) << ra.Errore();
+        int totali = -1;
+        for (size_t i = 0; i < ra.Descrizione().record.size(); ++i)
+            if (ra.Descrizione().record[i].nome.startsWith(QStringLiteral("Totali"))) totali = static_cast<int>(i);
+        ASSERT_GE(totali, 0);
+        ASSERT_TRUE(ra.ScegliTipo(totali));
+        ASSERT_EQ(ra.Digita("RAIMP0065", QStringLiteral("1.000,00")), EsitoCampo::Accettato);
+        ASSERT_EQ(ra.Digita("RAIMP0076", QStringLiteral("250,50")), EsitoCampo::Accettato);
+        ASSERT_EQ(ra.Salva(), EsitoRegistrazione::Salvato);
+    }
+    auto f = ApriRP();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Motore().Testo("RPI2185"), "1250.50");
+    EXPECT_EQ(f->TestoMostrato("RPI2185").toStdString(), "1.250,50");
+    ASSERT_EQ(f->Digita("RPI0124", QStringLiteral("2.000,00")), EsitoCampo::Accettato);
+    EXPECT_EQ(f->Motore().Testo("RPI1243"), "1250.50");
+    f->ChiudiQuadro();
+}
+
 TEST_F(RadicePosataRP, SchoolFeeForOneStudentIsHeldAtTheYearlyLimit) {
     auto f = ApriRP();
     ASSERT_TRUE(f);

@@ -118,6 +118,20 @@ static std::string Senza(const std::string& riga, const std::string& nuova = "")
     return s;
 }
 
+// A layout of two records one after another names the records that are its second.
+TEST(Descrittore, LeParti) {
+    std::string e;
+    auto d = LeggiDescrittore(Con("PARTE 1 19:1\nparte 1 19:22\n"), e);
+    ASSERT_TRUE(d) << e;
+    EXPECT_TRUE(ControllaDescrittore(*d).empty());
+    const auto& p = d->layout[0].parti;
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].numero, 1);
+    EXPECT_EQ(p[0].offset, 19);
+    EXPECT_EQ(p[0].testo, "1");
+    EXPECT_EQ(p[1].testo, "22");
+}
+
 TEST(Descrittore, ArchivioEsterno) {
     std::string e;
     auto d = LeggiDescrittore(Senza("ARCHIVIO 1 /usr/diz4/prova 100", "ARCHIVIO 1 /usr/diz4/prova 100 esterno"), e);
@@ -160,7 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuasto{"stesso archivio, lunghezze diverse", Senza("ARCHIVIO 1 /usr/diz4/prova 100", "ARCHIVIO 1 /USR/DIZ4/PROVA 120"), "lunghezza del record diversa"},
         CasoGuasto{"numero enorme", Con("CAMPO X 0 99999999999 1 1 0\n"), "numero non valido"},
         CasoGuasto{"archivio con parola ignota", Senza("ARCHIVIO 1 /usr/diz4/prova 100", "ARCHIVIO 1 /usr/diz4/prova 100 FUORI"), "[ESTERNO]"},
-        CasoGuasto{"archivio ripetuto", Con("ARCHIVIO 0 /usr/diz4/altro 100\n"), "dichiarato due volte"}),
+        CasoGuasto{"archivio ripetuto", Con("ARCHIVIO 0 /usr/diz4/altro 100\n"), "dichiarato due volte"},
+        CasoGuasto{"parte oltre il layout", Con("PARTE 2 19:1\n"), "non contiene un record"},
+        CasoGuasto{"testo della parte fuori dal record", Con("PARTE 1 99:ab\n"), "esce dal record"},
+        CasoGuasto{"parte zero", Con("PARTE 0 19:1\n"), "la prima parte"},
+        CasoGuasto{"parte senza testo", Con("PARTE 1 19\n"), "offset:testo"},
+        CasoGuasto{"parte prima del layout", std::string("DESCRITTORE X\nPARTE 1 0:A\n"), "PARTE prima di ogni LAYOUT"}),
     [](const auto& info) {
         std::string n;
         for (char c : std::string(info.param.nome)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
