@@ -135,6 +135,10 @@ TEST_F(SezioniMan, APartThreeThatCannotBeWrittenIsReportedAndTheRecordStaysChang
     ASSERT_EQ(messaggi_->Testi().size(), 1u);
     EXPECT_EQ(messaggi_->Testi()[0].rfind("SCRITTURA:", 0), 0u) << messaggi_->Testi()[0];
     EXPECT_NE(messaggi_->Testi()[0], "SCRITTURA:0");
+    // The box is the quadro's, not that of the last section attached (the beneficial owner).
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, m->TitoloManager());
+    EXPECT_EQ(m->TitoloManager().find("Titolare effettivo"), std::string::npos) << m->TitoloManager();
+    EXPECT_NE(m->TitoloManager().find("Quadro RU"), std::string::npos) << m->TitoloManager();
     EXPECT_TRUE(m->SomeThingChanged());
 }
 
