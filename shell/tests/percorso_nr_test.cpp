@@ -7,6 +7,7 @@
 
 #include "percorso_fixture.h"
 #include "ui/host.h"
+#include "ui/kelcontrolli.h"
 #include "ui/kelinput.h"
 
 using namespace prova_percorso;
@@ -37,6 +38,26 @@ TEST_F(PercorsoNR, SiApreConLeEtichetteDeiRighiEGliStatiSiScelgonoConF5EF4) {
     EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
     Fotografa(*f_, "percorso_nr_aperto.png");
+    // In a narrower window the first control, the wide type of taxpayer, takes the focus again:
+    // the body shows it from its left edge, with the row's column number before it.
+    suite::ui::KelControlloBase* tipo = nullptr;
+    for (auto* c : h->findChildren<suite::ui::KelControlloBase*>())
+        if (c->KelMacro() == "NRTIPOCONT") tipo = c;
+    ASSERT_NE(tipo, nullptr);
+    h->resize(560, h->height());
+    Attendi();
+    ASSERT_LT(area->viewport()->width(), tipo->width() + 100);
+    Attiva(*h);
+    h->findChild<suite::ui::KelCF*>()->Editor()->setFocus(Qt::TabFocusReason);
+    Attendi();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    ASSERT_NE(tipo->findChild<QComboBox*>(), nullptr);
+    tipo->findChild<QComboBox*>()->setFocus(Qt::BacktabFocusReason);
+    Attendi();
+    EXPECT_LE(area->horizontalScrollBar()->value(), tipo->mapTo(area->widget(), QPoint(0, 0)).x());
+    Fotografa(*f_, "percorso_nr_stretto.png");
+    h->resize(f_->MdiClient1->viewport()->size());
+    Attendi();
 
     suite::ui::KelInput* stato = nullptr;
     for (auto* in : h->findChildren<suite::ui::KelInput*>())
