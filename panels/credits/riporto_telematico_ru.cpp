@@ -131,6 +131,12 @@ void Bilancia(Record& r, const cCodiceCredito& k) {
     const int n = k.nCodiceTributo;
     if (n < 1 || n > 999) return;
     const std::string& c = k.sCodiceCredito;
+    // A capital-goods code whose file gives the credit due only in its two "of which" columns:
+    // the total is their sum. Without it the slots stay empty, and the automatic recalculation,
+    // which rebuilds both columns from the slots, would empty what the file gave.
+    if ((c == "L3" || c == "2L" || c == "3L") && Vuoto(r, "RU1CREDSPETT") &&
+        (!Vuoto(r, "RU1CREDSPETTCU1") || !Vuoto(r, "RU1CREDSPETTCU2")))
+        Imposta(r, "RU1CREDSPETT", N(r, "RU1CREDSPETTCU1") + N(r, "RU1CREDSPETTCU2"));
     for (const Gruppo& g : kGruppi) {
         const bool cedutoGruppo = g.flag == nullptr;
         if (cedutoGruppo ? (k.nfCeduto1 == 0 && k.nfCeduto2 == 0) : k.*g.flag == 0) continue;

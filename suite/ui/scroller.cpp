@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QTextDocument>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "help.h"
@@ -153,7 +155,16 @@ void ucScroller::setCorpo(QWidget* corpo) { area_->setWidget(corpo); }
 QWidget* ucScroller::Corpo() const { return area_->widget(); }
 
 void ucScroller::EnsureVisible(QWidget* controllo) {
-    if (controllo && area_->widget() && area_->widget()->isAncestorOf(controllo)) area_->ensureWidgetVisible(controllo);
+    QWidget* corpo = area_->widget();
+    if (!controllo || !corpo || !corpo->isAncestorOf(controllo)) return;
+    constexpr int margine = 50;
+    area_->ensureWidgetVisible(controllo, margine, margine);
+    // A control wider than the view is shown from its left edge, beside the row's label, rather
+    // than by its middle with the labels scrolled away.
+    const int sinistra = controllo->mapTo(corpo, QPoint(0, 0)).x();
+    QScrollBar* barra = area_->horizontalScrollBar();
+    if (controllo->width() + 2 * margine > area_->viewport()->width() && barra->value() > sinistra)
+        barra->setValue(std::max(0, sinistra - margine));
 }
 
 void ucScroller::ShowInfoToolTip(QString& testo, QWidget* controllo) {

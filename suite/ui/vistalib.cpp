@@ -24,6 +24,17 @@ namespace {
 
 using testo::Maiuscolo;
 
+// A state of the quadri's coding: a code of digits only (the two-letter codes of imported files
+// are left out of the lists).
+bool CodiceStatoNumerico(const std::string& linea) {
+    const std::string codice = linea.substr(0, std::min<std::size_t>(4, linea.size()));
+    const auto fine = codice.find_last_not_of(' ');
+    if (fine == std::string::npos) return false;
+    for (std::size_t i = 0; i <= fine; ++i)
+        if (codice[i] < '0' || codice[i] > '9') return false;
+    return true;
+}
+
 std::vector<ColonnaVista> ColonneDichiaranti() {
     return {{17, 2, QStringLiteral("Codice"), 1}, {1, 16, QStringLiteral("Codice fiscale")},
             {19, 40, QStringLiteral("Cognome")}, {59, 25, QStringLiteral("Nome")}};
@@ -35,14 +46,16 @@ const std::vector<DefinizioneVista>& Viste() {
          {{3, 16, QStringLiteral("Codice fiscale")}, {19, 40, QStringLiteral("Cognome o ragione sociale")}, {59, 25, QStringLiteral("Nome")}},
          QStringLiteral("Anagrafica unica dei soggetti")},
         {"unitesv2", "/usr/base/paesi", 0, 0,
-         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri")},
+         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri"),
+         {}, -1, {0, 0}, CodiceStatoNumerico},
         {"unitesv3", "/usr/base/paesi", 0, 0,
-         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Paesi esteri")},
+         {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Paesi esteri"),
+         {}, -1, {0, 0}, CodiceStatoNumerico},
         // The same states by name (the 50 characters at 4), ordered in memory: the table's one
         // index is the code, and its index set is shared by every data root already laid.
         {"Unitesv4", "/usr/base/paesi", 0, 0,
          {{0, 4, QStringLiteral("Codice")}, {4, 40, QStringLiteral("Descrizione")}}, QStringLiteral("Stati esteri per descrizione"),
-         {}, -1, {4, 50}},
+         {}, -1, {4, 50}, CodiceStatoNumerico},
         {"unianav2", "/usr/base/anacom", 0, 0,
          {{0, 16, QStringLiteral("Codice fiscale")}, {16, 60, QStringLiteral("Cognome o denominazione")}, {76, 25, QStringLiteral("Nome")}},
          QStringLiteral("Lista Anagrafica Comune")},
@@ -148,6 +161,7 @@ std::vector<std::string> ListaVista::RigheOrdinate(const DefinizioneVista& v, in
     std::vector<std::string> righe;
     for (auto& linea : tutte) {
         if (Tratto(linea, da, n) < inizio) continue;
+        if (v.ammessa && !v.ammessa(linea)) continue;
         if (static_cast<int>(righe.size()) >= RigheMassime) break;
         if (linea.size() < lunghezzaBuffer) linea.resize(lunghezzaBuffer, ' ');
         if (notifier_) notifier_->OnFillLine(linea);
@@ -191,6 +205,10 @@ std::vector<std::string> ListaVista::Righe(const std::string& nomeVista, const s
             if (r.compare(static_cast<size_t>(da), static_cast<size_t>(n), k, static_cast<size_t>(da), static_cast<size_t>(n)) != 0)
                 comune = false;
         if (!comune) break;
+        if (v->ammessa && !v->ammessa(r)) {
+            esito = isamrn(f.Handle(), r.data(), 0);
+            continue;
+        }
         std::string linea = r.substr(0, static_cast<size_t>(lung));
         // The line is as long as the caller's buffer, so the notifier may write past the record.
         if (linea.size() < buffer.size()) linea.resize(buffer.size(), ' ');

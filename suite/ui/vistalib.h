@@ -19,6 +19,8 @@
 //               of them, descriptor "redpaesi"): code (4 characters) and description (40): Unitesv2
 //               lists by code, unitesv3 by the code in the buffer, Unitesv4 by name from the name
 //               at 4 in the buffer (the table has no name index: the view orders it in memory).
+//               The table also holds the two-letter codes that imported files carry; the three
+//               views list only the states of the numeric codes the quadri store.
 //   "unianav2"  registry of subjects "/usr/base/anacom" by tax code (positions 1-16): tax code,
 //               surname or company name, first name.
 //   "unitcov8"  municipalities "/usr/base/comuni" by name: name, province and postal code (at
@@ -84,6 +86,9 @@ struct DefinizioneVista {
     // the view's index, ordered by that range (equal ranges keep the index's order) and listed
     // from the first line whose range is not below the buffer's bytes there.
     std::pair<int, int> ordineInMemoria = {0, 0};
+    // The lines the view lists out of those it reads (nullptr: every line); the others are
+    // passed over, the list going on after them.
+    bool (*ammessa)(const std::string& linea) = nullptr;
 };
 
 // The view of that name (without regard to case); nullptr when the table has none.

@@ -109,6 +109,7 @@ void UC_RU_SezioniMan::NuovoBusContabile() {
 bool UC_RU_SezioniMan::Carica() {
     inizializzato_ = true;
     ::Dichiarazione* d = Dichiarazione();
+    titolo_ = gTitoloQuadro;
     anno_ = fnAnnoRiferimento(d);
     nAnnoImpostaRU = anno_;
     // The accounting link: the bus, and whether it accepts this quadro.
@@ -185,8 +186,16 @@ void UC_RU_SezioniMan::sbAgganciaSezioni(bool bAttacca) {
             if (bAttacca) c->Attach(m_oRecord);
             else c->Detach();
         }
-    // The sections attached made their own quadri current: the panel's comes back.
+    // The sections attached made their own quadri current, and their captions the title of the
+    // library's boxes: the panel's come back.
     if (bAttacca && Dichiarazione() && m_oQuadro) Dichiarazione()->QuadroAttivo(m_oQuadro->Chiave());
+    if (bAttacca) RipristinaTitolo();
+}
+
+void UC_RU_SezioniMan::RipristinaTitolo() {
+    if (titolo_.empty()) return;
+    gTitoloQuadro = titolo_;
+    sTitoloQuadro = titolo_;
 }
 
 void UC_RU_SezioniMan::SincronizzaAmbiente() {
@@ -442,7 +451,7 @@ bool UC_RU_SezioniMan::fnSalvaRecordRU(bool bChiudi) {
     // The three parts, each checked; the record stays changed until all three are written.
     if (m_oRecord->Save(1) != 0) {
         suite::MostraMessaggio("SCRITTURA:" + std::to_string(m_oRecord->Iserrno()), suite::Pulsanti::OK,
-                               suite::Icona::Nessuna, gTitoloQuadro);
+                               suite::Icona::Nessuna, titolo_);
         return false;
     }
     {
@@ -454,7 +463,7 @@ bool UC_RU_SezioniMan::fnSalvaRecordRU(bool bChiudi) {
             parte.setBuffer(PezzoBuffer(b, da));
             if (parte.Save(1) != 0) {
                 suite::MostraMessaggio("SCRITTURA:" + std::to_string(parte.Iserrno()), suite::Pulsanti::OK,
-                                       suite::Icona::Nessuna, gTitoloQuadro);
+                                       suite::Icona::Nessuna, titolo_);
                 return false;
             }
         }

@@ -112,6 +112,8 @@ public:
     // The accounting link markers of the inputs and grids fed by the rows.
     void ImpostatoStatoCollegamento(const std::vector<RigoContabile>& vRighi, bool bFindElab);
     void GestioneTasti(std::int16_t& KeyCode, std::int16_t Shift) override;
+    // The caption of quadro RU itself, the title of the manager's message boxes.
+    const std::string& TitoloManager() const { return titolo_; }
 
 protected:
     bool ConPanelChanged() const override { return true; }
@@ -148,6 +150,9 @@ private:
 
     // ---- set-up, record (ucrusezioniman.cpp) ----
     void sbAgganciaSezioni(bool bAttacca);
+    // The library-wide message title back to the quadro's caption: each section's sub-panel set
+    // it to its own at its InitUSC, the last attached (the beneficial owner) winning.
+    void RipristinaTitolo();
     void sbNuovoRecordRU();
     void sbLeggiRecordRU();
     void sbRicollegaContabilita();
@@ -186,7 +191,15 @@ private:
     bool fnRigoRU512Obbligatorio();
     // The field's text differs from the buffer of the record as last shown.
     bool fnCampoCambiato(const std::string& sCampo) const;
+    // The section-I element being edited, for the computations that take it in place of its
+    // stored copy: its buffer while the control shows an element (its list state False), holds a
+    // row (the elements stored and a new one being typed count) and section I is the host's
+    // current section; otherwise empty.
     std::string BufferSezione1() const;
+    bool ListaSezione1() const;
+    // Section I is the section the host shows.
+    bool Sezione1Corrente() const;
+    int RigheSezione1() const;
 
     bool inizializzato_ = false;
     bool collegamento_ = false;
@@ -195,6 +208,7 @@ private:
     std::string sAvvisoVersione_;
     std::string sBufferLetto_;
     int anno_ = 0;
+    std::string titolo_;
     EventiRecordPannello eventi_;
 
     std::array<suite::ui::ucRedQuadriMul*, 5> mul_{};

@@ -219,10 +219,7 @@ void UC_RU_SezioniMan::ValoreCambiato(KelControlloBase& c, bool& Cancel) {
     if (dynamic_cast<::suite::ui::KelInput*>(&c)) oCodiceCorrenteRU.reset();
     if (calcoli) {
         ucRedQuadriMul* m = mul_[0];
-        std::string buffer;
-        if (ucScroller() && m->Attaccato() && QString::fromStdString(m->Titolo()) == ucScroller()->GetCurrentSection() &&
-            m->nElementi() > 0 && !m->ElementoNuovo() && m->Pannello())
-            buffer = m->Pannello()->BufferCorrente();
+        std::string buffer = BufferSezione1();
         if (m_oRecord->Field("RUCALMAN").Testo() == "N" && !NoModifica())
             sbRiportaCreditiRicevutiRU(m_oRecord.get(), Dichiarazione(), *m_oPds, "", "", buffer);
         if (!buffer.empty() && m->Pannello()) m->Pannello()->BufferCorrente(buffer);
@@ -324,10 +321,27 @@ void UC_RU_SezioniMan::InfoTooltip(KelControlloBase& c, QString& testo) {
 
 // ---- command buttons -----------------------------------------------------------------------------
 
+bool UC_RU_SezioniMan::ListaSezione1() const {
+    // The multi-record control has no list view of its own: attached, it always shows an element,
+    // a stored one or a new one being typed.
+    ucRedQuadriMul* m = mul_[0];
+    return !m || !m->Attaccato() || !m->Pannello();
+}
+
+bool UC_RU_SezioniMan::Sezione1Corrente() const {
+    // The host names the section shown by the first part of its frame's Tag.
+    return ucScroller() && ucScroller()->GetCurrentSection() == Tag(fratab(0)).section(QLatin1Char('|'), 0, 0);
+}
+
+int UC_RU_SezioniMan::RigheSezione1() const {
+    ucRedQuadriMul* m = mul_[0];
+    if (!m) return 0;
+    return m->nElementi() + (m->ElementoNuovo() ? 1 : 0);
+}
+
 std::string UC_RU_SezioniMan::BufferSezione1() const {
     ucRedQuadriMul* m = mul_[0];
-    if (!m->Attaccato() || !m->Pannello() || m->ElementoNuovo() || m->nElementi() <= 0 || !ucScroller()) return "";
-    if (QString::fromStdString(m->Titolo()) != ucScroller()->GetCurrentSection()) return "";
+    if (ListaSezione1() || RigheSezione1() <= 0 || !Sezione1Corrente()) return "";
     return m->Pannello()->BufferCorrente();
 }
 
@@ -377,8 +391,7 @@ void UC_RU_SezioniMan::cmdGriglione_Click() {
     ApriDialogoMan(FormGriglioneRU, p);
     ucRedQuadriMul* m = mul_[0];
     if (!buffer.empty() && m->Pannello()) m->Pannello()->BufferCorrente(buffer);
-    if (m->ElementoNuovo() && ucScroller() && QString::fromStdString(m->Titolo()) == ucScroller()->GetCurrentSection())
-        m->Refresh();
+    if (ListaSezione1() && m->Attaccato() && Sezione1Corrente()) m->Refresh();
     CheckFields();
 }
 
@@ -519,7 +532,7 @@ void UC_RU_SezioniMan::sbControlliPrimaF10(int nSezione) {
         }
     } catch (const Errore& e) {
         suite::MostraMessaggio(" sbControlliPrimaF10 - Errore: " + std::to_string(e.Numero()) + " - " + e.Descrizione(),
-                               suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
+                               suite::Pulsanti::OK, suite::Icona::Esclamazione, titolo_);
     }
 }
 

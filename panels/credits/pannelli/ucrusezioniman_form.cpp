@@ -183,6 +183,13 @@ void UC_RU_SezioniMan::CostruisciBarra() {
     cmdGriglione_ = new QPushButton(QStringLiteral("Dettaglio compensazione"), picBar());
     cmdElaCo_ = new QPushButton(QStringLiteral("Riporto moduli contabili (F4)"), picBar());
     cmdTelematico_ = new QPushButton(QStringLiteral("Riporto da telematico"), picBar());
+    // The bar is fixed: the telematic carry, hidden on a quadro saved without it, keeps its place
+    // so that the flags beside it do not move from one quadro to the next.
+    {
+        QSizePolicy p = cmdTelematico_->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        cmdTelematico_->setSizePolicy(p);
+    }
     const char* didascalie[5] = {"", "Quadro stampato", "Definitivo", "Calcoli manuali", "Abilita riporto da telematico"};
     const char* campi[5] = {"", "RUQSTAMP", "RUQDEFIN", "RUCALMAN", "RURIPTELEM"};
     if (l) {

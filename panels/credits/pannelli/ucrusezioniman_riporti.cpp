@@ -93,7 +93,7 @@ void UC_RU_SezioniMan::MostraRiportatiTelematico() {
     }
     if (const auto n = importazione::RigheRapporto().size(); n > 0)
         testo += "\n\nValori del file non riportati: " + std::to_string(n) + " (segnalati durante l'importazione).";
-    suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Informazione, gTitoloQuadro);
+    suite::MostraMessaggio(testo, suite::Pulsanti::OK, suite::Icona::Informazione, titolo_);
 }
 
 bool UC_RU_SezioniMan::fnRiportoTelematicoDisponibile() const {
@@ -117,13 +117,15 @@ void UC_RU_SezioniMan::ElaboraQuadroTelematico(Record& oRecord) {
         // The record is not written rather than written half-merged.
         sbSvuotaChiaveRU(oRecord);
         suite::MostraMessaggio("Riporto da telematico - Errore: " + std::to_string(e.Numero()) + " - " + e.Descrizione(),
-                               suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
+                               suite::Pulsanti::OK, suite::Icona::Esclamazione, titolo_);
     }
 }
 
 void UC_RU_SezioniMan::cmdTelematico_Click() {
     if (!m_oRecord || !m_oPds) return;
     ::Dichiarazione* d = Dichiarazione();
+    // The boxes of the carry, the write failures among them, are the quadro's.
+    RipristinaTitolo();
     suite::MostraMessaggio(
         "Dopo avere eseguito l'operazione, verificare la corretta compilazione delle sezioni. In particolare "
         "verificare la corretta ripartizione degli importi, relativamente ai codici credito in cui sono presenti più "
@@ -263,7 +265,7 @@ void UC_RU_SezioniMan::sbRiportoModuliContabili() {
     } catch (const Errore& e) {
         suite::MostraMessaggio("Riporto moduli contabili - Errore: " + std::to_string(e.Numero()) + " - " +
                                    e.Descrizione(),
-                               suite::Pulsanti::OK, suite::Icona::Esclamazione, gTitoloQuadro);
+                               suite::Pulsanti::OK, suite::Icona::Esclamazione, titolo_);
     }
     if (!m_oRecord || !m_oPds) return;
     if (auto r23 = fnRigaCatalogoRU("23")) fnDopoCaseRU(q, m_oPds.get(), 0, "RU2CREDSPETT2", r23.get(), d, nullptr);

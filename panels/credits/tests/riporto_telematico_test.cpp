@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "panels/credits/dopocase.h"
 #include "panels/credits/messaggi_ru.h"
 #include "panels/credits/riporto_telematico_ru.h"
 #include "panels/credits/tests/riporto_fixture.h"
@@ -130,6 +131,32 @@ TEST_F(RiportoTelematico, ANewElementIsNumberedAndItsSlotsBalanced) {
     EXPECT_EQ(s->Field("QUNUQUA").Intero(), 2);
     EXPECT_EQ(V(*s, "RU1UTIOLDP1"), 70);
     EXPECT_EQ(V(*s, "RU1UTIOLDP2"), 10);
+}
+
+// The six-slot credit due of a capital-goods code, as the file gives it (column 1, 2 or the total
+// of RU5): after the carry's automatic recalculation, which rebuilds the columns from the slots,
+// every column the file filled still holds its amount, as after the full import.
+TEST_F(RiportoTelematico, TheColumnsOfTheCreditDueOfASixSlotCodeSurviveTheRecalculation) {
+    struct Caso {
+        double cu1, cu2, totale;
+    } casi[] = {{1234.56, 0, 0}, {1234.56, 0, 1234.56}, {0, 300, 0}, {1000, 200, 1200}};
+    int modulo = 0;
+    for (const auto& c : casi) {
+        for (const char* codice : {"L3", "2L"}) {
+            auto r = Elemento(codice, 0, CodiceFiscale);
+            if (c.cu1) Metti(*r, {{"RU1CREDSPETTCU1", c.cu1}});
+            if (c.cu2) Metti(*r, {{"RU1CREDSPETTCU2", c.cu2}});
+            if (c.totale) Metti(*r, {{"RU1CREDSPETT", c.totale}});
+            Elabora(*r);
+            auto k = fnRigaCatalogoRU(codice);
+            ASSERT_NE(k, nullptr);
+            fnDopoCaseRU(*r, pds_.get(), 0, "", k.get(), d_);
+            const std::string caso = std::string(codice) + " " + std::to_string(++modulo);
+            EXPECT_DOUBLE_EQ(V(*r, "RU1CREDSPETTCU1"), c.cu1) << caso;
+            EXPECT_DOUBLE_EQ(V(*r, "RU1CREDSPETTCU2"), c.cu2) << caso;
+            EXPECT_DOUBLE_EQ(V(*r, "RU1CREDSPETT"), c.totale ? c.totale : c.cu1 + c.cu2) << caso;
+        }
+    }
 }
 
 TEST_F(RiportoTelematico, AnElementOfACodeAlreadyPresentRewritesItKeepingWhatTheFileLeavesEmpty) {

@@ -1,5 +1,5 @@
 // The module procedures of quadro NR: the next module number of a section and the foreign-state
-// lookup, both on the caller's descriptor set, and the F5 list of foreign states.
+// lookup, both on the caller's descriptor set, and the F5 and F4 lists of foreign states.
 #include "base/errore.h"
 #include "pannellinr.h"
 #include "records/records.h"
@@ -63,13 +63,18 @@ std::string fnDescrizioneStatoEstero(Pds& oPds, const std::string& sCodice, bool
     return descrizione;
 }
 
-bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::string& campoDescrizione) {
+bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::string& campoDescrizione,
+                        bool perDescrizione) {
     // One list object serves the whole library.
     static suite::ui::ListaVista lista;
     std::string testo(2048, ' ');
-    std::string codice = r.Field(campoCodice).RawValue();
+    const std::string codice = r.Field(campoCodice).RawValue();
     testo.replace(0, std::min<std::size_t>(4, codice.size()), codice.substr(0, 4));
-    if (lista.Mostra("Unitesv2", testo, "", 1) != 0) return false;
+    if (perDescrizione) {
+        const std::string descrizione = r.Field(campoDescrizione).RawValue();
+        testo.replace(4, std::min<std::size_t>(40, descrizione.size()), descrizione.substr(0, 40));
+    }
+    if (lista.Mostra(perDescrizione ? "Unitesv4" : "Unitesv2", testo, "", 1) != 0) return false;
     r.Field(campoCodice).SetRawValue(testo.substr(0, 4));
     r.Field(campoDescrizione).SetRawValue(testo.substr(4, 40));
     return true;

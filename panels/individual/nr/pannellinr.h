@@ -52,10 +52,14 @@ std::int16_t fnProssimoNumeroModuloNR(Record& oRecord, Pds& oPds);
 // `bMessaggio` is True.
 std::string fnDescrizioneStatoEstero(Pds& oPds, const std::string& sCodice, bool bMessaggio);
 
-// F5 on a state-code input: the view "Unitesv2" on the code; a chosen line writes its first 4
-// characters into `campoCodice` and the next 40 into `campoDescrizione` of the record. Nothing
-// changes when no line is chosen. True when a line was chosen.
-bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::string& campoDescrizione);
+// F5 on a state-code input: the view "Unitesv2" on the code; F4 (`perDescrizione`): the view
+// "Unitesv4" by name, from the description shown. A chosen line writes its first 4 characters
+// into `campoCodice` and the next 40 into `campoDescrizione` of the record. Nothing changes when
+// no line is chosen. True when a line was chosen.
+bool fnListaStatiEsteri(Record& r, const std::string& campoCodice, const std::string& campoDescrizione,
+                        bool perDescrizione = false);
+// The actions of a state-code input: the list by code (F5) and by name (F4).
+inline constexpr const char* AzioniStatoEstero = "F5;Lista per codice;F5;True|F4;Lista per descrizione;F4;False|";
 
 // A state code that the table lacks stays in its field as typed (the description emptied, the
 // warning shown): the focus goes back to the control once the event is done, instead of the value
@@ -112,7 +116,7 @@ private:
     void sbLeggiRecordNR();
     void sbDopoLetturaNR();
     void CollegaControllo(suite::ui::KelControlloBase* c);
-    void AzioneInput(int indice);
+    void AzioneInput(int indice, const QString& azione);
     std::vector<suite::ui::KelControlloBase*> ControlliLegati() const;
     bool Vuoto(const char* campo) const;
     void Svuota(const char* campo);

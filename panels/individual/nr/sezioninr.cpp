@@ -60,7 +60,7 @@ void ucSezioneNR::NuoveGiurisdizioni(QWidget* riquadro1, QWidget* riquadro2, int
         NumeroColonna(padre, QString::number(i + 1), 120, top + 60);
         auto* in = NuovoInput(padre, primoIndice + i, kCodici[i], 360, top, 800, 330);
         in->setToolTip(QStringLiteral("Codice stato estero"));
-        in->setKelAzioni(QStringLiteral("F5;Lista per codice;F5;True|"));
+        in->setKelAzioni(QString::fromUtf8(AzioniStatoEstero));
         input_[primoIndice + i] = in;
         auto* d = NuovoDisplay(padre, primoIndice + i, kDescrizioni[i], 1260, top, 4400, 330);
         d->setToolTip(QStringLiteral("Descrizione"));
@@ -193,12 +193,12 @@ bool ucSezioneNR::fnReazioneCampo(const std::string& macro) {
     return false;
 }
 
-void ucSezioneNR::AzioneControllo(KelControlloBase& c, const QString&) {
+void ucSezioneNR::AzioneControllo(KelControlloBase& c, const QString& azione) {
     if (!m_oRecord) return;
     for (int i = 0; i < 4; ++i)
         if (Maiuscolo(c.KelMacro()) == kCodici[i] && dynamic_cast<suite::ui::KelInput*>(&c) &&
             !dynamic_cast<suite::ui::KelDisplay*>(&c))
-            fnListaStatiEsteri(*m_oRecord, kCodici[i], kDescrizioni[i]);
+            fnListaStatiEsteri(*m_oRecord, kCodici[i], kDescrizioni[i], azione == QLatin1String("F4"));
 }
 
 void ucSezioneNR::DopoCancellazione(const std::string&) {

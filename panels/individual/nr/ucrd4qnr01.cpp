@@ -53,7 +53,6 @@ const char* const kRigheII[20] = {
     "Conseguimento, anche per interposta persona, di compensi per l'utilizzazione di opere dell'ingegno, di brevetti industriali e di marchio d'impresa nonchè di processi, formule e informazioni relativi ad esperienze acquisite nel campo industriale , commerciale o scientifico corrisposti dallo Stato, da soggetti residenti nel territorio dello Stato o da stabili organizzazioni nel territorio stesso di soggetti non residenti",
 };
 
-constexpr const char* kAzioneStato = "F5;Lista per codice;F5;True|";
 
 QLabel* Colonna(QWidget* padre, const QString& n) {
     auto* l = new QLabel(n, padre);
@@ -185,7 +184,7 @@ UCRd4qnr01::UCRd4qnr01() {
     for (const auto& a : altre) {
         ga->addWidget(Colonna(altra, QString::fromUtf8(a.colonna)), riga, 0);
         ga->addWidget(Testo(altra, "Codice stato estero"), riga, 1);
-        ga->addWidget(nuovoInput(altra, a.input, a.codice, "Codice stato estero", QString::fromUtf8(kAzioneStato)), riga, 2);
+        ga->addWidget(nuovoInput(altra, a.input, a.codice, "Codice stato estero", QString::fromUtf8(AzioniStatoEstero)), riga, 2);
         ga->addWidget(Testo(altra, "Descrizione"), riga, 3);
         ga->addWidget(nuovoDisplay(altra, a.display, a.descr), riga, 4);
         ++riga;
@@ -218,7 +217,7 @@ UCRd4qnr01::UCRd4qnr01() {
         g->addWidget(Testo(box, "Anno d'iscrizione"), 0, 8);
         g->addWidget(nuovoInput(box, r.anno, r.annoCampo, "", {}), 1, 3);
         g->addWidget(Colonna(box, QStringLiteral("4")), 1, 4);
-        g->addWidget(nuovoInput(box, r.codice, r.codiceCampo, "Codice stato estero", QString::fromUtf8(kAzioneStato)), 1, 5);
+        g->addWidget(nuovoInput(box, r.codice, r.codiceCampo, "Codice stato estero", QString::fromUtf8(AzioniStatoEstero)), 1, 5);
         g->addWidget(nuovoDisplay(box, r.display, r.descrCampo), 1, 6);
         g->addWidget(Colonna(box, QStringLiteral("5")), 1, 7);
         g->addWidget(nuovoInput(box, r.cancellazione, r.cancCampo, "Anno di cancellazione", {}), 1, 8);
@@ -294,10 +293,10 @@ void UCRd4qnr01::CollegaControllo(KelControlloBase* c) {
         });
     });
     if (auto* in = dynamic_cast<suite::ui::KelInput*>(c); in && !dynamic_cast<suite::ui::KelCF*>(c)) {
-        connect(c, &KelControlloBase::KelAzione, this, [this, in](int indice, const QString&) {
+        connect(c, &KelControlloBase::KelAzione, this, [this, in](int indice, const QString& azione) {
             suite::ui::FrontieraErrori(gTitoloQuadro, [&] {
                 (void)in;
-                AzioneInput(indice);
+                AzioneInput(indice, azione);
             });
         });
     }

@@ -114,10 +114,10 @@ void UCRd4qnr01::sbDescrizioniStatiNR() {
         m_oRecord->Field(s.descrizione).SetValue(fnDescrizioneStatoEstero(*m_oPds, m_oRecord->Field(s.codice).Testo(), false));
 }
 
-void UCRd4qnr01::AzioneInput(int indice) {
+void UCRd4qnr01::AzioneInput(int indice, const QString& azione) {
     if (!m_oRecord) return;
     for (const auto& s : kStati)
-        if (s.input == indice) fnListaStatiEsteri(*m_oRecord, s.codice, s.descrizione);
+        if (s.input == indice) fnListaStatiEsteri(*m_oRecord, s.codice, s.descrizione, azione == QLatin1String("F4"));
 }
 
 void UCRd4qnr01::sbControlliSezioneNR(int nTab, Log& log) {

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -615,6 +617,37 @@ TEST_F(Vista, RendersAFormWithEveryControl) {
     QApplication::processEvents();
     ASSERT_TRUE(s.grab().toImage().save(cartella + "/suite_ui_modulo_messaggi.png"));
     EXPECT_EQ(aiuto.width(), 760);
+}
+
+// A control the view brings into sight: a narrow one far right scrolls the body to it; one wider
+// than the view is shown from its left edge, so the row's label before it stays in sight.
+TEST(Scroller, UnControlloPiuLargoDellaVistaSiMostraDalBordoSinistro) {
+    ucScroller s;
+    s.resize(900, 500);
+    auto* corpo = new QWidget;
+    auto* g = new QGridLayout(corpo);
+    auto* etichetta = new QLabel(QStringLiteral("NR1"));
+    auto* largo = new QComboBox;
+    largo->setFixedWidth(1500);
+    auto* stretto = new QLineEdit;
+    stretto->setFixedWidth(80);
+    g->addWidget(etichetta, 0, 0);
+    g->addWidget(largo, 0, 1);
+    g->addWidget(stretto, 0, 2);
+    s.setCorpo(corpo);
+    s.show();
+    QApplication::processEvents();
+    QScrollArea* area = nullptr;
+    for (auto* a : s.findChildren<QScrollArea*>())
+        if (a->widget() == corpo) area = a;
+    ASSERT_NE(area, nullptr);
+    QScrollBar* barra = area->horizontalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    ASSERT_GT(area->viewport()->width(), 300);
+    s.EnsureVisible(stretto);
+    EXPECT_GT(barra->value() + area->viewport()->width(), stretto->mapTo(corpo, QPoint(0, 0)).x());
+    s.EnsureVisible(largo);
+    EXPECT_LE(barra->value(), etichetta->mapTo(corpo, QPoint(0, 0)).x());
 }
 
 }  // namespace

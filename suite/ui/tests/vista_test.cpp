@@ -8,11 +8,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/resolver.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
+#include "ret/paesi_demo.h"
 #include "services/messaggi.h"
 #include "ui/vistalib.h"
 
@@ -79,6 +81,24 @@ TEST_F(ListaVistaRegistro, UnaVistaSconosciutaOUnArchivioMancanteNonMostraNulla)
     EXPECT_EQ(l.Mostra("unitesv3", b, "", false), 1);  // no foreign-states table in this root
     EXPECT_EQ(messaggi_->Testi(), (std::vector<std::string>{"Vista non definita: nessuna",
                                                        "Archivio non disponibile: /usr/base/paesi"}));
+}
+
+// The states' table holds two codings (the quadri's numeric codes, the two-letter codes of
+// imported files): the lists of states offer only the first, whatever view lists them.
+TEST_F(ListaVistaRegistro, LeListeDegliStatiOffronoIlSoloCodiceDeiQuadri) {
+    std::string err;
+    ASSERT_GT(suite::PosaPaesiDemo({}, &err), 0) << err;
+    suite::ui::ListaVista l;
+    for (const char* vista : {"Unitesv2", "unitesv3", "Unitesv4"}) {
+        const auto righe = l.Righe(vista, std::string(100, ' '), err);
+        ASSERT_TRUE(err.empty()) << vista << ": " << err;
+        std::vector<std::string> codici;
+        for (const auto& r : righe) codici.push_back(r.substr(0, r.substr(0, 4).find_last_not_of(' ') + 1));
+        EXPECT_EQ(codici.size(), 9u) << vista << ::testing::PrintToString(codici);
+        for (const auto& c : codici)
+            EXPECT_EQ(c.find_first_not_of("0123456789"), std::string::npos) << vista << ": " << c;
+        EXPECT_NE(std::find(codici.begin(), codici.end(), "011"), codici.end()) << vista;
+    }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(QuadroPN2, LoStatoEsteroDallaListaPerDescrizione) {
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << ::testing::PrintToString(messaggi_->Testi());
     // In name order (byte order: capitals first), from the description on screen.
     ASSERT_GE(nomi.size(), 4);
-    EXPECT_EQ(nomi.mid(0, 4), (QStringList{"GERMANIA", "GRECIA", "Germania", "REGNO UNITO"}));
+    EXPECT_EQ(nomi.mid(0, 4), (QStringList{"GERMANIA", "GRECIA", "REGNO UNITO", "SPAGNA"}));
     EXPECT_EQ(p->Record()->Field("PN2STATO").Testo(), "044");
     EXPECT_EQ(p->Record()->Field("PN2DESCRSTATO").Testo(), "GRECIA");
     EXPECT_EQ(p->KelInput(19)->KelValue().trimmed().toStdString(), "044");  // shown on screen too

@@ -223,6 +223,9 @@ TEST_F(RiportiMan, TheTelematicCarryIsOfferedForTheYearsOfTheOfferFile) {
     ASSERT_NE(ApriManager(), nullptr);
     EXPECT_TRUE(Man()->cmdTelematico()->isHidden());
     EXPECT_TRUE(Man()->KelCheckBarra(4)->isHidden());
+    // The flags of the bar keep their place whether the carry is offered or not.
+    QApplication::processEvents();
+    const QRect stampato = Man()->KelCheckBarra(1)->geometry();
     ASSERT_TRUE(host_->Chiudi());
     QApplication::processEvents();
 
@@ -233,6 +236,8 @@ TEST_F(RiportiMan, TheTelematicCarryIsOfferedForTheYearsOfTheOfferFile) {
     EXPECT_FALSE(m->KelCheckBarra(4)->isHidden());
     EXPECT_TRUE(m->cmdTelematico()->isEnabled());
     EXPECT_EQ(m->RecordQuadro()->Field("RURIPTELEM").Testo(), "X");
+    QApplication::processEvents();
+    EXPECT_EQ(m->KelCheckBarra(1)->geometry(), stampato);
     Fotografa("ru_riporto_telematico");
 
     // The button: the notice, the import dialog (closed at once), then the flag and the checks.

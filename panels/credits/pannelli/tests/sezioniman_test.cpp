@@ -9,6 +9,7 @@
 #include "panels/common/redditi.h"
 #include "panels/common/tests/ritorno_fixture.h"
 #include "panels/credits/catalogo.h"
+#include "panels/credits/griglione.h"
 #include "panels/credits/tests/blocco_ru.h"
 #include "panels/credits/totali.h"
 #include "settings/utilita.h"
@@ -134,6 +135,10 @@ TEST_F(SezioniMan, APartThreeThatCannotBeWrittenIsReportedAndTheRecordStaysChang
     ASSERT_EQ(messaggi_->Testi().size(), 1u);
     EXPECT_EQ(messaggi_->Testi()[0].rfind("SCRITTURA:", 0), 0u) << messaggi_->Testi()[0];
     EXPECT_NE(messaggi_->Testi()[0], "SCRITTURA:0");
+    // The box is the quadro's, not that of the last section attached (the beneficial owner).
+    EXPECT_EQ(messaggi_->Mostrati()[0].titolo, m->TitoloManager());
+    EXPECT_EQ(m->TitoloManager().find("Titolare effettivo"), std::string::npos) << m->TitoloManager();
+    EXPECT_NE(m->TitoloManager().find("Quadro RU"), std::string::npos) << m->TitoloManager();
     EXPECT_TRUE(m->SomeThingChanged());
 }
 
@@ -343,6 +348,47 @@ TEST_F(SezioniMan, CompensationDetailOpensTheDialogOverTheManager) {
     Man()->cmdGriglione_Click();
     EXPECT_EQ(titolo, "Dettaglio compensazione") << ::testing::PrintToString(messaggi_->Testi());
     EXPECT_TRUE(LeggiRU('1', 1, 0)->Field("RU1IRPEFACC").IsEmpty());
+}
+
+// A new section-I element typed and not yet saved is the element being edited: it goes into the
+// compensation grid beside the stored one, and comes back from the dialog into the open element.
+TEST_F(SezioniMan, CompensationDetailTakesTheNewElementBeingTyped) {
+    std::vector<std::string> codici;
+    Apri();
+    nAnnoRiferimentoRU = 2023;
+    sbInizializzaCatalogoCrediti(dich_.get(), nullptr);
+    for (const auto& k : *oCatalogoCrediti)
+        if (k->nSezione == 1 && k->nfImposta && !k->nfSostitutiva && !k->nfIRAP && k->nCodiceTributo >= 1000)
+            codici.push_back(k->sCodiceCredito);
+    sbRilasciaStatoRU();
+    ASSERT_GE(codici.size(), 2u);
+    ScriviRU('1', 1, 0, {{"RU1CODCRED", codici[0]}, {"RU1RESPREC", "120"}, {"RU1CREDSPETT", "120"}, {"RU1UTIIMP", "120"}, {"RU1UTIIMPALL", "120"}, {"RUCALMAN", "X"}});
+    ASSERT_NE(ApriManager(), nullptr);
+    host_->MostraScheda(Scheda(QStringLiteral("Sezione I")));
+    QApplication::processEvents();
+    ucRedQuadriMul* s1 = Man()->QuadriMul(0);
+    ASSERT_TRUE(s1->Nuovo());
+    ASSERT_TRUE(s1->ElementoNuovo());
+    Pds ru;
+    ASSERT_TRUE(ru.Load("RD4QUARU"));
+    auto e = ru.Record(0);
+    e->setBuffer(s1->Pannello()->BufferCorrente());
+    e->Field("RU1CODCRED").SetValue(codici[1]);
+    e->Field("RU1RESPREC").SetValue(80.0);
+    e->Field("RU1CREDSPETT").SetValue(80.0);
+    e->Field("RU1UTIIMP").SetValue(80.0);
+    e->Field("RU1UTIIMPALL").SetValue(80.0);
+    e->Field("RUCALMAN").SetValue("X");
+    s1->Pannello()->BufferCorrente(e->buffer());
+    int righe = -1;
+    prova_ru::QuandoModale([&righe](QWidget*) { righe = nRigheGriglioneRU; });
+    Man()->cmdGriglione_Click();
+    EXPECT_EQ(righe, 2) << ::testing::PrintToString(messaggi_->Testi());
+    // The dialog closed with Esc: the element typed is still the one on screen, unsaved.
+    EXPECT_TRUE(s1->ElementoNuovo());
+    e->setBuffer(s1->Pannello()->BufferCorrente());
+    EXPECT_EQ(e->Field("RU1CODCRED").Testo(), codici[1]);
+    EXPECT_EQ(LeggiRU('1', 2, 0), nullptr);
 }
 
 }  // namespace

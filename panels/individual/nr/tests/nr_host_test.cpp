@@ -212,6 +212,42 @@ TEST_F(QuadroNR, UnoStatoSconosciutoAvvisaESvuotaLaDescrizioneMaTieneIlCodice) {
     EXPECT_EQ(r->Field("NRALTCITCEST4").Testo(), "071");
 }
 
+// The keys on a state code: F5 lists the states by code, F4 by name from the description
+// shown; either list offers the quadro's codes only, never the two-letter codes of the table.
+TEST_F(QuadroNR, F5EF4SulCodiceStatoElencanoGliStatiPerCodiceEPerNome) {
+    Apri(CfBianchi);
+    HostQuadro* h = ApriQuadro("740_NR1");
+    UCRd4qnr01* p = Pannello(h);
+    ASSERT_NE(p, nullptr);
+    auto r = p->RecordPannello();
+    Digita(p->KelInput(1), QStringLiteral("029"));
+    ASSERT_EQ(r->Field("NRDESCREST1").Testo(), "FRANCIA");
+    struct Caso {
+        Qt::Key tasto;
+        const char *primo, *scelto, *descrizione;
+    } casi[] = {{Qt::Key_F4, "FRANCIA", "037", "GERMANIA"}, {Qt::Key_F5, "037", "071", "SVIZZERA"}};
+    for (const auto& c : casi) {
+        QStringList codici, nomi;
+        RispondiDialogo([&](QDialog& d) {
+            auto* t = d.findChild<QTableWidget*>(QStringLiteral("RigheVista"));
+            for (int i = 0; t && i < t->rowCount(); ++i) {
+                codici << t->item(i, 0)->text();
+                nomi << t->item(i, 1)->text();
+                if (t->item(i, 0)->text() == QLatin1String(c.scelto)) t->selectRow(i);
+            }
+            d.accept();
+        });
+        p->KelInput(1)->Editor()->setFocus();
+        prova_tastiera::Tasto(p->KelInput(1)->Editor(), c.tasto);
+        QApplication::processEvents();
+        ASSERT_FALSE(codici.isEmpty()) << c.scelto;
+        EXPECT_EQ((c.tasto == Qt::Key_F5 ? codici : nomi).front().toStdString(), c.primo);
+        for (const auto& k : codici) EXPECT_TRUE(k.front().isDigit()) << k.toStdString();
+        EXPECT_EQ(r->Field("NRALTCITCEST3").Testo(), c.scelto);
+        EXPECT_EQ(r->Field("NRDESCREST1").Testo(), c.descrizione);
+    }
+}
+
 TEST_F(QuadroNR, UnaScritturaFallitaRestaDaSalvare) {
     Apri(CfBianchi);
     HostQuadro* h = ApriQuadro("740_NR1");
