@@ -627,18 +627,18 @@ void PassoRP(char* rn) {
     std::memcpy(rp, r.p(), LunghezzaRecord);
     Reddito_CampioneItalia_W32(rp, rn + 1, "740_RN", RPC(), -1);
     auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
-    if (rp[oneri::RPFLAG0057] == 'S') {
+    if (rp[oneri::RP4ProspettoVeicoli] == 'S') {
         RigheRP(h, rn, 'Q', [&](Rec& x) {
             if (spetta(x[rp::veicoli::CodiceRate])) Accumula(rn, RNIMP4278, x.A(rp::veicoli::Rata));
         });
-    } else if (spetta(rp[oneri::RPFLAG0058])) {
-        Metti(rn, RNIMP4278, I(rp, oneri::RPIMP0059));
+    } else if (spetta(rp[oneri::RP4Rateizzazione])) {
+        Metti(rn, RNIMP4278, I(rp, oneri::RP4Col1SpesaAcquistoVeicolo));
     }
-    if (spetta(rp[oneri::RPFLAG0074])) Metti(rn, RNIMP4285, I(rp, oneri::RPIMP0075));
-    Metti(rn, RNIMP4250, I(rp, oneri::RPIMP1243));
-    Metti(rn, RNIMP4257, I(rp, oneri::RPIMP0116) + I(rp, oneri::RPIMP0092));
+    if (spetta(rp[oneri::RP5Rateizzazione])) Metti(rn, RNIMP4285, I(rp, oneri::RP5SpeseAcquistoCaniGuida));
+    Metti(rn, RNIMP4250, I(rp, oneri::RP8Cod11InteressiLimiteRedditiTerreni));
+    Metti(rn, RNIMP4257, I(rp, oneri::RP8Cod10InteressiMutuiIpotecariCostruzione) + I(rp, oneri::RP7Col1Interessi));
     Metti(rn, RNIMP4264,
-          I(rp, oneri::RPIMP0617) + I(rp, oneri::RPIMP0084) + (sim ? Imp() : I(rp, oneri::RPIMP0669)));
+          I(rp, oneri::RP6Anno2019ImportoRata) + I(rp, oneri::RP6Anno2020ImportoRata) + (sim ? Imp() : I(rp, oneri::RP6Anno2021ImportoRata)));
 
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
@@ -660,8 +660,8 @@ void PassoRP(char* rn) {
             Accumula(rn, RNIMP4271, x.A(rp::multiprospetto::RPAI0053).Perc(Imp::Da(50)).Arrotonda(1));
     });
     arrotonda();
-    Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1061).Perc(Imp::Da(50)).Arrotonda(1));
-    Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1700).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, RNIMP4271, I(rp, oneri::RP58RataAnnuale).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, RNIMP4271, I(rp, oneri::RP59RataAnnuale).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
     RigheAPercentuale(h, rn, 'k', rp::energia::Anno, rp::energia::Quota, fnClassePercentualeRisparmio,
                       percRisparmio);
