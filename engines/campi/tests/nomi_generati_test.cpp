@@ -82,7 +82,8 @@ std::map<std::string, std::vector<std::pair<std::string, int>>> CostantiPerSpazi
 TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
     const fs::path sorgenti = fs::path(REDDITI_SOURCE_DIR) / "engines";
     const auto costanti = CostantiPerSpazio(
-        {sorgenti / "campi" / "rp.h", sorgenti / "campi" / "rn.h", sorgenti / "totals" / "campi_rn.h"});
+        {sorgenti / "campi" / "rp.h", sorgenti / "campi" / "rn.h", sorgenti / "totals" / "campi_rn.h",
+         sorgenti / "totals" / "rn_interno.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));
@@ -137,4 +138,28 @@ TEST(NomiGenerati, LeIntestazioniGenerateHannoOgniCampoConUnNomeSoloELeLarghezze
     // 7-byte amount.
     EXPECT_EQ(disaccordi, (std::set<std::string>{"rd4qrn01:RPPERC0495", "rd4qrn01:RPPERC0505", "rd4qrn01:RPPERC0853",
                                                  "rd4qrn01:RPPERC0863"}));
+}
+
+// The expenses engine loads the prospect templates from rd4qup02, whose layouts other than the
+// import's row (1) are those of the quadro's form, where RP's names are given: the two must lay
+// the same fields, or a name would stand for another layout's bytes.
+TEST(NomiGenerati, IModelliDeiProspettiDiRPSonoILayoutDelQuadroCheNeDaINomi) {
+    const fs::path cartella = fs::path(REDDITI_DATA_DIR) / "descriptors";
+    std::string e;
+    auto modelli = CaricaDescrittore(cartella / "rd4qup02.x", e);
+    ASSERT_TRUE(modelli) << e;
+    auto quadro = CaricaDescrittore(cartella / "rd4quarp.x", e);
+    ASSERT_TRUE(quadro) << e;
+    for (const auto& l : modelli->layout) {
+        if (l.numero == 1) continue;
+        SCOPED_TRACE("layout " + std::to_string(l.numero));
+        const LayoutDescrittore* q = quadro->Layout(l.numero);
+        ASSERT_NE(q, nullptr);
+        ASSERT_EQ(l.campi.size(), q->campi.size());
+        for (size_t i = 0; i < l.campi.size(); ++i) {
+            EXPECT_EQ(l.campi[i].nome, q->campi[i].nome);
+            EXPECT_EQ(l.campi[i].offset, q->campi[i].offset) << l.campi[i].nome;
+            EXPECT_EQ(l.campi[i].dimensione, q->campi[i].dimensione) << l.campi[i].nome;
+        }
+    }
 }
