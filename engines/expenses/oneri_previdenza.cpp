@@ -34,9 +34,9 @@ struct CopiaFondo {
     int destinazione;
 };
 namespace rc = quadri::rc;
-constexpr CopiaFondo kFondo[] = {{rc::RCIMP0482, RPI2051}, {rc::RCIMP0489, RPI2058}, {rc::RCIMP0517, RPI2086},
-                                 {rc::RCIMP0496, RPI2065}, {rc::RCIMP0503, RPI2072}, {rc::RCIMP0545, RPI2079},
-                                 {rc::RCIMP0510, RPI2093}};
+constexpr CopiaFondo kFondo[] = {{rc::ContributiDedottiSostituto, RPI2051}, {rc::ContributiNonDedottiSostituto, RPI2058}, {rc::ContributiFondiSquilibrio, RPI2086},
+                                 {rc::UlterioriContributiDedotti, RPI2065}, {rc::UlterioriContributiNonDedotti, RPI2072}, {rc::ContributiFamiliariCarico, RPI2079},
+                                 {rc::UlterioriContributiVersati, RPI2093}};
 constexpr int OffTipoFondoRC = rc::TipoFondo;
 
 // Work amount (11 bytes, 18 digits) into a 7-byte field of 12 digits.

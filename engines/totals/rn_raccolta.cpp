@@ -288,10 +288,10 @@ void PassoRC(char* rn, bool modo) {
                 b = b + r.A(rc::Reddito);
                 db += gg;
             }
-            Accumula(aq, AQIMP0826, r.A(rc::RCIMP0608) + r.A(rc::RCIMP0636));
-            Accumula(aq, AQIMP0861, r.A(rc::RCIMP0671));
-            Accumula(aq, AQIMP0868, r.A(rc::RCIMP0678));
-            Accumula(aq, AQIMP0875, r.A(rc::RCIMP0685));
+            Accumula(aq, AQIMP0826, r.A(rc::RC4SommeAssoggettateTassazioneOrdinaria) + r.A(rc::RC4SommeAssoggettateImpostaSostitutiva));
+            Accumula(aq, AQIMP0861, r.A(rc::DetrazioniRedditiLavoroQuota1));
+            Accumula(aq, AQIMP0868, r.A(rc::DetrazioniRedditiLavoroQuota2));
+            Accumula(aq, AQIMP0875, r.A(rc::DetrazioniRedditiLavoroQuota3));
         } else if (sez == '2') {
             if (modo) Accumula(rn, RNIMP0309, r.A(rc2::Reddito));
             if (!r.A(rc2::Reddito).Zero()) {
@@ -300,28 +300,28 @@ void PassoRC(char* rn, bool modo) {
             }
         } else if (sez == '3') {
             if (modo) {
-                if (r.A(rc3::RCIMP0031).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RCIMP0031));
-                Accumula(rn, RNIMP0435, r.A(rc3::RCIMP0076));
-                Metti(aq, AQIMP0574, r.A(rc3::RCIMP0076));
+                if (r.A(rc3::RC10Col1RitenuteIrpef).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RC10Col1RitenuteIrpef));
+                Accumula(rn, RNIMP0435, r.A(rc3::RC9RitenuteLavoriSocialmenteUtili));
+                Metti(aq, AQIMP0574, r.A(rc3::RC9RitenuteLavoriSocialmenteUtili));
                 Metti(rn, RNIMP0302, r.A(rc3::TotaleRedditi));
             }
-            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RCIMP0209));
+            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RC5Col1QuotaEsenteFrontalieri));
             if (b <= Imp::Da(7500) && n4 == n1) {
                 aq[AQFLAG1246] = NonBarrato;
                 lav -= db;
             }
-            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(rc3::RCIMP0104)).NonNegativo());
-            if (a <= r.A(rc3::RCIMP0104)) {
+            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(rc3::RC5Col2QuotaEsenteCampioneItalia)).NonNegativo());
+            if (a <= r.A(rc3::RC5Col2QuotaEsenteCampioneItalia)) {
                 aq[AQFLAG1247] = NonBarrato;
                 lav -= da;
             }
-            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(rc3::RCIMP0195)).NonNegativo());
+            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(rc3::RC5Col3QuotaEsentePensioni)).NonNegativo());
             if (I(aq, AQIMP0007).Zero()) {
                 aq[AQFLAG1235] = NonBarrato;
                 pen = 0;
             }
             Metti(aq, AQIMP0560, r.A(rc3::RCIMP0202));
-            Metti(aq, AQIMP1085, r.A(rc3::RCIMP0181));
+            Metti(aq, AQIMP1085, r.A(rc3::RC14Col2TrattamentoIntegrativoErogato));
             Metti(aq, AQIMP1092, r.A(rc3::RCIMP0097));
         }
     }
