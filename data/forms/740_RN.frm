@@ -9,90 +9,90 @@ FORM 740_RN
 TITOLO Quadro RN - Determinazione dell'IRPEF
 PAGINA Sezione I - Determinazione dell'IRPEF
 TESTO RN1 Reddito complessivo
-CAMPO RNIMP1044 100 RN1 col. 1 Reddito di riferimento per agevolazioni fiscali
-CAMPO RNIMP0209 100 RN1 col. 2 Crediti per fondi comuni e per imposte estere
-CAMPO RNIMP0540 100 RN1 col. 4 Perdite compensabili con crediti di colonna 2
-CAMPO RNIMP0890 100 RN1 col. 5 Reddito complessivo
-CAMPO RNIMP1698 100 RN2 Deduzione per abitazione principale
-CAMPO RNIMP1187 100 RN3 Oneri deducibili
-CAMPO RNIMP1201 300 RN4 Reddito imponibile
-CAMPO RNIMP1002 300 RN5 Imposta lorda
+CAMPO RNIMP1044 100
+CAMPO RNIMP0209 100
+CAMPO RNIMP0540 100
+CAMPO RNIMP0890 100
+CAMPO RNIMP1698 100
+CAMPO RNIMP1187 100
+CAMPO RNIMP1201 300
+CAMPO RNIMP1002 300
 TESTO RN6 Detrazioni per familiari a carico
-CAMPO RNIMP1740 100 RN6 col. 1 Detrazione per coniuge a carico
-CAMPO RNIMP1747 100 RN6 col. 2 Detrazione per figli a carico
-CAMPO RNIMP1754 100 RN6 col. 3 Ulteriore detrazione per figli a carico
-CAMPO RNIMP1917 100 RN6 col. 4 Detrazione per altri familiari a carico
+CAMPO RNIMP1740 100
+CAMPO RNIMP1747 100
+CAMPO RNIMP1754 100
+CAMPO RNIMP1917 100
 TESTO RN7 Detrazioni per lavoro e pensione
-CAMPO RNIMP1924 100 RN7 col. 1 Detrazione per redditi di lavoro dipendente
-CAMPO RNIMP1852 100 RN7 col. 2 Detrazione per redditi di pensione
-CAMPO RNIMP2027 100 RN7 col. 3 Detrazione per altri redditi
-CAMPO RNIMP0547 100 RN8 Totale detrazioni per carichi di famiglia e lavoro
+CAMPO RNIMP1924 100
+CAMPO RNIMP1852 100
+CAMPO RNIMP2027 100
+CAMPO RNIMP0547 100
 TESTO RN12 Detrazioni per canoni di locazione e affitto terreni
-CAMPO RNIMP1838 100 RN12 col. 1 Totale detrazione
-CAMPO RNIMP0456 100 RN12 col. 2 Detrazione fruita
-CAMPO RNIMP0146 100 RN13 Detrazione oneri Sez. I quadro RP (19% e 26%)
-CAMPO RNIMP1817 100 RN14 Detrazione oneri Sez. III-A quadro RP (recupero del patrimonio edilizio)
-CAMPO RNIMP0400 100 RN15 Detrazione oneri Sez. III-C quadro RP
-CAMPO RNIMP1670 100 RN17 Detrazione oneri Sez. IV quadro RP (risparmio energetico)
-CAMPO RNIMP0617 100 RN19 col. 1 Residuo detrazione start-up Redditi 2020
-CAMPO RNIMP2195 100 RN20 col. 1 Residuo detrazione start-up Redditi 2021
-CAMPO RNIMP0561 100 RN21 col. 1 Detrazione investimenti start-up (Sez. VI quadro RP)
-CAMPO RNIMP0918 100 RN22 Totale detrazioni d'imposta
-CAMPO RNIMP1642 100 RN23 Detrazione spese sanitarie per determinate patologie
+CAMPO RNIMP1838 100
+CAMPO RNIMP0456 100
+CAMPO RNIMP0146 100
+CAMPO RNIMP1817 100
+CAMPO RNIMP0400 100
+CAMPO RNIMP1670 100
+CAMPO RNIMP0617 100
+CAMPO RNIMP2195 100
+CAMPO RNIMP0561 100
+CAMPO RNIMP0918 100
+CAMPO RNIMP1642 100
 TESTO RN24 Crediti d'imposta che generano residui
-CAMPO RNIMP1649 300 RN24 col. 1 Riacquisto prima casa
-CAMPO RNIMP1656 300 RN24 col. 2 Incremento occupazione
-CAMPO RNIMP1425 300 RN24 col. 3 Reintegro anticipazioni fondi pensione
-CAMPO RNIMP1432 300 RN24 col. 4 Mediazioni
-CAMPO RNIMP2118 300 RN24 col. 5 Negoziazione e arbitrato
-CAMPO RNIMP1138 300 RN24 col. 6 Prima casa under 36
-CAMPO RNIMP1663 100 RN25 Totale altre detrazioni e crediti d'imposta
-CAMPO RNIMP1030 100 RN26 Imposta netta
+CAMPO RNIMP1649 300
+CAMPO RNIMP1656 300
+CAMPO RNIMP1425 300
+CAMPO RNIMP1432 300
+CAMPO RNIMP2118 300
+CAMPO RNIMP1138 300
+CAMPO RNIMP1663 100
+CAMPO RNIMP1030 100
 PAGINA Sezione II - Crediti, saldo e acconti
-CAMPO RNIMP1166 100 RN27 Credito d'imposta per altri immobili - Sisma Abruzzo
-CAMPO RNIMP1159 100 RN28 col. 1 Credito d'imposta per abitazione principale - Sisma Abruzzo
+CAMPO RNIMP1166 100
+CAMPO RNIMP1159 100
 TESTO RN29 Crediti d'imposta per redditi prodotti all'estero
-CAMPO RNIMP1789 0 RN29 col. 1 di cui relativo a imposte pagate nel 2022
-CAMPO RNIMP0020 300 RN29 col. 2 Totale credito
+CAMPO RNIMP1789 0
+CAMPO RNIMP0020 300
 TESTO RN30 Credito d'imposta per le erogazioni liberali a sostegno della cultura
-CAMPO RNIMP0638 100 RN30 col. 1 Rata del credito 2022
-CAMPO RNIMP0645 100 RN30 col. 2 Totale credito
-CAMPO RNIMP0925 0 RN32 col. 2 Crediti d'imposta per fondi comuni
+CAMPO RNIMP0638 100
+CAMPO RNIMP0645 100
+CAMPO RNIMP0925 0
 TESTO RN33 Ritenute
-CAMPO RNIMP1271 0 RN33 col. 3 Ritenute non utilizzate eccedenti il debito IRPEF
-CAMPO RNIMP0202 300 RN33 col. 4 Totale ritenute
-CAMPO RNIMP1037 100 RN34 Differenza
-CAMPO QNCREDDIMSAL 400 RN35 Crediti d'imposta del quadro RU utilizzati
+CAMPO RNIMP1271 0
+CAMPO RNIMP0202 300
+CAMPO RNIMP1037 100
+CAMPO QNCREDDIMSAL 400
 TESTO RN36 Eccedenza d'imposta risultante dalla precedente dichiarazione
-CAMPO RNIMP0554 0 RN36 col. 1 di cui eccedenza da quadri RQ e RM
-CAMPO RNIMP0160 100 RN36 col. 2 Eccedenza della precedente dichiarazione
-CAMPO RNIMP0188 100 RN37 Eccedenza compensata nel Mod. F24
+CAMPO RNIMP0554 0
+CAMPO RNIMP0160 100
+CAMPO RNIMP0188 100
 TESTO RN38 Acconti
-CAMPO RNIMP1810 0 RN38 col. 1 di cui acconti sospesi
-CAMPO RNIMP0195 100 RN38 col. 6 Acconti versati
+CAMPO RNIMP1810 0
+CAMPO RNIMP0195 100
 TESTO Trattamento integrativo
-CAMPO RNIMP1513 100 Trattamento integrativo spettante
-CAMPO RNIMP1534 100 Trattamento integrativo da ricevere
-CAMPO RNIMP1541 100 Trattamento integrativo da restituire
-CAMPO RNIMP1065 100 RN45 Imposta a debito
-CAMPO RNIMP1072 100 RN46 Imposta a credito
+CAMPO RNIMP1513 100
+CAMPO RNIMP1534 100
+CAMPO RNIMP1541 100
+CAMPO RNIMP1065 100
+CAMPO RNIMP1072 100
 TESTO RN61 Acconto 2023
-CAMPO RNFLAG1338 0 RN61 col. 1 Casi particolari (X)
-CAMPO RNIMP0715 600 RN61 col. 2 Reddito complessivo
-CAMPO RNIMP0722 600 RN61 col. 3 Imposta netta
-CAMPO RNIMP0729 600 RN61 col. 4 Differenza
+CAMPO RNFLAG1338 0
+CAMPO RNIMP0715 600
+CAMPO RNIMP0722 600
+CAMPO RNIMP0729 600
 TESTO RN62 Acconto dovuto
-CAMPO RNIMP1051 100 RN62 col. 1 Primo acconto
-CAMPO RNIMP1058 100 RN62 col. 2 Secondo o unico acconto
+CAMPO RNIMP1051 100
+CAMPO RNIMP1058 100
 TESTO Credito IRPEF utilizzato in diminuzione degli acconti
-CAMPO RNIMP1236 100 Credito IRPEF disponibile
-CAMPO RNFLAG1339 400 Utilizzo per il primo acconto (X)
-CAMPO RNFLAG1340 400 Utilizzo per il secondo acconto (X)
-CAMPO RNIMP1243 1 Credito utilizzato per il primo acconto
-CAMPO RNIMP1250 1 Credito utilizzato per il secondo acconto
-CAMPO RNIMP1400 1 Primo acconto da versare
-CAMPO RNIMP1407 1 Secondo acconto da versare
-CAMPO RNIMP1257 1 Credito IRPEF residuo
+CAMPO RNIMP1236 100
+CAMPO RNFLAG1339 400
+CAMPO RNFLAG1340 400
+CAMPO RNIMP1243 1
+CAMPO RNIMP1250 1
+CAMPO RNIMP1400 1
+CAMPO RNIMP1407 1
+CAMPO RNIMP1257 1
 PAGINA Dati del quadro
-CAMPO RNFLAG0272 0 Dati dagli altri quadri: N ricalcolati, S immessi
-CAMPO RNFLAG1320 0 Tipo del saldo (1 o 2)
+CAMPO RNFLAG0272 0
+CAMPO RNFLAG1320 0

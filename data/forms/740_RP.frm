@@ -12,406 +12,406 @@ TITOLO Quadro RP - Oneri e spese
 
 PAGINA Sez. I - RP1-RP7
 TESTO Sezione I - Spese per le quali spetta la detrazione d'imposta del 19%, del 26%, del 30%, del 35% e del 90%
-CAMPO RPCALCOLO 11005 Calcoli manuali (S/N)
+CAMPO RPCALCOLO 11005
 RIGO RP1 Spese sanitarie
-CAMPO RPI0042 11145 col. 1 Spese patologie esenti
-CAMPO RPI0026 11135 col. 2 Spese sanitarie
+CAMPO RPI0042 11145
+CAMPO RPI0026 11135
 FINERIGO
-CAMPO RPF0041 11005 RP1 col. 1 prospetto di dettaglio (S/N)
-CAMPO RPF0025 11005 RP1 col. 2 prospetto di dettaglio (S/N)
-CAMPO RPF0033 11005 RP2 prospetto di dettaglio (S/N)
-CAMPO RPI0034 11015 RP2 Spese sanitarie per familiari non a carico affetti da patologie esenti
-CAMPO RPF0049 11005 RP3 prospetto di dettaglio (S/N)
-CAMPO RPI0050 11140 RP3 Spese sanitarie per persone con disabilità
-CAMPO REDRAT1_3FLAG 11025 RP1-RP3 Rateizzazione in quattro rate (X)
-CAMPO RPI0269 11026 RP1-RP3 Spese sanitarie detraibili nell'anno
-CAMPO RPI0530 1000 RP1-RP3 Totale rateizzato
-CAMPO RPI0537 1000 RP1-RP3 Rata dell'anno
-CAMPO RPI0544 1000 RP1-RP3 Seconda rata
-CAMPO RPI0551 1000 RP1-RP3 Terza rata
-CAMPO RPI0558 1000 RP1-RP3 Quarta rata
+CAMPO RPF0041 11005
+CAMPO RPF0025 11005
+CAMPO RPF0033 11005
+CAMPO RPI0034 11015
+CAMPO RPF0049 11005
+CAMPO RPI0050 11140
+CAMPO REDRAT1_3FLAG 11025
+CAMPO RPI0269 11026
+CAMPO RPI0530 1000
+CAMPO RPI0537 1000
+CAMPO RPI0544 1000
+CAMPO RPI0551 1000
+CAMPO RPI0558 1000
 TESTO RP4 Spese per veicoli per persone con disabilità
-CAMPO RPF0057 11000 RP4 prospetto dei veicoli (S/N)
-CAMPO RPF0058 11400 RP4 Rateizzazione (numero rata da 1 a 4)
+CAMPO RPF0057 11000
+CAMPO RPF0058 11400
 RIGO RP4 Spese per veicoli per persone con disabilità
-CAMPO RPI0059 11410 campo 1 Spesa per l'acquisto del veicolo
-CAMPO RPI0066 11125 campo 2 Ulteriori spese nel limite
+CAMPO RPI0059 11410
+CAMPO RPI0066 11125
 FINERIGO
 TESTO RP5 Spese per l'acquisto di cani guida
-CAMPO RPF0073 11000 RP5 prospetto dei cani guida (S/N)
-CAMPO RPF0074 11620 RP5 Rateizzazione (numero rata da 1 a 4)
-CAMPO RPI0075 11590 RP5 Spese per l'acquisto di cani guida
+CAMPO RPF0073 11000
+CAMPO RPF0074 11620
+CAMPO RPI0075 11590
 TESTO RP6 Spese sanitarie rateizzate in precedenza
-CAMPO RPF0667 11000 RP6 anno 2021 prospetto di rateizzazione (S/N)
-CAMPO RPI0677 11070 RP6 anno 2021 Totale spese sanitarie rateizzate
-CAMPO RPF0676 11205 RP6 anno 2021 Totale riportato dalla Certificazione Unica (X)
+CAMPO RPF0667 11000
+CAMPO RPI0677 11070
+CAMPO RPF0676 11205
 RIGO RP6 Spese sanitarie rateizzate in precedenza: anno 2021
-CAMPO RPF0668 11066 Numero rata
-CAMPO REDIMPRATDIC03 11066 Importo rata
+CAMPO RPF0668 11066
+CAMPO REDIMPRATDIC03 11066
 FINERIGO
-CAMPO RPF0082 11000 RP6 anno 2020 prospetto di rateizzazione (S/N)
-CAMPO RPI0572 11070 RP6 anno 2020 Totale spese sanitarie rateizzate
-CAMPO RPF0529 11205 RP6 anno 2020 Totale riportato dalla Certificazione Unica (X)
+CAMPO RPF0082 11000
+CAMPO RPI0572 11070
+CAMPO RPF0529 11205
 RIGO RP6 Spese sanitarie rateizzate in precedenza: anno 2020
-CAMPO RPF0083 11065 Numero rata
-CAMPO REDRATPREDICTOT 11065 Importo rata
+CAMPO RPF0083 11065
+CAMPO REDRATPREDICTOT 11065
 FINERIGO
-CAMPO RPF0615 11000 RP6 anno 2019 prospetto di rateizzazione (S/N)
-CAMPO RPI0625 11070 RP6 anno 2019 Totale spese sanitarie rateizzate
-CAMPO RPF0624 11205 RP6 anno 2019 Totale riportato dalla Certificazione Unica (X)
+CAMPO RPF0615 11000
+CAMPO RPI0625 11070
+CAMPO RPF0624 11205
 RIGO RP6 Spese sanitarie rateizzate in precedenza: anno 2019
-CAMPO RPF0616 11180 Numero rata
-CAMPO REDIMPRATDIC01 11180 Importo rata
+CAMPO RPF0616 11180
+CAMPO REDIMPRATDIC01 11180
 FINERIGO
 TESTO RP7 Interessi per mutui ipotecari per acquisto abitazione principale
-CAMPO RPF0091 11000 RP7 col. 1 prospetto dei mutui (S/N)
-CAMPO RPF0761 11005 RP7 col. 1 riporto degli interessi dai prospetti (S/N)
-CAMPO RPF0346 11000 RP7 col. 2 prospetto dei mutui (S/N)
-CAMPO RPF0788 11005 RP7 col. 2 riporto degli interessi dai prospetti (S/N)
+CAMPO RPF0091 11000
+CAMPO RPF0761 11005
+CAMPO RPF0346 11000
+CAMPO RPF0788 11005
 RIGO RP7 Interessi per mutui ipotecari per acquisto abitazione principale
-CAMPO RPI0092 2000 col. 1 Interessi
-CAMPO RPI0347 2000 col. 2 Interessi
+CAMPO RPI0092 2000
+CAMPO RPI0347 2000
 FINERIGO
 
 PAGINA Sez. I - RP8-RP13 interessi e spese
 TESTO Righi da RP8 a RP13 - Altre spese: importo per codice spesa
-CAMPO RPF0099 11000 RP8-RP13 cod. 8 prospetto dei mutui (S/N)
-CAMPO RPI0100 2000 RP8-RP13 cod. 8 Interessi per mutui ipotecari per acquisto altri immobili
-CAMPO RPF0107 11000 RP8-RP13 cod. 9 prospetto dei mutui (S/N)
-CAMPO RPI0108 11055 RP8-RP13 cod. 9 Interessi per mutui contratti nel 1997 per recupero edilizio
-CAMPO RPF0115 11000 RP8-RP13 cod. 10 prospetto dei mutui (S/N)
-CAMPO RPI0116 2000 RP8-RP13 cod. 10 Interessi per mutui ipotecari per costruzione abitazione principale
-CAMPO RPF0123 11000 RP8-RP13 cod. 11 prospetto di dettaglio (S/N)
-CAMPO RPI0124 11050 RP8-RP13 cod. 11 Interessi per prestiti o mutui agrari
-CAMPO RPF1373 11000 RP8-RP13 cod. 46 prospetto dei mutui (S/N)
-CAMPO RPI1374 2000 RP8-RP13 cod. 46 Interessi
-CAMPO RPF1423 11000 RP8-RP13 cod. 47 prospetto di dettaglio (S/N)
-CAMPO RPI1424 2000 RP8-RP13 cod. 47 Interessi
-CAMPO RPI1243 11026 RP8-RP13 cod. 11 Interessi nel limite dei redditi dei terreni
-CAMPO RPI1431 11026 RP8-RP13 cod. 47 Interessi nel limite dei redditi dei terreni
-CAMPO RPF1347 11000 RP8-RP13 cod. 12 prospetto per alunno (S/N)
-CAMPO RPN1348 0 RP8-RP13 cod. 12 Numero degli aventi diritto
-CAMPO RPI1350 2000 RP8-RP13 cod. 12 Spese per istruzione diverse da quelle universitarie
-CAMPO RPF0139 11000 RP8-RP13 cod. 13 prospetto di dettaglio (S/N)
-CAMPO RPI0140 11207 RP8-RP13 cod. 13 Spese per istruzione universitaria
-CAMPO RPF0147 11000 RP8-RP13 cod. 14 prospetto per defunto (S/N)
-CAMPO RPN0148 1000 RP8-RP13 cod. 14 Numero dei prospetti
-CAMPO RPI0150 11450 RP8-RP13 cod. 14 Spese funebri
-CAMPO RPF0735 11000 RP8-RP13 cod. 15 prospetto di dettaglio (S/N)
-CAMPO RPI0736 10040 RP8-RP13 cod. 15 Spese per addetti all'assistenza personale
-CAMPO RPI1131 1000 RP8-RP13 cod. 15 Spese nel limite di reddito
-CAMPO RPF0762 11000 RP8-RP13 cod. 16 prospetto per ragazzo (S/N)
-CAMPO RPN0763 20 RP8-RP13 cod. 16 Numero degli aventi diritto
-CAMPO REDATTSPORTRAG 20 RP8-RP13 cod. 16 Spese per attività sportive praticate da ragazzi
-CAMPO RPF0772 11000 RP8-RP13 cod. 17 prospetto di dettaglio (S/N)
-CAMPO RPI0773 30 RP8-RP13 cod. 17 Spese per intermediazione immobiliare
-CAMPO RPF0780 11000 RP8-RP13 cod. 18 prospetto di dettaglio (S/N)
-CAMPO RPI0781 40 RP8-RP13 cod. 18 Spese per canoni di locazione sostenute da studenti universitari fuori sede
-CAMPO RPF0743 11000 RP8-RP13 cod. 33 prospetto per figlio (S/N)
-CAMPO RPN0744 10050 RP8-RP13 cod. 33 Numero dei figli
-CAMPO REDASILI_IMP 10050 RP8-RP13 cod. 33 Spese per asili nido
-CAMPO RPF1305 11000 RP8-RP13 cod. 45 prospetto per ragazzo (S/N)
-CAMPO RPN1306 0 RP8-RP13 cod. 45 Numero degli aventi diritto
-CAMPO REDIMPCONS_AFAM 2000 RP8-RP13 cod. 45 Spese per iscrizione a conservatori di musica e AFAM
-CAMPO RPI1250 1000 RP8-RP13 cod. 45 Spese nel limite di reddito
+CAMPO RPF0099 11000
+CAMPO RPI0100 2000
+CAMPO RPF0107 11000
+CAMPO RPI0108 11055
+CAMPO RPF0115 11000
+CAMPO RPI0116 2000
+CAMPO RPF0123 11000
+CAMPO RPI0124 11050
+CAMPO RPF1373 11000
+CAMPO RPI1374 2000
+CAMPO RPF1423 11000
+CAMPO RPI1424 2000
+CAMPO RPI1243 11026
+CAMPO RPI1431 11026
+CAMPO RPF1347 11000
+CAMPO RPN1348 0
+CAMPO RPI1350 2000
+CAMPO RPF0139 11000
+CAMPO RPI0140 11207
+CAMPO RPF0147 11000
+CAMPO RPN0148 1000
+CAMPO RPI0150 11450
+CAMPO RPF0735 11000
+CAMPO RPI0736 10040
+CAMPO RPI1131 1000
+CAMPO RPF0762 11000
+CAMPO RPN0763 20
+CAMPO REDATTSPORTRAG 20
+CAMPO RPF0772 11000
+CAMPO RPI0773 30
+CAMPO RPF0780 11000
+CAMPO RPI0781 40
+CAMPO RPF0743 11000
+CAMPO RPN0744 10050
+CAMPO REDASILI_IMP 10050
+CAMPO RPF1305 11000
+CAMPO RPN1306 0
+CAMPO REDIMPCONS_AFAM 2000
+CAMPO RPI1250 1000
 
 PAGINA Sez. I - RP8-RP13 altre spese
 TESTO Righi da RP8 a RP13 - Altre spese: importo per codice spesa
-CAMPO RPF0811 11000 RP8-RP13 cod. 20 prospetto di dettaglio (S/N)
-CAMPO RPI0812 110 RP8-RP13 cod. 20 Erogazioni liberali a favore delle popolazioni colpite da calamità
-CAMPO RPF0173 11000 RP8-RP13 cod. 21 prospetto di dettaglio (S/N)
-CAMPO RPI0174 11640 RP8-RP13 cod. 21 Erogazioni liberali alle associazioni sportive dilettantistiche
-CAMPO RPF0181 11000 RP8-RP13 cod. 22 prospetto di dettaglio (S/N)
-CAMPO RPI0182 2000 RP8-RP13 cod. 22 Contributi associativi alle società di mutuo soccorso
-CAMPO RPF0197 11000 RP8-RP13 cod. 24 prospetto di dettaglio (S/N)
-CAMPO RPI0198 11460 RP8-RP13 cod. 24 Erogazioni liberali alla società di cultura Biennale di Venezia
-CAMPO RPI1138 1000 RP8-RP13 cod. 24 Erogazioni nel limite di reddito
-CAMPO RPF0205 11000 RP8-RP13 cod. 25 prospetto dei beni (S/N)
-CAMPO RPI0206 11470 RP8-RP13 cod. 25 Spese relative a beni soggetti a regime vincolistico
-CAMPO RPF0213 11000 RP8-RP13 cod. 26 prospetto di dettaglio (S/N)
-CAMPO RPI0214 11480 RP8-RP13 cod. 26 Erogazioni liberali per attività culturali ed artistiche
-CAMPO RPF0221 11000 RP8-RP13 cod. 27 prospetto di dettaglio (S/N)
-CAMPO RPI0222 11490 RP8-RP13 cod. 27 Erogazioni liberali a favore di enti operanti nello spettacolo
-CAMPO RPI1145 1000 RP8-RP13 cod. 27 Erogazioni nel limite di reddito
-CAMPO RPF0229 11000 RP8-RP13 cod. 28 prospetto di dettaglio (S/N)
-CAMPO RPI0230 11160 RP8-RP13 cod. 28 Erogazioni liberali a favore di fondazioni operanti nel settore musicale
-CAMPO RPI0237 11160 RP8-RP13 cod. 28 Erogazioni liberali a fondazioni: seconda parte
-CAMPO RPI1152 1000 RP8-RP13 cod. 28 Erogazioni nel limite di reddito
-CAMPO RPI1159 1000 RP8-RP13 cod. 28 Seconda parte nel limite di reddito
-CAMPO RPF0244 11000 RP8-RP13 cod. 29 prospetto di dettaglio (S/N)
-CAMPO RPI0245 11630 RP8-RP13 cod. 29 Spese veterinarie
-CAMPO RPF0252 11000 RP8-RP13 cod. 30 prospetto di dettaglio (S/N)
-CAMPO RPI0253 11085 RP8-RP13 cod. 30 Spese per servizi di interpretariato dei soggetti sordi
-CAMPO RPF0753 11000 RP8-RP13 cod. 31 prospetto di dettaglio (S/N)
-CAMPO RPI0754 50 RP8-RP13 cod. 31 Erogazioni liberali a favore degli istituti scolastici
-CAMPO RPF0827 11000 RP8-RP13 cod. 32 prospetto di dettaglio (S/N)
-CAMPO RPI0828 130 RP8-RP13 cod. 32 Contributi per il riscatto del corso di laurea dei familiari a carico
-CAMPO RPF0803 11000 RP8-RP13 cod. 35 prospetto di dettaglio (S/N)
-CAMPO RPI0804 90 RP8-RP13 cod. 35 Erogazioni liberali al fondo per l'ammortamento dei titoli di Stato
-CAMPO RPF1707 11000 RP8-RP13 cod. 36 prospetto di dettaglio (S/N)
-CAMPO RPI1708 2000 RP8-RP13 cod. 36 Premi per assicurazioni sulla vita e contro gli infortuni
-CAMPO RPI1715 1000 RP8-RP13 cod. 36 Premi nel limite
-CAMPO RPF1722 11000 RP8-RP13 cod. 38 prospetto di dettaglio (S/N)
-CAMPO RPI1723 2000 RP8-RP13 cod. 38 Premi per assicurazioni per la tutela delle persone con disabilità grave
-CAMPO RPI1730 1000 RP8-RP13 cod. 38 Premi nel limite
-CAMPO RPF1737 11000 RP8-RP13 cod. 39 prospetto di dettaglio (S/N)
-CAMPO RPI1738 2000 RP8-RP13 cod. 39 Premi per assicurazioni per il rischio di non autosufficienza
-CAMPO RPI1745 1000 RP8-RP13 cod. 39 Premi nel limite
-CAMPO RPF0189 11000 RP8-RP13 cod. 40 prospetto di dettaglio (S/N)
-CAMPO RPI1445 2000 RP8-RP13 cod. 40 Spese per abbonamenti ai servizi di trasporto pubblico
-CAMPO RPI1452 310 RP8-RP13 cod. 40 Bonus trasporti ricevuto
-CAMPO RPI0190 1000 RP8-RP13 cod. 40 Spese nel limite
-CAMPO RPF1271 11000 RP8-RP13 cod. 43 prospetto di dettaglio (S/N)
-CAMPO RPI1272 2000 RP8-RP13 cod. 43 Premi per assicurazioni contro il rischio di eventi calamitosi
-CAMPO RPF1323 11000 RP8-RP13 cod. 44 prospetto di dettaglio (S/N)
-CAMPO RPI1324 2000 RP8-RP13 cod. 44 Spese per minori o maggiorenni con DSA
-CAMPO RPF0165 11000 RP8-RP13 cod. 61 prospetto di dettaglio (S/N)
-CAMPO RPI0166 11035 RP8-RP13 cod. 61 Erogazioni liberali a favore delle ONLUS
-CAMPO RPF0157 11000 RP8-RP13 cod. 62 prospetto di dettaglio (S/N)
-CAMPO RPI0158 11095 RP8-RP13 cod. 62 Erogazioni liberali a favore dei partiti politici
-CAMPO RPF1331 11000 RP8-RP13 cod. 71 prospetto di dettaglio (S/N)
-CAMPO RPI1332 2000 RP8-RP13 cod. 71 Erogazioni liberali a favore di ONLUS e APS
-CAMPO RPF1339 11000 RP8-RP13 cod. 76 prospetto di dettaglio (S/N)
-CAMPO RPI1340 2000 RP8-RP13 cod. 76 Erogazioni liberali a favore di ONLUS e organizzazioni di volontariato
-CAMPO RPF1365 11000 RP8-RP13 cod. 81 prospetto di dettaglio (S/N)
-CAMPO RPI1366 2000 RP8-RP13 cod. 81 Premi per assicurazioni contro eventi calamitosi (90%)
-CAMPO RPF0260 11000 RP8-RP13 cod. 99 prospetto di dettaglio (S/N)
-CAMPO RPI0261 11100 RP8-RP13 cod. 99 Altre spese detraibili
+CAMPO RPF0811 11000
+CAMPO RPI0812 110
+CAMPO RPF0173 11000
+CAMPO RPI0174 11640
+CAMPO RPF0181 11000
+CAMPO RPI0182 2000
+CAMPO RPF0197 11000
+CAMPO RPI0198 11460
+CAMPO RPI1138 1000
+CAMPO RPF0205 11000
+CAMPO RPI0206 11470
+CAMPO RPF0213 11000
+CAMPO RPI0214 11480
+CAMPO RPF0221 11000
+CAMPO RPI0222 11490
+CAMPO RPI1145 1000
+CAMPO RPF0229 11000
+CAMPO RPI0230 11160
+CAMPO RPI0237 11160
+CAMPO RPI1152 1000
+CAMPO RPI1159 1000
+CAMPO RPF0244 11000
+CAMPO RPI0245 11630
+CAMPO RPF0252 11000
+CAMPO RPI0253 11085
+CAMPO RPF0753 11000
+CAMPO RPI0754 50
+CAMPO RPF0827 11000
+CAMPO RPI0828 130
+CAMPO RPF0803 11000
+CAMPO RPI0804 90
+CAMPO RPF1707 11000
+CAMPO RPI1708 2000
+CAMPO RPI1715 1000
+CAMPO RPF1722 11000
+CAMPO RPI1723 2000
+CAMPO RPI1730 1000
+CAMPO RPF1737 11000
+CAMPO RPI1738 2000
+CAMPO RPI1745 1000
+CAMPO RPF0189 11000
+CAMPO RPI1445 2000
+CAMPO RPI1452 310
+CAMPO RPI0190 1000
+CAMPO RPF1271 11000
+CAMPO RPI1272 2000
+CAMPO RPF1323 11000
+CAMPO RPI1324 2000
+CAMPO RPF0165 11000
+CAMPO RPI0166 11035
+CAMPO RPF0157 11000
+CAMPO RPI0158 11095
+CAMPO RPF1331 11000
+CAMPO RPI1332 2000
+CAMPO RPF1339 11000
+CAMPO RPI1340 2000
+CAMPO RPF1365 11000
+CAMPO RPI1366 2000
+CAMPO RPF0260 11000
+CAMPO RPI0261 11100
 
 PAGINA Sez. I - RP14 e totali
 TESTO RP14 Spese per canoni di leasing di immobile da adibire ad abitazione principale
-CAMPO RPF1381 11000 RP14 prospetto dei contratti di leasing (S/N)
+CAMPO RPF1381 11000
 RIGO RP14 Canoni di leasing
-CAMPO RPD1410 1000 col. 1 Data stipula leasing
-CAMPO RPN1414 1000 col. 2 Numero anno
-CAMPO RPI1382 1000 col. 3 Canone di leasing
-CAMPO RPI1389 1000 col. 4 Prezzo di riscatto
+CAMPO RPD1410 1000
+CAMPO RPN1414 1000
+CAMPO RPI1382 1000
+CAMPO RPI1389 1000
 FINERIGO
-CAMPO RPI1396 1000 RP14 Canone di leasing detraibile
-CAMPO RPI1403 1000 RP14 Prezzo di riscatto detraibile
+CAMPO RPI1396 1000
+CAMPO RPI1403 1000
 TESTO RP18 Totali delle spese di sezione I
-CAMPO RPI1187 11026 RP18 Spese con detrazione del 19% (sanitarie, veicoli, cani guida, interessi e altre)
-CAMPO RPI1194 11026 RP18 Altre spese con detrazione del 19%
-CAMPO RPI1124 11026 RP18 Spese con detrazione del 26% (cod. 62)
-CAMPO RPI2018 11026 RP18 Spese con detrazione del 26% (cod. 61)
-CAMPO RPI0354 11026 RP18 Spese con detrazione del 30% (cod. 71)
-CAMPO RPI0361 11026 RP18 Spese con detrazione del 35% (cod. 76)
-CAMPO RPI2025 11026 RP18 Spese con detrazione del 90% (cod. 81)
+CAMPO RPI1187 11026
+CAMPO RPI1194 11026
+CAMPO RPI1124 11026
+CAMPO RPI2018 11026
+CAMPO RPI0354 11026
+CAMPO RPI0361 11026
+CAMPO RPI2025 11026
 
 PAGINA Sez. II - RP21-RP26
 TESTO Sezione II - Spese e oneri per i quali spetta la deduzione dal reddito complessivo
-CAMPO RPF0290 11000 RP21 prospetto di dettaglio (S/N)
-CAMPO REDIMP_PREVASS 11505 RP21 Contributi previdenziali ed assistenziali
-CAMPO RPF0424 250 RP21 Contributi del quadro LM compresi (X)
-CAMPO RPI2039 1000 RP21 Totale dei contributi
-CAMPO RPF0322 11000 RP22 prospetto dei coniugi (S/N)
+CAMPO RPF0290 11000
+CAMPO REDIMP_PREVASS 11505
+CAMPO RPF0424 250
+CAMPO RPI2039 1000
+CAMPO RPF0322 11000
 RIGO RP22 Assegno periodico corrisposto al coniuge
-CAMPO REDCODFISCONIUG 11105 col. 1 Codice fiscale del coniuge
-CAMPO RPI0323 11105 col. 2 Importo
+CAMPO REDCODFISCONIUG 11105
+CAMPO RPI0323 11105
 FINERIGO
-CAMPO RPF0298 11000 RP23 prospetto di dettaglio (S/N)
-CAMPO RPI0299 11650 RP23 Contributi per addetti ai servizi domestici e familiari
-CAMPO RPF0306 11000 RP24 prospetto delle istituzioni (S/N)
-CAMPO RPI0307 11130 RP24 Erogazioni liberali a favore di istituzioni religiose
-CAMPO RPF0314 11000 RP25 prospetto di dettaglio (S/N)
-CAMPO RPI0315 11080 RP25 Spese mediche e di assistenza specifica per persone con disabilità
+CAMPO RPF0298 11000
+CAMPO RPI0299 11650
+CAMPO RPF0306 11000
+CAMPO RPI0307 11130
+CAMPO RPF0314 11000
+CAMPO RPI0315 11080
 TESTO RP26 Altri oneri e spese deducibili: importo per codice
-CAMPO RPF0425 11000 RP26 cod. 6 prospetto di dettaglio (S/N)
-CAMPO REDSSNIMP_COMPL 11120 RP26 cod. 6 Contributi a enti e casse con fine assistenziale
-CAMPO RPI0426 1000 RP26 cod. 6 Importo deducibile
-CAMPO RPF0440 11000 RP26 cod. 7 prospetto di dettaglio (S/N)
-CAMPO RPI0441 11255 RP26 cod. 7 Erogazioni liberali deducibili
-CAMPO RPI1166 1000 RP26 cod. 7 Importo nel limite del 2% del reddito
-CAMPO RPF0719 11000 RP26 cod. 8 prospetto di dettaglio (S/N)
-CAMPO RPI0720 10020 RP26 cod. 8 Importo
-CAMPO RPI1173 1000 RP26 cod. 8 Importo nel limite del 10% del reddito
-CAMPO RPF0727 11000 RP26 cod. 9 prospetto di dettaglio (S/N)
-CAMPO RPI0728 10030 RP26 cod. 9 Importo
-CAMPO RPF0819 11000 RP26 cod. 12 prospetto di dettaglio (S/N)
-CAMPO RPI0820 2000 RP26 cod. 12 Importo
-CAMPO RPI1766 1000 RP26 cod. 12 Importo nel limite del 20% del reddito
-CAMPO RPF0835 11000 RP26 cod. 13 prospetto di dettaglio (S/N)
-CAMPO REDIMPCONTRLAV1 2000 RP26 cod. 13 Importo
-CAMPO RPI0843 1000 RP26 cod. 13 Importo deducibile
-CAMPO RPF0448 11000 RP26 cod. 21 prospetto di dettaglio (S/N)
-CAMPO RPI0449 11170 RP26 cod. 21 Altri oneri deducibili
+CAMPO RPF0425 11000
+CAMPO REDSSNIMP_COMPL 11120
+CAMPO RPI0426 1000
+CAMPO RPF0440 11000
+CAMPO RPI0441 11255
+CAMPO RPI1166 1000
+CAMPO RPF0719 11000
+CAMPO RPI0720 10020
+CAMPO RPI1173 1000
+CAMPO RPF0727 11000
+CAMPO RPI0728 10030
+CAMPO RPF0819 11000
+CAMPO RPI0820 2000
+CAMPO RPI1766 1000
+CAMPO RPF0835 11000
+CAMPO REDIMPCONTRLAV1 2000
+CAMPO RPI0843 1000
+CAMPO RPF0448 11000
+CAMPO RPI0449 11170
 
 PAGINA Sez. II - RP27-RP36
 TESTO Righi da RP27 a RP31 - Previdenza complementare
 RIGO RP27 Previdenza complementare
-CAMPO RPI0368 11795 col. 1 Dedotti dal sostituto
-CAMPO RPI0375 11795 col. 2 Non dedotti dal sostituto
-CAMPO RPI0934 11165 Deducibili
+CAMPO RPI0368 11795
+CAMPO RPI0375 11795
+CAMPO RPI0934 11165
 FINERIGO
 RIGO RP28 Previdenza complementare
-CAMPO RPI0382 11795 col. 1 Dedotti dal sostituto
-CAMPO RPI0389 11795 col. 2 Non dedotti dal sostituto
-CAMPO RPI0941 11165 Deducibili
+CAMPO RPI0382 11795
+CAMPO RPI0389 11795
+CAMPO RPI0941 11165
 FINERIGO
 RIGO RP29 Previdenza complementare
-CAMPO RPI0396 11795 col. 1 Dedotti dal sostituto
-CAMPO RPI0403 11795 col. 2 Non dedotti dal sostituto
-CAMPO RPI0948 11165 Deducibili
+CAMPO RPI0396 11795
+CAMPO RPI0403 11795
+CAMPO RPI0948 11165
 FINERIGO
 RIGO RP30 Previdenza complementare
-CAMPO RPI0410 11795 col. 1 Dedotti dal sostituto
-CAMPO RPI0417 11795 col. 2 Non dedotti dal sostituto
-CAMPO RPI0955 11165 Deducibili
+CAMPO RPI0410 11795
+CAMPO RPI0417 11795
+CAMPO RPI0955 11165
 FINERIGO
-CAMPO RPF0131 11790 RP31 col. 1 Familiare a carico (1 o 2)
-CAMPO RPI0132 11790 RP31 Contributi versati per i familiari a carico
-CAMPO RPF0870 11020 Riporto della previdenza complementare escluso (X)
+CAMPO RPF0131 11790
+CAMPO RPI0132 11790
+CAMPO RPF0870 11020
 TESTO RP32 Spese per acquisto o costruzione di abitazioni date in locazione
-CAMPO REDCHKABIT_LOC 11000 RP32 prospetto delle abitazioni (S/N)
+CAMPO REDCHKABIT_LOC 11000
 RIGO RP32 Abitazioni date in locazione
-CAMPO RPD1280 1000 col. 1 Data stipula locazione
-CAMPO RPI1284 1000 col. 2 Spesa acquisto o costruzione
-CAMPO RPI1291 1000 col. 3 Interessi
-CAMPO RPI1298 1000 col. 4 Importo deducibile
+CAMPO RPD1280 1000
+CAMPO RPI1284 1000
+CAMPO RPI1291 1000
+CAMPO RPI1298 1000
 FINERIGO
 TESTO RP33 Restituzione somme al soggetto erogatore
 RIGO RP33 Restituzione somme al soggetto erogatore
-CAMPO REDSOMMERESANNO 80 col. 1 Somme restituite nell'anno
-CAMPO RPI1264 80 col. 2 Residuo della precedente dichiarazione
-CAMPO RPI1686 1000 Totale
+CAMPO REDSOMMERESANNO 80
+CAMPO RPI1264 80
+CAMPO RPI1686 1000
 FINERIGO
 TESTO Investimenti in start up (deduzione)
-CAMPO RPF0977 11000 Investimenti in start up: prospetto degli investimenti (S/N)
-CAMPO RPC0985 170 Investimenti in start up: codice fiscale della società
-CAMPO RPI0978 170 Investimenti in start up: ammontare
-CAMPO RPI0789 170 Investimenti in start up: importo deducibile
+CAMPO RPF0977 11000
+CAMPO RPC0985 170
+CAMPO RPI0978 170
+CAMPO RPI0789 170
 TESTO RP36 Erogazioni liberali a favore degli enti del terzo settore
-CAMPO RPF1357 11000 RP36 prospetto di dettaglio (S/N)
-CAMPO RPI1358 2000 RP36 Erogazioni liberali
-CAMPO RPI0920 260 RP36 Importo nel limite del 10% del reddito complessivo
-CAMPO RPI0927 1000 RP36 Importo deducibile
+CAMPO RPF1357 11000
+CAMPO RPI1358 2000
+CAMPO RPI0920 260
+CAMPO RPI0927 1000
 TESTO Totali della sezione II
-CAMPO RPI0456 200 Totale oneri deducibili indicati
-CAMPO RPI1201 200 Totale oneri deducibili ammessi
+CAMPO RPI0456 200
+CAMPO RPI1201 200
 
 PAGINA Sez. III-IV
 TESTO Sezione III A - Spese per interventi di recupero del patrimonio edilizio e per misure antisismiche
-CAMPO RPF1053 11000 Sez. III A prospetto degli interventi (S/N)
-CAMPO RPI1082 1000 Sez. III A Rate al 50%
-CAMPO RPI1089 1000 Sez. III A Detrazione al 50%
-CAMPO RPI1068 1000 Sez. III A Rate al 60%
-CAMPO RPI1075 1000 Sez. III A Detrazione al 60%
-CAMPO RPI1096 1000 Sez. III A Rate al 65%
-CAMPO RPI1103 1000 Sez. III A Detrazione al 65%
-CAMPO RPI1773 1000 Sez. III A Rate al 70%
-CAMPO RPI1780 1000 Sez. III A Detrazione al 70%
-CAMPO RPI1787 1000 Sez. III A Rate al 75%
-CAMPO RPI1794 1000 Sez. III A Detrazione al 75%
-CAMPO RPI1801 1000 Sez. III A Rate all'80%
-CAMPO RPI1808 1000 Sez. III A Detrazione all'80%
-CAMPO RPI1815 1000 Sez. III A Rate all'85%
-CAMPO RPI1822 1000 Sez. III A Detrazione all'85%
-CAMPO RPI1829 1000 Sez. III A Rate al 36%
-CAMPO RPI1836 1000 Sez. III A Detrazione al 36%
-CAMPO RPI1843 1000 Sez. III A Rate al 90%
-CAMPO RPI1850 1000 Sez. III A Detrazione al 90%
-CAMPO RPI1857 1000 Sez. III A Rate al 110%
-CAMPO RPI1864 1000 Sez. III A Detrazione al 110%
+CAMPO RPF1053 11000
+CAMPO RPI1082 1000
+CAMPO RPI1089 1000
+CAMPO RPI1068 1000
+CAMPO RPI1075 1000
+CAMPO RPI1096 1000
+CAMPO RPI1103 1000
+CAMPO RPI1773 1000
+CAMPO RPI1780 1000
+CAMPO RPI1787 1000
+CAMPO RPI1794 1000
+CAMPO RPI1801 1000
+CAMPO RPI1808 1000
+CAMPO RPI1815 1000
+CAMPO RPI1822 1000
+CAMPO RPI1829 1000
+CAMPO RPI1836 1000
+CAMPO RPI1843 1000
+CAMPO RPI1850 1000
+CAMPO RPI1857 1000
+CAMPO RPI1864 1000
 TESTO Sezione III C - Spese per l'arredo degli immobili ristrutturati
-CAMPO RPF1043 0 RP58 Giovani coppie (X)
-CAMPO RPI1110 1000 RP57 Spesa ammessa
-CAMPO RPI1117 1000 RP57 Rata annuale
-CAMPO RPI1054 1000 RP58 Spesa ammessa
-CAMPO RPI1061 1000 RP58 Rata annuale
-CAMPO RPI1693 1000 RP59 Spesa ammessa
-CAMPO RPI1700 1000 RP59 Rata annuale
-CAMPO RPI1316 1000 Rate con detrazione del 50% (RP57-RP59 e RP56)
-CAMPO RPI1997 1000 Rate RP56 con detrazione del 110%
+CAMPO RPF1043 0
+CAMPO RPI1110 1000
+CAMPO RPI1117 1000
+CAMPO RPI1054 1000
+CAMPO RPI1061 1000
+CAMPO RPI1693 1000
+CAMPO RPI1700 1000
+CAMPO RPI1316 1000
+CAMPO RPI1997 1000
 TESTO Sezione IV - Spese per interventi finalizzati al risparmio energetico
-CAMPO RPF0463 11000 Sez. IV prospetto degli interventi (S/N)
-CAMPO RPI1899 1000 Sez. IV Rate al 50%
-CAMPO RPI1906 1000 Sez. IV Detrazione al 50%
-CAMPO RPI0464 1000 Sez. IV Rate al 55%
-CAMPO RPI0471 1000 Sez. IV Detrazione al 55%
-CAMPO RPI1913 1000 Sez. IV Rate al 60%
-CAMPO RPI1920 1000 Sez. IV Detrazione al 60%
-CAMPO RPI0478 1000 Sez. IV Rate al 65%
-CAMPO RPI0485 1000 Sez. IV Detrazione al 65%
-CAMPO RPI1871 1000 Sez. IV Rate al 70%
-CAMPO RPI1878 1000 Sez. IV Detrazione al 70%
-CAMPO RPI1885 1000 Sez. IV Rate al 75%
-CAMPO RPI1892 1000 Sez. IV Detrazione al 75%
-CAMPO RPI1927 1000 Sez. IV Rate all'80%
-CAMPO RPI1934 1000 Sez. IV Detrazione all'80%
-CAMPO RPI1941 1000 Sez. IV Rate all'85%
-CAMPO RPI1948 1000 Sez. IV Detrazione all'85%
-CAMPO RPI1955 1000 Sez. IV Rate al 90%
-CAMPO RPI1962 1000 Sez. IV Detrazione al 90%
-CAMPO RPI1969 1000 Sez. IV Rate al 110%
-CAMPO RPI1976 1000 Sez. IV Detrazione al 110%
+CAMPO RPF0463 11000
+CAMPO RPI1899 1000
+CAMPO RPI1906 1000
+CAMPO RPI0464 1000
+CAMPO RPI0471 1000
+CAMPO RPI1913 1000
+CAMPO RPI1920 1000
+CAMPO RPI0478 1000
+CAMPO RPI0485 1000
+CAMPO RPI1871 1000
+CAMPO RPI1878 1000
+CAMPO RPI1885 1000
+CAMPO RPI1892 1000
+CAMPO RPI1927 1000
+CAMPO RPI1934 1000
+CAMPO RPI1941 1000
+CAMPO RPI1948 1000
+CAMPO RPI1955 1000
+CAMPO RPI1962 1000
+CAMPO RPI1969 1000
+CAMPO RPI1976 1000
 
 PAGINA Sez. V-VIII
 TESTO Sezione V - Detrazioni per inquilini con contratto di locazione
-CAMPO REDCHKLOCAZ3 11000 RP71 cod. 1 prospetto dei contratti (S/N)
+CAMPO REDCHKLOCAZ3 11000
 RIGO RP71 cod. 1 Inquilini
-CAMPO RPN0851 11010 Numero di giorni
-CAMPO RPI0853 11010 Percentuale
+CAMPO RPN0851 11010
+CAMPO RPI0853 11010
 FINERIGO
-CAMPO REDCHKLOCAZ1 11000 RP71 cod. 2 prospetto dei contratti (S/N)
+CAMPO REDCHKLOCAZ1 11000
 RIGO RP71 cod. 2 Inquilini
-CAMPO RPN0493 11010 Numero di giorni
-CAMPO RPI0495 11010 Percentuale
+CAMPO RPN0493 11010
+CAMPO RPI0495 11010
 FINERIGO
-CAMPO REDCHKLOCAZ4 11000 RP71 cod. 4 prospetto dei contratti (S/N)
+CAMPO REDCHKLOCAZ4 11000
 RIGO RP71 cod. 4 Giovani inquilini
-CAMPO RPN0861 11010 Numero di giorni
-CAMPO RPI0863 11010 Percentuale
-CAMPO RPI1438 11010 Canone di locazione
+CAMPO RPN0861 11010
+CAMPO RPI0863 11010
+CAMPO RPI1438 11010
 FINERIGO
-CAMPO REDCHKLOCAZ2 11000 RP72 prospetto dei contratti (S/N)
+CAMPO REDCHKLOCAZ2 11000
 RIGO RP72 Lavoratori dipendenti che trasferiscono la residenza
-CAMPO RPN0503 11010 Numero di giorni
-CAMPO RPI0505 11010 Percentuale
+CAMPO RPN0503 11010
+CAMPO RPI0505 11010
 FINERIGO
-CAMPO RPF0969 11000 RP73 prospetto dei terreni (S/N)
-CAMPO REDAFFITTOTEIMP 150 RP73 Canone di affitto dei terreni agricoli ai giovani
+CAMPO RPF0969 11000
+CAMPO REDAFFITTOTEIMP 150
 TESTO Sezione VI - Altre detrazioni
-CAMPO RPF1001 11000 RP80 prospetto degli investimenti (S/N)
+CAMPO RPF1001 11000
 RIGO RP80 Investimenti in start up
-CAMPO RPC1009 180 col. 1 Codice fiscale
-CAMPO RPN1025 1000 col. 2 Tipologia di investimento
-CAMPO REDIMPSTARTUP1 1000 col. 3 Ammontare dell'investimento
-CAMPO RPN1027 1000 col. 4 Codice
-CAMPO RPI1029 1000 col. 5 Detrazione
+CAMPO RPC1009 180
+CAMPO RPN1025 1000
+CAMPO REDIMPSTARTUP1 1000
+CAMPO RPN1027 1000
+CAMPO RPI1029 1000
 FINERIGO
-CAMPO RPC1582 1000 RP80 Codice identificativo estero
-CAMPO RPI1036 1000 RP80 Totale delle detrazioni
+CAMPO RPC1582 1000
+CAMPO RPI1036 1000
 RIGO RP80 Recupero della detrazione fruita
-CAMPO REDTOTINVESTIM3 0 col. 7 Interessi sulla detrazione fruita
-CAMPO RPI1759 0 col. 8 Detrazione fruita
+CAMPO REDTOTINVESTIM3 0
+CAMPO RPI1759 0
 FINERIGO
-CAMPO RPF0512 0 RP81 Mantenimento dei cani guida (X)
-CAMPO RPF0513 11000 RP83 cod. 1 e 2 prospetto di dettaglio (S/N)
-CAMPO RPI0514 11110 RP83 cod. 1 Detrazione borsa di studio
-CAMPO RPI0521 11110 RP83 cod. 2 Erogazioni liberali all'Ospedale Galliera
-CAMPO RPI2004 350 RP83 cod. 3 Importo
-CAMPO RPI2011 350 RP83 cod. 4 Importo
+CAMPO RPF0512 0
+CAMPO RPF0513 11000
+CAMPO RPI0514 11110
+CAMPO RPI0521 11110
+CAMPO RPI2004 350
+CAMPO RPI2011 350
 TESTO Sezione VII - Ulteriori dati
 RIGO RP91 Ulteriori dati
-CAMPO RED_CAMPITA1 0 col. 1
-CAMPO RED_CAMPITA2 0 col. 2
-CAMPO RED_CAMPITA3 0 col. 3
-CAMPO RED_CAMPITA4 0 col. 4
+CAMPO RED_CAMPITA1 0
+CAMPO RED_CAMPITA2 0
+CAMPO RED_CAMPITA3 0
+CAMPO RED_CAMPITA4 0
 FINERIGO
-CAMPO RPI2243 1000 RP90 Totale dei redditi prodotti in euro a Campione d'Italia
-CAMPO RPI2250 1000 RP90 30% dei redditi di Campione d'Italia
+CAMPO RPI2243 1000
+CAMPO RPI2250 1000
 
 PAGINA Dati da altri quadri
 TESTO Importi che il quadro riceve dagli altri quadri
-CAMPO RPI1208 220 Reddito complessivo (quadro RN)
-CAMPO RPI1215 220 Reddito di riferimento per le agevolazioni fiscali (quadro RN)
-CAMPO RPI1236 220 Imposta lorda (quadro RN)
-CAMPO RPI2206 220 Reddito complessivo della dichiarazione registrata (quadro RN)
-CAMPO RPI2114 220 Certificazione Unica: importo del punto 439
-CAMPO RPI2121 220 Certificazione Unica: somme restituite (punto 440)
-CAMPO RPI2185 220 Redditi dei terreni e di partecipazione (quadri A e RH)
-CAMPO RPI2178 220 Quadro RL sezione II: importo
-CAMPO RPI2213 220 Quadro LM: contributi previdenziali
+CAMPO RPI1208 220
+CAMPO RPI1215 220
+CAMPO RPI1236 220
+CAMPO RPI2206 220
+CAMPO RPI2114 220
+CAMPO RPI2121 220
+CAMPO RPI2185 220
+CAMPO RPI2178 220
+CAMPO RPI2213 220
 
 # ---- Prospect records: the records that detail a row of the main record, each kind under the
 # row's flag offset (PROSPETTO). Rows of the generic kinds and of the per-person kinds are kept in

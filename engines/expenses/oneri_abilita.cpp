@@ -34,15 +34,23 @@ struct RegolaFlag {
     int flag;
 };
 const RegolaFlag kRegoleFlag[] = {
-    {20, FlagSport}, {30, RPF0772}, {40, RPF0780}, {50, RPF0753}, {90, RPF0803}, {110, RPF0811},
-    {130, RPF0827}, {10020, RPF0719}, {10030, RPF0727}, {10040, RPF0735}, {10050, FlagAsili},
-    {11015, RPF0033}, {11035, RPF0165}, {11050, RPF0123}, {11055, RPF0107}, {11080, RPF0314},
-    {11085, RPF0252}, {11095, RPF0157}, {11100, RPF0260}, {11105, RPF0322}, {11110, RPF0513},
-    {11120, RPF0425}, {11125, RPF0057}, {11400, RPF0057}, {11410, RPF0057}, {11130, RPF0306},
-    {11135, RPF0025}, {11140, RPF0049}, {11160, RPF0229}, {11170, RPF0448}, {11207, RPF0139},
-    {11255, RPF0440}, {11450, FlagFunebri}, {11460, RPF0197}, {11470, RPF0205}, {11480, RPF0213},
-    {11490, RPF0221}, {11505, RPF0290}, {11590, RPF0073}, {11620, RPF0073}, {11630, RPF0244},
-    {11640, RPF0173}, {11650, RPF0298},
+    {20, FlagSport}, {30, RP8Cod17ProspettoDettaglio}, {40, RP8Cod18ProspettoDettaglio},
+    {50, RP8Cod31ProspettoDettaglio}, {90, RP8Cod35ProspettoDettaglio}, {110, RP8Cod20ProspettoDettaglio},
+    {130, RP8Cod32ProspettoDettaglio}, {10020, RP26Cod8ProspettoDettaglio}, {10030, RP26Cod9ProspettoDettaglio},
+    {10040, RP8Cod15ProspettoDettaglio}, {10050, FlagAsili},
+    {11015, RP2ProspettoDettaglio}, {11035, RP8Cod61ProspettoDettaglio}, {11050, RP8Cod11ProspettoDettaglio},
+    {11055, RP8Cod9ProspettoMutui}, {11080, RP25ProspettoDettaglio},
+    {11085, RP8Cod30ProspettoDettaglio}, {11095, RP8Cod62ProspettoDettaglio}, {11100, RP8Cod99ProspettoDettaglio},
+    {11105, RP22ProspettoConiugi}, {11110, RP83Cod12ProspettoDettaglio},
+    {11120, RP26Cod6ProspettoDettaglio}, {11125, RP4ProspettoVeicoli}, {11400, RP4ProspettoVeicoli},
+    {11410, RP4ProspettoVeicoli}, {11130, RP24ProspettoIstituzioni},
+    {11135, RP1Col2ProspettoDettaglio}, {11140, RP3ProspettoDettaglio}, {11160, RP8Cod28ProspettoDettaglio},
+    {11170, RP26Cod21ProspettoDettaglio}, {11207, RP8Cod13ProspettoDettaglio},
+    {11255, RP26Cod7ProspettoDettaglio}, {11450, FlagFunebri}, {11460, RP8Cod24ProspettoDettaglio},
+    {11470, RP8Cod25ProspettoBeni}, {11480, RP8Cod26ProspettoDettaglio},
+    {11490, RP8Cod27ProspettoDettaglio}, {11505, RP21ProspettoDettaglio}, {11590, RP5ProspettoCaniGuida},
+    {11620, RP5ProspettoCaniGuida}, {11630, RP8Cod29ProspettoDettaglio},
+    {11640, RP8Cod21ProspettoDettaglio}, {11650, RP23ProspettoDettaglio},
 };
 
 // Code 140: energy-saving rows, by the code at 22 and the year at 24.
@@ -155,10 +163,10 @@ int Regola10000(const char* r, int campo) {
 
 int Regola11010(const char* r, int campo) {
     switch (campo) {
-        case RPN0493: case RPI0495: return SAt(r, REDCHKLOCAZ1);
-        case RPN0503: case RPI0505: return SAt(r, REDCHKLOCAZ2);
-        case RPN0851: case RPI0853: return SAt(r, REDCHKLOCAZ3);
-        case RPN0861: case RPI0863: case RPI1438: return SAt(r, REDCHKLOCAZ4);
+        case GiorniCanoneConvenzionale: case RP71Cod2Percentuale: return SAt(r, RP71Cod2ProspettoContratti);
+        case GiorniTrasferimentoLavoro: case RP72Percentuale: return SAt(r, RP72ProspettoContratti);
+        case GiorniInquilini: case RP71Cod1Percentuale: return SAt(r, RP71Cod1ProspettoContratti);
+        case GiorniGiovaniInquilini: case RP71Cod4Percentuale: case CanoneGiovaniInquilini: return SAt(r, RP71Cod4ProspettoContratti);
         default: return Aperto;
     }
 }
@@ -171,9 +179,9 @@ int RegolaRataAnnoPrecedente(const char* r, int campo, int flag, int opzione, in
 
 int Regola11070(const char* r, int campo) {
     switch (campo) {
-        case RPI0677: return ChiusoSe(r[RPF0676] == 'X');
-        case RPI0572: return ChiusoSe(r[RPF0529] == 'X');
-        case RPI0625: return ChiusoSe(r[RPF0624] == 'X');
+        case RP6Anno2021TotaleSpeseSanitarieRateizzate: return ChiusoSe(r[RP6Anno2021TotaleRiportatoCertificazioneUnica] == 'X');
+        case RP6Anno2020TotaleSpeseSanitarieRateizzate: return ChiusoSe(r[RP6Anno2020TotaleRiportatoCertificazioneUnica] == 'X');
+        case RP6Anno2019TotaleSpeseSanitarieRateizzate: return ChiusoSe(r[RP6Anno2019TotaleRiportatoCertificazioneUnica] == 'X');
         default: return Aperto;
     }
 }
@@ -184,8 +192,8 @@ int fnAbilitaLimite(const char* record, int campo) {
     if (record[OffLettera] != 'M') return Aperto;
     const int i = fnIndiceLimitePerImporto(campo);
     if (i < 0 || record[g_TabellaLimiti[i].Posizione] != 'S') return Aperto;
-    if (campo == RPI0092) return ChiusoSe(record[RPF0761] == 'S');
-    if (campo == RPI0347) return ChiusoSe(record[RPF0788] == 'S');
+    if (campo == RP7Col1Interessi) return ChiusoSe(record[RP7Col1RiportoInteressiProspetti] == 'S');
+    if (campo == RP7Col2Interessi) return ChiusoSe(record[RP7Col2RiportoInteressiProspetti] == 'S');
     return Chiuso;
 }
 
@@ -204,14 +212,14 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
             return campo == REDNUORDINE_IMM || campo == RPSF0024 ? Aperto : ChiusoSe(r[RPSF0024] == 'X');
         }
         case 140: return RegolaAnnoCodice(r, campo);
-        case 150: return Modello730() ? Chiuso : SAt(r, RPF0969);
+        case 150: return Modello730() ? Chiuso : SAt(r, RP73ProspettoTerreni);
         case 160:
             if (campo == multiprospetto::RED_SPESETOTALE) return ChiusoSe(r[multiprospetto::RPAF0069] != 'X');
             if (campo == multiprospetto::RPAN0067) return Chiuso;
             if (campo == multiprospetto::RPAN0074) return ChiusoSe(r[OffLettera] == '*');
             return Aperto;
         case 170:
-            if (campo == RPI0789) return ChiusoSe(r[OffCalcolo] != 'S');
+            if (campo == InvestimentiStartUpImporto) return ChiusoSe(r[OffCalcolo] != 'S');
             if (campo == SocietaPartecipataImporto || campo == SocietaPartecipataCodiceFiscale) return Chiuso;
             return Aperto;
         case 180: case 220: case 1000: return Chiuso;
@@ -233,7 +241,7 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
         case 2000: return fnAbilitaLimite(r, campo);
         case 10000: return Regola10000(r, campo);
         case 10055: return ChiusoSe(r[multiprospetto::RPAF0069] != 'X');
-        case 11000: return ChiusoSe(campo == RPF0969 && Modello730());
+        case 11000: return ChiusoSe(campo == RP73ProspettoTerreni && Modello730());
         case 11005:
             if (r[campo] == ' ') r[campo] = 'N';
             return Aperto;
@@ -241,13 +249,13 @@ int fnAbilitaDisabilitaCampoW32(char* record, int campo, int caso, int flag) {
         case 11020: return ldint(r + RPN2048) != 1 ? Chiuso : SAt(r, OffCalcolo);
         case 11026: return ChiusoSe(r[OffCalcolo] == 'N');
         case 11045: return RegolaAlternative(r, campo);
-        case 11065: return RegolaRataAnnoPrecedente(r, campo, RPF0082, RPF0083, REDRATPREDICTOT, '3');
-        case 11066: return RegolaRataAnnoPrecedente(r, campo, RPF0667, RPF0668, REDIMPRATDIC03, '2');
-        case 11180: return RegolaRataAnnoPrecedente(r, campo, RPF0615, RPF0616, REDIMPRATDIC01, '4');
+        case 11065: return RegolaRataAnnoPrecedente(r, campo, RP6Anno2020ProspettoRateizzazione, RP6Anno2020NumeroRata, RP6Anno2020ImportoRata, '3');
+        case 11066: return RegolaRataAnnoPrecedente(r, campo, RP6Anno2021ProspettoRateizzazione, RP6Anno2021NumeroRata, RP6Anno2021ImportoRata, '2');
+        case 11180: return RegolaRataAnnoPrecedente(r, campo, RP6Anno2019ProspettoRateizzazione, RP6Anno2019NumeroRata, RP6Anno2019ImportoRata, '4');
         case 11070: return Regola11070(r, campo);
         case 11145:
-            if (campo == RP1Col1SpesePatologieEsenti) return SAt(r, RPF0041);
-            return Modello730() ? SAt(r, RPF0049) : Aperto;
+            if (campo == RP1Col1SpesePatologieEsenti) return SAt(r, RP1Col1ProspettoDettaglio);
+            return Modello730() ? SAt(r, RP3ProspettoDettaglio) : Aperto;
         case 11165: case 11795: return fnCampoPrevidenzaDisabilitato(r, campo);
         case 11205:
             return ChiusoSe(

@@ -47,16 +47,16 @@ namespace {
 
 // The flag bytes of a new main record. The flag of the row of sub-kind 44 is its position 1357;
 // 1358 is that row's amount and is not touched.
-const int kFlagN[] = {RPF0025, RPF0033, RPF0041, RPF0049, RPF0057, RPF0073, RPF0082, RPF0091, RPF0099, RPF0107,
-                      RPF0115, RPF0123, RPF0139, FlagFunebri, RPF0157, RPF0165, RPF0173, RPF0181, RPF0189,
-                      RPF0197, RPF0205, RPF0213, RPF0221, RPF0229, RPF0244, RPF0252, RPF0260, RPF0290, RPF0298,
-                      RPF0306, RPF0314, RPF0322, RPF0346, RPF0425, RPF0440, RPF0448, REDCHKLOCAZ1, REDCHKLOCAZ2,
-                      RPF0513, RPF0615, RPF0667, RPF0719, RPF0727, RPF0735, FlagAsili, RPF0753, FlagSport,
-                      RPF0772, RPF0780, RPF0803, RPF0811, RPF0819, RPF0827, RPF0835, REDCHKLOCAZ3, REDCHKLOCAZ4,
-                      RPF0969, RPF0977, StartUp, RPF1271, RPF1305, RPF1323, RPF1331, RPF1339, RPF1347, RPF1357,
-                      RPF1365, RPF1373, RPF1423, RPF1707, RPF1722, RPF1737};
-const int kFlagS[] = {RPF0463, RPF0761, RPF0788, RPF1053, AbitazioniLocate, Leasing};
-const int kFlagBlank[] = {RPF0058, RPF0074, RPF0083, OpzioneRateSanitarie, RPF0616, RPF0668};
+const int kFlagN[] = {RP1Col2ProspettoDettaglio, RP2ProspettoDettaglio, RP1Col1ProspettoDettaglio, RP3ProspettoDettaglio, RP4ProspettoVeicoli, RP5ProspettoCaniGuida, RP6Anno2020ProspettoRateizzazione, RP7Col1ProspettoMutui, RP8Cod8ProspettoMutui, RP8Cod9ProspettoMutui,
+                      RP8Cod10ProspettoMutui, RP8Cod11ProspettoDettaglio, RP8Cod13ProspettoDettaglio, FlagFunebri, RP8Cod62ProspettoDettaglio, RP8Cod61ProspettoDettaglio, RP8Cod21ProspettoDettaglio, RP8Cod22ProspettoDettaglio, RP8Cod40ProspettoDettaglio,
+                      RP8Cod24ProspettoDettaglio, RP8Cod25ProspettoBeni, RP8Cod26ProspettoDettaglio, RP8Cod27ProspettoDettaglio, RP8Cod28ProspettoDettaglio, RP8Cod29ProspettoDettaglio, RP8Cod30ProspettoDettaglio, RP8Cod99ProspettoDettaglio, RP21ProspettoDettaglio, RP23ProspettoDettaglio,
+                      RP24ProspettoIstituzioni, RP25ProspettoDettaglio, RP22ProspettoConiugi, RP7Col2ProspettoMutui, RP26Cod6ProspettoDettaglio, RP26Cod7ProspettoDettaglio, RP26Cod21ProspettoDettaglio, RP71Cod2ProspettoContratti, RP72ProspettoContratti,
+                      RP83Cod12ProspettoDettaglio, RP6Anno2019ProspettoRateizzazione, RP6Anno2021ProspettoRateizzazione, RP26Cod8ProspettoDettaglio, RP26Cod9ProspettoDettaglio, RP8Cod15ProspettoDettaglio, FlagAsili, RP8Cod31ProspettoDettaglio, FlagSport,
+                      RP8Cod17ProspettoDettaglio, RP8Cod18ProspettoDettaglio, RP8Cod35ProspettoDettaglio, RP8Cod20ProspettoDettaglio, RP26Cod12ProspettoDettaglio, RP8Cod32ProspettoDettaglio, RP26Cod13ProspettoDettaglio, RP71Cod1ProspettoContratti, RP71Cod4ProspettoContratti,
+                      RP73ProspettoTerreni, InvestimentiStartUpProspetto, StartUp, RP8Cod43ProspettoDettaglio, RP8Cod45ProspettoRagazzo, RP8Cod44ProspettoDettaglio, RP8Cod71ProspettoDettaglio, RP8Cod76ProspettoDettaglio, RP8Cod12ProspettoAlunno, RP36ProspettoDettaglio,
+                      RP8Cod81ProspettoDettaglio, RP8Cod46ProspettoMutui, RP8Cod47ProspettoDettaglio, RP8Cod36ProspettoDettaglio, RP8Cod38ProspettoDettaglio, RP8Cod39ProspettoDettaglio};
+const int kFlagS[] = {SezIVProspettoInterventi, RP7Col1RiportoInteressiProspetti, RP7Col2RiportoInteressiProspetti, SezIIIProspettoInterventi, AbitazioniLocate, Leasing};
+const int kFlagBlank[] = {RP4Rateizzazione, RP5Rateizzazione, RP6Anno2020NumeroRata, OpzioneRateSanitarie, RP6Anno2019NumeroRata, RP6Anno2021NumeroRata};
 
 #if !ONERI_730
 void Modello740Coda(char* record);
@@ -165,8 +165,8 @@ int fnVerificaQuadroCM(char* record) {
     buf[Sezione] = '1';
     stint(1, buf.data() + Modulo);
     if (isamrk(h, buf.data(), 0) == 0) {
-        if (g_nModoChiamata == 0) record[RPF0424] = 'X';
-        movebyte(record + RPI2213, buf.data() + quadri::lm::ContributiRP21, 7);
+        if (g_nModoChiamata == 0) record[RP21ContributiQuadroLmCompresi] = 'X';
+        movebyte(record + QuadroLmContributiPrevidenziali, buf.data() + quadri::lm::ContributiRP21, 7);
         if (TestCampo(buf.data(), quadri::lm::ContributiPagati, 7, 5) != 0) esito = 1;
     }
     if (!esito) {
@@ -202,7 +202,7 @@ void sbChiamateByLinkW32(char* record, int modo) {
 void sbIngressoQuadro(char* record, int modo) {
     movebyte(g_RecordApertura, record, LunghezzaRecord);
     g_bQuadroCM = 0;
-    for (int o : {RNPrecedente231, RNPrecedente1865, RNPrecedente63, RPI2178}) cfinit(record, o, 7, 5);
+    for (int o : {RNPrecedente231, RNPrecedente1865, RNPrecedente63, QuadroRlSezioneII}) cfinit(record, o, 7, 5);
     sbInitDescrittoreProspetto(&g_DescrittoreCorrente);
     sbChiamateByLinkW32(record, modo);
     // 4: the handle kept from an earlier open is closed first, so that only one stays open.
@@ -213,9 +213,9 @@ void sbIngressoQuadro(char* record, int modo) {
     stint(0, RecTotaliCU + campi_cu::QUNUQUA);
     WsbTotaliOneriDeducibili(RecTotaliCU, g_hArchivioRC, 0);
     sbRiportoPrevidenzaComplementare(record, g_hArchivioRC);
-    movebyte(record + RPI2114, RecTotaliCU + campi_cu::Punto441, 7);
-    movebyte(record + RPI2121, RecTotaliCU + campi_cu::Punto440, 7);
-    if (modo == 0) movebyte(record + REDSOMMERESANNO, record + RPI2121, 7);
+    movebyte(record + CertificazioneUnicaImportoPunto, RecTotaliCU + campi_cu::Punto441, 7);
+    movebyte(record + CertificazioneUnicaSommeRestituite, RecTotaliCU + campi_cu::Punto440, 7);
+    if (modo == 0) movebyte(record + RP33Col1SommeRestituiteAnno, record + CertificazioneUnicaSommeRestituite, 7);
 }
 
 #if !ONERI_730
@@ -244,12 +244,12 @@ void sbChiamateW32(char* record, int modo) {
     if (modo == 0) {
         sbInizializzaFlagW32(record);
         sbRiportoAnnoPrecedente(record, g_bSimulazione, 1);
-        if (TestCampo(RecTotaliCU, campi_cu::TotaleMarca512, 7, 5) != 0) record[RPF0512] = 'X';
+        if (TestCampo(RecTotaliCU, campi_cu::TotaleMarca512, 7, 5) != 0) record[RP81MantenimentoCaniGuida] = 'X';
         riportoCU = 1;
     } else {
-        if (TestCampo(record, REDSSNIMP_COMPL, 7, 5) != 0 || TestCampo(record, REDIMPCONTRLAV1, 7, 5) != 0)
-            sbControlloLimiteRP26(record + REDSSNIMP_COMPL, record + REDIMPCONTRLAV1, record, 1, 0);
-        if (ldint(record + RPN2048) == 0) record[RPF0870] = ' ';
+        if (TestCampo(record, RP26Cod6ContributiEntiCasseFine, 7, 5) != 0 || TestCampo(record, RP26Cod13Importo, 7, 5) != 0)
+            sbControlloLimiteRP26(record + RP26Cod6ContributiEntiCasseFine, record + RP26Cod13Importo, record, 1, 0);
+        if (ldint(record + RPN2048) == 0) record[RiportoPrevidenzaComplementareEscluso] = ' ';
         riportoCU = 0;
     }
     WRiportoAutomaticoCUD(record, 0, riportoCU);
@@ -263,7 +263,7 @@ void sbChiamateW32(char* record, int modo) {
             movebyte(buf.data() + 1, record + OffCodiceFiscale, 16);
             buf[quadri::chiave::Sezione] = '2';
             stint(0, buf.data() + quadri::chiave::Modulo);
-            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + RPI2178, buf.data() + quadri::rl2::RLIMP0418, 7);
+            if (isamrk(h, buf.data(), 0) == 0) movebyte(record + QuadroRlSezioneII, buf.data() + quadri::rl2::RLIMP0418, 7);
             isamcl(h);
         }
     }

@@ -136,7 +136,7 @@ void ControlliTipoA(char* p, char* copia) {
                 Log(Notizia, " L'importo da portare in detrazione deve essere compreso tra Euro 30 e Euro 30.000 ");
             break;
         case 37:
-            sbControlloLimiteRP26(copia + d.CampoImporto, copia + REDIMPCONTRLAV1, copia, 0, 1);
+            sbControlloLimiteRP26(copia + d.CampoImporto, copia + RP26Cod13Importo, copia, 0, 1);
             break;
         case 39:
             // A total of 70001 passes: one euro over the limit is tolerated (the row is capped at
@@ -154,7 +154,7 @@ void ControlliTipoA(char* p, char* copia) {
                 Log(Notizia, Sostituisci("Il limite massimo da portare in deduzione è di Euro: %s", Formato(limite, 2)));
             break;
         }
-        case 42: sbControlloLimiteRP26(copia + REDSSNIMP_COMPL, copia + d.CampoImporto, copia, 2, 1); break;
+        case 42: sbControlloLimiteRP26(copia + RP26Cod6ContributiEntiCasseFine, copia + d.CampoImporto, copia, 2, 1); break;
         case 45: {
             const int righe = ldint(p + OffNumeroRighe);
             for (int i = 0; i < righe; ++i) {

@@ -23,9 +23,9 @@ struct TotalePrecedente {
     const char* campo;
 };
 constexpr TotalePrecedente kTotaliPrecedenti[] = {
-    {REDIMPRATDIC03, 1, "REDIMPRATDIC03"},
-    {REDRATPREDICTOT, 2, "REDRATPREDICTOT"},
-    {REDIMPRATDIC01, 3, "REDIMPRATDIC01"}};
+    {RP6Anno2021ImportoRata, 1, "REDIMPRATDIC03"},
+    {RP6Anno2020ImportoRata, 2, "REDRATPREDICTOT"},
+    {RP6Anno2019ImportoRata, 3, "REDIMPRATDIC01"}};
 
 void RateAnniPrecedenti(const char* r) {
     const bool m730 = Modello730();
@@ -62,7 +62,7 @@ void Pagina0(char* r) {
     const char* campoConservatori = "";
     if (Pieno(r, ImportoSport) && r[FlagSport] != 'S') sbControlloFamiliari(r, 'r');
     if (Pieno(r, ImportoAsili) && r[FlagAsili] != 'S') sbControlloFamiliari(r, 'e');
-    if (Pieno(r, REDIMPCONS_AFAM) && r[RPF1305] != 'S') {
+    if (Pieno(r, RP8Cod45SpeseIscrizioneConservatoriMusica) && r[RP8Cod45ProspettoRagazzo] != 'S') {
         sbControlloFamiliari(r, 'B');
         campoConservatori = "REDIMPCONS_AFAM";
     }
@@ -70,9 +70,9 @@ void Pagina0(char* r) {
     // (the 730 build has no total-income library and no such check).
     char riferimento[7];
     using namespace quadri::rn;
-    piu_dec(RecRNOneri + RedditoComplessivoEsteso, RecRNOneri + AgevolazioneTotale, riferimento);
+    piu_dec(RecRNOneri + quadri::rn::RedditoComplessivoEsteso, RecRNOneri + quadri::rn::AgevolazioneTotale, riferimento);
     meno_dec(riferimento, RecRNOneri + RNIMP1464, riferimento);
-    if (!build::Modello730 && Maggiore(riferimento, DecConst("36000")) && Pieno(r, REDIMPCONS_AFAM))
+    if (!build::Modello730 && Maggiore(riferimento, DecConst("36000")) && Pieno(r, RP8Cod45SpeseIscrizioneConservatoriMusica))
         Log(Notizia,
             "Il reddito di riferimento per le agevolazioni fiscali presente nel quadro RN, maggiorato del \"Totale "
             "rendimento nozionale società partecipate/imprenditore\", presente in RS37 col. 14 e decurtato "
@@ -85,12 +85,12 @@ void Pagina0(char* r) {
     if (!m730) RateNonAmmesse(r, "RP1, RP2 ed RP3");
     sbControlliRP32(r);
     // 7. RP33 against point 440 of the certificate.
-    if (cfcmp(r + REDSOMMERESANNO, r + RPI2121, 5, 7) != 0)
+    if (cfcmp(r + RP33Col1SommeRestituiteAnno, r + CertificazioneUnicaSommeRestituite, 5, 7) != 0)
         Log(Notizia,
             Testo("Il valore indicato nel rigo %s33 col. 1 diverge dall'importo delle \"Somme restituite non escluse dai "
                   "redditi indicate nei punti 1, 2, 3, 4 e 5\" (Punto 440 della Certificazione Unica), pari a Euro ",
                   Prefisso()) +
-                Formato(r + RPI2121, 0),
+                Formato(r + CertificazioneUnicaSommeRestituite, 0),
             "REDSOMMERESANNO");
 }
 
@@ -98,20 +98,20 @@ void Pagina0(char* r) {
 void Pagina5(char* r) {
     const bool m740 = Modello740();
     const char* p = Prefisso();
-    if (m740 && Pieno(r, REDIMP_PREVASS) && g_bQuadroCM)
+    if (m740 && Pieno(r, RP21ContributiPrevidenzialiAssistenziali) && g_bQuadroCM)
         Log(Notizia,
             "Nel quadro LM risultano compilati i contributi previdenziali e assistenziali pagati, (righi LM7 col. 1 "
             "e/o rigo LM35 col.1), pertanto gli stessi non devono essere indicati nel rigo RP21. Controllare i dati "
             "immessi.",
             "REDIMP_PREVASS");
-    if (r[RPF0322] != 'S' && Pieno(r, RPI0323) && TestCampo(r, REDCODFISCONIUG, 16, 0) == 0)
+    if (r[RP22ProspettoConiugi] != 'S' && Pieno(r, RP22Col2Importo) && TestCampo(r, RP22Col1CodiceFiscaleConiuge, 16, 0) == 0)
         Log(Errore,
             Testo("In presenza del rigo %s22 col.2 compilato l'indicazione del codice fiscale del coniuge è "
                   "obbligatoria.",
                   p),
             "REDCODFISCONIUG");
-    if ((Pieno(r, RPI0166) || Pieno(r, RPI1332) || Pieno(r, RPI1340) || Pieno(r, TettoDieciPerCento)) &&
-        Pieno(r, RPI0441))
+    if ((Pieno(r, RP8Cod61ErogazioniLiberaliFavoreOnlus) || Pieno(r, RP8Cod71ErogazioniLiberaliFavoreOnlus) || Pieno(r, RP8Cod76ErogazioniLiberaliFavoreOnlus) || Pieno(r, TettoDieciPerCento)) &&
+        Pieno(r, RP26Cod7ErogazioniLiberaliDeducibili))
         Log(Notizia,
             Testo("Per le erogazione liberali ( indicate con i codici 61, 71 o 76 o nel rigo %s36), ed erogate nel "
                   "periodo d'imposta, è prevista, in alternativa alla detrazione, la possibilità di dedurre le stesse "
@@ -119,7 +119,7 @@ void Pagina5(char* r) {
                   "scegliere se fruire della detrazione d’imposta o della deduzione del reddito non potendo cumulare "
                   "entrambe le agevolazioni.",
                   p, p));
-    sbControlloLimiteRP26(r + REDSSNIMP_COMPL, r + REDIMPCONTRLAV1, r, 1, 1);
+    sbControlloLimiteRP26(r + RP26Cod6ContributiEntiCasseFine, r + RP26Cod13Importo, r, 1, 1);
     sbControlloPrevidenzaComplementare(r, 1);
     if (m740 && r[OffCalcolo] == 'N') {
         sbRicalcolaPrevidenzaComplementare(r);
@@ -159,22 +159,22 @@ void Pagina12(char* r) {
     const std::string lavoratori = "Per calcolare la detrazione d'imposta spettante ai lavoratori, prevista dalla "
                                    "sezione V del presente quadro, occorre compilare entrambi i campi ";
     const Locazione locazioni[] = {
-        {REDCHKLOCAZ3, RPN0851, RPI0853, "E71 codice 1.", "di RP71 codice 1.", "REDCHKLOCAZ3"},
-        {REDCHKLOCAZ1, RPN0493, RPI0495, "E71 codice 2.", "di RP71 codice 2.", "REDCHKLOCAZ1"},
-        {REDCHKLOCAZ2, RPN0503, RPI0505, "E72.", "di RP72.", "REDCHKLOCAZ2"},
+        {RP71Cod1ProspettoContratti, GiorniInquilini, RP71Cod1Percentuale, "E71 codice 1.", "di RP71 codice 1.", "REDCHKLOCAZ3"},
+        {RP71Cod2ProspettoContratti, GiorniCanoneConvenzionale, RP71Cod2Percentuale, "E71 codice 2.", "di RP71 codice 2.", "REDCHKLOCAZ1"},
+        {RP72ProspettoContratti, GiorniTrasferimentoLavoro, RP72Percentuale, "E72.", "di RP72.", "REDCHKLOCAZ2"},
     };
     const bool m730 = Modello730();
     for (size_t i = 0; i < 3; ++i) {
         const auto& l = locazioni[i];
         if (UnoSolo(r, l)) Log(Notizia, (i < 2 ? inquilini : lavoratori) + (m730 ? l.testo730 : l.testo740), l.campo);
     }
-    const Locazione codice4 = {REDCHKLOCAZ4, RPN0861, RPI0863, "", "", "REDCHKLOCAZ4"};
+    const Locazione codice4 = {RP71Cod4ProspettoContratti, GiorniGiovaniInquilini, RP71Cod4Percentuale, "", "", "REDCHKLOCAZ4"};
     if (UnoSolo(r, codice4)) Log(Notizia, lavoratori + p + "71 codice 4.", codice4.campo);
     // 5. The days of the four rentals together.
     int giorni = 0;
     for (char lettera : {'y', 'x', 'h', 'g'}) giorni += fnGiorniLocazione(r, 0, lettera);
     if (giorni > 365) sbMessaggioGiorniLocazione(Errore, "REDCHKLOCAZ3");
-    if (ldint(r + RPN0861) != 0 || Pieno(r, RPI0863) || Pieno(r, RPI1438))
+    if (ldint(r + GiorniGiovaniInquilini) != 0 || Pieno(r, RP71Cod4Percentuale) || Pieno(r, CanoneGiovaniInquilini))
         sbControlloEtaGiovani(Notizia, "REDCHKLOCAZ4");
     // The young farmers' age: here in the 740 build, after the RP80 message in the 730 build.
     if constexpr (!build::Modello730) sbControlloEtaAffittoTerreni(r);
@@ -182,7 +182,7 @@ void Pagina12(char* r) {
 
 // ---- page 13: RP80 --------------------------------------------------------------------------------------
 void Pagina13(char* r) {
-    if (cfcmp(r + REDTOTINVESTIM3, r + RPI1759, 5, 7) > 0)
+    if (cfcmp(r + RP80Col7InteressiDetrazioneFruita, r + RP80Col8DetrazioneFruita, 5, 7) > 0)
         Log(Notizia,
             "L'ammontare degli \"Interessi sulla detrazione fruita\", indicati in RP80 col. 7, non può essere maggiore "
             "della \"Detrazione fruita\", indicata in RP80 col. 8. Controllare i dati immessi.",
@@ -205,7 +205,7 @@ void Pagina14(const char* r) {
             "RH.",
             "RED_CAMPITA1");
     const bool s = Simulazione() != 0;
-    if (Pieno(r, RED_CAMPITA2) && !Compilato({"740_RA", "740_RB", "740_RC", "740_RL"}) &&
+    if (Pieno(r, RP91Col2) && !Compilato({"740_RA", "740_RB", "740_RC", "740_RL"}) &&
         (s || !Compilato({"740_RM", "740_RT"})))
         Log(Errore,
             std::string("Il rigo RP91 col. 2 può essere presente solo se risulta compilato almeno un quadro tra RA, RB, "
@@ -217,7 +217,7 @@ void Pagina14(const char* r) {
             "Il rigo RP91 col. 3 può essere presente solo se risulta compilato almeno un quadro tra RD, RE, RF, RG e "
             "RH.",
             "RED_CAMPITA3");
-    if (Pieno(r, RED_CAMPITA4) && !Compilato({"740_RH", "740_RF", "740_RG"}))
+    if (Pieno(r, RP91Col4) && !Compilato({"740_RH", "740_RF", "740_RG"}))
         Log(Errore, "Il rigo RP91 col. 4 può essere presente solo se risulta compilato almeno un quadro tra RH, RF, e RG.",
             "RED_CAMPITA4");
 }

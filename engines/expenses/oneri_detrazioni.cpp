@@ -124,53 +124,53 @@ struct Locazione {
     char lettera;
 };
 constexpr Locazione kLocazioni[] = {
-    {REDCHKLOCAZ3, 'x'}, {REDCHKLOCAZ1, 'g'}, {REDCHKLOCAZ2, 'h'}, {REDCHKLOCAZ4, 'y'}};
+    {RP71Cod1ProspettoContratti, 'x'}, {RP71Cod2ProspettoContratti, 'g'}, {RP72ProspettoContratti, 'h'}, {RP71Cod4ProspettoContratti, 'y'}};
 
 }  // namespace
 
 void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
     if (!r) return;
     Archivi a(handle);
-    for (int p : {RPF0025, RPF0049, RPF0041, RPF0123}) a.Voce(r, p, Arrotondato);
-    for (int p : {RPF1707, RPF1722, RPF1737})
+    for (int p : {RP1Col2ProspettoDettaglio, RP3ProspettoDettaglio, RP1Col1ProspettoDettaglio, RP8Cod11ProspettoDettaglio}) a.Voce(r, p, Arrotondato);
+    for (int p : {RP8Cod36ProspettoDettaglio, RP8Cod38ProspettoDettaglio, RP8Cod39ProspettoDettaglio})
         if (a.Voce(r, p, Arrotondato)) sbLimitiCodici36_38_39(r, 0, 0);
     // 3. funeral expenses and the number of persons
-    if (a.Voce(r, FlagFunebri, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + RPN0148);
-    for (int p : {RPF0139, RPF0260}) a.Voce(r, p, Arrotondato);
-    VoceConLimite(a, r, RPF0033, Arrotondato, RP2SpeseFamiliariPatologieEsenti, "6197");
-    VoceConLimite(a, r, RPF0107, NonArrotondato, RPI0108, "2582.28");
-    if (a.Voce(r, RPF0157, NonArrotondato)) {
-        if (cfcmp(r + RPI0158, DecConst("30"), 5, 7) < 0)
-            Azzera(r, RPI0158);
+    if (a.Voce(r, FlagFunebri, Arrotondato)) stint(fnContaProspettiTipo(r, '8', handle, 0), r + RP8Cod14NumeroProspetti);
+    for (int p : {RP8Cod13ProspettoDettaglio, RP8Cod99ProspettoDettaglio}) a.Voce(r, p, Arrotondato);
+    VoceConLimite(a, r, RP2ProspettoDettaglio, Arrotondato, RP2SpeseFamiliariPatologieEsenti, "6197");
+    VoceConLimite(a, r, RP8Cod9ProspettoMutui, NonArrotondato, RP8Cod9InteressiMutuiContratti1997, "2582.28");
+    if (a.Voce(r, RP8Cod62ProspettoDettaglio, NonArrotondato)) {
+        if (cfcmp(r + RP8Cod62ErogazioniLiberaliFavorePartiti, DecConst("30"), 5, 7) < 0)
+            Azzera(r, RP8Cod62ErogazioniLiberaliFavorePartiti);
         else
-            Trattieni(r, RPI0158, DecConst("30000"));
-        Euro(r, RPI0158);
+            Trattieni(r, RP8Cod62ErogazioniLiberaliFavorePartiti, DecConst("30000"));
+        Euro(r, RP8Cod62ErogazioniLiberaliFavorePartiti);
     }
-    if (a.Voce(r, RPF0165, Arrotondato)) sbLimitiErogazioni(r, 0, 1);
+    if (a.Voce(r, RP8Cod61ProspettoDettaglio, Arrotondato)) sbLimitiErogazioni(r, 0, 1);
     // 9. vehicles and guide dogs
-    if (r[RPF0057] == 'S') sbTotaleVeicoli(r, handle);
-    if (r[RPF0073] == 'S') sbTotaleCaniGuida(r, handle);
+    if (r[RP4ProspettoVeicoli] == 'S') sbTotaleVeicoli(r, handle);
+    if (r[RP5ProspettoCaniGuida] == 'S') sbTotaleCaniGuida(r, handle);
     // 10. veterinary expenses within the yearly limit of code 29
-    if (a.Voce(r, RPF0244, NonArrotondato)) {
+    if (a.Voce(r, RP8Cod29ProspettoDettaglio, NonArrotondato)) {
         fnLimiteCorrente(3);
-        Trattieni(r, RPI0245, g_LimiteCorrente);
-        Euro(r, RPI0245);
+        Trattieni(r, RP8Cod29SpeseVeterinarie, g_LimiteCorrente);
+        Euro(r, RP8Cod29SpeseVeterinarie);
     }
-    VoceConLimite(a, r, RPF0173, NonArrotondato, RPI0174, "1500");
-    for (int p : {RPF0197, RPF0205, RPF0213, RPF0221, RPF0229, RPF0252}) a.Voce(r, p, Arrotondato);
+    VoceConLimite(a, r, RP8Cod21ProspettoDettaglio, NonArrotondato, RP8Cod21ErogazioniLiberaliAssociazioniSportive, "1500");
+    for (int p : {RP8Cod24ProspettoDettaglio, RP8Cod25ProspettoBeni, RP8Cod26ProspettoDettaglio, RP8Cod27ProspettoDettaglio, RP8Cod28ProspettoDettaglio, RP8Cod30ProspettoDettaglio}) a.Voce(r, p, Arrotondato);
     if (a.Voce(r, FlagAsili, Arrotondato)) stint(fnContaProspettiTipo(r, 'e', handle, 0), r + FigliAsili);
-    VoceConLimite(a, r, RPF0772, Arrotondato, RPI0773, "1000");
-    if (a.Voce(r, RPF0780, Arrotondato)) Trattieni(r, RPI0781, DecConst("2633"));
-    if (a.Voce(r, RPF0811, Arrotondato)) sbLimitiErogazioni(r, 0, 0);
-    for (int p : {RPF0753, RPF0827}) a.Voce(r, p, Arrotondato);
+    VoceConLimite(a, r, RP8Cod17ProspettoDettaglio, Arrotondato, RP8Cod17SpeseIntermediazioneImmobiliare, "1000");
+    if (a.Voce(r, RP8Cod18ProspettoDettaglio, Arrotondato)) Trattieni(r, RP8Cod18SpeseCanoniLocazioneSostenute, DecConst("2633"));
+    if (a.Voce(r, RP8Cod20ProspettoDettaglio, Arrotondato)) sbLimitiErogazioni(r, 0, 0);
+    for (int p : {RP8Cod31ProspettoDettaglio, RP8Cod32ProspettoDettaglio}) a.Voce(r, p, Arrotondato);
     // 18. energy saving
-    if (r[RPF0463] == 'S') sbTotalizzaRispEnerg(r, handle);
+    if (r[SezIVProspettoInterventi] == 'S') sbTotalizzaRispEnerg(r, handle);
     // 19-20. code 15 is held at 2100 in the 740 only
-    if (a.Voce(r, RPF0735, Arrotondato) && Modello740()) {
-        Trattieni(r, RPI0736, DecConst("2100"));
-        Euro(r, RPI0736);
+    if (a.Voce(r, RP8Cod15ProspettoDettaglio, Arrotondato) && Modello740()) {
+        Trattieni(r, RP8Cod15SpeseAddettiAssistenzaPersonale, DecConst("2100"));
+        Euro(r, RP8Cod15SpeseAddettiAssistenzaPersonale);
     }
-    a.Voce(r, RPF0803, Arrotondato);
+    a.Voce(r, RP8Cod35ProspettoDettaglio, Arrotondato);
     ProspettoLeasing(r, handle);
     ProspettoStartUp(r, handle);
     VociTabellaLimiti(a, r);
@@ -190,35 +190,35 @@ void sbCalcolaOneriDetraz(char* r, int handle, int flag) {
 void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
     if (!r) return;
     Archivi a(handle);
-    if (a.Voce(r, RPF0290, Arrotondato)) sbTotaleRP21(r);
-    if (a.Voce(r, RPF0306, Arrotondato)) {
+    if (a.Voce(r, RP21ProspettoDettaglio, Arrotondato)) sbTotaleRP21(r);
+    if (a.Voce(r, RP24ProspettoIstituzioni, Arrotondato)) {
         fnLimiteCorrente(1);
-        Trattieni(r, RPI0307, g_LimiteCorrente);
-        Euro(r, RPI0307);
+        Trattieni(r, RP24ErogazioniLiberaliFavoreIstituzioni, g_LimiteCorrente);
+        Euro(r, RP24ErogazioniLiberaliFavoreIstituzioni);
     }
-    for (int p : {RPF0314, RPF0448}) a.Voce(r, p, Arrotondato);
-    ProspettoUnico(r, handle, 'L', RPF0322, RPI0323, REDCODFISCONIUG);
-    ProspettoUnico(r, handle, 'n', RPF0977, RPI0789, SocietaPartecipataCodiceFiscale);
+    for (int p : {RP25ProspettoDettaglio, RP26Cod21ProspettoDettaglio}) a.Voce(r, p, Arrotondato);
+    ProspettoUnico(r, handle, 'L', RP22ProspettoConiugi, RP22Col2Importo, RP22Col1CodiceFiscaleConiuge);
+    ProspettoUnico(r, handle, 'n', InvestimentiStartUpProspetto, InvestimentiStartUpImporto, SocietaPartecipataCodiceFiscale);
     ProspettoAbitazioniLocate(r, handle);
-    VoceConLimite(a, r, RPF0298, NonArrotondato, RPI0299, "1549");
+    VoceConLimite(a, r, RP23ProspettoDettaglio, NonArrotondato, RP23ContributiAddettiServiziDomestici, "1549");
     // 8. RP26 codes 6 and 13
-    if (r[RPF0425] == 'S' || r[RPF0835] == 'S') {
-        if (a.Voce(r, RPF0425, Arrotondato)) Copia(r, RPI0426, REDSSNIMP_COMPL);
-        if (a.Voce(r, RPF0835, Arrotondato)) Copia(r, RPI0843, REDIMPCONTRLAV1);
-        sbControlloLimiteRP26(r + REDSSNIMP_COMPL, r + REDIMPCONTRLAV1, r, 1, 0);
+    if (r[RP26Cod6ProspettoDettaglio] == 'S' || r[RP26Cod13ProspettoDettaglio] == 'S') {
+        if (a.Voce(r, RP26Cod6ProspettoDettaglio, Arrotondato)) Copia(r, RP26Cod6ImportoDeducibile, RP26Cod6ContributiEntiCasseFine);
+        if (a.Voce(r, RP26Cod13ProspettoDettaglio, Arrotondato)) Copia(r, RP26Cod13ImportoDeducibile, RP26Cod13Importo);
+        sbControlloLimiteRP26(r + RP26Cod6ContributiEntiCasseFine, r + RP26Cod13Importo, r, 1, 0);
     }
     // 9-11. code 8 of RP26 is held at 70000 in the 740 only
-    a.Voce(r, RPF0440, Arrotondato);
-    if (a.Voce(r, RPF0719, NonArrotondato)) {
-        if (Modello740()) Trattieni(r, RPI0720, DecConst("70000"));
-        Euro(r, RPI0720);
+    a.Voce(r, RP26Cod7ProspettoDettaglio, Arrotondato);
+    if (a.Voce(r, RP26Cod8ProspettoDettaglio, NonArrotondato)) {
+        if (Modello740()) Trattieni(r, RP26Cod8Importo, DecConst("70000"));
+        Euro(r, RP26Cod8Importo);
     }
-    for (int p : {RPF0727, RPF0513}) a.Voce(r, p, Arrotondato);
+    for (int p : {RP26Cod9ProspettoDettaglio, RP83Cod12ProspettoDettaglio}) a.Voce(r, p, Arrotondato);
     // 12. rentals
     for (const auto& l : kLocazioni)
         if (r[l.flag] == 'S') sbTotalizzaLocazioni(r, l.lettera);
     // 13. agricultural rents
-    if (r[RPF0969] == 'S') {
+    if (r[RP73ProspettoTerreni] == 'S') {
         sbRicalcolaTotaleTipo(r, RP73, handle, Arrotondato);
         Trattieni(r, RP73, DecConst("6318"));
     }
@@ -228,21 +228,21 @@ void sbCalcolaOneriDeducibili(char* r, int handle, int flag) {
 
 void sbTotaleRP21(char* r) {
     if (!r) return;
-    if (r[RPF0424] == 'X')
-        Copia(r, RPI2032, RPI2213);
+    if (r[RP21ContributiQuadroLmCompresi] == 'X')
+        Copia(r, RPI2032, QuadroLmContributiPrevidenziali);
     else
         Azzera(r, RPI2032);
-    piu_dec(r + REDIMP_PREVASS, r + RPI2032, r + RPI2039);
+    piu_dec(r + RP21ContributiPrevidenzialiAssistenziali, r + RPI2032, r + RP21TotaleContributi);
 }
 
 void sbTotaleVeicoli(char* r, int handle) {
     if (!r) return;
-    const OneriDescrittoreProspetto d = Descrittore(RPF0057);
+    const OneriDescrittoreProspetto d = Descrittore(RP4ProspettoVeicoli);
     if (d.CampoCU1 >= 0) Azzera(RecOneriDaCU, d.CampoCU1);
     if (d.CampoCU2 >= 0) Azzera(RecOneriDaCU, d.CampoCU2);
-    Azzera(r, RPI0059);
-    Azzera(r, RPI0066);
-    r[RPF0058] = ' ';
+    Azzera(r, RP4Col1SpesaAcquistoVeicolo);
+    Azzera(r, RP4Col2UlterioriSpeseLimite);
+    r[RP4Rateizzazione] = ' ';
     const int detraibile = Modello730() ? veicoli::Detraibile : veicoli::Rata;
     char codice = ' ';
     int letti = 0;
@@ -252,15 +252,15 @@ void sbTotaleVeicoli(char* r, int handle) {
             codice = v[veicoli::CodiceRate];
         else if (v[veicoli::CodiceRate] != codice)
             codice = '5';
-        piu_dec(r + RPI0059, v + detraibile, r + RPI0059);
-        piu_dec(r + RPI0066, v + veicoli::EntroLimite, r + RPI0066);
+        piu_dec(r + RP4Col1SpesaAcquistoVeicolo, v + detraibile, r + RP4Col1SpesaAcquistoVeicolo);
+        piu_dec(r + RP4Col2UlterioriSpeseLimite, v + veicoli::EntroLimite, r + RP4Col2UlterioriSpeseLimite);
         if (d.CampoRiporto > 0 && d.CampoCU1 >= 0 && d.CampoSpuntaCU >= 0 && v[d.CampoSpuntaCU] == 'X')
             piu_dec(RecOneriDaCU + d.CampoCU1, v + d.CampoRiporto, RecOneriDaCU + d.CampoCU1);
         return true;
     });
-    Euro(r, RPI0059);
-    Euro(r, RPI0066);
-    if (letti > 0) r[RPF0058] = codice;
+    Euro(r, RP4Col1SpesaAcquistoVeicolo);
+    Euro(r, RP4Col2UlterioriSpeseLimite);
+    if (letti > 0) r[RP4Rateizzazione] = codice;
 }
 
 void sbTotaleCaniGuida(char* r, int handle) {
@@ -268,8 +268,8 @@ void sbTotaleCaniGuida(char* r, int handle) {
     const OneriDescrittoreProspetto d = Descrittore(73);
     if (d.CampoCU1 >= 0) Azzera(RecOneriDaCU, d.CampoCU1);
     if (d.CampoCU2 >= 0) Azzera(RecOneriDaCU, d.CampoCU2);
-    Azzera(r, RPI0075);
-    r[RPF0074] = ' ';
+    Azzera(r, RP5SpeseAcquistoCaniGuida);
+    r[RP5Rateizzazione] = ' ';
     if (!isam::Aperto(handle)) return;
     std::string cane = ChiaveTipo(r, 'T');
     const int lung = isam::LunghezzaRecord(handle);
@@ -296,9 +296,9 @@ void sbTotaleCaniGuida(char* r, int handle) {
             codice = x.codice;
             break;
         }
-    movebyte(r + RPI0075, c + importo, 7);
-    r[RPF0074] = codice;
-    Euro(r, RPI0075);
+    movebyte(r + RP5SpeseAcquistoCaniGuida, c + importo, 7);
+    r[RP5Rateizzazione] = codice;
+    Euro(r, RP5SpeseAcquistoCaniGuida);
     if (d.CampoRiporto > 0 && d.CampoCU1 >= 0 && d.CampoSpuntaCU >= 0 && c[d.CampoSpuntaCU] == 'X')
         piu_dec(RecOneriDaCU + d.CampoCU1, c + d.CampoRiporto, RecOneriDaCU + d.CampoCU1);
 }

@@ -179,10 +179,10 @@ int ControlloLeasing(char* r, int campo) {
 }
 
 // ---- RP4: vehicles for the disabled ------------------------------------------------------------
-constexpr int OffFlagRP4 = RPF0057;
-constexpr int OffOpzioneRP4 = RPF0058;  // the instalment option: blank, '1' to '4'
-constexpr int OffPrimoRP4 = RPI0059;
-constexpr int OffSecondoRP4 = RPI0066;
+constexpr int OffFlagRP4 = RP4ProspettoVeicoli;
+constexpr int OffOpzioneRP4 = RP4Rateizzazione;  // the instalment option: blank, '1' to '4'
+constexpr int OffPrimoRP4 = RP4Col1SpesaAcquistoVeicolo;
+constexpr int OffSecondoRP4 = RP4Col2UlterioriSpeseLimite;
 
 struct LimiteRP4 {
     const char* importo;
@@ -263,9 +263,9 @@ struct RateAnnoPrecedente {
     int cu;      // the CU amount
 };
 const RateAnnoPrecedente kRateAnniPrecedenti[] = {
-    {RPF0082, RPF0529, RPI0572, campi_cu::SpeseSanitarieRateAnno1},
-    {RPF0615, RPF0624, RPI0625, campi_cu::SpeseSanitarieRateAnno2},
-    {RPF0667, RPF0676, RPI0677, campi_cu::SpeseSanitarieRateAnno3},
+    {RP6Anno2020ProspettoRateizzazione, RP6Anno2020TotaleRiportatoCertificazioneUnica, RP6Anno2020TotaleSpeseSanitarieRateizzate, campi_cu::SpeseSanitarieRateAnno1},
+    {RP6Anno2019ProspettoRateizzazione, RP6Anno2019TotaleRiportatoCertificazioneUnica, RP6Anno2019TotaleSpeseSanitarieRateizzate, campi_cu::SpeseSanitarieRateAnno2},
+    {RP6Anno2021ProspettoRateizzazione, RP6Anno2021TotaleRiportatoCertificazioneUnica, RP6Anno2021TotaleSpeseSanitarieRateizzate, campi_cu::SpeseSanitarieRateAnno3},
 };
 
 // Code 11070: below the CU threshold the previous year's total may not be paid in instalments.
@@ -361,14 +361,14 @@ void ErogazioniReligiose(char* r, int occorrenza, int campo) {
 // ---- other reactions -------------------------------------------------------------------------
 // Code 11000: the flags of the previous-year medical instalments and the S/N flags of the rows.
 void Caso11000(char* r, int campo) {
-    if (campo == RPF0082 || campo == RPF0615 || campo == RPF0667) {
+    if (campo == RP6Anno2020ProspettoRateizzazione || campo == RP6Anno2019ProspettoRateizzazione || campo == RP6Anno2021ProspettoRateizzazione) {
         if (!Pieno(r, fnTotaleRateizzazione(campo))) {
             r[campo + 1] = ' ';
             Azzera(r, campo + 2);
         }
         return;
     }
-    if (campo == RPF1357 && Modello740()) {
+    if (campo == RP36ProspettoDettaglio && Modello740()) {
         sbRegolaDieciPerCento(r);
         sbCalcolaTotaleOneriDeducibili(r);
         return;
@@ -425,13 +425,13 @@ void CaniGuida(char* r, int campo) {
 
 // Code 11095: the donations of code 62, from 30 to 30000.
 void Caso11095(char* r) {
-    if (!Pieno(r, RPI0158)) return;
-    const bool basso = Sotto(r, RPI0158, "30");
-    const bool alto = Oltre(r, RPI0158, "30000");
+    if (!Pieno(r, RP8Cod62ErogazioniLiberaliFavorePartiti)) return;
+    const bool basso = Sotto(r, RP8Cod62ErogazioniLiberaliFavorePartiti, "30");
+    const bool alto = Oltre(r, RP8Cod62ErogazioniLiberaliFavorePartiti, "30000");
     if (basso || alto)
         Avviso(" L'importo del rigo  non  può essere \n inferiore a Euro 30, nè superiore a \n Euro 30.000.");
-    if (basso) Azzera(r, RPI0158);
-    if (alto) Poni(r, RPI0158, "30000");
+    if (basso) Azzera(r, RP8Cod62ErogazioniLiberaliFavorePartiti);
+    if (alto) Poni(r, RP8Cod62ErogazioniLiberaliFavorePartiti, "30000");
 }
 
 // Codes 11130 and 11630: the amount held within the current limit.
@@ -460,14 +460,14 @@ void Caso11390(char* r, int campo) {
 void Caso350(char* r, int campo) {
     if (!Pieno(r, campo)) return;
     char testo[120];
-    if (campo == RPI2004) {
+    if (campo == RP83Cod3Importo) {
         std::snprintf(testo, sizeof testo, "L'importo del rigo %s83 cod. 3 non può essere superiore a 100 euro",
                       build::PrefissoRigo);
-        LimiteConAvviso(r, RPI2004, "100", testo);
-    } else if (campo == RPI2011) {
+        LimiteConAvviso(r, RP83Cod3Importo, "100", testo);
+    } else if (campo == RP83Cod4Importo) {
         std::snprintf(testo, sizeof testo, "L'importo del rigo %s83 cod. 4 non può essere superiore a 400 euro",
                       build::PrefissoRigo);
-        LimiteConAvviso(r, RPI2011, "400", testo);
+        LimiteConAvviso(r, RP83Cod4Importo, "400", testo);
     }
 }
 
@@ -584,8 +584,8 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             break;
         case 10020:
             if (Modello740()) {
-                if (Pieno(r, RPI0720))
-                    LimiteConAvviso(r, RPI0720, "70000", "L'importo del rigo non può superare Euro 70.000");
+                if (Pieno(r, RP26Cod8Importo))
+                    LimiteConAvviso(r, RP26Cod8Importo, "70000", "L'importo del rigo non può superare Euro 70.000");
                 sbRicalcoloRNDaCampo(r, campo);
                 sbCalcolaTotaleOneriDeducibili(r);
             }
@@ -593,7 +593,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 10030: CodaB(r); break;
         case 10040:
             if (Modello740()) {
-                LimiteConAvviso(r, RPI0736, "2100", " L'importo del rigo Cod.15 non può superare Euro 2.100 ");
+                LimiteConAvviso(r, RP8Cod15SpeseAddettiAssistenzaPersonale, "2100", " L'importo del rigo Cod.15 non può superare Euro 2.100 ");
                 CodaC(r, campo);
             }
             break;
@@ -627,17 +627,17 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11055:
             if (Oltre(r, campo, "2582")) {
                 Avviso(" L'importo del rigo Cod.9 non può superare Euro 2.582 ");
-                Poni(r, RPI0108, "2582");
+                Poni(r, RP8Cod9InteressiMutuiContratti1997, "2582");
             }
-            RedArrotEuro(r + RPI0108, 7, 1);
+            RedArrotEuro(r + RP8Cod9InteressiMutuiContratti1997, 7, 1);
             CodaA(r);
             break;
         case 11065:
-            if (r[OffCalcolo] != 'S' && r[RPF0083] == ' ') Azzera(r, REDRATPREDICTOT);
+            if (r[OffCalcolo] != 'S' && r[RP6Anno2020NumeroRata] == ' ') Azzera(r, RP6Anno2020ImportoRata);
             CodaA(r);
             break;
         case 11066:
-            if (r[OffCalcolo] != 'S' && r[RPF0668] == ' ') Azzera(r, REDIMPRATDIC03);
+            if (r[OffCalcolo] != 'S' && r[RP6Anno2021NumeroRata] == ' ') Azzera(r, RP6Anno2021ImportoRata);
             CodaA(r);
             break;
         case 11070: return Caso11070(r, campo);
@@ -645,22 +645,22 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11085: case 11100: CodaA(r); break;
         case 11095: Caso11095(r); CodaA(r); break;
         case 11105:
-            if (Modello740() && campo != REDCODFISCONIUG) sbCalcolaTotaleOneriDeducibili(r);
+            if (Modello740() && campo != RP22Col1CodiceFiscaleConiuge) sbCalcolaTotaleOneriDeducibili(r);
             break;
         case 11110:
             if (Modello740()) sbRicalcoloRNDaCampo(r, campo);
             break;
-        case 11120: sbControlloLimiteRP26(r + REDSSNIMP_COMPL, r + REDIMPCONTRLAV1, r, 1, 0); CodaB(r); break;
+        case 11120: sbControlloLimiteRP26(r + RP26Cod6ContributiEntiCasseFine, r + RP26Cod13Importo, r, 1, 0); CodaB(r); break;
         case 11125: LimitiRP4(r, caso, campo); CodaA(r); break;
         case 11130:
-            LimiteCorrenteConAvviso(r, RPI0307, 1, "L'ammontare massimo deducibile è di Euro %s");
+            LimiteCorrenteConAvviso(r, RP24ErogazioniLiberaliFavoreIstituzioni, 1, "L'ammontare massimo deducibile è di Euro %s");
             CodaB(r);
             break;
         case 11135: case 11140: case 11145: fnRateizzazioneSpeseSanitarie(r, 0); break;
         case 11160: case 11490: CodaC(r, campo); break;
         case 11170: CodaB(r); break;
         case 11180:
-            if (r[OffCalcolo] != 'S' && r[RPF0616] == ' ') Azzera(r, REDIMPRATDIC01);
+            if (r[OffCalcolo] != 'S' && r[RP6Anno2019NumeroRata] == ' ') Azzera(r, RP6Anno2019ImportoRata);
             CodaA(r);
             break;
         case 11205: return RiportoCU(r, campo);
@@ -678,20 +678,20 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             sbRigoCaniGuida(r, campo);
             break;
         case 11620:
-            if (campo == RPF0074 && !TraLettere(r[RPF0074], " 1234")) r[RPF0074] = ' ';
+            if (campo == RP5Rateizzazione && !TraLettere(r[RP5Rateizzazione], " 1234")) r[RP5Rateizzazione] = ' ';
             break;
         case 11630:
             if (Pieno(r, campo))
-                LimiteCorrenteConAvviso(r, RPI0245, 3,
+                LimiteCorrenteConAvviso(r, RP8Cod29SpeseVeterinarie, 3,
                                         "L'importo del rigo non può superare Euro %s \ncomprensivo della franchigia di Euro 129.");
             CodaA(r);
             break;
         case 11640:
-            LimiteConAvviso(r, RPI0174, "1500", " L'importo del rigo non può essere \n superiore a Euro 1.500. ");
+            LimiteConAvviso(r, RP8Cod21ErogazioniLiberaliAssociazioniSportive, "1500", " L'importo del rigo non può essere \n superiore a Euro 1.500. ");
             CodaA(r);
             break;
         case 11650:
-            LimiteConAvviso(r, RPI0299, "1549",
+            LimiteConAvviso(r, RP23ContributiAddettiServiziDomestici, "1549",
                             " L'importo dei contributi deducibili non può essere \n superiore a euro 1.549 (all'unità di "
                             "euro).\n");
             CodaB(r);

@@ -106,9 +106,9 @@ bool ColonneEdilizia(const char* record, int basi[NumeroClassi], int detrazioni[
     int primi[3];
     int dopo;
     if (lettera == 'M') {
-        const int p[3] = {RPI1068, RPI1082, RPI1096};
+        const int p[3] = {SezIIIRate60, SezIIIRate50, SezIIIRate65};
         std::memcpy(primi, p, sizeof p);
-        dopo = RPI1773;
+        dopo = SezIIIRate70;
     } else if (lettera == 'N') {
         const int p[3] = {edilizia::RPEI0314, edilizia::RPEI0328, edilizia::RPEI0342};
         std::memcpy(primi, p, sizeof p);

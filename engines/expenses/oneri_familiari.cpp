@@ -32,7 +32,7 @@ namespace {
 // ---- RP26 codes 6 and 13 -----------------------------------------------------------------------------
 constexpr int Codice6Digitato = 433, Codice6Deducibile = 426;
 constexpr int Codice13Digitato = 836, Codice13Deducibile = 843;
-constexpr int ImportoCU441 = quadri::rp::RPI2114;
+constexpr int ImportoCU441 = quadri::rp::CertificazioneUnicaImportoPunto;
 constexpr const char* LimiteRP26 = "3615.20";
 
 struct Etichette {

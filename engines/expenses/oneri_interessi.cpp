@@ -41,11 +41,11 @@ struct Voce {
     int importo;     // amount of the row in the main record
     int codiceOnere; // expense code of the yearly limit
 };
-constexpr Voce kRigo7Col1 = {'3', RPF0091, RPI0092, 80};
-constexpr Voce kRigo7Col2 = {'5', RPF0346, RPI0347, 871};
-constexpr Voce kCodice8 = {'4', RPF0099, RPI0100, 94};
-constexpr Voce kCodice10 = {'7', RPF0115, RPI0116, 122};
-constexpr Voce kCodice46 = {'6', RPF1373, RPI1374, 843};
+constexpr Voce kRigo7Col1 = {'3', RP7Col1ProspettoMutui, RP7Col1Interessi, 80};
+constexpr Voce kRigo7Col2 = {'5', RP7Col2ProspettoMutui, RP7Col2Interessi, 871};
+constexpr Voce kCodice8 = {'4', RP8Cod8ProspettoMutui, RP8Cod8InteressiMutuiIpotecariAcquisto, 94};
+constexpr Voce kCodice10 = {'7', RP8Cod10ProspettoMutui, RP8Cod10InteressiMutuiIpotecariCostruzione, 122};
+constexpr Voce kCodice46 = {'6', RP8Cod46ProspettoMutui, RP8Cod46Interessi, 843};
 
 // The kind's amount: with the row's flag 'S' the prospect total held at the yearly limit, else
 // the amount typed in the main record. `tipo` is the total type of the prospect scan.

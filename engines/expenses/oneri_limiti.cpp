@@ -22,51 +22,51 @@ using namespace quadri::rp;
 
 // One entry an expense row with a yearly limit; the entry number is in the comment.
 const OneriLimiteCodice g_TabellaLimiti[NumeroLimitiCodice] = {
-    {.Lettera = 'v', .Posizione = RPF1347, .CampoImporto = RPI1350, .CampoAventiDiritto = RPN1348,
+    {.Lettera = 'v', .Posizione = RP8Cod12ProspettoAlunno, .CampoImporto = RP8Cod12SpeseIstruzioneDiverseQuelle, .CampoAventiDiritto = RP8Cod12NumeroAventiDiritto,
      .CodiceOnere = 136, .Natura = NaturaDetrazione, .Descrizione = "istruzione"},  // 0
-    {.Lettera = 'r', .Posizione = FlagSport, .CampoImporto = ImportoSport, .CampoAventiDiritto = RPN0763,
+    {.Lettera = 'r', .Posizione = FlagSport, .CampoImporto = ImportoSport, .CampoAventiDiritto = RP8Cod16NumeroAventiDiritto,
      .CodiceOnere = 178, .Natura = NaturaDetrazione, .Descrizione = "attività sportive"},  // 1
-    {.Lettera = 'P', .Posizione = RPF0181, .CampoImporto = RPI0182, .CodiceOnere = 248, .Natura = NaturaDetrazione,
+    {.Lettera = 'P', .Posizione = RP8Cod22ProspettoDettaglio, .CampoImporto = RP8Cod22ContributiAssociativiSocietaMutuo, .CodiceOnere = 248, .Natura = NaturaDetrazione,
      .ControlloF10 = 1},  // 2
-    {.Lettera = 'A', .TipoRigo = 26, .Posizione = RPF1707, .CampoImporto = RPI1708, .CodiceOnere = 304,
+    {.Lettera = 'A', .TipoRigo = 26, .Posizione = RP8Cod36ProspettoDettaglio, .CampoImporto = RP8Cod36PremiAssicurazioniVitaContro, .CodiceOnere = 304,
      .Natura = NaturaDetrazione, .Azione = azione_limite::Codici36_38_39},  // 3
-    {.Lettera = 'A', .TipoRigo = 27, .Posizione = RPF1722, .CampoImporto = RPI1723, .CodiceOnere = 668,
+    {.Lettera = 'A', .TipoRigo = 27, .Posizione = RP8Cod38ProspettoDettaglio, .CampoImporto = RP8Cod38PremiAssicurazioniTutelaPersone, .CodiceOnere = 668,
      .Natura = NaturaDetrazione, .Azione = azione_limite::Codici36_38_39},  // 4
-    {.Lettera = 'A', .TipoRigo = 28, .Posizione = RPF1737, .CampoImporto = RPI1738, .CodiceOnere = 318,
+    {.Lettera = 'A', .TipoRigo = 28, .Posizione = RP8Cod39ProspettoDettaglio, .CampoImporto = RP8Cod39PremiAssicurazioniRischioNon, .CodiceOnere = 318,
      .Natura = NaturaDetrazione, .Azione = azione_limite::Codici36_38_39},  // 5
-    {.Lettera = 'A', .TipoRigo = 29, .Posizione = RPF0189, .CampoImporto = RPI1445, .CampoLimitato = RPI0190,
+    {.Lettera = 'A', .TipoRigo = 29, .Posizione = RP8Cod40ProspettoDettaglio, .CampoImporto = RP8Cod40SpeseAbbonamentiServiziTrasporto, .CampoLimitato = RP8Cod40SpeseLimite,
      .CodiceOnere = 696, .Natura = NaturaDetrazione,
      .Descrizione = "l'acquisto degli abbonamenti ai servizi di trasporto pubblico", .ControlloF10 = 1},  // 6
-    {.Lettera = 'A', .TipoRigo = 30, .Posizione = RPF1271, .CampoImporto = RPI1272, .CodiceOnere = 710,
+    {.Lettera = 'A', .TipoRigo = 30, .Posizione = RP8Cod43ProspettoDettaglio, .CampoImporto = RP8Cod43PremiAssicurazioniControRischio, .CodiceOnere = 710,
      .Natura = NaturaDetrazione},  // 7
-    {.Lettera = 'A', .TipoRigo = 31, .Posizione = RPF1323, .CampoImporto = RPI1324, .CodiceOnere = 724,
+    {.Lettera = 'A', .TipoRigo = 31, .Posizione = RP8Cod44ProspettoDettaglio, .CampoImporto = RP8Cod44SpeseMinoriMaggiorenniDsa, .CodiceOnere = 724,
      .Natura = NaturaDetrazione},  // 8
-    {.Lettera = 'B', .Posizione = RPF1305, .CampoImporto = REDIMPCONS_AFAM, .CampoAventiDiritto = RPN1306,
+    {.Lettera = 'B', .Posizione = RP8Cod45ProspettoRagazzo, .CampoImporto = RP8Cod45SpeseIscrizioneConservatoriMusica, .CampoAventiDiritto = RP8Cod45NumeroAventiDiritto,
      .CodiceOnere = 822, .Natura = NaturaDetrazione,
      .Descrizione = "iscrizione annuale o abbonamenti a conservatori di musica o agli AFAM"},  // 9
-    {.Lettera = 'A', .TipoRigo = 35, .Posizione = RPF1331, .CampoImporto = RPI1332, .CodiceOnere = 738,
+    {.Lettera = 'A', .TipoRigo = 35, .Posizione = RP8Cod71ProspettoDettaglio, .CampoImporto = RP8Cod71ErogazioniLiberaliFavoreOnlus, .CodiceOnere = 738,
      .Natura = NaturaDetrazione, .ControlloF10 = 1},  // 10
-    {.Lettera = 'A', .TipoRigo = 36, .Posizione = RPF1339, .CampoImporto = RPI1340, .CodiceOnere = 745,
+    {.Lettera = 'A', .TipoRigo = 36, .Posizione = RP8Cod76ProspettoDettaglio, .CampoImporto = RP8Cod76ErogazioniLiberaliFavoreOnlus, .CodiceOnere = 745,
      .Natura = NaturaDetrazione, .ControlloF10 = 1},  // 11
-    {.Lettera = 'A', .TipoRigo = 41, .Posizione = RPF0819, .CampoImporto = RPI0820, .CodiceOnere = 437,
+    {.Lettera = 'A', .TipoRigo = 41, .Posizione = RP26Cod12ProspettoDettaglio, .CampoImporto = RP26Cod12Importo, .CodiceOnere = 437,
      .Natura = NaturaDeduzione, .Azione = build::AzioneVoceCampo820},  // 12
-    {.Lettera = 'A', .TipoRigo = 42, .Posizione = RPF0835, .CampoImporto = REDIMPCONTRLAV1, .CodiceOnere = 444,
+    {.Lettera = 'A', .TipoRigo = 42, .Posizione = RP26Cod13ProspettoDettaglio, .CampoImporto = RP26Cod13Importo, .CodiceOnere = 444,
      .Natura = NaturaDeduzione, .Azione = azione_limite::RP26},  // 13
-    {.Lettera = 'A', .TipoRigo = 44, .Posizione = RPF1357, .CampoImporto = TettoDieciPerCento,
+    {.Lettera = 'A', .TipoRigo = 44, .Posizione = RP36ProspettoDettaglio, .CampoImporto = TettoDieciPerCento,
      .Natura = NaturaDeduzione, .Azione = azione_limite::DieciPerCento, .ControlloF10 = 1},  // 14
-    {.Lettera = 'A', .TipoRigo = 46, .Posizione = RPF1423, .CampoImporto = RPI1424, .CodiceOnere = 857,
+    {.Lettera = 'A', .TipoRigo = 46, .Posizione = RP8Cod47ProspettoDettaglio, .CampoImporto = RP8Cod47Interessi, .CodiceOnere = 857,
      .Natura = NaturaDetrazione, .Azione = azione_limite::Principale},  // 15
-    {.Lettera = 'A', .TipoRigo = 47, .Posizione = RPF1365, .CampoImporto = RPI1366, .CodiceOnere = 759,
+    {.Lettera = 'A', .TipoRigo = 47, .Posizione = RP8Cod81ProspettoDettaglio, .CampoImporto = RP8Cod81PremiAssicurazioniControEventi, .CodiceOnere = 759,
      .Natura = NaturaDetrazione, .ControlloF10 = 1},  // 16
-    {.Lettera = '3', .Posizione = RPF0091, .CampoImporto = RPI0092, .CodiceOnere = 80, .Natura = NaturaDetrazione,
+    {.Lettera = '3', .Posizione = RP7Col1ProspettoMutui, .CampoImporto = RP7Col1Interessi, .CodiceOnere = 80, .Natura = NaturaDetrazione,
      .Azione = azione_limite::LimiteEComuni},  // 17
-    {.Lettera = '5', .Posizione = RPF0346, .CampoImporto = RPI0347, .CodiceOnere = 871, .Natura = NaturaDetrazione,
+    {.Lettera = '5', .Posizione = RP7Col2ProspettoMutui, .CampoImporto = RP7Col2Interessi, .CodiceOnere = 871, .Natura = NaturaDetrazione,
      .Azione = azione_limite::LimiteEComuni},  // 18
-    {.Lettera = '4', .Posizione = RPF0099, .CampoImporto = RPI0100, .CodiceOnere = 94, .Natura = NaturaDetrazione,
+    {.Lettera = '4', .Posizione = RP8Cod8ProspettoMutui, .CampoImporto = RP8Cod8InteressiMutuiIpotecariAcquisto, .CodiceOnere = 94, .Natura = NaturaDetrazione,
      .Azione = azione_limite::LimiteEComuni},  // 19
-    {.Lettera = '7', .Posizione = RPF0115, .CampoImporto = RPI0116, .CodiceOnere = 122, .Natura = NaturaDetrazione,
+    {.Lettera = '7', .Posizione = RP8Cod10ProspettoMutui, .CampoImporto = RP8Cod10InteressiMutuiIpotecariCostruzione, .CodiceOnere = 122, .Natura = NaturaDetrazione,
      .Azione = azione_limite::LimiteEComuni},  // 20
-    {.Lettera = '6', .Posizione = RPF1373, .CampoImporto = RPI1374, .CodiceOnere = 843, .Natura = NaturaDetrazione,
+    {.Lettera = '6', .Posizione = RP8Cod46ProspettoMutui, .CampoImporto = RP8Cod46Interessi, .CodiceOnere = 843, .Natura = NaturaDetrazione,
      .Azione = azione_limite::LimiteEComuni},  // 21
 };
 
@@ -84,8 +84,8 @@ constexpr int VoceAbbonamenti = 6;
 constexpr int CodiceVeterinarie = 276;  // the limit of the current-limit selector, choice 3
 
 // The public-transport passes: the amount paid, the bonus received, the amount held within the limit.
-constexpr int OffAbbonamenti = RPI1445;
-constexpr int OffBonusTrasporti = RPI1452;
+constexpr int OffAbbonamenti = RP8Cod40SpeseAbbonamentiServiziTrasporto;
+constexpr int OffBonusTrasporti = RP8Cod40BonusTrasportiRicevuto;
 constexpr const char* LimiteBonusTrasporti = "720";  // 60 euros a month
 
 // The limit of the entry through the limits table: 2 when read.
@@ -214,7 +214,7 @@ int sbDopoCaseLimite(char* record, int campo, int avvisa) {
             if (!build::Modello730 && i == VoceCodice39) sbRicalcoloRNDaCampo(record, campo);
             break;
         case azione_limite::RP26:
-            sbControlloLimiteRP26(record + quadri::rp::REDSSNIMP_COMPL, record + quadri::rp::REDIMPCONTRLAV1, record, 1, 0);
+            sbControlloLimiteRP26(record + quadri::rp::RP26Cod6ContributiEntiCasseFine, record + quadri::rp::RP26Cod13Importo, record, 1, 0);
             break;
         case azione_limite::DieciPerCento:
             // The limit of the amount at 920 is ten per cent of the total income: the 730 build

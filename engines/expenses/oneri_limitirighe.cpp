@@ -62,11 +62,11 @@ void Resto(const char* limite, const char* gia, char* resto) {
 }
 
 // ---- small follow-ups --------------------------------------------------------------------------------
-constexpr int OffTerreni = quadri::rp::RPI0124;
-constexpr int OffTerreniLimitati = quadri::rp::RPI1243;
-constexpr int OffPartecipazioni = quadri::rp::RPI1424;
-constexpr int OffPartecipazioniLimitate = quadri::rp::RPI1431;
-constexpr int OffRiportoTerreni = quadri::rp::RPI2185;
+constexpr int OffTerreni = quadri::rp::RP8Cod11InteressiPrestitiMutuiAgrari;
+constexpr int OffTerreniLimitati = quadri::rp::RP8Cod11InteressiLimiteRedditiTerreni;
+constexpr int OffPartecipazioni = quadri::rp::RP8Cod47Interessi;
+constexpr int OffPartecipazioniLimitate = quadri::rp::RP8Cod47InteressiLimiteRedditiTerreni;
+constexpr int OffRiportoTerreni = quadri::rp::RedditiTerreniPartecipazione;
 constexpr int OffRiportoPartecipazioni = quadri::rp::RPI2192;
 constexpr int OffTerreniRiportati = quadri::rp::RPI2199;
 
@@ -200,13 +200,13 @@ void sbLimitiRecordPrincipale(char* r) {
 
 void sbCopiaImporto978(char* r) {
     if (!r || r[OffCalcolo] == 'S') return;
-    Copia(r, quadri::rp::RPI0789, quadri::rp::SocietaPartecipataImporto);
+    Copia(r, quadri::rp::InvestimentiStartUpImporto, quadri::rp::SocietaPartecipataImporto);
     sbCalcolaOneriDeducibili(r, HandleQuadro(), 0);
 }
 
 void sbTotaliDettaglio(char* r) {
     using namespace quadri::rp;
-    if (r) piu_dec(r + REDSOMMERESANNO, r + RPI1264, r + RPI1686);
+    if (r) piu_dec(r + RP33Col1SommeRestituiteAnno, r + RP33Col2ResiduoPrecedenteDichiarazione, r + RP33Totale);
 }
 
 void sbRicopiaCUInteressi(char* p) {

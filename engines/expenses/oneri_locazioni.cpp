@@ -91,10 +91,10 @@ struct Inquilino {
     int quota;   // share in the main record
 };
 constexpr Inquilino kInquilini[] = {
-    {'x', quadri::rp::RPN0851, quadri::rp::RPI0853},
-    {'g', quadri::rp::RPN0493, quadri::rp::RPI0495},
-    {'y', quadri::rp::RPN0861, quadri::rp::RPI0863},
-    {'h', quadri::rp::RPN0503, quadri::rp::RPI0505},
+    {'x', quadri::rp::GiorniInquilini, quadri::rp::RP71Cod1Percentuale},
+    {'g', quadri::rp::GiorniCanoneConvenzionale, quadri::rp::RP71Cod2Percentuale},
+    {'y', quadri::rp::GiorniGiovaniInquilini, quadri::rp::RP71Cod4Percentuale},
+    {'h', quadri::rp::GiorniTrasferimentoLavoro, quadri::rp::RP72Percentuale},
 };
 const Inquilino* InquilinoDi(char lettera) {
     for (const auto& i : kInquilini)
@@ -104,7 +104,7 @@ const Inquilino* InquilinoDi(char lettera) {
 constexpr int OffGiorniRigo = quadri::rp::locazioni::RED_GIORNI;
 constexpr int OffQuotaRigo = quadri::rp::locazioni::RPLI0024;
 constexpr int OffCanoneRigo = quadri::rp::locazioni::RPLI0167;
-constexpr int CanoniGiovani = quadri::rp::RPI1438;
+constexpr int CanoniGiovani = quadri::rp::CanoneGiovaniInquilini;
 
 // ---- agricultural rents -----------------------------------------------------------------------------
 constexpr int OffEttari = quadri::rp::locazioni::Ettari;

@@ -22,21 +22,21 @@ using namespace quadri::rp;
 
 namespace {
 
-constexpr int RiportoTerreni = RPI2185;
+constexpr int RiportoTerreni = RedditiTerreniPartecipazione;
 constexpr int RiportoSocieta = RPI2192;
 
 // The carried pension section.
 constexpr int StatoSezione = RPN2048;      // 0 none, 1 one fund type, 2 several
 constexpr int TipoFondo = RPF2050;
-constexpr int Escluso = RPF0870;            // 'X': the carry is off for the record
+constexpr int Escluso = RiportoPrevidenzaComplementareEscluso;            // 'X': the carry is off for the record
 struct CopiaFondo {
     int origine;  // amount of the employment-income record
     int destinazione;
 };
 namespace rc = quadri::rc;
-constexpr CopiaFondo kFondo[] = {{rc::RCIMP0482, RPI2051}, {rc::RCIMP0489, RPI2058}, {rc::RCIMP0517, RPI2086},
-                                 {rc::RCIMP0496, RPI2065}, {rc::RCIMP0503, RPI2072}, {rc::RCIMP0545, RPI2079},
-                                 {rc::RCIMP0510, RPI2093}};
+constexpr CopiaFondo kFondo[] = {{rc::ContributiDedottiSostituto, RPI2051}, {rc::ContributiNonDedottiSostituto, RPI2058}, {rc::ContributiFondiSquilibrio, RPI2086},
+                                 {rc::UlterioriContributiDedotti, RPI2065}, {rc::UlterioriContributiNonDedotti, RPI2072}, {rc::ContributiFamiliariCarico, RPI2079},
+                                 {rc::UlterioriContributiVersati, RPI2093}};
 constexpr int OffTipoFondoRC = rc::TipoFondo;
 
 // Work amount (11 bytes, 18 digits) into a 7-byte field of 12 digits.
@@ -143,34 +143,34 @@ void sbDistribuisciPrevidenzaComplementare(char* r) {
     const bool ulteriori = Pieno(r, RPI2093);
     switch (r[TipoFondo]) {
         case '1':
-            Copia(r, RPI0368, RPI2051);
-            if (ulteriori) Meno(r, RPI0368, RPI2065);
-            Euro(r, RPI0368);
+            Copia(r, RP27Col1DedottiSostituto, RPI2051);
+            if (ulteriori) Meno(r, RP27Col1DedottiSostituto, RPI2065);
+            Euro(r, RP27Col1DedottiSostituto);
             if (Modello730()) {
-                Copia(r, RPI0375, RPI2058);
-                if (ulteriori) Meno(r, RPI0375, RPI2072);
-                Euro(r, RPI0375);
+                Copia(r, RP27Col2NonDedottiSostituto, RPI2058);
+                if (ulteriori) Meno(r, RP27Col2NonDedottiSostituto, RPI2072);
+                Euro(r, RP27Col2NonDedottiSostituto);
             }
             break;
         case '2':
-            Copia(r, RPI0396, RPI2051);
-            Euro(r, RPI0396);
-            Copia(r, RPI0403, RPI2058);
-            Euro(r, RPI0403);
+            Copia(r, RP29Col1DedottiSostituto, RPI2051);
+            Euro(r, RP29Col1DedottiSostituto);
+            Copia(r, RP29Col2NonDedottiSostituto, RPI2058);
+            Euro(r, RP29Col2NonDedottiSostituto);
             break;
         case '3':
-            piu_dec(r + RPI2086, r + RPI2051, r + RPI0382);
-            Euro(r, RPI0382);
-            Copia(r, RPI0389, RPI2058);
-            Euro(r, RPI0389);
+            piu_dec(r + RPI2086, r + RPI2051, r + RP28Col1DedottiSostituto);
+            Euro(r, RP28Col1DedottiSostituto);
+            Copia(r, RP28Col2NonDedottiSostituto, RPI2058);
+            Euro(r, RP28Col2NonDedottiSostituto);
             break;
         default: break;
     }
     if (ulteriori) {
-        Copia(r, RPI0410, RPI2065);
-        Euro(r, RPI0410);
-        Copia(r, RPI0417, RPI2072);
-        Euro(r, RPI0417);
+        Copia(r, RP30Col1DedottiSostituto, RPI2065);
+        Euro(r, RP30Col1DedottiSostituto);
+        Copia(r, RP30Col2NonDedottiSostituto, RPI2072);
+        Euro(r, RP30Col2NonDedottiSostituto);
     }
 }
 
@@ -184,21 +184,21 @@ int fnCampoPrevidenzaDisabilitato(char* r, int campo) {
     if (r[Escluso] != 'X') {
         switch (r[TipoFondo]) {
             case '1':
-                if (chiuso({RPI0368}) || (Modello730() && chiuso({RPI0375}))) return -1;
+                if (chiuso({RP27Col1DedottiSostituto}) || (Modello730() && chiuso({RP27Col2NonDedottiSostituto}))) return -1;
                 break;
             case '2':
-                if (chiuso({RPI0396, RPI0403})) return -1;
+                if (chiuso({RP29Col1DedottiSostituto, RP29Col2NonDedottiSostituto})) return -1;
                 break;
             case '3':
-                if (chiuso({RPI0382, RPI0389})) return -1;
+                if (chiuso({RP28Col1DedottiSostituto, RP28Col2NonDedottiSostituto})) return -1;
                 break;
             default: break;
         }
-        if (Pieno(r, RPI2093) && chiuso({RPI0410, RPI0417})) return -1;
+        if (Pieno(r, RPI2093) && chiuso({RP30Col1DedottiSostituto, RP30Col2NonDedottiSostituto})) return -1;
     }
     // The amounts the total-income library computes while the calculation is automatic: a rule of
     // the 740 build, which has that library; the 730 build has no such rule.
-    if (!build::Modello730 && r[OffCalcolo] != 'S' && chiuso({RPI0934, RPI0941, RPI0948, RPI0955})) return -1;
+    if (!build::Modello730 && r[OffCalcolo] != 'S' && chiuso({RP27Deducibili, RP28Deducibili, RP29Deducibili, RP30Deducibili})) return -1;
     return 0;
 }
 

@@ -57,8 +57,8 @@ constexpr Gruppo kCane{cani::RPCI0101, Nessuno, cani::RPCC0172, cani::RPCC0118, 
 constexpr Gruppo kAbitazione{abitazioni::REDSPESAB_LOCAZ, abitazioni::RPJI0174, abitazioni::RPJC0085,
                              abitazioni::RPJC0031, abitazioni::RPJD0081};
 constexpr Gruppo kLocazione{Nessuno, Nessuno, locazioni::RPLC0085, locazioni::RPLC0031, locazioni::RPLD0081};
-constexpr Gruppo kLeasing{leasing::RPXI0167, Nessuno, leasing::RPXC0085, leasing::RPXC0031, leasing::RPXD0081};
-constexpr Gruppo kLeasingUlteriore{leasing::RPXI0174, Nessuno, leasing::RPXC1965, leasing::RPXC1911,
+constexpr Gruppo kLeasing{leasing::LeasingRigaColonna1, Nessuno, leasing::RPXC0085, leasing::RPXC0031, leasing::RPXD0081};
+constexpr Gruppo kLeasingUlteriore{leasing::LeasingRigaColonna2, Nessuno, leasing::RPXC1965, leasing::RPXC1911,
                                    leasing::RPXD1961};
 
 // The groups of the record by kind; true when one lacks its document data.

@@ -17,237 +17,237 @@ using namespace quadri::rp;
 // One entry a prospect kind, in the order the hooks and the CU carry walk them; the entry number
 // is in the comment.
 const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
-    {.Lettera = 'A', .TipoRigo = 2, .MultiRiga = 1, .Posizione = RPF0041, .CampoImporto = RP1Col1SpesePatologieEsenti,
+    {.Lettera = 'A', .TipoRigo = 2, .MultiRiga = 1, .Posizione = RP1Col1ProspettoDettaglio, .CampoImporto = RP1Col1SpesePatologieEsenti,
      .CampoCU1 = campi_cu::CUI1126, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 0
-    {.Lettera = 'A', .TipoRigo = 5, .MultiRiga = 1, .Posizione = RPF0025, .CampoImporto = RP1Col2SpeseSanitarie,
+    {.Lettera = 'A', .TipoRigo = 5, .MultiRiga = 1, .Posizione = RP1Col2ProspettoDettaglio, .CampoImporto = RP1Col2SpeseSanitarie,
      .CampoCU1 = campi_cu::CUI1119, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 1
-    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RPF0033,
+    {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RP2ProspettoDettaglio,
      .CampoImporto = RP2SpeseFamiliariPatologieEsenti,
      .CampoCU1 = campi_cu::CUI1133, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 2
-    {.Lettera = 'A', .TipoRigo = 3, .MultiRiga = 1, .Posizione = RPF0049, .CampoImporto = RP3SpeseDisabili,
+    {.Lettera = 'A', .TipoRigo = 3, .MultiRiga = 1, .Posizione = RP3ProspettoDettaglio, .CampoImporto = RP3SpeseDisabili,
      .CampoCU1 = campi_cu::CUI1140, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 3
-    {.Lettera = 'Q', .Posizione = RPF0057, .CampoImporto = RPI0059, .CampoImporto2 = RPI0066,
+    {.Lettera = 'Q', .Posizione = RP4ProspettoVeicoli, .CampoImporto = RP4Col1SpesaAcquistoVeicolo, .CampoImporto2 = RP4Col2UlterioriSpeseLimite,
      .CampoCU1 = campi_cu::CUI1147, .CampoSpuntaCU = veicoli::SegnoRate, .CampoDestinazione = veicoli::Spesa,
      .CampoRiporto = veicoli::Spesa},  // 4
-    {.Lettera = 'T', .TipoRigo = 1, .Posizione = RPF0073, .CampoImporto = RPI0075,
+    {.Lettera = 'T', .TipoRigo = 1, .Posizione = RP5ProspettoCaniGuida, .CampoImporto = RP5SpeseAcquistoCaniGuida,
      .CampoCU1 = campi_cu::CaniGuida, .CampoSpuntaCU = cani::RPCF0071, .CampoDestinazione = cani::RPCI0101,
      .CampoRiporto = cani::RPCI0101},  // 5
-    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_2", .Posizione = RPF0667, .CampoImporto = REDIMPRATDIC03,
-     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno3, .CampoSpuntaCU = RPF0676, .CampoDestinazione = RPI0677,
-     .CampoRiporto = RPI0677},  // 6
-    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_3", .Posizione = RPF0082, .CampoImporto = REDRATPREDICTOT,
-     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno1, .CampoSpuntaCU = RPF0529, .CampoDestinazione = RPI0572,
-     .CampoRiporto = RPI0572},  // 7
-    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_4", .Posizione = RPF0615, .CampoImporto = REDIMPRATDIC01,
-     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno2, .CampoSpuntaCU = RPF0624, .CampoDestinazione = RPI0625,
-     .CampoRiporto = RPI0625},  // 8
-    {.Lettera = '3', .Posizione = RPF0091, .CampoImporto = RPI0092, .CampoCU1 = campi_cu::CUI1168,
+    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_2", .Posizione = RP6Anno2021ProspettoRateizzazione, .CampoImporto = RP6Anno2021ImportoRata,
+     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno3, .CampoSpuntaCU = RP6Anno2021TotaleRiportatoCertificazioneUnica, .CampoDestinazione = RP6Anno2021TotaleSpeseSanitarieRateizzate,
+     .CampoRiporto = RP6Anno2021TotaleSpeseSanitarieRateizzate},  // 6
+    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_3", .Posizione = RP6Anno2020ProspettoRateizzazione, .CampoImporto = RP6Anno2020ImportoRata,
+     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno1, .CampoSpuntaCU = RP6Anno2020TotaleRiportatoCertificazioneUnica, .CampoDestinazione = RP6Anno2020TotaleSpeseSanitarieRateizzate,
+     .CampoRiporto = RP6Anno2020TotaleSpeseSanitarieRateizzate},  // 7
+    {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_4", .Posizione = RP6Anno2019ProspettoRateizzazione, .CampoImporto = RP6Anno2019ImportoRata,
+     .CampoCU1 = campi_cu::SpeseSanitarieRateAnno2, .CampoSpuntaCU = RP6Anno2019TotaleRiportatoCertificazioneUnica, .CampoDestinazione = RP6Anno2019TotaleSpeseSanitarieRateizzate,
+     .CampoRiporto = RP6Anno2019TotaleSpeseSanitarieRateizzate},  // 8
+    {.Lettera = '3', .Posizione = RP7Col1ProspettoMutui, .CampoImporto = RP7Col1Interessi, .CampoCU1 = campi_cu::CUI1168,
      .CampoSpuntaCU = mutui::RPMF0022, .CampoDestinazione = mutui::InteressiPagati,
      .CampoRiporto = mutui::InteressiPagati},  // 9
-    {.Lettera = '5', .Codice = "  48", .Posizione = RPF0346, .CampoImporto = RPI0347,
+    {.Lettera = '5', .Codice = "  48", .Posizione = RP7Col2ProspettoMutui, .CampoImporto = RP7Col2Interessi,
      .CampoCU1 = campi_cu::CUI1619, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 10
-    {.Lettera = '4', .Codice = "   8", .Posizione = RPF0099, .CampoImporto = RPI0100,
+    {.Lettera = '4', .Codice = "   8", .Posizione = RP8Cod8ProspettoMutui, .CampoImporto = RP8Cod8InteressiMutuiIpotecariAcquisto,
      .CampoCU1 = campi_cu::CUI1175, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 11
-    {.Lettera = 'C', .Codice = "   9", .Posizione = RPF0107, .CampoImporto = RPI0108,
+    {.Lettera = 'C', .Codice = "   9", .Posizione = RP8Cod9ProspettoMutui, .CampoImporto = RP8Cod9InteressiMutuiContratti1997,
      .CampoCU1 = campi_cu::CUI1182, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 12
-    {.Lettera = '7', .Codice = "  10", .Posizione = RPF0115, .CampoImporto = RPI0116,
+    {.Lettera = '7', .Codice = "  10", .Posizione = RP8Cod10ProspettoMutui, .CampoImporto = RP8Cod10InteressiMutuiIpotecariCostruzione,
      .CampoCU1 = campi_cu::CUI1189, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 13
-    {.Lettera = '6', .Codice = "  46", .Posizione = RPF1373, .CampoImporto = RPI1374,
+    {.Lettera = '6', .Codice = "  46", .Posizione = RP8Cod46ProspettoMutui, .CampoImporto = RP8Cod46Interessi,
      .CampoCU1 = campi_cu::CUI1068, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 14
-    {.Lettera = 'A', .TipoRigo = 9, .MultiRiga = 1, .Codice = "  11", .Posizione = RPF0123,
-     .CampoImporto = RPI0124, .CampoCU1 = campi_cu::CUI1196, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 9, .MultiRiga = 1, .Codice = "  11", .Posizione = RP8Cod11ProspettoDettaglio,
+     .CampoImporto = RP8Cod11InteressiPrestitiMutuiAgrari, .CampoCU1 = campi_cu::CUI1196, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoRiporto = multiriga::RRIMPORTO},  // 15
-    {.Lettera = 'A', .TipoRigo = 46, .MultiRiga = 1, .Codice = "  47", .Posizione = RPF1423,
-     .CampoImporto = RPI1424, .CampoCU1 = campi_cu::CUI1612, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 46, .MultiRiga = 1, .Codice = "  47", .Posizione = RP8Cod47ProspettoDettaglio,
+     .CampoImporto = RP8Cod47Interessi, .CampoCU1 = campi_cu::CUI1612, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoRiporto = multiriga::RRIMPORTO},  // 16
-    {.Lettera = 'v', .MultiRiga = 1, .Codice = "  12", .Posizione = RPF1347, .CampoImporto = RPI1350,
+    {.Lettera = 'v', .MultiRiga = 1, .Codice = "  12", .Posizione = RP8Cod12ProspettoAlunno, .CampoImporto = RP8Cod12SpeseIstruzioneDiverseQuelle,
      .CampoCU1 = campi_cu::CUI1490, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 17
-    {.Lettera = 'A', .TipoRigo = 10, .MultiRiga = 1, .Codice = "  13", .Posizione = RPF0139,
-     .CampoImporto = RPI0140, .CampoCU1 = campi_cu::CUI1210, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 10, .MultiRiga = 1, .Codice = "  13", .Posizione = RP8Cod13ProspettoDettaglio,
+     .CampoImporto = RP8Cod13SpeseIstruzioneUniversitaria, .CampoCU1 = campi_cu::CUI1210, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 18
     {.Lettera = '8', .MultiRiga = 1, .Codice = "  14", .Posizione = FlagFunebri, .CampoImporto = ImportoFunebri,
      .CampoCU1 = campi_cu::CUI1217, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 19
-    {.Lettera = 'A', .TipoRigo = 11, .MultiRiga = 1, .Codice = "  15", .Posizione = RPF0735,
-     .CampoImporto = RPI0736, .CampoCU1 = campi_cu::CUI1343, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 11, .MultiRiga = 1, .Codice = "  15", .Posizione = RP8Cod15ProspettoDettaglio,
+     .CampoImporto = RP8Cod15SpeseAddettiAssistenzaPersonale, .CampoCU1 = campi_cu::CUI1343, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 20
     {.Lettera = 'r', .MultiRiga = 1, .Codice = "  16", .Posizione = FlagSport, .CampoImporto = ImportoSport,
      .CampoCU1 = campi_cu::CUI1357, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 21
-    {.Lettera = 'A', .TipoRigo = 12, .MultiRiga = 1, .Codice = "  17", .Posizione = RPF0772,
-     .CampoImporto = RPI0773, .CampoCU1 = campi_cu::CUI1364, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 12, .MultiRiga = 1, .Codice = "  17", .Posizione = RP8Cod17ProspettoDettaglio,
+     .CampoImporto = RP8Cod17SpeseIntermediazioneImmobiliare, .CampoCU1 = campi_cu::CUI1364, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 22
-    {.Lettera = 'p', .MultiRiga = 1, .Codice = "  18", .Posizione = RPF0780, .CampoImporto = RPI0781,
+    {.Lettera = 'p', .MultiRiga = 1, .Codice = "  18", .Posizione = RP8Cod18ProspettoDettaglio, .CampoImporto = RP8Cod18SpeseCanoniLocazioneSostenute,
      .CampoCU1 = campi_cu::CUI1371, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 23
-    {.Lettera = 'A', .TipoRigo = 13, .MultiRiga = 1, .Codice = "  20", .Posizione = RPF0811,
-     .CampoImporto = RPI0812, .CampoCU1 = campi_cu::CUI1385, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 13, .MultiRiga = 1, .Codice = "  20", .Posizione = RP8Cod20ProspettoDettaglio,
+     .CampoImporto = RP8Cod20ErogazioniLiberaliFavorePopolazioni, .CampoCU1 = campi_cu::CUI1385, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 24
-    {.Lettera = 'A', .TipoRigo = 14, .MultiRiga = 1, .Codice = "  21", .Posizione = RPF0173,
-     .CampoImporto = RPI0174, .CampoCU1 = campi_cu::CUI1238, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 14, .MultiRiga = 1, .Codice = "  21", .Posizione = RP8Cod21ProspettoDettaglio,
+     .CampoImporto = RP8Cod21ErogazioniLiberaliAssociazioniSportive, .CampoCU1 = campi_cu::CUI1238, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 25
-    {.Lettera = 'A', .TipoRigo = 15, .MultiRiga = 1, .Codice = "  22", .Posizione = RPF0181,
-     .CampoImporto = RPI0182, .CampoCU1 = campi_cu::CUI1532, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 15, .MultiRiga = 1, .Codice = "  22", .Posizione = RP8Cod22ProspettoDettaglio,
+     .CampoImporto = RP8Cod22ContributiAssociativiSocietaMutuo, .CampoCU1 = campi_cu::CUI1532, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 26
-    {.Lettera = 'A', .TipoRigo = 16, .MultiRiga = 1, .Codice = "  24", .Posizione = RPF0197,
-     .CampoImporto = RPI0198, .CampoCU1 = campi_cu::CUI1259, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 16, .MultiRiga = 1, .Codice = "  24", .Posizione = RP8Cod24ProspettoDettaglio,
+     .CampoImporto = RP8Cod24ErogazioniLiberaliSocietaCultura, .CampoCU1 = campi_cu::CUI1259, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 27
-    {.Lettera = 'A', .TipoRigo = 17, .MultiRiga = 1, .Codice = "  25", .Posizione = RPF0205,
-     .CampoImporto = RPI0206, .CampoCU1 = campi_cu::CUI1266, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 17, .MultiRiga = 1, .Codice = "  25", .Posizione = RP8Cod25ProspettoBeni,
+     .CampoImporto = RP8Cod25SpeseRelativeBeniSoggetti, .CampoCU1 = campi_cu::CUI1266, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 28
-    {.Lettera = 'A', .TipoRigo = 18, .MultiRiga = 1, .Codice = "  26", .Posizione = RPF0213,
-     .CampoImporto = RPI0214, .CampoCU1 = campi_cu::CUI1273, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 18, .MultiRiga = 1, .Codice = "  26", .Posizione = RP8Cod26ProspettoDettaglio,
+     .CampoImporto = RP8Cod26ErogazioniLiberaliAttivitaCulturali, .CampoCU1 = campi_cu::CUI1273, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 29
-    {.Lettera = 'A', .TipoRigo = 19, .MultiRiga = 1, .Codice = "  27", .Posizione = RPF0221,
-     .CampoImporto = RPI0222, .CampoCU1 = campi_cu::CUI1280, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 19, .MultiRiga = 1, .Codice = "  27", .Posizione = RP8Cod27ProspettoDettaglio,
+     .CampoImporto = RP8Cod27ErogazioniLiberaliFavoreEnti, .CampoCU1 = campi_cu::CUI1280, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 30
-    {.Lettera = 'A', .TipoRigo = 20, .MultiRiga = 1, .Codice = "  28", .Posizione = RPF0229,
-     .CampoImporto = RPI0230, .CampoImporto2 = RPI0237, .SottoCodice2 = 'X', .CampoCU1 = campi_cu::CUI1287,
+    {.Lettera = 'A', .TipoRigo = 20, .MultiRiga = 1, .Codice = "  28", .Posizione = RP8Cod28ProspettoDettaglio,
+     .CampoImporto = RP8Cod28ErogazioniLiberaliFavoreFondazioni, .CampoImporto2 = RP8Cod28ErogazioniLiberaliFondazioniSeconda, .SottoCodice2 = 'X', .CampoCU1 = campi_cu::CUI1287,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 31
-    {.Lettera = 'A', .TipoRigo = 21, .MultiRiga = 1, .Codice = "  29", .Posizione = RPF0244,
-     .CampoImporto = RPI0245, .CampoCU1 = campi_cu::CUI1161, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 21, .MultiRiga = 1, .Codice = "  29", .Posizione = RP8Cod29ProspettoDettaglio,
+     .CampoImporto = RP8Cod29SpeseVeterinarie, .CampoCU1 = campi_cu::CUI1161, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 32
-    {.Lettera = 'A', .TipoRigo = 22, .MultiRiga = 1, .Codice = "  30", .Posizione = RPF0252,
-     .CampoImporto = RPI0253, .CampoCU1 = campi_cu::CUI1322, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 22, .MultiRiga = 1, .Codice = "  30", .Posizione = RP8Cod30ProspettoDettaglio,
+     .CampoImporto = RP8Cod30SpeseServiziInterpretariatoSoggetti, .CampoCU1 = campi_cu::CUI1322, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 33
-    {.Lettera = 'A', .TipoRigo = 23, .MultiRiga = 1, .Codice = "  31", .Posizione = RPF0753,
-     .CampoImporto = RPI0754, .CampoCU1 = campi_cu::CUI1378, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 23, .MultiRiga = 1, .Codice = "  31", .Posizione = RP8Cod31ProspettoDettaglio,
+     .CampoImporto = RP8Cod31ErogazioniLiberaliFavoreIstituti, .CampoCU1 = campi_cu::CUI1378, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 34
-    {.Lettera = 'A', .TipoRigo = 24, .MultiRiga = 1, .Codice = "  32", .Posizione = RPF0827,
-     .CampoImporto = RPI0828, .CampoCU1 = campi_cu::CUI1462, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 24, .MultiRiga = 1, .Codice = "  32", .Posizione = RP8Cod32ProspettoDettaglio,
+     .CampoImporto = RP8Cod32ContributiRiscattoCorsoLaurea, .CampoCU1 = campi_cu::CUI1462, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 35
     {.Lettera = 'e', .MultiRiga = 1, .Codice = "  33", .Posizione = FlagAsili, .CampoImporto = ImportoAsili,
      .CampoCU1 = campi_cu::CUI1413, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 36
-    {.Lettera = 'A', .TipoRigo = 25, .MultiRiga = 1, .Codice = "  35", .Posizione = RPF0803,
-     .CampoImporto = RPI0804, .CampoCU1 = campi_cu::CUI1392, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 25, .MultiRiga = 1, .Codice = "  35", .Posizione = RP8Cod35ProspettoDettaglio,
+     .CampoImporto = RP8Cod35ErogazioniLiberaliFondoAmmortamento, .CampoCU1 = campi_cu::CUI1392, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 37
-    {.Lettera = 'A', .TipoRigo = 26, .MultiRiga = 1, .Codice = "  36", .Posizione = RPF1707,
-     .CampoImporto = RPI1708, .CampoImporto2 = RPI1715, .CampoCU1 = campi_cu::CUI1203,
+    {.Lettera = 'A', .TipoRigo = 26, .MultiRiga = 1, .Codice = "  36", .Posizione = RP8Cod36ProspettoDettaglio,
+     .CampoImporto = RP8Cod36PremiAssicurazioniVitaContro, .CampoImporto2 = RP8Cod36PremiLimite, .CampoCU1 = campi_cu::CUI1203,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 38
-    {.Lettera = 'A', .TipoRigo = 27, .MultiRiga = 1, .Codice = "  38", .Posizione = RPF1722,
-     .CampoImporto = RPI1723, .CampoImporto2 = RPI1730, .CampoCU1 = campi_cu::CUI1497,
+    {.Lettera = 'A', .TipoRigo = 27, .MultiRiga = 1, .Codice = "  38", .Posizione = RP8Cod38ProspettoDettaglio,
+     .CampoImporto = RP8Cod38PremiAssicurazioniTutelaPersone, .CampoImporto2 = RP8Cod38PremiLimite, .CampoCU1 = campi_cu::CUI1497,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 39
-    {.Lettera = 'A', .TipoRigo = 28, .MultiRiga = 1, .Codice = "  39", .Posizione = RPF1737,
-     .CampoImporto = RPI1738, .CampoImporto2 = RPI1745, .CampoCU1 = campi_cu::CUI1406,
+    {.Lettera = 'A', .TipoRigo = 28, .MultiRiga = 1, .Codice = "  39", .Posizione = RP8Cod39ProspettoDettaglio,
+     .CampoImporto = RP8Cod39PremiAssicurazioniRischioNon, .CampoImporto2 = RP8Cod39PremiLimite, .CampoCU1 = campi_cu::CUI1406,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 40
-    {.Lettera = 'A', .TipoRigo = 29, .MultiRiga = 1, .Codice = "  40", .Posizione = RPF0189,
-     .CampoImporto = RPI1445, .CampoImporto2 = RPI0190, .CampoCU1 = campi_cu::CUI1245,
+    {.Lettera = 'A', .TipoRigo = 29, .MultiRiga = 1, .Codice = "  40", .Posizione = RP8Cod40ProspettoDettaglio,
+     .CampoImporto = RP8Cod40SpeseAbbonamentiServiziTrasporto, .CampoImporto2 = RP8Cod40SpeseLimite, .CampoCU1 = campi_cu::CUI1245,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 41
-    {.Lettera = 'A', .TipoRigo = 30, .MultiRiga = 1, .Codice = "  43", .Posizione = RPF1271,
-     .CampoImporto = RPI1272, .CampoCU1 = campi_cu::CUI1252, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 30, .MultiRiga = 1, .Codice = "  43", .Posizione = RP8Cod43ProspettoDettaglio,
+     .CampoImporto = RP8Cod43PremiAssicurazioniControRischio, .CampoCU1 = campi_cu::CUI1252, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 42
-    {.Lettera = 'A', .TipoRigo = 31, .MultiRiga = 1, .Codice = "  44", .Posizione = RPF1323,
-     .CampoImporto = RPI1324, .CampoCU1 = campi_cu::CUI1399, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 31, .MultiRiga = 1, .Codice = "  44", .Posizione = RP8Cod44ProspettoDettaglio,
+     .CampoImporto = RP8Cod44SpeseMinoriMaggiorenniDsa, .CampoCU1 = campi_cu::CUI1399, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 43
-    {.Lettera = 'B', .MultiRiga = 1, .Codice = "  45", .Posizione = RPF1305, .CampoImporto = REDIMPCONS_AFAM,
+    {.Lettera = 'B', .MultiRiga = 1, .Codice = "  45", .Posizione = RP8Cod45ProspettoRagazzo, .CampoImporto = RP8Cod45SpeseIscrizioneConservatoriMusica,
      .CampoCU1 = campi_cu::CUI1511, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 44
-    {.Lettera = 'A', .TipoRigo = 32, .MultiRiga = 1, .Codice = "  99", .Posizione = RPF0260,
-     .CampoImporto = RPI0261, .CampoCU1 = campi_cu::CUI1294, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 32, .MultiRiga = 1, .Codice = "  99", .Posizione = RP8Cod99ProspettoDettaglio,
+     .CampoImporto = RP8Cod99AltreSpeseDetraibili, .CampoCU1 = campi_cu::CUI1294, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 45
-    {.Lettera = 'A', .TipoRigo = 33, .MultiRiga = 1, .Codice = "  61", .Posizione = RPF0165,
-     .CampoImporto = RPI0166, .CampoCU1 = campi_cu::CUI1231, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 33, .MultiRiga = 1, .Codice = "  61", .Posizione = RP8Cod61ProspettoDettaglio,
+     .CampoImporto = RP8Cod61ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::CUI1231, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 46
-    {.Lettera = 'A', .TipoRigo = 34, .MultiRiga = 1, .Codice = "  62", .Posizione = RPF0157,
-     .CampoImporto = RPI0158, .CampoCU1 = campi_cu::CUI1224, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 34, .MultiRiga = 1, .Codice = "  62", .Posizione = RP8Cod62ProspettoDettaglio,
+     .CampoImporto = RP8Cod62ErogazioniLiberaliFavorePartiti, .CampoCU1 = campi_cu::CUI1224, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 47
-    {.Lettera = 'A', .TipoRigo = 35, .MultiRiga = 1, .Codice = "  71", .Posizione = RPF1331,
-     .CampoImporto = RPI1332, .CampoCU1 = campi_cu::CUI1504, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 35, .MultiRiga = 1, .Codice = "  71", .Posizione = RP8Cod71ProspettoDettaglio,
+     .CampoImporto = RP8Cod71ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::CUI1504, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 48
-    {.Lettera = 'A', .TipoRigo = 36, .MultiRiga = 1, .Codice = "  76", .Posizione = RPF1339,
-     .CampoImporto = RPI1340, .CampoCU1 = campi_cu::CUI1518, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 36, .MultiRiga = 1, .Codice = "  76", .Posizione = RP8Cod76ProspettoDettaglio,
+     .CampoImporto = RP8Cod76ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::CUI1518, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 49
-    {.Lettera = 'A', .TipoRigo = 47, .MultiRiga = 1, .Codice = "  81", .Posizione = RPF1365,
-     .CampoImporto = RPI1366, .CampoCU1 = campi_cu::CUI1525, .CampoSpuntaCU = multiriga::RRDACU,
+    {.Lettera = 'A', .TipoRigo = 47, .MultiRiga = 1, .Codice = "  81", .Posizione = RP8Cod81ProspettoDettaglio,
+     .CampoImporto = RP8Cod81PremiAssicurazioniControEventi, .CampoCU1 = campi_cu::CUI1525, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 50
     {.Lettera = '[', .Posizione = Leasing, .CampoImporto = LeasingTotale3, .CampoImporto2 = LeasingTotale4,
      .CampoRiporto = -1},  // 51
-    {.Lettera = 'A', .TipoRigo = 4, .MultiRiga = 1, .Posizione = RPF0290, .CampoImporto = REDIMP_PREVASS},  // 52
-    {.Lettera = 'L', .MultiRiga = 1, .Posizione = RPF0322, .CampoImporto = RPI0323,
-     .CampoImporto3 = REDCODFISCONIUG, .CampoRiporto = -1},  // 53
-    {.Lettera = 'A', .TipoRigo = 6, .MultiRiga = 1, .Posizione = RPF0298, .CampoImporto = RPI0299},  // 54
-    {.Lettera = 'A', .TipoRigo = 7, .MultiRiga = 1, .Posizione = RPF0306, .CampoImporto = RPI0307},  // 55
-    {.Lettera = 'A', .TipoRigo = 8, .MultiRiga = 1, .Posizione = RPF0314, .CampoImporto = RPI0315,
+    {.Lettera = 'A', .TipoRigo = 4, .MultiRiga = 1, .Posizione = RP21ProspettoDettaglio, .CampoImporto = RP21ContributiPrevidenzialiAssistenziali},  // 52
+    {.Lettera = 'L', .MultiRiga = 1, .Posizione = RP22ProspettoConiugi, .CampoImporto = RP22Col2Importo,
+     .CampoImporto3 = RP22Col1CodiceFiscaleConiuge, .CampoRiporto = -1},  // 53
+    {.Lettera = 'A', .TipoRigo = 6, .MultiRiga = 1, .Posizione = RP23ProspettoDettaglio, .CampoImporto = RP23ContributiAddettiServiziDomestici},  // 54
+    {.Lettera = 'A', .TipoRigo = 7, .MultiRiga = 1, .Posizione = RP24ProspettoIstituzioni, .CampoImporto = RP24ErogazioniLiberaliFavoreIstituzioni},  // 55
+    {.Lettera = 'A', .TipoRigo = 8, .MultiRiga = 1, .Posizione = RP25ProspettoDettaglio, .CampoImporto = RP25SpeseMedicheAssistenzaSpecifica,
      .CampoRiporto = -1},  // 56
-    {.Lettera = 'A', .TipoRigo = 37, .MultiRiga = 1, .Codice = " Co6", .Posizione = RPF0425,
-     .CampoImporto = REDSSNIMP_COMPL, .CampoImporto2 = RPI0426},  // 57
-    {.Lettera = 'A', .TipoRigo = 38, .MultiRiga = 1, .Codice = " Co7", .Posizione = RPF0440,
-     .CampoImporto = RPI0441},  // 58
-    {.Lettera = 'A', .TipoRigo = 39, .MultiRiga = 1, .Codice = " Co8", .Posizione = RPF0719,
-     .CampoImporto = RPI0720},  // 59
-    {.Lettera = 'A', .TipoRigo = 40, .MultiRiga = 1, .Codice = " Co9", .Posizione = RPF0727,
-     .CampoImporto = RPI0728},  // 60
-    {.Lettera = 'A', .TipoRigo = 41, .MultiRiga = 1, .Codice = "Co12", .Posizione = RPF0819,
-     .CampoImporto = RPI0820},  // 61
-    {.Lettera = 'A', .TipoRigo = 42, .MultiRiga = 1, .Codice = "Co13", .Posizione = RPF0835,
-     .CampoImporto = REDIMPCONTRLAV1, .CampoImporto2 = RPI0843},  // 62
-    {.Lettera = 'A', .TipoRigo = 43, .MultiRiga = 1, .Codice = "Co21", .Posizione = RPF0448,
-     .CampoImporto = RPI0449},  // 63
+    {.Lettera = 'A', .TipoRigo = 37, .MultiRiga = 1, .Codice = " Co6", .Posizione = RP26Cod6ProspettoDettaglio,
+     .CampoImporto = RP26Cod6ContributiEntiCasseFine, .CampoImporto2 = RP26Cod6ImportoDeducibile},  // 57
+    {.Lettera = 'A', .TipoRigo = 38, .MultiRiga = 1, .Codice = " Co7", .Posizione = RP26Cod7ProspettoDettaglio,
+     .CampoImporto = RP26Cod7ErogazioniLiberaliDeducibili},  // 58
+    {.Lettera = 'A', .TipoRigo = 39, .MultiRiga = 1, .Codice = " Co8", .Posizione = RP26Cod8ProspettoDettaglio,
+     .CampoImporto = RP26Cod8Importo},  // 59
+    {.Lettera = 'A', .TipoRigo = 40, .MultiRiga = 1, .Codice = " Co9", .Posizione = RP26Cod9ProspettoDettaglio,
+     .CampoImporto = RP26Cod9Importo},  // 60
+    {.Lettera = 'A', .TipoRigo = 41, .MultiRiga = 1, .Codice = "Co12", .Posizione = RP26Cod12ProspettoDettaglio,
+     .CampoImporto = RP26Cod12Importo},  // 61
+    {.Lettera = 'A', .TipoRigo = 42, .MultiRiga = 1, .Codice = "Co13", .Posizione = RP26Cod13ProspettoDettaglio,
+     .CampoImporto = RP26Cod13Importo, .CampoImporto2 = RP26Cod13ImportoDeducibile},  // 62
+    {.Lettera = 'A', .TipoRigo = 43, .MultiRiga = 1, .Codice = "Co21", .Posizione = RP26Cod21ProspettoDettaglio,
+     .CampoImporto = RP26Cod21AltriOneriDeducibili},  // 63
     {.Lettera = 'j', .Posizione = AbitazioniLocate, .CampoImporto = AbitazioniTotale},  // 64
-    {.Lettera = 'n', .MultiRiga = 1, .Posizione = RPF0977, .CampoImporto = RPI0789, .CampoRiporto = -1},  // 65
-    {.Lettera = 'A', .TipoRigo = 44, .MultiRiga = 1, .Posizione = RPF1357, .CampoImporto = TettoDieciPerCento},  // 66
-    {.Lettera = 'N', .Codice = "ED_1", .Posizione = RPF1053},  // 67
+    {.Lettera = 'n', .MultiRiga = 1, .Posizione = InvestimentiStartUpProspetto, .CampoImporto = InvestimentiStartUpImporto, .CampoRiporto = -1},  // 65
+    {.Lettera = 'A', .TipoRigo = 44, .MultiRiga = 1, .Posizione = RP36ProspettoDettaglio, .CampoImporto = TettoDieciPerCento},  // 66
+    {.Lettera = 'N', .Codice = "ED_1", .Posizione = SezIIIProspettoInterventi},  // 67
     {.Lettera = 's', .Codice = "ED_2", .Posizione = PosizioneImmobili},  // 68
     {.Lettera = 't', .Codice = "ED_3", .Posizione = PosizioneConduttore},  // 69
     {.Lettera = '%', .Codice = "ED_7", .Posizione = PosizioneRP56},  // 70
     {.Lettera = 'w', .MultiRiga = 1, .Codice = "ED_4", .Posizione = PosizioneMobiliRP57,
-     .CampoImporto = RPI1110, .CampoImporto2 = RPI1117},  // 71
+     .CampoImporto = RP57SpesaAmmessa, .CampoImporto2 = RP57RataAnnuale},  // 71
     {.Lettera = '*', .MultiRiga = 1, .Codice = "ED_5", .Posizione = PosizioneMobiliRP58,
-     .CampoImporto = RPI1054, .CampoImporto2 = RPI1061},  // 72
+     .CampoImporto = RP58SpesaAmmessa, .CampoImporto2 = RP58RataAnnuale},  // 72
     {.Lettera = '?', .MultiRiga = 1, .Codice = "ED_6", .Posizione = PosizioneMobiliRP59,
-     .CampoImporto = RPI1693, .CampoImporto2 = RPI1700},  // 73
-    {.Lettera = 'k', .Posizione = RPF0463, .CampoImporto = RPI0464, .CampoImporto2 = RPI0478},  // 74
-    {.Lettera = 'x', .Codice = "Cod1", .Posizione = REDCHKLOCAZ3},  // 75
-    {.Lettera = 'g', .Codice = "Cod2", .Posizione = REDCHKLOCAZ1},  // 76
-    {.Lettera = 'y', .Codice = "Cod4", .Posizione = REDCHKLOCAZ4},  // 77
-    {.Lettera = 'h', .Posizione = REDCHKLOCAZ2},  // 78
+     .CampoImporto = RP59SpesaAmmessa, .CampoImporto2 = RP59RataAnnuale},  // 73
+    {.Lettera = 'k', .Posizione = SezIVProspettoInterventi, .CampoImporto = SezIVRate55, .CampoImporto2 = SezIVRate65},  // 74
+    {.Lettera = 'x', .Codice = "Cod1", .Posizione = RP71Cod1ProspettoContratti},  // 75
+    {.Lettera = 'g', .Codice = "Cod2", .Posizione = RP71Cod2ProspettoContratti},  // 76
+    {.Lettera = 'y', .Codice = "Cod4", .Posizione = RP71Cod4ProspettoContratti},  // 77
+    {.Lettera = 'h', .Posizione = RP72ProspettoContratti},  // 78
     {.Lettera = '<', .MultiRiga = 1, .Posizione = StartUp, .CampoImporto = StartUpTotale, .CampoRiporto = -1},  // 79
-    {.Lettera = 'W', .Posizione = RPF0969, .CampoImporto = RP73},  // 80
-    {.Lettera = 'A', .TipoRigo = 45, .MultiRiga = 1, .Posizione = RPF0513, .CampoImporto = RPI0514,
-     .CampoImporto2 = RPI0521, .SottoCodice1 = '1', .SottoCodice2 = '2', .CampoCU1 = campi_cu::CUI1308,
+    {.Lettera = 'W', .Posizione = RP73ProspettoTerreni, .CampoImporto = RP73},  // 80
+    {.Lettera = 'A', .TipoRigo = 45, .MultiRiga = 1, .Posizione = RP83Cod12ProspettoDettaglio, .CampoImporto = RP83Cod1DetrazioneBorsaStudio,
+     .CampoImporto2 = RP83Cod2ErogazioniLiberaliOspedaleGalliera, .SottoCodice1 = '1', .SottoCodice2 = '2', .CampoCU1 = campi_cu::CUI1308,
      .CampoCU2 = campi_cu::CUI1329, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 81

@@ -67,9 +67,9 @@ struct AnnoPrecedente {
     int anniPrima;   // Y - anniPrima is the year of the expenses
 };
 constexpr AnnoPrecedente kAnni[] = {
-    {RPF0667, RPI0677, {RPI0691, RPI0698, RPI0705}, RPI0712, RPI0684, REDIMPRATDIC03, RPF0668, RPF0676, '2', 1},
-    {RPF0082, RPI0572, {RPI0579, RPI0586, RPI0593}, RPI0600, RPI0607, REDRATPREDICTOT, RPF0083, RPF0529, '3', 2},
-    {RPF0615, RPI0625, {RPI0639, RPI0646, RPI0653}, RPI0660, RPI0632, REDIMPRATDIC01, RPF0616, RPF0624, '4', 3},
+    {RP6Anno2021ProspettoRateizzazione, RP6Anno2021TotaleSpeseSanitarieRateizzate, {RPI0691, RPI0698, RPI0705}, RPI0712, RPI0684, RP6Anno2021ImportoRata, RP6Anno2021NumeroRata, RP6Anno2021TotaleRiportatoCertificazioneUnica, '2', 1},
+    {RP6Anno2020ProspettoRateizzazione, RP6Anno2020TotaleSpeseSanitarieRateizzate, {RPI0579, RPI0586, RPI0593}, RPI0600, RPI0607, RP6Anno2020ImportoRata, RP6Anno2020NumeroRata, RP6Anno2020TotaleRiportatoCertificazioneUnica, '3', 2},
+    {RP6Anno2019ProspettoRateizzazione, RP6Anno2019TotaleSpeseSanitarieRateizzate, {RPI0639, RPI0646, RPI0653}, RPI0660, RPI0632, RP6Anno2019ImportoRata, RP6Anno2019NumeroRata, RP6Anno2019TotaleRiportatoCertificazioneUnica, '4', 3},
 };
 const AnnoPrecedente* AnnoPerTotale(int totale) {
     for (const auto& a : kAnni)
@@ -139,12 +139,12 @@ int PassaggioAnnoPrecedente(char* r, const AnnoPrecedente& a) {
 // Step 4: the item's fields of the main record.
 void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
     switch (d.Lettera) {
-        case '3': Azzera(r, p + 1); r[RPF0761] = 'S'; break;
-        case '5': Azzera(r, p + 1); r[RPF0788] = 'S'; break;
+        case '3': Azzera(r, p + 1); r[RP7Col1RiportoInteressiProspetti] = 'S'; break;
+        case '5': Azzera(r, p + 1); r[RP7Col2RiportoInteressiProspetti] = 'S'; break;
         case '8': case 'B': case 'e': case 'g': case 'h': case 'p': case 'r': case 'v': case 'x': case 'y':
             stint(0, r + p + 1);
             Azzera(r, p + 3);
-            if (d.Lettera == 'y') Azzera(r, RPI1438);
+            if (d.Lettera == 'y') Azzera(r, CanoneGiovaniInquilini);
             break;
         case '<':
             cfinit(r, StartUpCodiceFiscale, 16, 0);
@@ -166,19 +166,19 @@ void AzzeraCampiVoce(char* r, const OneriDescrittoreProspetto& d, int p) {
             for (int o : {AbitazioniColonna1, AbitazioniColonna2, AbitazioniTotale}) Azzera(r, o);
             break;
         case 'k':
-            for (int o : {RPI1899, RPI1906, RPI0464, RPI0471, RPI0478, RPI0485, RPI1871, RPI1878, RPI1885, RPI1892})
+            for (int o : {SezIVRate50, SezIVDetrazione50, SezIVRate55, SezIVDetrazione55, SezIVRate65, SezIVDetrazione65, SezIVRate70, SezIVDetrazione70, SezIVRate75, SezIVDetrazione75})
                 Azzera(r, o);
-            for (int i = 0; i < 7; ++i) Azzera(r, RPI1927 + 7 * i);
-            Azzera(r, RPI1976);
+            for (int i = 0; i < 7; ++i) Azzera(r, SezIVRate80 + 7 * i);
+            Azzera(r, SezIVDetrazione110);
             break;
         case 'n': cfinit(r, SocietaPartecipataCodiceFiscale, 16, 0); Azzera(r, SocietaPartecipataImporto); break;
         default:
             if (d.Lettera == 'A' && d.TipoRigo == 3) {
-                r[RPF0049] = ' ';
+                r[RP3ProspettoDettaglio] = ' ';
                 Azzera(r, RP3SpeseDisabili);
             } else if (d.Lettera == 'A' && d.TipoRigo == 4) {
-                Azzera(r, REDIMP_PREVASS);
-                Azzera(r, RPI2039);
+                Azzera(r, RP21ContributiPrevidenzialiAssistenziali);
+                Azzera(r, RP21TotaleContributi);
             } else {
                 if (d.CampoImporto >= 0) Azzera(r, d.CampoImporto);
                 if (d.CampoImporto2 >= 0) Azzera(r, d.CampoImporto2);
@@ -324,9 +324,9 @@ int fnRateizzazioneAnniPrecedenti(char* r, int totale) {
 int sbProspRateizzazioneW32(char* r, int modo) {
     switch (modo) {
         case 0: case 4: return Modello730() || Modello740() ? 1 : 0;
-        case 1: return fnRateizzazioneAnniPrecedenti(r, RPI0677);
-        case 2: return fnRateizzazioneAnniPrecedenti(r, RPI0572);
-        case 3: return fnRateizzazioneAnniPrecedenti(r, RPI0625);
+        case 1: return fnRateizzazioneAnniPrecedenti(r, RP6Anno2021TotaleSpeseSanitarieRateizzate);
+        case 2: return fnRateizzazioneAnniPrecedenti(r, RP6Anno2020TotaleSpeseSanitarieRateizzate);
+        case 3: return fnRateizzazioneAnniPrecedenti(r, RP6Anno2019TotaleSpeseSanitarieRateizzate);
         default: return modo;
     }
 }
@@ -352,8 +352,8 @@ int fnPassaggioAnaliticoNormaleW32(char* r, int p, int chiedi) {
             // The related kinds of a building-works item go with it even when it had no row left.
             if (d.Lettera == 'N') {
                 sbAzzeraColonneEdilizia(r);
-                for (int o : {RPI1054, RPI1061, RPI1693, RPI1700}) Azzera(r, o);
-                r[RPF1043] = ' ';
+                for (int o : {RP58SpesaAmmessa, RP58RataAnnuale, RP59SpesaAmmessa, RP59RataAnnuale}) Azzera(r, o);
+                r[RP58GiovaniCoppie] = ' ';
                 for (int k = 2411; k <= 2416; ++k) fnPassaggioAnaliticoNormaleW32(r, k, 0);
             }
         }

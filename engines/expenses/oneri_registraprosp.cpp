@@ -34,9 +34,9 @@ const int kTipiRedditoDetrazioni[] = {11, 16, 19, 20, 41};
 const int kTipiRedditoDeduzioni[] = {38, 39, 45};
 
 // Main-record bytes the save and delete keep.
-constexpr int OffRiportoRP7Col1 = quadri::rp::RPF0761;  // kind '3': carry to RP7 column 1
-constexpr int OffRiportoRP7Col2 = quadri::rp::RPF0788;  // kind '5': carry to RP7 column 2
-constexpr int OffGiovaniCoppie = quadri::rp::RPF1043;
+constexpr int OffRiportoRP7Col1 = quadri::rp::RP7Col1RiportoInteressiProspetti;  // kind '3': carry to RP7 column 1
+constexpr int OffRiportoRP7Col2 = quadri::rp::RP7Col2RiportoInteressiProspetti;  // kind '5': carry to RP7 column 2
+constexpr int OffGiovaniCoppie = quadri::rp::RP58GiovaniCoppie;
 constexpr int OffGiovaniCoppieProspetto = quadri::rp::multiprospetto::RED_COPPIA_35;
 struct CopiaLeasing {
     int prospetto;

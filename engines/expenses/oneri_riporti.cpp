@@ -29,7 +29,7 @@ constexpr const char* ArchivioAnagrafica730 = "/usr/red322/anag3";
 constexpr int IndiceConiuge730 = 4;
 constexpr int OffCodiceFiscaleConiuge730 = campi_rn_precedente::D3COFICON;
 
-constexpr int OffRP1264 = quadri::rp::RPI1264;
+constexpr int OffRP1264 = quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione;
 const int kAltriImportiRN[] = {quadri::rp::RPI0913, quadri::rp::RPI1568, quadri::rp::RPI1575, quadri::rp::RPI0276};
 
 struct Copia {
@@ -38,13 +38,13 @@ struct Copia {
 };
 // From the previous 740 RN: record 'N' and record '1'.
 using namespace campi_rn_precedente;
-const Copia kRN740N[] = {{RNPI0687, quadri::rp::RPI1264}, {RNPI0041, quadri::rp::RPI0913}, {RNPI0708, quadri::rp::RPI1568}};
+const Copia kRN740N[] = {{RNPI0687, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {RNPI0041, quadri::rp::RPI0913}, {RNPI0708, quadri::rp::RPI1568}};
 const Copia kRN7401[] = {{RNPI0189, quadri::rp::RPI1575}, {RNPI0336, quadri::rp::RPI0276}};
 // From the previous 730: record 'R' and record 'N', column 'A' (declarant) and 'C' (spouse).
 const Copia kRN730RDichiarante[] = {
-    {RNRI0244, quadri::rp::RPI1264}, {RNRI0937, quadri::rp::RPI1575}, {RNRI0979, quadri::rp::RPI0276}};
+    {RNRI0244, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {RNRI0937, quadri::rp::RPI1575}, {RNRI0979, quadri::rp::RPI0276}};
 const Copia kRN730RConiuge[] = {
-    {RNRI0251, quadri::rp::RPI1264}, {RNRI0944, quadri::rp::RPI1575}, {RNRI0986, quadri::rp::RPI0276}};
+    {RNRI0251, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {RNRI0944, quadri::rp::RPI1575}, {RNRI0986, quadri::rp::RPI0276}};
 const Copia kRN730NDichiarante[] = {{RNNI0164, quadri::rp::RPI0913}, {RNNI1627, quadri::rp::RPI1568}};
 const Copia kRN730NConiuge[] = {{RNNI0171, quadri::rp::RPI0913}, {RNNI1634, quadri::rp::RPI1568}};
 
@@ -142,7 +142,7 @@ constexpr int OffCollegamentoArredo = quadri::rp::multiprospetto::RPAN0067;
 constexpr int OffFlagArredo = quadri::rp::multiprospetto::RPAF0069;
 constexpr int OffAnnoArredo = quadri::rp::multiprospetto::RPAN0074;
 constexpr int OffMarcaArredo = quadri::rp::multiprospetto::RPAF0126;
-constexpr int OffGiovaniCoppie = quadri::rp::RPF1043;
+constexpr int OffGiovaniCoppie = quadri::rp::RP58GiovaniCoppie;
 // Rows of a multi-row prospect.
 constexpr int OffRigaNumero = quadri::rp::multiriga::RRNUMERO;
 constexpr int OffRigaModulo = quadri::rp::multiriga::RRMODULO;

@@ -118,9 +118,9 @@ struct AnnoRate {
     int cu;       // the CU amount
 };
 constexpr AnnoRate kAnniRate[] = {
-    {quadri::rp::RPF0082, quadri::rp::RPF0529, quadri::rp::RPI0572, campi_cu::SpeseSanitarieRateAnno1},
-    {quadri::rp::RPF0615, quadri::rp::RPF0624, quadri::rp::RPI0625, campi_cu::SpeseSanitarieRateAnno2},
-    {quadri::rp::RPF0667, quadri::rp::RPF0676, quadri::rp::RPI0677, campi_cu::SpeseSanitarieRateAnno3},
+    {quadri::rp::RP6Anno2020ProspettoRateizzazione, quadri::rp::RP6Anno2020TotaleRiportatoCertificazioneUnica, quadri::rp::RP6Anno2020TotaleSpeseSanitarieRateizzate, campi_cu::SpeseSanitarieRateAnno1},
+    {quadri::rp::RP6Anno2019ProspettoRateizzazione, quadri::rp::RP6Anno2019TotaleRiportatoCertificazioneUnica, quadri::rp::RP6Anno2019TotaleSpeseSanitarieRateizzate, campi_cu::SpeseSanitarieRateAnno2},
+    {quadri::rp::RP6Anno2021ProspettoRateizzazione, quadri::rp::RP6Anno2021TotaleRiportatoCertificazioneUnica, quadri::rp::RP6Anno2021TotaleSpeseSanitarieRateizzate, campi_cu::SpeseSanitarieRateAnno3},
 };
 
 bool Interessi(char l) { return TraLettere(l, "34567C"); }

@@ -19,7 +19,7 @@ using namespace calcolo;
 namespace {
 
 constexpr char MarcaRiporto = 'A';
-constexpr int PosizioneEdilizia = quadri::rp::RPF1053;  // the building-works item of the main record
+constexpr int PosizioneEdilizia = quadri::rp::SezIIIProspettoInterventi;  // the building-works item of the main record
 constexpr int ModoSemplice = 1;          // switch the item to simple entry first
 constexpr int ModoRipeti = 2;            // remove what an earlier run carried
 

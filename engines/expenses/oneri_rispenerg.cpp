@@ -24,16 +24,16 @@ constexpr int NumeroAliquote = 10;
 const char* const kAliquote[NumeroAliquote] = {"50", "55", "60", "65", "70", "75", "80", "85", "90", "110"};
 // Main-record pairs (quota total, detraction) by rate index.
 constexpr int kCoppiePrincipale[NumeroAliquote][2] = {
-    {RPI1899, RPI1906},
-    {RPI0464, RPI0471},
-    {RPI1913, RPI1920},
-    {RPI0478, RPI0485},
-    {RPI1871, RPI1878},
-    {RPI1885, RPI1892},
-    {RPI1927, RPI1934},
-    {RPI1941, RPI1948},
-    {RPI1955, RPI1962},
-    {RPI1969, RPI1976},
+    {SezIVRate50, SezIVDetrazione50},
+    {SezIVRate55, SezIVDetrazione55},
+    {SezIVRate60, SezIVDetrazione60},
+    {SezIVRate65, SezIVDetrazione65},
+    {SezIVRate70, SezIVDetrazione70},
+    {SezIVRate75, SezIVDetrazione75},
+    {SezIVRate80, SezIVDetrazione80},
+    {SezIVRate85, SezIVDetrazione85},
+    {SezIVRate90, SezIVDetrazione90},
+    {SezIVRate110, SezIVDetrazione110},
 };
 
 struct Riga {

@@ -34,7 +34,7 @@ constexpr int TotaleInvestimento = quadri::rp::multiprospetto::RPAI2141;
 constexpr int TotaleDetrazione = quadri::rp::multiprospetto::RPAI2134;
 constexpr int TotaleDetrazioneCodice4 = quadri::rp::multiprospetto::RPAI2064;
 constexpr int TipoTotaleRP80 = 20;
-constexpr int OffTitoloPersonale = quadri::rp::multiprospetto::RED_DETRAZ36;  // "Investimento a titolo personale"
+constexpr int OffTitoloPersonale = quadri::rp::multiprospetto::RigaEsclusa;  // "Investimento a titolo personale"
 constexpr int CasoAbilitazione = 195;
 
 constexpr const char* LimiteInvestimento = "1100000";

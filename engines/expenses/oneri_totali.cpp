@@ -47,33 +47,33 @@ int fnTipoTotaleProspetto(char lettera) {
 
 void sbTotalizzaRP18(char* r) {
     if (!r || r[OffCalcolo] != 'N') return;
-    for (int o : {RPI1187, RPI1194, RPI1124, RPI2018, RPI0354, RPI0361, RPI2025}) cfinit(r, o, 7, 5);
-    for (int o : AddendiRP18Primo) Somma(r, RPI1187, o);
-    for (int o : AddendiRP18Secondo) Somma(r, RPI1194, o);
+    for (int o : {RP18SpeseDetrazione19, RP18AltreSpeseDetrazione19, RP18Cod62SpeseDetrazione26, RP18Cod61SpeseDetrazione26, RP18SpeseDetrazione30, RP18SpeseDetrazione35, RP18SpeseDetrazione90}) cfinit(r, o, 7, 5);
+    for (int o : AddendiRP18Primo) Somma(r, RP18SpeseDetrazione19, o);
+    for (int o : AddendiRP18Secondo) Somma(r, RP18AltreSpeseDetrazione19, o);
     // Code 29: its first 129 euros are not detractable.
-    if (cfcmp(r + RPI0245, DecConst("129"), 5, 7) > 0) {
+    if (cfcmp(r + RP8Cod29SpeseVeterinarie, DecConst("129"), 5, 7) > 0) {
         char eccedenza[7];
-        meno_dec(r + RPI0245, DecConst("129"), eccedenza);
-        piu_dec(r + RPI1194, eccedenza, r + RPI1194);
+        meno_dec(r + RP8Cod29SpeseVeterinarie, DecConst("129"), eccedenza);
+        piu_dec(r + RP18AltreSpeseDetrazione19, eccedenza, r + RP18AltreSpeseDetrazione19);
     }
-    movebyte(r + RPI1124, r + RPI0158, 7);
-    movebyte(r + RPI2018, r + RPI0166, 7);
-    movebyte(r + RPI0354, r + RPI1332, 7);
-    movebyte(r + RPI0361, r + RPI1340, 7);
-    movebyte(r + RPI2025, r + RPI1366, 7);
+    movebyte(r + RP18Cod62SpeseDetrazione26, r + RP8Cod62ErogazioniLiberaliFavorePartiti, 7);
+    movebyte(r + RP18Cod61SpeseDetrazione26, r + RP8Cod61ErogazioniLiberaliFavoreOnlus, 7);
+    movebyte(r + RP18SpeseDetrazione30, r + RP8Cod71ErogazioniLiberaliFavoreOnlus, 7);
+    movebyte(r + RP18SpeseDetrazione35, r + RP8Cod76ErogazioniLiberaliFavoreOnlus, 7);
+    movebyte(r + RP18SpeseDetrazione90, r + RP8Cod81PremiAssicurazioniControEventi, 7);
 }
 
 void sbCalcolaTotaleOneriDeducibili(char* r) {
     if (!r) return;
-    cfinit(r, RPI0456, 7, 5);
-    cfinit(r, RPI1201, 7, 5);
+    cfinit(r, TotaleOneriDeducibiliIndicati, 7, 5);
+    cfinit(r, TotaleOneriDeducibiliAmmessi, 7, 5);
     char s[7];
     cfinit(s, 0, 7, 5);
     for (int o : AddendiDeducibili) piu_dec(s, r + o, s);
-    movebyte(r + RPI0456, s, 7);
-    for (int o : {RPI0820, RPI0441, RPI0720, REDIMPCONTRLAV1}) Somma(r, RPI0456, o);
-    movebyte(r + RPI1201, s, 7);
-    for (int o : {RPI1766, RPI1166, RPI1173, RPI0843}) Somma(r, RPI1201, o);
+    movebyte(r + TotaleOneriDeducibiliIndicati, s, 7);
+    for (int o : {RP26Cod12Importo, RP26Cod7ErogazioniLiberaliDeducibili, RP26Cod8Importo, RP26Cod13Importo}) Somma(r, TotaleOneriDeducibiliIndicati, o);
+    movebyte(r + TotaleOneriDeducibiliAmmessi, s, 7);
+    for (int o : {RP26Cod12ImportoLimite20Reddito, RP26Cod7ImportoLimite2Reddito, RP26Cod8ImportoLimite10Reddito, RP26Cod13ImportoDeducibile}) Somma(r, TotaleOneriDeducibiliAmmessi, o);
 }
 
 void sbRicalcolaTotaleTipo(char* record, int offsetImporto, int handle, int arrotonda) {
@@ -158,16 +158,16 @@ void sbTotaleRigheDescrittore(char* record, int posizione, int arrotonda, int ha
 void sbRicalcolaPrevidenzaComplementare(char* record) {
     if (!record) return;
     if (record[OffCalcolo] == 'S') {
-        record[RPF0870] = 'X';
+        record[RiportoPrevidenzaComplementareEscluso] = 'X';
         return;
     }
-    if (ldint(record + RPN2048) == 0) record[RPF0870] = ' ';
+    if (ldint(record + RPN2048) == 0) record[RiportoPrevidenzaComplementareEscluso] = ' ';
     RN_CalcolaPrevidenzaComplementare(record, RecRNOneri);
 }
 
 void sbAvvisoPrevidenzaComplementare(char* record) {
     if (!record) return;
-    const int coppie[4][2] = {{RPI0375, RPI0934}, {RPI0389, RPI0941}, {RPI0403, RPI0948}, {RPI0417, RPI0955}};
+    const int coppie[4][2] = {{RP27Col2NonDedottiSostituto, RP27Deducibili}, {RP28Col2NonDedottiSostituto, RP28Deducibili}, {RP29Col2NonDedottiSostituto, RP29Deducibili}, {RP30Col2NonDedottiSostituto, RP30Deducibili}};
     for (const auto& c : coppie)
         if (cfcmp(record + c[0], record + c[1], 5, 7) != 0) {
             sbScriviLog(kAvvisoPrevidenza, "", 1, 0);

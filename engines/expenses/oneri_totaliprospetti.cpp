@@ -24,9 +24,9 @@ constexpr Arredo kArredi[] = {{'w', 1110, 1117}, {'*', 1054, 1061}, {'?', 1693, 
 
 // The yearly quotas detracted at 50 percent (furniture and the first three RP56 pairs) and those
 // at 110 percent (the other six RP56 pairs).
-constexpr int Quote50 = quadri::rp::RPI1316;
+constexpr int Quote50 = quadri::rp::RateDetrazione50;
 constexpr int kAddendi50[] = {1117, 1061, 1700, 878, 892, 906};
-constexpr int Quote110 = quadri::rp::RPI1997;
+constexpr int Quote110 = quadri::rp::RateDetrazione110;
 constexpr int kAddendi110[] = {1609, 1623, 1637, 1651, 1665, 1679};
 
 // Behind a prospect record of any other kind.

@@ -98,7 +98,7 @@ void ResiduiRNAnnoPrecedente(char* r) {
     if (!LeggiRN(Nome(rilascio::CartellaPrecedente740, "qn").c_str(), n, uno)) return;
     Metti(r, CR1IMP0056, I(n.data(), ResiduoRN47Col12));
     Metti(r, CR1IMP0360, I(n.data(), ResiduoRN47Col26));
-    Metti(r, CR1IMP0367, I(n.data(), RNIMP0638));
+    Metti(r, CR1IMP0367, I(n.data(), RN30Col1RataCredito2022));
     if (uno.empty()) return;
     Metti(r, CR1IMP0423, I(uno.data(), ResiduoRN47Col27 - LunghezzaRecord));
     Metti(r, CR1IMP0402, I(uno.data(), ResiduoRN47Col28 - LunghezzaRecord));

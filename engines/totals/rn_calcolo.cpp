@@ -161,19 +161,19 @@ void sbLimitiErogazioniRP(const char* rn) {
         if (v.Positivo() && v > lim) v = lim;
         Metti(rp, dst, v);
     };
-    Metti(rp, oneri::RPIMP1131,
-          (!Nullo(rp, oneri::RPIMP0736) && p > Imp::Da(40000)) ? Imp() : I(rp, oneri::RPIMP0736));
-    cap(oneri::RPIMP1138, oneri::RPIMP0198, p, 30);
-    cap(oneri::RPIMP1145, oneri::RPIMP0222, p, 2);
-    cap(oneri::RPIMP1152, oneri::RPIMP0230, p, 2);
-    cap(oneri::RPIMP1159, oneri::RPIMP0237, p, 30);
-    Imp s = I(rp, oneri::RPIMP1152) + I(rp, oneri::RPIMP1159);
-    if (s.Positivo() && s > p.Perc(Imp::Da(30)).Arrotonda(1)) Azzera(rp, oneri::RPIMP1152);
-    Metti(rp, oneri::RPIMP1250,
-          (!Nullo(rp, oneri::RPIMP1308) && p > Imp::Da(36000)) ? Imp() : I(rp, oneri::RPIMP1308));
-    cap(oneri::RPIMP1166, oneri::RPIMP0441, q, 2);
-    cap(oneri::RPIMP1173, oneri::RPIMP0720, q, 10);
-    cap(oneri::RPIMP1766, oneri::RPIMP0820, q, 20);
+    Metti(rp, oneri::RP8Cod15SpeseLimiteReddito,
+          (!Nullo(rp, oneri::RP8Cod15SpeseAddettiAssistenzaPersonale) && p > Imp::Da(40000)) ? Imp() : I(rp, oneri::RP8Cod15SpeseAddettiAssistenzaPersonale));
+    cap(oneri::RP8Cod24ErogazioniLimiteReddito, oneri::RP8Cod24ErogazioniLiberaliSocietaCultura, p, 30);
+    cap(oneri::RP8Cod27ErogazioniLimiteReddito, oneri::RP8Cod27ErogazioniLiberaliFavoreEnti, p, 2);
+    cap(oneri::RP8Cod28ErogazioniLimiteReddito, oneri::RP8Cod28ErogazioniLiberaliFavoreFondazioni, p, 2);
+    cap(oneri::RP8Cod28SecondaParteLimiteReddito, oneri::RP8Cod28ErogazioniLiberaliFondazioniSeconda, p, 30);
+    Imp s = I(rp, oneri::RP8Cod28ErogazioniLimiteReddito) + I(rp, oneri::RP8Cod28SecondaParteLimiteReddito);
+    if (s.Positivo() && s > p.Perc(Imp::Da(30)).Arrotonda(1)) Azzera(rp, oneri::RP8Cod28ErogazioniLimiteReddito);
+    Metti(rp, oneri::RP8Cod45SpeseLimiteReddito,
+          (!Nullo(rp, oneri::RP8Cod45SpeseIscrizioneConservatoriMusica) && p > Imp::Da(36000)) ? Imp() : I(rp, oneri::RP8Cod45SpeseIscrizioneConservatoriMusica));
+    cap(oneri::RP26Cod7ImportoLimite2Reddito, oneri::RP26Cod7ErogazioniLiberaliDeducibili, q, 2);
+    cap(oneri::RP26Cod8ImportoLimite10Reddito, oneri::RP26Cod8Importo, q, 10);
+    cap(oneri::RP26Cod12ImportoLimite20Reddito, oneri::RP26Cod12Importo, q, 20);
 }
 
 void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
@@ -248,8 +248,8 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
               Min(I(rp, oneri::RPIMP2257), I(rn, RNIMP0274)) +
                   Min(I(rp, oneri::RPIMP2264), I(rn, RNIMP0281)) +
                   Min(I(rp, oneri::RPIMP2271), I(rn, RNIMP0295)) +
-                  Min(I(rp, oneri::RPIMP2376) + I(rp, oneri::RPIMP2383), I(rn, RNIMP0309)) +
-                  Min(I(rp, oneri::RPIMP2397) + I(rp, oneri::RPIMP2404),
+                  Min(I(rp, oneri::RCSezione2Segnato) + I(rp, oneri::RCSezione2), I(rn, RNIMP0309)) +
+                  Min(I(rp, oneri::RLCodice6Residuo) + I(rp, oneri::RLImpresa),
                       Somme(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
                   Min(I(rp, oneri::RPIMP2299), I(rn, RNIMP0386)) +
                   Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) + I(rp, oneri::RPIMP2313) +
@@ -320,7 +320,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, RedditoComplessivoEsteso,
               (I(rn, RedditoComplessivo) + I(aq, AQIMP0441) + I(rn, RNIMP0680) + I(aq, AQIMP0259))
                   .NonNegativo());
-        Metti(rn, OneriDeducibili, I(rp, oneri::RPIMP1201));
+        Metti(rn, OneriDeducibili, I(rp, oneri::TotaleOneriDeducibiliAmmessi));
     }
     // Messages for the rent detractions that the income rules out.
     {
@@ -368,7 +368,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, BaseScaglioni, I(rn, RedditoImponibile) + I(rn, RedditoFondoScaglioni));
         Metti(rn, ImpostaScaglioni, Tassa(I(rn, BaseScaglioni)));
         if (rn[ManualeImpostaLorda] == NonBarrato) {
-            Imp v = I(rn, ImpostaScaglioni) - I(rn, ImpostaFondoScaglioni) + I(rp, oneri::RPIMP1759);
+            Imp v = I(rn, ImpostaScaglioni) - I(rn, ImpostaFondoScaglioni) + I(rp, oneri::RP80Col8DetrazioneFruita);
             Metti(rn, ImpostaLorda, v);
             if (v.Negativo() || fnVerificaEsoneroRN(rn)) {
                 rn[ImpostaLordaAzzerata] = Barrato;
@@ -382,13 +382,13 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
                     (I(rn, RedditoImponibile) - (I(rn, RedditoComplessivo) - I(rn, OneriDeducibili))) + b;
             Imp t = Tassa(e) - Tassa(b);
             Metti(st.ImpostaRideterminata, 0, t);
-            Metti(rn, ImpostaLordaRideterminata, I(rn, ImpostaLorda) - t - I(rp, oneri::RPIMP1759));
+            Metti(rn, ImpostaLordaRideterminata, I(rn, ImpostaLorda) - t - I(rp, oneri::RP80Col8DetrazioneFruita));
         }
         Azzera(rn, CreditoEntroTrentaPerCento);
-        if (I(rp, oneri::RPIMP0521).Positivo() && I(rn, ImpostaLorda).Positivo())
+        if (I(rp, oneri::RP83Cod2ErogazioniLiberaliOspedaleGalliera).Positivo() && I(rn, ImpostaLorda).Positivo())
             Metti(rn, CreditoEntroTrentaPerCento,
-                  Min(I(rp, oneri::RPIMP0521), I(rn, ImpostaLorda).Perc(Imp::Da(30)).Arrotonda(1)));
-        Metti(rn, RNIMP2363, !Nullo(rp, oneri::RPIMP2004) ? I(rp, oneri::RPIMP2004) : Imp());
+                  Min(I(rp, oneri::RP83Cod2ErogazioniLiberaliOspedaleGalliera), I(rn, ImpostaLorda).Perc(Imp::Da(30)).Arrotonda(1)));
+        Metti(rn, RNIMP2363, !Nullo(rp, oneri::RP83Cod3Importo) ? I(rp, oneri::RP83Cod3Importo) : Imp());
     }
     // The capped credit goes back to the expenses record.
     Metti(rp, oneri::RPIMP1180, I(rn, CreditoEntroTrentaPerCento));
@@ -444,13 +444,13 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
 
     // The expense detractions, the credits and the net tax.
     if (c) {
-        Metti(rn, RNIMP0125, I(rp, oneri::RPIMP1752));
-        Metti(rn, RNIMP0659, I(rp, oneri::RPIMP1759));
+        Metti(rn, RNIMP0125, I(rp, oneri::RP80Col7InteressiDetrazioneFruita));
+        Metti(rn, RNIMP0659, I(rp, oneri::RP80Col8DetrazioneFruita));
         Metti(rn, RNIMP0666, I(rn, RNIMP2069) + I(rn, RNIMP2076) + I(rn, RNIMP2209));
         for (int k = 1; k <= 4; ++k) fnDetrazioneCanoni(k, d, rn);
         Azzera(rn, RNIMP0118);
-        if (!Nullo(rp, oneri::RPIMP0970))
-            Metti(rn, RNIMP0118, Min(I(rp, oneri::RPIMP0970).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
+        if (!Nullo(rp, oneri::RP73))
+            Metti(rn, RNIMP0118, Min(I(rp, oneri::RP73).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
         Metti(rn, DetrazioniCanoni,
               Somme(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
                          DetrazioneTrasferimentoLavoro, RNIMP0118}));
@@ -460,9 +460,9 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         if (!Nullo(rn, RedditoComplessivo) || aq[altri::RedditiPresenti] == Barrato) {
             Imp cc = z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
                              I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) - I(rn, RigoRN19Col1) -
-                             I(rp, oneri::RPIMP1036)
+                             I(rp, oneri::StartUpTotale)
                        : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) -
-                             I(rn, RigoRN19Col1) - I(rn, RigoRN20Col1) - I(rp, oneri::RPIMP1036);
+                             I(rn, RigoRN19Col1) - I(rn, RigoRN20Col1) - I(rp, oneri::StartUpTotale);
             if (!cc.Positivo()) {
                 Metti(rn, DetrazioniCanoniNonUsate, I(rn, DetrazioniCanoni));
                 Azzera(rn, DetrazioniCanoniUsate);
@@ -478,33 +478,33 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             Metti(rn, DetrazioniCanoniUsate, I(rn, DetrazioniCanoni));
         }
         // The expenses at their percentages, reduced above 120000 of income.
-        Imp s = I(rp, oneri::RPIMP1194).Perc(Imp::Da(19)) + I(rp, oneri::RPIMP2018).Perc(Imp::Da(26)) +
-                I(rp, oneri::RPIMP2025).Perc(Imp::Da(90));
+        Imp s = I(rp, oneri::RP18AltreSpeseDetrazione19).Perc(Imp::Da(19)) + I(rp, oneri::RP18Cod61SpeseDetrazione26).Perc(Imp::Da(26)) +
+                I(rp, oneri::RP18SpeseDetrazione90).Perc(Imp::Da(90));
         Imp x;
         if (d <= Imp::Da(120000)) x = s;
         else if (d <= Imp::Da(240000)) x = s * (Imp::Da(240000) - d) / 120000;
         Metti(rn, DetrazioneOneri,
-              (x + I(rp, oneri::RPIMP1187).Perc(Imp::Da(19)) + I(rp, oneri::RPIMP1124).Perc(Imp::Da(26)) +
-               I(rp, oneri::RPIMP0354).Perc(Imp::Da(30)) + I(rp, oneri::RPIMP0361).Perc(Imp::Da(35)))
+              (x + I(rp, oneri::RP18SpeseDetrazione19).Perc(Imp::Da(19)) + I(rp, oneri::RP18Cod62SpeseDetrazione26).Perc(Imp::Da(26)) +
+               I(rp, oneri::RP18SpeseDetrazione30).Perc(Imp::Da(30)) + I(rp, oneri::RP18SpeseDetrazione35).Perc(Imp::Da(35)))
                   .Arrotonda(1));
-        Metti(rn, RNIMP1817,
-              Somme(rp, {oneri::RPIMP1075, oneri::RPIMP1089, oneri::RPIMP1103, oneri::RPIMP1780,
-                         oneri::RPIMP1794, oneri::RPIMP1808, oneri::RPIMP1822, oneri::RPIMP1836,
-                         oneri::RPIMP1850, oneri::RPIMP1864}));
-        Metti(rn, RNIMP0400,
-              (I(rp, oneri::RPIMP1316).Perc(Imp::Da(50)) + I(rp, oneri::RPIMP1997).Perc(Imp::Da(110)))
+        Metti(rn, RN14DetrazioneOneriSezIIIA,
+              Somme(rp, {oneri::SezIIIDetrazione60, oneri::SezIIIDetrazione50, oneri::SezIIIDetrazione65, oneri::SezIIIDetrazione70,
+                         oneri::SezIIIDetrazione75, oneri::SezIIIDetrazione80, oneri::SezIIIDetrazione85, oneri::SezIIIDetrazione36,
+                         oneri::SezIIIDetrazione90, oneri::SezIIIDetrazione110}));
+        Metti(rn, RN15DetrazioneOneriSezIIIC,
+              (I(rp, oneri::RateDetrazione50).Perc(Imp::Da(50)) + I(rp, oneri::RateDetrazione110).Perc(Imp::Da(110)))
                   .Arrotonda(1));
-        Metti(rn, RNIMP1670,
-              Somme(rp, {oneri::RPIMP1906, oneri::RPIMP0471, oneri::RPIMP0485, oneri::RPIMP1878,
-                         oneri::RPIMP1892, oneri::RPIMP1934, oneri::RPIMP1948, oneri::RPIMP1962,
-                         oneri::RPIMP1976, oneri::RPIMP1920}));
+        Metti(rn, RN17DetrazioneOneriSezIV,
+              Somme(rp, {oneri::SezIVDetrazione50, oneri::SezIVDetrazione55, oneri::SezIVDetrazione65, oneri::SezIVDetrazione70,
+                         oneri::SezIVDetrazione75, oneri::SezIVDetrazione80, oneri::SezIVDetrazione85, oneri::SezIVDetrazione90,
+                         oneri::SezIVDetrazione110, oneri::SezIVDetrazione60}));
         Azzera(rn, RNIMP1520);
-        if (rp[oneri::RPFLAG0512] == Barrato) {
+        if (rp[oneri::RP81MantenimentoCaniGuida] == Barrato) {
             if (d <= Imp::Da(120000)) Metti(rn, RNIMP1520, Imp::Da(1000));
             else if (d <= Imp::Da(240000))
                 Metti(rn, RNIMP1520, (Imp::Da(1000) * (Imp::Da(240000) - d) / 120000).Arrotonda(1));
         }
-        Metti(rn, RNIMP1439, I(rp, oneri::RPIMP0514));
+        Metti(rn, RNIMP1439, I(rp, oneri::RP83Cod1DetrazioneBorsaStudio));
         for (int off : {AQIMP0861, AQIMP0868, AQIMP0875}) Metti(aq, off, I(aq, off).Arrotonda(1));
         Metti(rn, RNIMP0062,
               Min(I(aq, AQIMP0861) + I(aq, AQIMP0868) + I(aq, AQIMP0875), Imp::Da(491)) - I(aq, AQIMP0875));
@@ -512,7 +512,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         // The detractions capped by what is left of the tax, in order.
         Imp v = (z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
                 (I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo() -
-                Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400, RNIMP1670, RNIMP0062,
+                Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, RN14DetrazioneOneriSezIIIA, RN15DetrazioneOneriSezIIIC, RN17DetrazioneOneriSezIV, RNIMP0062,
                            RNIMP0104});
         if (z) Metti(rn, RNIMP0624, I(ro, RNIMP0624));
         else Metti(rn, RNIMP0624, v.Positivo() ? Min(I(rn, RNIMP0568), v) : Imp());
@@ -532,7 +532,7 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
             Azzera(rn, RNIMP2202);
             Metti(rn, ResiduoRN47Col2, I(rn, RigoRN20Col1));
         }
-        Metti(rn, RigoRN21Col1, I(rp, oneri::RPIMP1036));
+        Metti(rn, RigoRN21Col1, I(rp, oneri::StartUpTotale));
         v = v - I(rn, RNIMP2202);
         if (v.Positivo()) {
             Metti(rn, RNIMP0575, Min(I(rn, RigoRN21Col1), v));
@@ -543,8 +543,8 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         }
         // The total detractions.
         Imp tot = Somme(
-            rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400,
-                 RNIMP1670, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
+            rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RN14DetrazioneOneriSezIIIA, RN15DetrazioneOneriSezIIIC,
+                 RN17DetrazioneOneriSezIV, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
         if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(ro, TotaleDetrazioni));
         Metti(rn, TotaleDetrazioni, tot);
         // RN23, the expenses for exempt pathologies of RP1 col. 1 not paid in instalments, 19 per
@@ -592,15 +592,15 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
         Metti(rn, ImpostaNetta, netta);
         // The reduction for the income of Campione d'Italia.
         Imp campione = Somme(rpc, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
-                                   oneri::RPIMP2306, oneri::RPIMP2348, oneri::RPIMP2355, oneri::RPIMP2362,
-                                   oneri::RPIMP2369, oneri::RPIMP2376, oneri::RPIMP2383, oneri::RPIMP2390,
-                                   oneri::RPIMP2397, oneri::RPIMP2404}) -
+                                   oneri::RPIMP2306, oneri::RCTipo1, oneri::RCTipo2Uno, oneri::RCTipo2Due,
+                                   oneri::RCTipo7, oneri::RCSezione2Segnato, oneri::RCSezione2, oneri::RLQuotaResidua,
+                                   oneri::RLCodice6Residuo, oneri::RLImpresa}) -
                        Somme(rp, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
                                   oneri::RPIMP2306, oneri::RPIMP2313, oneri::RPIMP2320, oneri::RPIMP2327,
-                                  oneri::RPIMP2334, oneri::RPIMP2341, oneri::RPIMP2348, oneri::RPIMP2355,
-                                  oneri::RPIMP2362, oneri::RPIMP2369, oneri::RPIMP2376, oneri::RPIMP2383,
-                                  oneri::RPIMP2397, oneri::RPIMP2404}) +
-                       Somme(rp, {oneri::RPIMP1983, oneri::RPIMP1990, oneri::RPIMP1554, oneri::RPIMP1561});
+                                  oneri::RPIMP2334, oneri::RPIMP2341, oneri::RCTipo1, oneri::RCTipo2Uno,
+                                  oneri::RCTipo2Due, oneri::RCTipo7, oneri::RCSezione2Segnato, oneri::RCSezione2,
+                                  oneri::RLCodice6Residuo, oneri::RLImpresa}) +
+                       Somme(rp, {oneri::RP91Col1, oneri::RP91Col2, oneri::RP91Col3, oneri::RP91Col4});
         Metti(rn, RedditoCampione, campione.NonNegativo());
         Imp divisore = I(rn, RedditoComplessivo) + I(rn, AgevolazioneUsata);
         Imp uno = Imp::Da(1);

@@ -83,15 +83,15 @@ int RegolaCampo(const char* r, int campo) {
     switch (campo) {
         case RNFLAG1083:
         case RNIMP1719:
-            return r[FlagCalcolo] == Automatico && r[RNFLAG1320] == '2';
+            return r[FlagCalcolo] == Automatico && r[TipoSaldo] == '2';
         case RNIMP1379:
-            return r[FlagCalcolo] == Automatico && r[RNFLAG1320] == '1';
+            return r[FlagCalcolo] == Automatico && r[TipoSaldo] == '1';
         case CreditiUtilizzati:
             return r[FlagCalcolo] == Automatico &&
                    (!I(r, Differenza).Positivo() || fnCampiRNoRS4Compilati(0));
         case RNFLAG1915: return S().bRecordPresente == 0;
-        case RNFLAG1339:
-        case RNFLAG1340: return Nullo(r, CreditoControAcconti);
+        case UtilizzoPrimoAcconto:
+        case UtilizzoSecondoAcconto: return Nullo(r, CreditoControAcconti);
         default: return -1;
     }
 }
@@ -163,10 +163,10 @@ int WfnDopoCase(char* primo, char* secondo, int caso, int campo, int flag) {
     (void)caso;
     Stato& s = S();
     char* r = flag ? secondo : primo;
-    const int nuovo = campo == RNFLAG1320 ? 1 : 0;
+    const int nuovo = campo == TipoSaldo ? 1 : 0;
     if (campo == ManualeRipartoResiduo && r[ManualeRipartoResiduo] == Barrato)
         AQ()[AQFLAG1245] = Barrato;
-    if ((campo == RNFLAG1339 || campo == RNFLAG1340) && r[campo] == Barrato && !Nullo(r, CreditoControAcconti) &&
+    if ((campo == UtilizzoPrimoAcconto || campo == UtilizzoSecondoAcconto) && r[campo] == Barrato && !Nullo(r, CreditoControAcconti) &&
         I(r, CreditoControAcconti) < Imp::Da(13))
         KelMessaggio(0, 0, 0, 0, kCreditoPiccolo);
     if (campo == FlagCalcolo && r[FlagCalcolo] == Automatico) {

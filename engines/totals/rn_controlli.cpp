@@ -51,10 +51,10 @@ const RigaResiduo kRN47[] = {
     {ResiduoRN47Col27, RigoRN30Col5, 0, false, false, "QNRESEROGCULT", "Il rigo RN47 col.27 risulta essere maggiore del corrispondente RN30 col.5. Controllare i dati immessi."},
     {ResiduoRN47Col28, RigoRN30Col7, 0, false, false, "QNRESEROGCULT", "Il rigo RN47 col.28 risulta essere maggiore del corrispondente RN30 col.7. Controllare i dati immessi."},
     {ResiduoRN47Col31, oneri::RPIMP0796, 0, true, false, "QNRESDEDSTRUP2", "Il rigo RN47 col.31 risulta essere maggiore del corrispondente RP34 col.5. Controllare i dati immessi."},
-    {ResiduoRN47Col32, oneri::RPIMP0132, 0, true, false, "QNRESDEDSTRUP2", "Il rigo RN47 col.32 risulta essere maggiore del corrispondente RP34 col.4. Controllare i dati immessi."},
-    {ResiduoRN47Col33, oneri::RPIMP0789, 0, true, false, "QNRESDEDSTRUP3", "Il rigo RN47 col.33 risulta essere maggiore del corrispondente RP34 col.3. Controllare i dati immessi."},
-    {ResiduoRN47Col36, oneri::RPIMP1686, 0, true, false, "QNRESRPALTRI", "Il rigo RN47 col.36 risulta essere maggiore del corrispondente RP33 col.3. Controllare i dati immessi."},
-    {ResiduoRN47Col37, oneri::RPIMP0927, 0, true, false, "QNRESDEDEROLIB", "Il rigo RN47 col.37 risulta essere maggiore del corrispondente RP36 col.3. Controllare i dati immessi."},
+    {ResiduoRN47Col32, oneri::RP31ContributiVersatiFamiliariCarico, 0, true, false, "QNRESDEDSTRUP2", "Il rigo RN47 col.32 risulta essere maggiore del corrispondente RP34 col.4. Controllare i dati immessi."},
+    {ResiduoRN47Col33, oneri::InvestimentiStartUpImporto, 0, true, false, "QNRESDEDSTRUP3", "Il rigo RN47 col.33 risulta essere maggiore del corrispondente RP34 col.3. Controllare i dati immessi."},
+    {ResiduoRN47Col36, oneri::RP33Totale, 0, true, false, "QNRESRPALTRI", "Il rigo RN47 col.36 risulta essere maggiore del corrispondente RP33 col.3. Controllare i dati immessi."},
+    {ResiduoRN47Col37, oneri::LimitePiu962, 0, true, false, "QNRESDEDEROLIB", "Il rigo RN47 col.37 risulta essere maggiore del corrispondente RP36 col.3. Controllare i dati immessi."},
     {ResiduoRN47Col38, oneri::RPIMP0913, 0, true, false, "QNDEDEROGLIBRES", "Il rigo RN47 col.38 risulta essere maggiore del corrispondente RP36 col.4. Controllare i dati immessi."},
     {ResiduoRN47Col43, oneri::RPIMP1568, 0, true, false, "QNDEDEROGLIBAP2", "Il rigo RN47 col.43 risulta essere maggiore del corrispondente RP36 col.5. Controllare i dati immessi."},
     {ResiduoRN47Col47, oneri::RPIMP1575, 0, true, false, "QNDEDEROGLIBAP3", "Il rigo RN47 col.47 risulta essere maggiore del corrispondente RP36 col.6. Controllare i dati immessi."},
@@ -87,10 +87,10 @@ const RigaResiduo kRS347[] = {
     {ResiduoRS347Col28, RigoRN30Col7, RNIMP2258, false, false, "", "Il rigo RS347 col.28 risulta essere maggiore del corrispondente RN30 col.7. Controllare i dati immessi."},
     {ResiduoRS347Col48, RNIMP2608, RNIMP2615, false, false, "", "Il rigo RS347 col.48 risulta essere maggiore del corrispondente RN30 col.14. Controllare i dati immessi."},
     {ResiduoRS347Col31, oneri::RPIMP0796, 0, true, false, "", "Il rigo RS347 col.31 risulta essere maggiore del corrispondente RP34 col.5"},
-    {ResiduoRS347Col32, oneri::RPIMP0132, 0, true, false, "", "Il rigo RS347 col.32 risulta essere maggiore del corrispondente RP34 col.4"},
-    {ResiduoRS347Col33, oneri::RPIMP0789, 0, true, false, "", "Il rigo RS347 col.33 risulta essere maggiore del corrispondente RP34 col.3"},
-    {ResiduoRS347Col36, oneri::RPIMP1686, 0, true, false, "", "Il rigo RS347 col.36 risulta essere maggiore del corrispondente RP33 col.3"},
-    {ResiduoRS347Col37, oneri::RPIMP0927, 0, true, false, "", "Il rigo RS347 col.37 risulta essere maggiore del corrispondente RP36 col.3"},
+    {ResiduoRS347Col32, oneri::RP31ContributiVersatiFamiliariCarico, 0, true, false, "", "Il rigo RS347 col.32 risulta essere maggiore del corrispondente RP34 col.4"},
+    {ResiduoRS347Col33, oneri::InvestimentiStartUpImporto, 0, true, false, "", "Il rigo RS347 col.33 risulta essere maggiore del corrispondente RP34 col.3"},
+    {ResiduoRS347Col36, oneri::RP33Totale, 0, true, false, "", "Il rigo RS347 col.36 risulta essere maggiore del corrispondente RP33 col.3"},
+    {ResiduoRS347Col37, oneri::LimitePiu962, 0, true, false, "", "Il rigo RS347 col.37 risulta essere maggiore del corrispondente RP36 col.3"},
     {ResiduoRS347Col38, oneri::RPIMP0913, 0, true, false, "", "Il rigo RS347 col.38 risulta essere maggiore del corrispondente RP36 col.4"},
     {ResiduoRS347Col43, oneri::RPIMP1568, 0, true, false, "", "Il rigo RS347 col.43 risulta essere maggiore del corrispondente RP36 col.5"},
     {ResiduoRS347Col47, oneri::RPIMP1575, 0, true, false, "", "Il rigo RS347 col.47 risulta essere maggiore del corrispondente RP36 col.6"},
@@ -169,13 +169,13 @@ void Gruppo3(const char* rn) {
 void Gruppo4(const char* rn) {
     const char* aq = AQ();
     Imp x = (I(CR(), crediti::CRIMP0324).Perc(Imp::Da(65)) / 3).Arrotonda(1);
-    if (I(rn, RNIMP0638) > x)
+    if (I(rn, RN30Col1RataCredito2022) > x)
         Log(0, "L'importo della rata del credito d'imposta spettante, di cui al campo RN30 col. 1, non può essere superiore ad un terzo del 65% dell'importo dell'erogazione liberale indicata nel campo CR14 col.1. Controllare i dati immessi.", "QNEROGCULTURA1");
     if (fnCampiRNoRS4Compilati(0) && !Nullo(S().RecRNZfu, RNIMP2034))
         Log(0, "La norma (Legge 244/2007 art. 1 comma 15 - Finanziaria 2008) prevede che nel caso in cui l'ammontare dell'ulteriore detrazione per figli a carico non trovi capienza nell'imposta lorda diminuita delle altre detrazioni, spetta un credito di ammontare pari alla quota di detrazione che non ha trovato capienza. Per l'individuazione dell'ammontare della detrazione che non ha trovato capienza nella imposta lorda, nel caso di determinazione agevolazione ZFU, data la poca chiarezza delle istruzioni emanate dall'Agenzia delle entrate, l'utente deve verificare la correttezza dell'ammontare dato che costituisce un credito da utilizzare in dichiarazione.");
     if (I(rn, CreditoRN29Col1) > I(rn, CreditoRN29))
         Log(0, "L'importo indicato in RN29 col. 1 non può eccedere l'importo totale del credito indicato in RN29 col. 2.", "QNCREIMPFIG");
-    if (I(rn, RedditoAssorbePerdite) - I(aq, AQIMP0371) < I(rn, RNIMP0925))
+    if (I(rn, RedditoAssorbePerdite) - I(aq, AQIMP0371) < I(rn, RN32Col2CreditiImpostaFondiComuni))
         Log(0, "L'importo dei crediti sui fondi comuni indicati nel rigo RN32 col.2 eccede l'importo indicato nel rigo RN1 col. 2, assunto al netto di quello indicato nel campo LM40 colonna 3.", "QNCREIMPDICOL2");
     if (I(rn, RNIMP1796) > I(rn, RitenuteTotali))
         Log(0, "Le ritenute sospese non possono essere maggiori del totale delle ritenute indicate nella quarta colonna del rigo RN33. Controllare i dati immessi.", "QNRITOTSOSP");
@@ -224,25 +224,25 @@ void Gruppo5(const char* rn) {
     LimitiCrediti(rn);
     if (!InSimulazione() && !WIsCompilato("740_RU") && !Nullo(rn, CreditiUtilizzati))
         Log(0, "E' stato indicato un valore nel rigo RN35 anche se il quadro 'RU' - Crediti di imposta concessi alle imprese - non risulta compilato. Si ricorda che per poter utilizzare i crediti è necessario che gli stessi risultino dichiarati nel relativo quadro.", "QNCREAUT");
-    if (I(rn, RNIMP0554) > I(rn, RNIMP0160))
+    if (I(rn, RN36Col1EccedenzaQuadriRQRM) > I(rn, RN36Col2EccedenzaPrecedenteDichiarazione))
         Log(0, "L'importo indicato nella colonna 1 del rigo RN36 non può eccedere l'importo indicato nella colonna 2 del medesimo rigo.", "QNDICUICREDICI");
     if (!Nullo(rn, RNIMP0181) && !(I(rn, RNIMP0181) == I(rn, RNIMP1719)))
         Log(0, "Il  valore  del  Credito Irpef utilizzato in F24 diverge  da quello riportato dal Mod. F24", "QNECCF24I");
     if (!Nullo(rn, RNIMP1278) && !(I(rn, RNIMP1278) == I(rn, RNIMP1292)))
         Log(0, "Il  valore  del  Credito contributo di solidarietà utilizzato in F24 diverge  da quello riportato dal Mod. F24", "QNECCF24I2");
-    if (I(rn, RNIMP1782) > I(rn, RNIMP0195))
+    if (I(rn, RNIMP1782) > I(rn, RN38Col6AccontiVersati))
         Log(0, "L'importo degli acconti ceduti non può essere maggiore del totale degli acconti indicati nella colonna 6 del rigo RN38. Controllare i dati immessi.", "QNACCVERCED");
-    if (I(rn, RNIMP1810) > I(rn, RNIMP0195))
+    if (I(rn, RN38Col1AccontiSospesi) > I(rn, RN38Col6AccontiVersati))
         Log(0, "L'importo degli acconti sospesi per eventi eccezionali non può essere maggiore del totale degli acconti indicati nella colonna 6 del rigo RN38. Controllare i dati immessi.", "QNACCVERSOSP");
     const char* g = RegistroDichiarante();
-    if (!Nullo(rn, RNIMP1810) && (!g || ldint(g + strproc::G_EventiEccezionali) == 0))
+    if (!Nullo(rn, RN38Col1AccontiSospesi) && (!g || ldint(g + strproc::G_EventiEccezionali) == 0))
         Log(0, "E' stato indicato un importo nel campo RN38 col. 1 a titolo di acconti sospesi, ma non risulta compilato il campo Eventi eccezionali nel Frontespizio.", "QNACCVERSOSP");
     if (!Nullo(rn, RNIMP1124) && !Nullo(rn, RNIMP0111))
         Log(0, "Sono state compilate sia la colonna 1 che la colonna 2 di rigo RN42, condizione che risulta non corretta.", "QN730VERS");
     if (rn[FlagCalcolo] == Manuale) Residui(rn, kRN47, rn[ManualeRipartoResiduo] == Barrato);
     if (!Nullo(rn, RitenuteNonUtilizzate) && !Nullo(rn, SaldoDebito))
         Log(0, "Sono state indicate nel campo RN33 col. 3 ritenute non utilizzate eccedenti il debito IRPEF, tuttavia risulta una imposta a debito nel rigo RN45 col.2. Controllare i dati immessi.", "QNIMVE");
-    if (I(rn, RNIMP0188) > I(rn, RNIMP0160))
+    if (I(rn, RN37EccedenzaCompensataModF24) > I(rn, RN36Col2EccedenzaPrecedenteDichiarazione))
         Log(0, "Il credito indicato come utilizzato in compensazione sul mod.F24 (rigo RN37) non può eccedere l'ammontare del credito complessivo indicato nel rigo RN36 colonna 2.", "QNECCF24");
     if (fnCampiRNoRS4Compilati(0) && Zero(aq, {AQIMP0693, AQIMP0700})) {
         if (I(rn, ZfuRedditoComplessivo) < I(rn, RedditoComplessivo))
@@ -269,7 +269,7 @@ void Gruppo6(const char* rn) {
         Log(Variabile(rn), "La differenza tra il campo Credito IRPEF da dichiarazione e quello utilizzato per l'imposta sostitutiva rigo RQ4 è negativa, controllare i dati immessi.", "QNIMRIEURO");
     if ((I(rn, RNIMP1208) - I(rn, RNIMP1229)).Negativo())
         Log(Variabile(rn), "La differenza tra il campo Credito IRPEF al netto di utilizzi in RQ e quello utilizzato in compensazione è negativa controllare i dati immessi.", "QNCREIRPEFRQEU");
-    if ((rn[RNFLAG1339] == Barrato || rn[RNFLAG1340] == Barrato) && !Nullo(rn, CreditoControAcconti) &&
+    if ((rn[UtilizzoPrimoAcconto] == Barrato || rn[UtilizzoSecondoAcconto] == Barrato) && !Nullo(rn, CreditoControAcconti) &&
         I(rn, CreditoControAcconti) < Imp::Da(13))
         Log(0, "Nella sezione relativa alla compensazione dei crediti con gli acconti calcolati, risulta che il credito IRPEF disponibile è inferiore o uguale a 12 euro. In questa ipotesi tale credito non dovrebbe essere utilizzato per abbattere gli acconti.", "QNCREIRPEF");
     const char* g = RegistroDichiarante();

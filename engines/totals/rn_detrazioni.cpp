@@ -281,7 +281,7 @@ void sbDetrazioniLavoro(char* lavoro, char* pensione, char* altri, char* flag, c
             q = (T(PensioneImportoAlto) + T(PensioneExtraMedia)).Arrotonda(1);
             fq = 'X';
         }
-        if (aq[AQFLAG1249] == Barrato && I(rp, oneri::RPIMP2243) <= I(rp, oneri::RPIMP2376)) {
+        if (aq[AQFLAG1249] == Barrato && I(rp, oneri::TotaleCampione) <= I(rp, oneri::RCSezione2Segnato)) {
             q = Imp();
             fq = ' ';
         }

@@ -197,11 +197,11 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
         char flagUso = s.pDichiarazione ? s.pDichiarazione[strdich::FlagUsoCrediti] : ' ';
         primo[RNFLAG1915] = 'N';
         primo[FlagCalcolo] = 'N';
-        primo[RNFLAG1320] = '1';
+        primo[TipoSaldo] = '1';
         primo[RNFLAG1424] = 'X';
         primo[RNFLAG2001] = 'X';
-        primo[RNFLAG1339] = flagUso;
-        primo[RNFLAG1340] = flagUso;
+        primo[UtilizzoPrimoAcconto] = flagUso;
+        primo[UtilizzoSecondoAcconto] = flagUso;
         Metti(primo, RNIMP1292, I(primo, RNIMP1278));
         Metti(primo, RNIMP1229, I(primo, RNIMP1222));
     }

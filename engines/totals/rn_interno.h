@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "campi_generati/rd4qrn01_1.h"
 #include "engines/common/importi.h"
 #include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
@@ -71,70 +72,10 @@ inline constexpr int Familiari = 5;    // the family record
 inline constexpr int CreditiCR = 6;    // the CR section-2 record
 }  // namespace layout
 
-// Fields of RecAltriQuadri: 7-byte amounts at every multiple of 7 from 0 to 1218, then two
-// 2-byte day counters and flag bytes 1233-1250 (' ' or 'X').
-namespace altri {
-inline constexpr int GiorniLavoro = 1225;    // 2-byte: days of employment
-inline constexpr int GiorniPensione = 1227;  // 2-byte: days of pension
-// 'X' when the taxable income less AQ 14 goes above the threshold of the exemption (9296).
-inline constexpr int RedditoSopraSoglia = 1240;
-inline constexpr int PercentualeFANonPrevista = 1242;  // 'X': a share of quadro FA outside 0/50/100
-// 'X' when land, building or employment income is there (or quadro RH is compiled).
-inline constexpr int RedditiPresenti = 1243;
-// The slots whose only name is the descriptor's (AQIMPnnnn the 7-byte amount at nnnn, AQFLAGnnnn the
-// flag byte): the gathering fills each from the quadro it reads.
-inline constexpr int AQIMP0000 = 0, AQIMP0007 = 7, AQIMP0014 = 14, AQIMP0021 = 21;
-inline constexpr int AQIMP0028 = 28, AQIMP0035 = 35, AQIMP0042 = 42, AQIMP0049 = 49;
-inline constexpr int AQIMP0056 = 56, AQIMP0063 = 63, AQIMP0070 = 70, AQIMP0077 = 77;
-inline constexpr int AQIMP0084 = 84, AQIMP0091 = 91, AQIMP0098 = 98, AQIMP0105 = 105;
-inline constexpr int AQIMP0112 = 112, AQIMP0119 = 119, AQIMP0126 = 126, AQIMP0133 = 133;
-inline constexpr int AQIMP0140 = 140, AQIMP0147 = 147, AQIMP0154 = 154, AQIMP0161 = 161;
-inline constexpr int AQIMP0175 = 175, AQIMP0182 = 182, AQIMP0189 = 189, AQIMP0196 = 196;
-inline constexpr int AQIMP0203 = 203, AQIMP0210 = 210, AQIMP0217 = 217, AQIMP0224 = 224;
-inline constexpr int AQIMP0231 = 231, AQIMP0238 = 238, AQIMP0245 = 245, AQIMP0252 = 252;
-inline constexpr int AQIMP0259 = 259, AQIMP0266 = 266, AQIMP0273 = 273, AQIMP0280 = 280;
-inline constexpr int AQIMP0287 = 287, AQIMP0294 = 294, AQIMP0301 = 301, AQIMP0308 = 308;
-inline constexpr int AQIMP0315 = 315, AQIMP0322 = 322, AQIMP0329 = 329, AQIMP0336 = 336;
-inline constexpr int AQIMP0343 = 343, AQIMP0350 = 350, AQIMP0357 = 357, AQIMP0364 = 364;
-inline constexpr int AQIMP0371 = 371, AQIMP0378 = 378, AQIMP0385 = 385, AQIMP0392 = 392;
-inline constexpr int AQIMP0399 = 399, AQIMP0406 = 406, AQIMP0413 = 413, AQIMP0420 = 420;
-inline constexpr int AQIMP0427 = 427, AQIMP0434 = 434, AQIMP0441 = 441, AQIMP0448 = 448;
-inline constexpr int AQIMP0455 = 455, AQIMP0462 = 462, AQIMP0469 = 469, AQIMP0476 = 476;
-inline constexpr int AQIMP0483 = 483, AQIMP0490 = 490, AQIMP0497 = 497, AQIMP0504 = 504;
-inline constexpr int AQIMP0511 = 511, AQIMP0518 = 518, AQIMP0525 = 525, AQIMP0532 = 532;
-inline constexpr int AQIMP0539 = 539, AQIMP0553 = 553, AQIMP0560 = 560, AQIMP0574 = 574;
-inline constexpr int AQIMP0588 = 588, AQIMP0595 = 595, AQIMP0602 = 602, AQIMP0609 = 609;
-inline constexpr int AQIMP0616 = 616, AQIMP0623 = 623, AQIMP0630 = 630, AQIMP0637 = 637;
-inline constexpr int AQIMP0644 = 644, AQIMP0651 = 651, AQIMP0658 = 658, AQIMP0665 = 665;
-inline constexpr int AQIMP0672 = 672, AQIMP0679 = 679, AQIMP0686 = 686, AQIMP0693 = 693;
-inline constexpr int AQIMP0700 = 700, AQIMP0707 = 707, AQIMP0714 = 714, AQIMP0721 = 721;
-inline constexpr int AQIMP0728 = 728, AQIMP0735 = 735, AQIMP0742 = 742, AQIMP0749 = 749;
-inline constexpr int AQIMP0756 = 756, AQIMP0763 = 763, AQIMP0770 = 770, AQIMP0791 = 791;
-inline constexpr int AQIMP0798 = 798, AQIMP0805 = 805, AQIMP0812 = 812, AQIMP0819 = 819;
-inline constexpr int AQIMP0826 = 826, AQIMP0833 = 833, AQIMP0840 = 840, AQIMP0847 = 847;
-inline constexpr int AQIMP0854 = 854, AQIMP0861 = 861, AQIMP0868 = 868, AQIMP0875 = 875;
-inline constexpr int AQIMP0882 = 882, AQIMP0889 = 889, AQIMP0896 = 896, AQIMP0903 = 903;
-inline constexpr int AQIMP0910 = 910, AQIMP0917 = 917, AQIMP0924 = 924, AQIMP0931 = 931;
-inline constexpr int AQIMP0938 = 938, AQIMP0945 = 945, AQIMP0952 = 952, AQIMP0959 = 959;
-inline constexpr int AQIMP0966 = 966, AQIMP0973 = 973, AQIMP0987 = 987, AQIMP0994 = 994;
-inline constexpr int AQIMP1001 = 1001, AQIMP1008 = 1008, AQIMP1015 = 1015, AQIMP1022 = 1022;
-inline constexpr int AQIMP1029 = 1029, AQIMP1036 = 1036, AQIMP1043 = 1043, AQIMP1050 = 1050;
-inline constexpr int AQIMP1057 = 1057, AQIMP1064 = 1064, AQIMP1071 = 1071, AQIMP1078 = 1078;
-inline constexpr int AQIMP1085 = 1085, AQIMP1092 = 1092, AQIMP1099 = 1099, AQIMP1106 = 1106;
-inline constexpr int AQIMP1113 = 1113, AQIMP1120 = 1120, AQIMP1127 = 1127, AQIMP1134 = 1134;
-inline constexpr int AQIMP1141 = 1141, AQIMP1148 = 1148, AQIMP1155 = 1155, AQIMP1162 = 1162;
-inline constexpr int AQIMP1169 = 1169, AQIMP1176 = 1176, AQIMP1183 = 1183, AQIMP1190 = 1190;
-inline constexpr int AQIMP1197 = 1197, AQIMP1204 = 1204, AQIMP1211 = 1211, AQIMP1218 = 1218;
-inline constexpr int AQFLAG1233 = 1233, AQFLAG1235 = 1235, AQFLAG1236 = 1236, AQFLAG1237 = 1237;
-inline constexpr int AQFLAG1238 = 1238, AQFLAG1239 = 1239, AQFLAG1241 = 1241, AQFLAG1245 = 1245;
-inline constexpr int AQFLAG1246 = 1246, AQFLAG1247 = 1247, AQFLAG1249 = 1249, AQFLAG1250 = 1250;
-
-// Read by the balance, the ZFU and the second pair.
-inline constexpr int AQIMP0168 = 168;
-inline constexpr int AQIMP0777 = 777;
-inline constexpr int AQIMP0784 = 784;
-
-}  // namespace altri
+// The fields of RecAltriQuadri (rn::altri): 7-byte amounts at every multiple of 7 from 0 to 1218,
+// then two 2-byte day counters and flag bytes 1233-1250 (' ' or 'X'), made from layout 1 of the
+// environment at build time (campi_generati/rd4qrn01_1.h), each named by its meaning or by the
+// descriptor's key: the gathering fills each from the quadro it reads.
 
 // The engine's records by their notation.
 inline char* AQ() { return S().RecAltriQuadri; }

@@ -288,10 +288,10 @@ void PassoRC(char* rn, bool modo) {
                 b = b + r.A(rc::Reddito);
                 db += gg;
             }
-            Accumula(aq, AQIMP0826, r.A(rc::RCIMP0608) + r.A(rc::RCIMP0636));
-            Accumula(aq, AQIMP0861, r.A(rc::RCIMP0671));
-            Accumula(aq, AQIMP0868, r.A(rc::RCIMP0678));
-            Accumula(aq, AQIMP0875, r.A(rc::RCIMP0685));
+            Accumula(aq, AQIMP0826, r.A(rc::RC4SommeAssoggettateTassazioneOrdinaria) + r.A(rc::RC4SommeAssoggettateImpostaSostitutiva));
+            Accumula(aq, AQIMP0861, r.A(rc::DetrazioniRedditiLavoroQuota1));
+            Accumula(aq, AQIMP0868, r.A(rc::DetrazioniRedditiLavoroQuota2));
+            Accumula(aq, AQIMP0875, r.A(rc::DetrazioniRedditiLavoroQuota3));
         } else if (sez == '2') {
             if (modo) Accumula(rn, RNIMP0309, r.A(rc2::Reddito));
             if (!r.A(rc2::Reddito).Zero()) {
@@ -300,28 +300,28 @@ void PassoRC(char* rn, bool modo) {
             }
         } else if (sez == '3') {
             if (modo) {
-                if (r.A(rc3::RCIMP0031).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RCIMP0031));
-                Accumula(rn, RNIMP0435, r.A(rc3::RCIMP0076));
-                Metti(aq, AQIMP0574, r.A(rc3::RCIMP0076));
+                if (r.A(rc3::RC10Col1RitenuteIrpef).Positivo()) Metti(rn, RNIMP0435, r.A(rc3::RC10Col1RitenuteIrpef));
+                Accumula(rn, RNIMP0435, r.A(rc3::RC9RitenuteLavoriSocialmenteUtili));
+                Metti(aq, AQIMP0574, r.A(rc3::RC9RitenuteLavoriSocialmenteUtili));
                 Metti(rn, RNIMP0302, r.A(rc3::TotaleRedditi));
             }
-            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RCIMP0209));
+            Metti(aq, AQIMP0000, I(aq, AQIMP0000) - r.A(rc3::RC5Col1QuotaEsenteFrontalieri));
             if (b <= Imp::Da(7500) && n4 == n1) {
                 aq[AQFLAG1246] = NonBarrato;
                 lav -= db;
             }
-            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(rc3::RCIMP0104)).NonNegativo());
-            if (a <= r.A(rc3::RCIMP0104)) {
+            Metti(aq, AQIMP0000, (I(aq, AQIMP0000) - r.A(rc3::RC5Col2QuotaEsenteCampioneItalia)).NonNegativo());
+            if (a <= r.A(rc3::RC5Col2QuotaEsenteCampioneItalia)) {
                 aq[AQFLAG1247] = NonBarrato;
                 lav -= da;
             }
-            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(rc3::RCIMP0195)).NonNegativo());
+            Metti(aq, AQIMP0007, (I(aq, AQIMP0007) - r.A(rc3::RC5Col3QuotaEsentePensioni)).NonNegativo());
             if (I(aq, AQIMP0007).Zero()) {
                 aq[AQFLAG1235] = NonBarrato;
                 pen = 0;
             }
             Metti(aq, AQIMP0560, r.A(rc3::RCIMP0202));
-            Metti(aq, AQIMP1085, r.A(rc3::RCIMP0181));
+            Metti(aq, AQIMP1085, r.A(rc3::RC14Col2TrattamentoIntegrativoErogato));
             Metti(aq, AQIMP1092, r.A(rc3::RCIMP0097));
         }
     }
@@ -627,18 +627,18 @@ void PassoRP(char* rn) {
     std::memcpy(rp, r.p(), LunghezzaRecord);
     Reddito_CampioneItalia_W32(rp, rn + 1, "740_RN", RPC(), -1);
     auto spetta = [&](char c) { return c == '3' || c == '4' || (c == '2' && !sim); };
-    if (rp[oneri::RPFLAG0057] == 'S') {
+    if (rp[oneri::RP4ProspettoVeicoli] == 'S') {
         RigheRP(h, rn, 'Q', [&](Rec& x) {
             if (spetta(x[rp::veicoli::CodiceRate])) Accumula(rn, RNIMP4278, x.A(rp::veicoli::Rata));
         });
-    } else if (spetta(rp[oneri::RPFLAG0058])) {
-        Metti(rn, RNIMP4278, I(rp, oneri::RPIMP0059));
+    } else if (spetta(rp[oneri::RP4Rateizzazione])) {
+        Metti(rn, RNIMP4278, I(rp, oneri::RP4Col1SpesaAcquistoVeicolo));
     }
-    if (spetta(rp[oneri::RPFLAG0074])) Metti(rn, RNIMP4285, I(rp, oneri::RPIMP0075));
-    Metti(rn, RNIMP4250, I(rp, oneri::RPIMP1243));
-    Metti(rn, RNIMP4257, I(rp, oneri::RPIMP0116) + I(rp, oneri::RPIMP0092));
+    if (spetta(rp[oneri::RP5Rateizzazione])) Metti(rn, RNIMP4285, I(rp, oneri::RP5SpeseAcquistoCaniGuida));
+    Metti(rn, RNIMP4250, I(rp, oneri::RP8Cod11InteressiLimiteRedditiTerreni));
+    Metti(rn, RNIMP4257, I(rp, oneri::RP8Cod10InteressiMutuiIpotecariCostruzione) + I(rp, oneri::RP7Col1Interessi));
     Metti(rn, RNIMP4264,
-          I(rp, oneri::RPIMP0617) + I(rp, oneri::RPIMP0084) + (sim ? Imp() : I(rp, oneri::RPIMP0669)));
+          I(rp, oneri::RP6Anno2019ImportoRata) + I(rp, oneri::RP6Anno2020ImportoRata) + (sim ? Imp() : I(rp, oneri::RP6Anno2021ImportoRata)));
 
     static const int percLavori[10] = {36, 50, 65, 70, 75, 80, 85, 36, 90, 110};
     static const int percRisparmio[10] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 110};
@@ -660,8 +660,8 @@ void PassoRP(char* rn) {
             Accumula(rn, RNIMP4271, x.A(rp::multiprospetto::RPAI0053).Perc(Imp::Da(50)).Arrotonda(1));
     });
     arrotonda();
-    Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1061).Perc(Imp::Da(50)).Arrotonda(1));
-    Accumula(rn, RNIMP4271, I(rp, oneri::RPIMP1700).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, RNIMP4271, I(rp, oneri::RP58RataAnnuale).Perc(Imp::Da(50)).Arrotonda(1));
+    Accumula(rn, RNIMP4271, I(rp, oneri::RP59RataAnnuale).Perc(Imp::Da(50)).Arrotonda(1));
     arrotonda();
     RigheAPercentuale(h, rn, 'k', rp::energia::Anno, rp::energia::Quota, fnClassePercentualeRisparmio,
                       percRisparmio);

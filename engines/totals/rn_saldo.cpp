@@ -34,7 +34,7 @@ Imp Perc19(const Imp& v) { return v.Perc(Imp::Da(19)).Arrotonda(1); }
 
 // The credits set against the tax, in the order they are used: what each leaves of the base is
 // the base less the used fields before it.
-const int kUsati[] = {RNIMP1166, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258,
+const int kUsati[] = {RN27CreditoImpostaAltriImmobili, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258,
                       RNIMP0153, RNIMP0603, RNIMP1499,   RNIMP1506, RNIMP1299, RNIMP2342,
                       RNIMP2615, RigoRN32Col16, RigoRN32Col17,   RigoRN32Col18, RigoRN32Col19};
 
@@ -96,16 +96,18 @@ void DeduzioniNonAssorbite(char* rn, int z) {
         if (I(rn, OneriDeducibili) < a) a = Imp();
     }
     if (!a.Zero()) return;
-    Imp s = Somme(rp, {oneri::RPIMP1686, oneri::RPIMP0789, oneri::RPIMP0132, oneri::RPIMP0796, oneri::RPIMP0927,
+    Imp s = Somme(rp, {oneri::RP33Totale, oneri::InvestimentiStartUpImporto, oneri::RP31ContributiVersatiFamiliariCarico, oneri::RPIMP0796, oneri::LimitePiu962,
                        oneri::RPIMP0913, oneri::RPIMP1568, oneri::RPIMP1575, oneri::RPIMP0276});
     Imp reddito = z ? I(rn, OneriDeducibili) - I(ro, DeduzioneImponibile) - I(ro, OneriDeducibili)
                     : I(rn, RedditoComplessivo) + I(rn, RedditoAssorbePerdite) - I(rn, DeduzioneImponibile) -
                           I(rn, OneriDeducibili);
     Imp b = (reddito + s).NonNegativo();
     Imp r = (s - b).NonNegativo();
-    const std::pair<int, int> quote[] = {{oneri::RPIMP1686, ResiduoRN47Col36}, {oneri::RPIMP0927, ResiduoRN47Col38},
-                                         {oneri::RPIMP0789, ResiduoRN47Col33}, {oneri::RPIMP0913, ResiduoRN47Col37},
-                                         {oneri::RPIMP0132, ResiduoRN47Col32}, {oneri::RPIMP1568, ResiduoRN47Col43},
+    const std::pair<int, int> quote[] = {{oneri::RP33Totale, ResiduoRN47Col36}, {oneri::LimitePiu962, ResiduoRN47Col38},
+                                         {oneri::InvestimentiStartUpImporto, ResiduoRN47Col33},
+                                         {oneri::RPIMP0913, ResiduoRN47Col37},
+                                         {oneri::RP31ContributiVersatiFamiliariCarico, ResiduoRN47Col32},
+                                         {oneri::RPIMP1568, ResiduoRN47Col43},
                                          {oneri::RPIMP0796, ResiduoRN47Col31}, {oneri::RPIMP1575, ResiduoRN47Col47}};
     for (auto [da, a2] : quote) {
         Imp q = Min(I(rp, da), r).NonNegativo();
@@ -116,7 +118,7 @@ void DeduzioniNonAssorbite(char* rn, int z) {
 
 // The tax code of the balance and the F24 amounts that follow it.
 void CodiceTributoSaldo(char* rn, int nuovo) {
-    if (rn[RNFLAG1320] != '2') {
+    if (rn[TipoSaldo] != '2') {
         std::memcpy(rn + TributoSaldo, "4001", 4);
         Metti(rn, RNIMP0181, I(rn, RNIMP0258));
         if (nuovo) {
@@ -141,14 +143,14 @@ void CodiceTributoSaldo(char* rn, int nuovo) {
 void VersamentiSaldo(char* rn) {
     if (rn[FlagCalcolo] != Automatico) return;
     const char* aq = AQ();
-    Metti(rn, RNIMP0188, Somme(rn, {RNIMP1379, RNIMP1719, RNIMP1292}));
+    Metti(rn, RN37EccedenzaCompensataModF24, Somme(rn, {RNIMP1379, RNIMP1719, RNIMP1292}));
     if (rn[Manuale132] == NonBarrato)
         Metti(rn, RNIMP0132, Somme(aq, {AQIMP0175, AQIMP0182, AQIMP0189, AQIMP0196, AQIMP0203}).Arrotonda(1));
     if (rn[Manuale1733] == NonBarrato)
         Metti(rn, RNIMP1733, WIsCompilato("740_CM") ? Imp() : I(aq, AQIMP0595).Arrotonda(1));
-    Metti(rn, RNIMP0195,
-          Somme(rn, {RNIMP1810, RNIMP0589, RNIMP0132, RNIMP1726, RNIMP1733, RNIMP0960}) - I(rn, RNIMP1285));
-    Metti(rn, RNIMP1845, I(RP(), oneri::RPIMP2011));
+    Metti(rn, RN38Col6AccontiVersati,
+          Somme(rn, {RN38Col1AccontiSospesi, RNIMP0589, RNIMP0132, RNIMP1726, RNIMP1733, RNIMP0960}) - I(rn, RNIMP1285));
+    Metti(rn, RNIMP1845, I(RP(), oneri::RP83Cod4Importo));
     const char* g = RegistroDichiarante();
     if (!g || (g[strproc::G_Flag1440] == ' ' && g[strproc::G_Flag1436] == ' ' && g[strproc::G_Flag456] == ' ')) {
         Azzera(rn, RNIMP1124);
@@ -228,8 +230,8 @@ void TrattamentoIntegrativo(char* rn) {
 void SaldoFinale(char* rn) {
     if (rn[FlagCalcolo] != Automatico) return;
     const char* aq = AQ();
-    Imp x = I(rn, RNIMP0160) + (I(rn, Differenza).Negativo() ? Imp() : I(rn, CreditiUtilizzati));
-    Imp s = I(rn, Differenza) - x + I(rn, RNIMP0188) + I(rn, RNIMP1782) - I(rn, RNIMP0195) + I(rn, RNIMP2020) +
+    Imp x = I(rn, RN36Col2EccedenzaPrecedenteDichiarazione) + (I(rn, Differenza).Negativo() ? Imp() : I(rn, CreditiUtilizzati));
+    Imp s = I(rn, Differenza) - x + I(rn, RN37EccedenzaCompensataModF24) + I(rn, RNIMP1782) - I(rn, RN38Col6AccontiVersati) + I(rn, RNIMP2020) +
             I(rn, RNIMP0876) + I(rn, RNIMP0988) + I(rn, RNIMP0995) + I(rn, RNIMP1845) - I(rn, RNIMP1124) +
             I(rn, RNIMP0111) - I(rn, TrattamentoDaRicevere) + I(rn, TrattamentoDaRestituire) + I(aq, AQIMP0224);
     if (s.Negativo()) {
@@ -268,10 +270,10 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         // The credits set against the tax one after another: each takes what the ones before left
         // of the base (Contro), its used and left-over parts in their fields.
         Azzera(rn, ResiduoRN47Col21);
-        Metti(rn, RNIMP1166, Min(Min(k.base, I(aq, AQIMP0399) - I(aq, AQIMP0413)), Imp::Da(16000) - I(aq, AQIMP0413)));
+        Metti(rn, RN27CreditoImpostaAltriImmobili, Min(Min(k.base, I(aq, AQIMP0399) - I(aq, AQIMP0413)), Imp::Da(16000) - I(aq, AQIMP0413)));
         {
             Imp cc = (I(aq, AQIMP0392) - I(aq, AQIMP0406)).NonNegativo();
-            Imp v = k.base - I(rn, RNIMP1166);
+            Imp v = k.base - I(rn, RN27CreditoImpostaAltriImmobili);
             if (z) v = v.NonNegativo();
             if (cc <= v) {
                 Metti(rn, RigoRN28Col1, cc);
@@ -287,10 +289,10 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
                 rn, CreditoRN29,
                 (Somme(aq, {AQIMP0049, AQIMP0063, AQIMP0084, AQIMP0105, AQIMP0091}) - I(aq, AQIMP0364)).NonNegativo());
         if (!z) {
-            Metti(rn, RNIMP0638,
+            Metti(rn, RN30Col1RataCredito2022,
                   Terzo(Min(I(cr, CR1IMP0324).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(15)))));
             Metti(rn, RigoRN30Col2,
-                  I(rn, RNIMP0638) + Somme(cr, {CR1IMP0339, CR1IMP0346, CR1IMP0381}) + Terzo(I(cr, CR1IMP0353)) -
+                  I(rn, RN30Col1RataCredito2022) + Somme(cr, {CR1IMP0339, CR1IMP0346, CR1IMP0381}) + Terzo(I(cr, CR1IMP0353)) -
                       I(aq, AQIMP0280));
         }
         k.Imputa(I(rn, RigoRN30Col2), RNIMP0652, ResiduoRN47Col26);
@@ -307,7 +309,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
             if (x.Positivo()) Metti(rn, RNIMP2034, Min(x, I(rn, DetrazioneFamigliaNumerosa)));
         }
         Metti(rn, RNIMP2041, I(rn, RNIMP2034) + I(rn, DetrazioniCanoniNonUsate));
-        Metti(rn, RNIMP0925,
+        Metti(rn, RN32Col2CreditiImpostaFondiComuni,
               Min((Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077}) - I(aq, AQIMP0371)).NonNegativo(),
                   (I(rn, RedditoAssorbePerdite) - I(aq, AQIMP0371)).NonNegativo()));
         Metti(rn, RNIMP0967,
@@ -374,8 +376,8 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         } else {
             Metti(rn, Differenza,
                   I(rn, ImpostaNetta) -
-                      Somme(rn, {RNIMP1166, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258, RNIMP2041,
-                                 RNIMP0925, RNIMP0939, RNIMP0153,   RNIMP0603, RNIMP1499, RNIMP1506, RNIMP1299,
+                      Somme(rn, {RN27CreditoImpostaAltriImmobili, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258, RNIMP2041,
+                                 RN32Col2CreditiImpostaFondiComuni, RNIMP0939, RNIMP0153,   RNIMP0603, RNIMP1499, RNIMP1506, RNIMP1299,
                                  RNIMP2342, RNIMP2615, RigoRN32Col16,   RigoRN32Col17, RigoRN32Col18, RigoRN32Col19}) +
                       I(rn, RitenuteNonUtilizzate) - I(rn, RitenuteTotali));
             if (!z) Azzera(rn, ImpostaLordaRideterminata);
@@ -394,7 +396,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
             if (I(rn, Differenza).Negativo()) v = Imp();
             else if (I(rn, Differenza) < v) v = I(rn, Differenza);
             Imp limite = Imp::Di(st.ImpostaRideterminata, 0) - I(rn, ZfuTotaleDetrazioni) - I(rn, ZfuTotaleCrediti) +
-                         I(rp, oneri::RPIMP1759) - I(rn, RitenuteTotali);
+                         I(rp, oneri::RP80Col8DetrazioneFruita) - I(rn, RitenuteTotali);
             Metti(rn, RNIMP0736, Min(v, limite));
         } else if (zfu) {
             Metti(rn, CreditiUtilizzati, I(rn, RNIMP0736));
@@ -407,7 +409,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         Metti(rn, CreditoAcconti, I(rn, CreditiUtilizzati) - I(rn, RNIMP0076));
         Metti(rn, RNIMP1330, Somme(aq, {AQIMP0140, AQIMP0154, AQIMP0161, AQIMP0147}));
         if (!InSimulazione()) Metti(rn, RNIMP0083, I(aq, AQIMP0791));
-        Metti(rn, RNIMP0160, Somme(rn, {RNIMP1323, RNIMP1330, RNIMP0083, RNIMP0554}));
+        Metti(rn, RN36Col2EccedenzaPrecedenteDichiarazione, Somme(rn, {RNIMP1323, RNIMP1330, RNIMP0083, RN36Col1EccedenzaQuadriRQRM}));
     }
     // The balance and its tax codes, whatever the mode.
     CodiceTributoSaldo(rn, nuovo);
@@ -471,11 +473,11 @@ void sbCalcolaAccontiRN(char* rn) {
           !Nullo(rn, SecondoAccontoIndicato) ? I(rn, SecondoAccontoIndicato) : I(rn, SecondoAcconto));
     // The credit against the advances.
     Imp k = I(rn, CreditoControAcconti), primoUsato, secondoUsato;
-    if (rn[RNFLAG1424] == Barrato && rn[RNFLAG1339] == Barrato) {
+    if (rn[RNFLAG1424] == Barrato && rn[UtilizzoPrimoAcconto] == Barrato) {
         primoUsato = Min(k, I(rn, PrimoAccontoUsato));
         k = k - primoUsato;
     }
-    if (rn[RNFLAG2001] == Barrato && rn[RNFLAG1340] == Barrato) secondoUsato = Min(k, I(rn, SecondoAccontoUsato));
+    if (rn[RNFLAG2001] == Barrato && rn[UtilizzoSecondoAcconto] == Barrato) secondoUsato = Min(k, I(rn, SecondoAccontoUsato));
     Metti(rn, CreditoSulPrimoAcconto, primoUsato);
     Metti(rn, CreditoSulSecondoAcconto, secondoUsato);
     Metti(rn, PrimoAccontoResiduo,
@@ -501,8 +503,8 @@ void sbCopiaValoriRN(char* primo, const char* secondo) {
                     CreditoSulPrimoAcconto, CreditoSulSecondoAcconto, CreditoResiduoAcconti, PrimoAccontoResiduo,
                     SecondoAccontoResiduo, TotaleAcconti, RNIMP1096, RNIMP1103})
         Metti(primo, off, I(secondo, off));
-    primo[RNFLAG1339] = secondo[RNFLAG1339];
-    primo[RNFLAG1340] = secondo[RNFLAG1340];
+    primo[UtilizzoPrimoAcconto] = secondo[UtilizzoPrimoAcconto];
+    primo[UtilizzoSecondoAcconto] = secondo[UtilizzoSecondoAcconto];
 }
 
 }  // namespace rn

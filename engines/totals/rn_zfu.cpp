@@ -184,7 +184,7 @@ void sbRiportaDatiSecondoPassaggio(char* rn) {
     for (int off : {ManualeAgevolazioneUsata, ManualeRedditoImponibile, ManualeImpostaLorda, ManualeCreditoRN24Col1,
                     ManualeCreditoRN24Col2, ManualeCreditoRN24Col3, ManualeCreditoRN24Col4, ManualeCreditoRN24Col5,
                     ManualeCreditoRN24Col6, ManualeCreditoRN29, ManualeAltreRitenute, ManualeRitenuteTotali,
-                    RNFLAG2005, RNFLAG2006, RNFLAG2007, RNFLAG1424, RNFLAG2001, RNFLAG1339, RNFLAG1340, RNFLAG1879})
+                    RNFLAG2005, RNFLAG2006, RNFLAG2007, RNFLAG1424, RNFLAG2001, UtilizzoPrimoAcconto, UtilizzoSecondoAcconto, RNFLAG1879})
         rn[off] = primo[off];
     // The losses of the business quadri.
     auto nonNegativo = [&](int off) {

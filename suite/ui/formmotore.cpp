@@ -136,6 +136,7 @@ std::optional<CampoForm> LeggiVoce(const std::string& resto, std::string& errore
     etichetta = e == std::string::npos ? std::string() : etichetta.substr(e);
     c.nome = nome;
     c.etichetta = etichetta.empty() ? Q(nome) : QString::fromUtf8(etichetta.c_str());
+    c.senzaEtichetta = etichetta.empty();
     return c;
 }
 
@@ -331,6 +332,29 @@ bool VerificaDescrizioneForm(const DescrizioneForm& d, const Descrittore& set, i
     return true;
 }
 
+void EtichetteDalDescrittore(DescrizioneForm& d, const Descrittore& set, int layoutPrimo) {
+    const int principale = d.Principale().tipo.layout >= 0 ? d.Principale().tipo.layout : layoutPrimo;
+    for (size_t k = 0; k < d.record.size(); ++k) {
+        RecordForm& r = d.record[k];
+        const LayoutDescrittore* l = set.Layout(r.tipo.layout >= 0 ? r.tipo.layout : k == 0 ? layoutPrimo : principale);
+        if (!l) continue;
+        for (auto& c : r.campi) {
+            if (c.testo || !c.senzaEtichetta) continue;
+            const CampoDescrittore* f = nullptr;
+            for (const auto& x : l->campi)
+                if (Maiuscolo(x.nome) == Maiuscolo(c.nome)) f = &x;
+            if (!f || f->etichetta.empty()) continue;
+            QString e = QString::fromUtf8(f->etichetta.c_str());
+            if (c.rigo >= 0 && static_cast<size_t>(c.rigo) < r.righi.size()) {
+                const QString rigo = r.righi[static_cast<size_t>(c.rigo)].etichetta;
+                const QString codice = rigo.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+                if (rigo.startsWith(codice) && e.startsWith(codice) && e.size() > codice.size()) e = e.mid(codice.size());
+            }
+            c.etichetta = e;
+        }
+    }
+}
+
 void ImpostaCartellaForm(const fs::path& cartella) { g_cartella = cartella; }
 
 std::optional<fs::path> TrovaDescrizioneForm(const std::string& quadro) {
@@ -505,6 +529,16 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
             std::string e;
             if (!VerificaDescrizioneForm(*letta, set.Descrizione(), q->LayoutPrimoRecord(), e))
                 return fallito("Descrizione del quadro " + quadro + " non valida, " + e);
+#ifdef REDDITI_DATA_DIR
+            // A data root laid by an earlier version keeps descriptors without the labels: the
+            // shipped descriptor's give them, and the root's own, when it has them, win.
+            std::string nome = q->NomeDescrittore();
+            if (fs::path(nome).extension().empty()) nome += ".x";
+            std::string es;
+            if (auto spedito = CaricaDescrittore(fs::path(REDDITI_DATA_DIR) / "descriptors" / fs::path(nome).filename(), es))
+                EtichetteDalDescrittore(*letta, *spedito, q->LayoutPrimoRecord());
+#endif
+            EtichetteDalDescrittore(*letta, set.Descrizione(), q->LayoutPrimoRecord());
         }
     }
     if (letta) descr_ = *letta;
@@ -516,7 +550,9 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
     if (!letta) {
         // Without a description: every field of the layout after the key, case code 0.
         for (const auto& f : motore_.Layout()->campi)
-            if (f.offset >= LunghezzaChiave) descr_.Principale().campi.push_back(CampoForm{f.nome, 0, Q(f.nome), {}, 0, false, -1});
+            if (f.offset >= LunghezzaChiave)
+                descr_.Principale().campi.push_back(
+                    CampoForm{f.nome, 0, f.etichetta.empty() ? Q(f.nome) : QString::fromUtf8(f.etichetta.c_str()), {}, 0, false, -1});
     }
     if (descr_.titolo.isEmpty())
         descr_.titolo = q ? QString::fromUtf8(q->DescrizioneBreve().c_str()) + QStringLiteral(" - ") +

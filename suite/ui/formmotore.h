@@ -111,6 +111,7 @@ struct CampoForm {
     int riga = 0;
     bool testo = false;  // a TESTO line: `etichetta` only
     int rigo = -1;       // the RIGO it sits on (index in RecordForm::righi); -1: a line of its own
+    bool senzaEtichetta = false;  // a CAMPO that gives no label: its descriptor's, or its name
 };
 
 struct RigoForm {
@@ -144,6 +145,10 @@ std::optional<DescrizioneForm> LeggiDescrizioneForm(std::string_view testo, std:
 // kind's layout, fields, numbering field, rows layout and columns. False with "riga <n>: ..." in
 // `errore`.
 bool VerificaDescrizioneForm(const DescrizioneForm& d, const Descrittore& set, int layoutPrimo, std::string& errore);
+// The labels a description leaves to the descriptor set: a CAMPO without a label of its own shows
+// the label the descriptor gives its field (NOME), so that a field's meaning is written once; on a
+// RIGO whose label begins with the same row code ("RP1 ..."), the code is left out of the column's.
+void EtichetteDalDescrittore(DescrizioneForm& d, const Descrittore& set, int layoutPrimo);
 void ImpostaCartellaForm(const std::filesystem::path& cartella);
 // The file of the quadro's description; std::nullopt when there is none.
 std::optional<std::filesystem::path> TrovaDescrizioneForm(const std::string& quadro);

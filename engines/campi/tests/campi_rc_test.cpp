@@ -17,12 +17,12 @@ TEST(CampiRC, SezionePrima) {
         {PrimoStato, "RCFLAG0091", 1}, {SecondoStato, "RCFLAG0092", 1},
         {Da1, "RCDATA0115", 4}, {A1, "RCDATA0119", 4}, {Da2, "RCDATA0123", 4}, {A2, "RCDATA0127", 4},
         {Casella, "RCFLAG0142", 1}, {TipoFondo, "RCFLAG0180", 1},
-        {RCIMP0482, "RCIMP0482", Importo}, {RCIMP0489, "RCIMP0489", Importo},
-        {RCIMP0496, "RCIMP0496", Importo}, {RCIMP0503, "RCIMP0503", Importo},
-        {RCIMP0510, "RCIMP0510", Importo}, {RCIMP0517, "RCIMP0517", Importo},
-        {RCIMP0545, "RCIMP0545", Importo}, {RCIMP0608, "RCIMP0608", Importo},
-        {RCIMP0636, "RCIMP0636", Importo}, {RCIMP0671, "RCIMP0671", Importo},
-        {RCIMP0678, "RCIMP0678", Importo}, {RCIMP0685, "RCIMP0685", Importo},
+        {ContributiDedottiSostituto, "RCIMP0482", Importo}, {ContributiNonDedottiSostituto, "RCIMP0489", Importo},
+        {UlterioriContributiDedotti, "RCIMP0496", Importo}, {UlterioriContributiNonDedotti, "RCIMP0503", Importo},
+        {UlterioriContributiVersati, "RCIMP0510", Importo}, {ContributiFondiSquilibrio, "RCIMP0517", Importo},
+        {ContributiFamiliariCarico, "RCIMP0545", Importo}, {RC4SommeAssoggettateTassazioneOrdinaria, "RCIMP0608", Importo},
+        {RC4SommeAssoggettateImpostaSostitutiva, "RCIMP0636", Importo}, {DetrazioniRedditiLavoroQuota1, "RCIMP0671", Importo},
+        {DetrazioniRedditiLavoroQuota2, "RCIMP0678", Importo}, {DetrazioniRedditiLavoroQuota3, "RCIMP0685", Importo},
     });
     ControllaNominati("rd4adegu", 47, {
         {SecondoNumero, "RC0020", 2}, {Dati, "RC0022", LunghezzaDati}, {TipoReddito, "RC0050", 1},
@@ -45,10 +45,10 @@ TEST(CampiRC, Totali) {
         {SecondoNumero, "RCNUM0020", 2}, {PrimoStato, "RCFLAG0022", 1}, {SecondoStato, "RCFLAG0023", 1},
         {RCFLAG0073, "RCFLAG0073", 1}, {Giorni1, "RCNUM0135", 2}, {Giorni2, "RCNUM0137", 2},
         {TotaleRedditi, "RCIMP0160", Importo},
-        {RCIMP0031, "RCIMP0031", Importo}, {RCIMP0076, "RCIMP0076", Importo},
-        {RCIMP0097, "RCIMP0097", Importo}, {RCIMP0104, "RCIMP0104", Importo},
-        {RCIMP0181, "RCIMP0181", Importo}, {RCIMP0195, "RCIMP0195", Importo},
-        {RCIMP0202, "RCIMP0202", Importo}, {RCIMP0209, "RCIMP0209", Importo},
+        {RC10Col1RitenuteIrpef, "RCIMP0031", Importo}, {RC9RitenuteLavoriSocialmenteUtili, "RCIMP0076", Importo},
+        {RCIMP0097, "RCIMP0097", Importo}, {RC5Col2QuotaEsenteCampioneItalia, "RCIMP0104", Importo},
+        {RC14Col2TrattamentoIntegrativoErogato, "RCIMP0181", Importo}, {RC5Col3QuotaEsentePensioni, "RCIMP0195", Importo},
+        {RCIMP0202, "RCIMP0202", Importo}, {RC5Col1QuotaEsenteFrontalieri, "RCIMP0209", Importo},
     });
     ControllaNominati("rd4adegu", 48, {
         {SecondoNumero, "RT0020", 2}, {PrimoStato, "RT0022", 1}, {SecondoStato, "RT0023", 1},

@@ -97,7 +97,12 @@ std::map<std::string, std::vector<Costante>> Costanti() {
     std::map<std::string, std::vector<Costante>> c;
     const std::regex dichiarazione(R"(constexpr\s+int\s+([^;]*);)");
     const std::regex membro(R"(^\s*([A-Za-z_]\w*)\s*=\s*([A-Za-z_][\w:]*|\d+)\s*$)");
-    for (const auto& f : File(kSorgenti, {".h", ".cpp"}, false)) {
+    std::vector<fs::path> sorgenti = File(kSorgenti, {".h", ".cpp"}, false);
+#ifdef REDDITI_CAMPI_GENERATI
+    // The field headers made from the descriptors at build time.
+    for (const auto& f : File(REDDITI_CAMPI_GENERATI, {".h"}, false)) sorgenti.push_back(f);
+#endif
+    for (const auto& f : sorgenti) {
         const std::string t = SenzaCommenti(Leggi(f));
         for (std::sregex_iterator it(t.begin(), t.end(), dichiarazione), fine; it != fine; ++it) {
             std::string corpo = (*it)[1];
@@ -199,6 +204,8 @@ private:
             for (const auto& l : pds.Descrizione().layout)
                 for (const auto& c : l.campi) {
                     campi_[c.nome].insert({c.offset, c.dimensione});
+                    // A field's meaning names it as its key does.
+                    if (!c.significato.empty()) campi_[c.significato].insert({c.offset, c.dimensione});
                     perDescrittore_[Minuscolo(f.stem().string())][c.nome].insert({c.offset, c.dimensione});
                 }
         }

@@ -84,14 +84,14 @@ void sbChiamateW32(char* record, int modo) {
         if (WfnLoadRecordLite(l.layout, l.sottoRecord, l.tabella, l.dimensione) != 0) errdisp(-99, l.errore);
     int riportoCU;
     if (modo != 0) {
-        if (TestCampo(record, REDSSNIMP_COMPL, 7, 5) != 0 || TestCampo(record, REDIMPCONTRLAV1, 7, 5) != 0)
-            sbControlloLimiteRP26(record + REDSSNIMP_COMPL, record + REDIMPCONTRLAV1, record, 1, 0);
-        if (ldint(record + RPN2048) == 0) record[RPF0870] = ' ';
+        if (TestCampo(record, RP26Cod6ContributiEntiCasseFine, 7, 5) != 0 || TestCampo(record, RP26Cod13Importo, 7, 5) != 0)
+            sbControlloLimiteRP26(record + RP26Cod6ContributiEntiCasseFine, record + RP26Cod13Importo, record, 1, 0);
+        if (ldint(record + RPN2048) == 0) record[RiportoPrevidenzaComplementareEscluso] = ' ';
         riportoCU = 0;
     } else {
         sbInizializzaFlagW32(record);
         fnRiportoRN730(record, record + OffCodiceFiscale, record[OffTipoRecord], 0, 0);
-        if (TestCampo(RecTotaliCU, campi_cu::TotaleMarca512, 7, 5) != 0) record[RPF0512] = 'X';
+        if (TestCampo(RecTotaliCU, campi_cu::TotaleMarca512, 7, 5) != 0) record[RP81MantenimentoCaniGuida] = 'X';
         riportoCU = 1;
     }
     // 11: the CU carry with the medical-expense instalment flags of a new record.
@@ -128,9 +128,9 @@ void sbCalcolaOneriDeducibiliW32(char* record) {
 
 int sbProspRateizzazioneAnnoPrecW32(char* record, int tipo) {
     switch (tipo) {
-        case 1: return fnRateizzazioneAnniPrecedenti(record, RPI0677);
-        case 2: return fnRateizzazioneAnniPrecedenti(record, RPI0572);
-        case 3: return fnRateizzazioneAnniPrecedenti(record, RPI0625);
+        case 1: return fnRateizzazioneAnniPrecedenti(record, RP6Anno2021TotaleSpeseSanitarieRateizzate);
+        case 2: return fnRateizzazioneAnniPrecedenti(record, RP6Anno2020TotaleSpeseSanitarieRateizzate);
+        case 3: return fnRateizzazioneAnniPrecedenti(record, RP6Anno2019TotaleSpeseSanitarieRateizzate);
         default: return 0;
     }
 }

@@ -124,9 +124,12 @@ private:
 
     bool Riga(std::string_view riga, int n) {
         if (auto c = riga.find('#'); c != std::string_view::npos) riga = riga.substr(0, c);
+        // A field's label (NOME) is the one text of the file that may go beyond ASCII.
+        const bool nome = ApreCon(riga, "NOME");
         for (unsigned char c : riga)
-            if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\r'))
+            if ((c >= 0x80 && !nome) || (c < 0x20 && c != '\t' && c != '\r'))
                 return Falso(n, "carattere non ammesso (il descrittore è testo ASCII)");
+        if (nome && !Utf8Valido(riga)) return Falso(n, "etichetta non in UTF-8");
         // What is left are blanks, tabs, carriage returns and printable ASCII: the blanks that
         // std::isspace tells among them are these three.
         auto bianco = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -155,6 +158,7 @@ private:
         if (Parola(k, "LAYOUT")) return Layout(t, n);
         if (Parola(k, "HELP")) return Help(t, n);
         if (Parola(k, "PARTE")) return Parte(t, n);
+        if (Parola(k, "NOME")) return Nome(t, riga, n);
         return Falso(n, "parola chiave sconosciuta \"" + std::string(t[0]) + "\"");
     }
 
@@ -282,6 +286,54 @@ private:
         if (!Numero(t[5], n, "cifre del campo", c.cifre)) return false;
         if (!Numero(t[6], n, "decimali del campo", c.decimali)) return false;
         d_.layout.back().campi.push_back(std::move(c));
+        return true;
+    }
+
+    // NOME <field> <identifier> [<label>]: the meaning of a field of the last layout.
+    bool Nome(const std::vector<std::string_view>& t, std::string_view riga, int n) {
+        if (d_.layout.empty()) return Falso(n, "NOME prima di ogni LAYOUT");
+        if (t.size() < 3) return Falso(n, "forma attesa: NOME <campo> <identificatore> [<etichetta>]");
+        const std::string_view id = t[2];
+        const bool lettera = (id[0] >= 'A' && id[0] <= 'Z') || (id[0] >= 'a' && id[0] <= 'z') || id[0] == '_';
+        for (char c : id)
+            if (!lettera || !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+                return Falso(n, "\"" + std::string(id) + "\" non è un identificatore");
+        CampoDescrittore* campo = nullptr;
+        for (auto& c : d_.layout.back().campi)
+            if (Maiuscolo(c.nome) == Maiuscolo(t[1])) {
+                campo = &c;
+                break;
+            }
+        if (!campo) return Falso(n, "NOME di un campo che il layout non ha prima: \"" + std::string(t[1]) + "\"");
+        if (campo->rigaNome) return Falso(n, "NOME ripetuto per il campo " + campo->nome);
+        campo->significato = std::string(id);
+        campo->rigaNome = n;
+        if (t.size() > 3) {
+            // The label as it stands on the line, from its first word to its last.
+            const auto inizio = static_cast<std::size_t>(t[3].data() - riga.data());
+            const auto fine = static_cast<std::size_t>(t.back().data() + t.back().size() - riga.data());
+            campo->etichetta = std::string(riga.substr(inizio, fine - inizio));
+        }
+        return true;
+    }
+
+    static bool ApreCon(std::string_view riga, std::string_view parola) {
+        std::size_t i = 0;
+        while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t')) ++i;
+        if (riga.size() - i < parola.size() + 1) return false;
+        const char dopo = riga[i + parola.size()];
+        return Parola(riga.substr(i, parola.size()), parola) && (dopo == ' ' || dopo == '\t');
+    }
+
+    static bool Utf8Valido(std::string_view s) {
+        for (std::size_t i = 0; i < s.size();) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            const int seguito = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+            if (seguito < 0 || i + seguito >= s.size() + (seguito ? 0 : 1)) return false;
+            for (int k = 1; k <= seguito; ++k)
+                if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+            i += static_cast<std::size_t>(seguito) + 1;
+        }
         return true;
     }
 
@@ -630,6 +682,13 @@ std::vector<std::string> ControllaDescrittore(const Descrittore& d) {
             if (p.offset < 0 || p.offset + static_cast<long long>(p.testo.size()) > L)
                 f.push_back(R(p.riga) + pid + ": il testo a " + std::to_string(p.offset) + " esce dal record");
         }
+
+        // A meaning names one field of the layout: the engines would reach two bytes by one name.
+        std::set<std::string> significati;
+        for (const auto& c : l.campi)
+            if (!c.significato.empty() && !significati.insert(c.significato).second)
+                f.push_back(R(c.rigaNome) + id + ", campo \"" + c.nome + "\": il nome " + c.significato +
+                            " è già di un altro campo");
 
         // The fields by name in capitals; a name taken by an earlier field is a duplicate.
         const TabellaNomi nomi(l.campi, TabellaNomi::Piega::Ascii);

@@ -34,6 +34,13 @@
 //                                                    at n x the record length, the others its first;
 //                                                    several lines may name one part)
 //   CAMPO <name> <type> <offset> <size> <digits> <decimals>   (of the last LAYOUT)
+//   NOME <field> <identifier> [<label>]             (of the last LAYOUT: the meaning of a field
+//                                                    declared before it, the one name the engines
+//                                                    reach it by (their field headers are made
+//                                                    from these lines) and the label the forms
+//                                                    show for it; the label is the rest of the
+//                                                    line as it stands and, alone in the file,
+//                                                    may hold UTF-8 text)
 //
 // Several archive numbers may name the same logical archive; each number opens its own handle.
 // An archive number without INDICE lines takes the indexes of the first archive number with the
@@ -56,6 +63,11 @@ struct CampoDescrittore {
     int cifre = 0;
     int decimali = 0;
     int riga = 0;  // line of the descriptor file, 0 for fields built in code
+    // NOME: the field's meaning, the engines' name for it ("RP1Col2SpeseSanitarie") and the
+    // label the forms show ("RP1 col. 2 Spese sanitarie"); empty when the file gives none.
+    std::string significato;
+    std::string etichetta;
+    int rigaNome = 0;
 };
 
 struct SegmentoDescrittore {

@@ -1,0 +1,99 @@
+// The labels of the form window written once: a field whose descriptor gives it a meaning (NOME)
+// shows the descriptor's label, which the description does not repeat.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "records/descrittore.h"
+#include "records/records.h"
+#include "ret/dizionario.h"
+#include "ui/formmotore.h"
+
+namespace {
+
+std::string Leggi(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+TEST(EtichetteDalDescrittore, UnCampoSenzaEtichettaPrendeQuellaDelDescrittoreEIlRigoNeTogliIlCodice) {
+    std::string e;
+    auto set = LeggiDescrittore(
+        "DESCRITTORE PROVA\nVERSIONE 1.0\nARCHIVIO 0 /usr/diz4/prova 100\n"
+        "LAYOUT 0 L0 0 100\n"
+        "CAMPO RPI0042 5 42 7 13 2\nNOME RPI0042 RP1Col1SpesePatologieEsenti RP1 col. 1 Spese patologie esenti\n"
+        "CAMPO RPI0026 5 26 7 13 2\nNOME RPI0026 RP1Col2SpeseSanitarie RP1 col. 2 Spese sanitarie\n"
+        "CAMPO RPI0050 5 50 7 13 2\nNOME RPI0050 RP3SpeseDisabili RP3 Spese sanitarie per persone con disabilità\n"
+        "CAMPO RPI0059 5 59 7 13 2\nNOME RPI0059 RP4Col1Spesa\n"
+        "CAMPO RPF0025 0 25 1 1 0\n",
+        e);
+    ASSERT_TRUE(set) << e;
+    auto d = suite::ui::LeggiDescrizioneForm(
+        "FORM 740_RP\nPAGINA Sezione I\n"
+        "RIGO RP1 Spese sanitarie\nCAMPO RPI0042 11145\nCAMPO RPI0026 11135 col. 2 Altro testo\nFINERIGO\n"
+        "RIGO RP3 Spese\nCAMPO RPI0050 0\nFINERIGO\n"
+        "CAMPO RPI0059 0\nCAMPO RPF0025 0\n",
+        e);
+    ASSERT_TRUE(d) << e;
+    suite::ui::EtichetteDalDescrittore(*d, *set, 0);
+    const auto& c = d->Principale().campi;
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].etichetta, QStringLiteral("col. 1 Spese patologie esenti"));
+    EXPECT_EQ(c[1].etichetta, QStringLiteral("col. 2 Altro testo"));  // its own label stays
+    EXPECT_EQ(c[2].etichetta, QString::fromUtf8("Spese sanitarie per persone con disabilità"));
+    EXPECT_EQ(c[3].etichetta, QStringLiteral("RPI0059"));  // a meaning without a label: the name
+    EXPECT_EQ(c[4].etichetta, QStringLiteral("RPF0025"));
+}
+
+// Each description shipped with the program leaves the label of a field whose descriptor gives one
+// to the descriptor: the label is written in one place.
+TEST(EtichetteDalDescrittore, LeDescrizioniDistribuiteNonRipetonoLeEtichetteDeiDescrittori) {
+    const std::filesystem::path dati = REDDITI_DATA_DIR;
+    std::vector<suite::Dizionario> dizionari;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "dictionaries")) {
+        if (f.path().extension() != ".dic") continue;
+        std::string e;
+        auto d = suite::LeggiDizionario(Leggi(f.path()), e);
+        ASSERT_TRUE(d) << f.path() << ": " << e;
+        dizionari.push_back(std::move(*d));
+    }
+    int etichettati = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dati / "forms")) {
+        if (f.path().extension() != ".frm") continue;
+        SCOPED_TRACE(f.path().filename().string());
+        std::string e;
+        auto d = suite::ui::LeggiDescrizioneForm(Leggi(f.path()), e);
+        ASSERT_TRUE(d) << e;
+        const suite::DefinizioneQuadro* q = nullptr;
+        for (const auto& z : dizionari)
+            if (!q) q = z.Quadro(d->quadro);
+        ASSERT_NE(q, nullptr);
+        Pds set;
+        ASSERT_TRUE(set.Load(q->descrittore)) << set.UltimoErrore();
+        const int principale = d->Principale().tipo.layout >= 0 ? d->Principale().tipo.layout : q->layout;
+        for (size_t k = 0; k < d->record.size(); ++k) {
+            const auto& r = d->record[k];
+            const LayoutDescrittore* l =
+                set.Layout(r.tipo.layout >= 0 ? r.tipo.layout : k == 0 ? q->layout : principale);
+            ASSERT_NE(l, nullptr);
+            for (const auto& c : r.campi) {
+                if (c.testo) continue;
+                for (const auto& x : l->campi)
+                    if (x.nome == c.nome && !x.etichetta.empty()) {
+                        ++etichettati;
+                        EXPECT_TRUE(c.senzaEtichetta) << c.nome << " (riga " << c.riga << ") repeats the label \""
+                                                      << x.etichetta << "\" of its descriptor";
+                    }
+            }
+        }
+    }
+    EXPECT_GT(etichettati, 0);
+}
