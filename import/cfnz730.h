@@ -26,6 +26,11 @@ struct DatiUnica {
         IndirizzoDomicilio, ComuneDomicilio, ProvinciaDomicilio, CapDomicilio, TelefonoDomicilio, Fax2;
 };
 
+// Where the register's record layout comes from: layout 0 of the run's first descriptor set (the
+// 730 import's, which describes the register), or, for a run whose sets do not describe it (the
+// individual return's), layout 0 of the 730 import's descriptor "rd3imp01" loaded by name.
+enum class TracciatoUnica { SetDellImportazione, Descrittore730 };
+
 // Finds the subject of the tax code in "\base\unica" (by the tax code to use, then by tax code)
 // or creates it with the lowest free number, the seven euro years at 2002 and AUFLASCR "N";
 // fills the personal data when a surname is given and the record has none, and then tells the
@@ -33,7 +38,9 @@ struct DatiUnica {
 // changed. A blank tax code touches nothing: it would take any subject without one. A new
 // record refused as a duplicate (another workstation took the number meanwhile) takes the next
 // free number. No message; a birth date that is no date is an Errore, with nothing written.
-void sbAggiornaUnica(const DatiUnica& dati);
+// The subject's number in the register (found or made); 0 when the register holds none for it
+// (a blank tax code, a register that cannot be opened, every number taken).
+int sbAggiornaUnica(const DatiUnica& dati, TracciatoUnica tracciato = TracciatoUnica::SetDellImportazione);
 
 }  // namespace cfnz730
 

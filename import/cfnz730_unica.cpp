@@ -25,6 +25,7 @@ constexpr int ChiaveCodiceFiscale = 1;
 constexpr int NumeroMassimo = 16383;
 constexpr int AnnoEuro = 2002;
 constexpr int ErrTipoNonCorrispondente = 13;
+constexpr int ErrOggettoMancante = 91;
 
 constexpr const char* kAnniEuro[] = {"AUANNOEURO",     "AUANNOEURO_DEL",  "AUANNOEURO_770", "AUANNOEURO_PAG",
                                      "AUANNOEURO_IVA", "AUANNOEURO_REDD", "AUANNOEURO_FAT"};
@@ -114,11 +115,27 @@ std::mutex& PresiMutex() {
     return m;
 }
 
+// The 730 import's descriptor, which describes the register.
+constexpr const char* kDescrittore730 = "rd3imp01";
+
+// The register's record laid out anew, from the layout `tracciato` names; `tenuto` keeps the
+// last one for the next call (each subject of each declaration comes here).
+std::shared_ptr<Record> RecordRegistro(TracciatoUnica tracciato, std::shared_ptr<Record>& tenuto) {
+    if (tracciato == TracciatoUnica::SetDellImportazione) return RecordDelSetComeNuovo(LayoutUnica, tenuto);
+    // Loaded by name at every subject: within a run the descriptor's reading is kept.
+    Pds set;
+    if (!set.Load(kDescrittore730) || set.NumeroLayout() <= LayoutUnica)
+        throw Errore(ErrOggettoMancante, std::string("Descrittore ") + kDescrittore730 + " non caricato");
+    tenuto = set.Record(LayoutUnica, tenuto);
+    return tenuto;
+}
+
 // The numbers held by the subjects of the register, read in key order.
-bool LeggiNumeri(std::vector<bool>& preso) {
+bool LeggiNumeri(std::vector<bool>& preso, TracciatoUnica tracciato) {
     ArchivioPasso a(ArchivioUnica, false);
     if (!a.Aperto()) return false;
-    auto r = RecordDelSet(LayoutUnica);
+    std::shared_ptr<Record> nuovo;
+    auto r = RecordRegistro(tracciato, nuovo);
     Prepara(*r);
     r->Attach(a.File());
     r->SetKey(0);
@@ -133,14 +150,14 @@ bool LeggiNumeri(std::vector<bool>& preso) {
 
 // The lowest number from `da` that no subject of the register open on `registro` holds; 0 when
 // all are taken or the search cannot be made (then no subject is created).
-int NumeroLibero(ArchivioPasso& registro, int da) {
+int NumeroLibero(ArchivioPasso& registro, int da, TracciatoUnica tracciato) {
     std::lock_guard<std::mutex> g(PresiMutex());
     NumeriPresi& p = Presi();
     const std::string archivio = isam::Percorso(registro.Handle());
     const isam::Impronta ora = isam::ImprontaArchivio(registro.Handle());
     if (!(p.archivio == archivio && p.impronta == ora)) {
         p.archivio.clear();
-        if (!LeggiNumeri(p.preso)) return 0;
+        if (!LeggiNumeri(p.preso, tracciato)) return 0;
         p.archivio = archivio;
         p.impronta = ora;
         p.primoLibero = 1;
@@ -167,18 +184,18 @@ void NumeroPreso(ArchivioPasso& registro, int numero) {
 
 }  // namespace
 
-void sbAggiornaUnica(const DatiUnica& d) {
+int sbAggiornaUnica(const DatiUnica& d, TracciatoUnica tracciato) {
     // A blank tax code would find, or make, a subject without one.
-    if (Spazi(d.CodiceFiscaleSoggetto).empty()) return;
+    if (Spazi(d.CodiceFiscaleSoggetto).empty()) return 0;
     // 1. The register, opened for writing.
     ArchivioPasso a(ArchivioUnica, true);
-    if (!a.Aperto()) return;
+    if (!a.Aperto()) return 0;
     // The register's record of the previous subject laid out again as a new one (each subject
     // of each declaration comes here); its fields kept by name as the expense routines keep theirs.
     struct Tenuto {
         std::shared_ptr<Record> record;
     };
-    auto r = RecordDelSetComeNuovo(LayoutUnica, ModImpTeOneri::DelFilo<Tenuto>().record);
+    auto r = RecordRegistro(tracciato, ModImpTeOneri::DelFilo<Tenuto>().record);
     // 2. - 3. By the tax code to use, then by the tax code.
     Prepara(*r);
     CAMPO_NOTO(*r, "AUCOFISST").SetValue(d.CodiceFiscaleSoggetto);
@@ -194,8 +211,8 @@ void sbAggiornaUnica(const DatiUnica& d) {
         // workstation wrote meanwhile, and the search goes on from the next number (unless the
         // subject itself is what was written).
         for (int da = 1;;) {
-            const int numero = NumeroLibero(a, da);
-            if (numero == 0) return;
+            const int numero = NumeroLibero(a, da, tracciato);
+            if (numero == 0) return 0;
             Prepara(*r);
             r->Attach(a.File());
             r->SetKey(ChiaveCodiceFiscale);
@@ -209,23 +226,24 @@ void sbAggiornaUnica(const DatiUnica& d) {
                 NumeroPreso(a, numero);
                 a.Chiudi();
                 if (!d.Cognome.empty()) WfnRedSyncNewUnica(3, numero, 0, 0);
-                return;
+                return numero;
             }
             if (r->Iserrno() != isam::ChiaveDuplicata) throw Errore(r->Iserrno(), "Scrittura non riuscita");
             Prepara(*r);
             CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
-            if (LeggiPerChiave(*r, a, ChiaveCodiceFiscale)) return;
+            if (LeggiPerChiave(*r, a, ChiaveCodiceFiscale)) return static_cast<int>(CAMPO_NOTO(*r, "AUCODNO").Intero());
             da = numero + 1;
         }
     }
+    const int numero = static_cast<int>(CAMPO_NOTO(*r, "AUCODNO").Intero());
     // 6. A found subject is filled only when it has no surname yet.
-    if (d.Cognome.empty() || !CAMPO_NOTO(*r, "AUCOGNO").IsEmpty()) return;
+    if (d.Cognome.empty() || !CAMPO_NOTO(*r, "AUCOGNO").IsEmpty()) return numero;
     Compila(*r, d);
     Scrivi(*r);
-    const int numero = static_cast<int>(CAMPO_NOTO(*r, "AUCODNO").Intero());
     // 7. - 8. The register closed and the new number synchronised.
     a.Chiudi();
     WfnRedSyncNewUnica(3, numero, 0, 0);
+    return numero;
 }
 
 }  // namespace cfnz730

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/registro.h"
+#include "import/cfnz730.h"
 #include "import/cfnz730_interno.h"
 #include "import/modimpte.h"
 #include "import/oneri_interno.h"
@@ -34,6 +35,49 @@ constexpr const char* ArchivioDichiaranti = "\\diz4\\anag4";
 std::string Adatta(std::string s, size_t n) {
     s.resize(n, ' ');
     return s;
+}
+
+// The trimmed value of the field, or empty when the record's layout has none.
+std::string TestoSePresente(Record& r, const char* campo) {
+    return r.Fields().Trova(campo) ? Spazi(Testo(r, campo)) : std::string();
+}
+
+// A declarant new to the 740 archive (its frontispiece's code is 0) among the office's subjects.
+// In the shared register "\base\unica" every procedure finds its subjects, and the year
+// adaptation carries a 740 declarant only when it is there, with the register's number as its
+// code: the declarant is found there by tax code, or made there with the lowest free number and
+// the frontispiece's names, and takes that number as its code; when another 740 declarant already
+// holds the number, the next code after the highest, so that the declarants' index of codes takes
+// every new one. A frontispiece without a surname only takes a code (the run leaves such a
+// declarant's declaration out and says so).
+void RegistraDichiarante(Record& r) {
+    // A declarant the 740 archive holds is the office's already: its register is left alone.
+    if (!r.Fields().Trova("D4CODICE") || r.Field("D4CODICE").Intero() != 0) return;
+    cfnz730::DatiUnica d;
+    d.CodiceFiscaleSoggetto = TestoSePresente(r, "D4COFI");
+    d.Cognome = TestoSePresente(r, "D4COGNOME");
+    d.Nome = TestoSePresente(r, "D4NOME");
+    std::string indirizzo;
+    for (const char* parte : {"D4RESTIPOL", "D4RESINDIR", "D4RESNUMCIV"}) {
+        const std::string t = TestoSePresente(r, parte);
+        if (t.empty()) continue;
+        if (!indirizzo.empty()) indirizzo += ' ';
+        indirizzo += t;
+    }
+    d.IndirizzoResidenza = indirizzo;
+    d.ComuneDomicilio = TestoSePresente(r, "D4COMDF01");
+    d.ProvinciaDomicilio = TestoSePresente(r, "D4PRDF01");
+    int numero = 0;
+    try {
+        if (!d.Cognome.empty()) numero = cfnz730::sbAggiornaUnica(d, cfnz730::TracciatoUnica::Descrittore730);
+    } catch (const Errore&) {
+        // a register that cannot be written leaves the code to the 740 archive alone, and the
+        // suite completes the frontispiece all the same
+    }
+    if (numero > 0 && ModImpTe::CodiceDichiaranteLibero(ArchivioDichiaranti, numero))
+        r.Field("D4CODICE").SetValue(numero);
+    else
+        ModImpTe::AssegnaCodiceDichiarante(r, ArchivioDichiaranti, "D4CODICE");
 }
 
 }  // namespace
@@ -168,9 +212,7 @@ void cFnzQOV::QuadroFD_BBQOV(Record& r) {
             }
         }
     }
-    // A declarant new to the archives takes a code of its own, which the declarants' index of
-    // codes needs (every new one would otherwise stand under code 0).
-    ModImpTe::AssegnaCodiceDichiarante(r, ArchivioDichiaranti, "D4CODICE");
+    RegistraDichiarante(r);
     // 4. The suite completes the frontispiece, in every case.
     std::vector<char> b(r.buffer().begin(), r.buffer().end());
     b.push_back('\0');

@@ -17,6 +17,7 @@
 #include "ret/childapp.h"
 #include "services/messaggi.h"
 #include "telem/kelredgesttelem.h"
+#include "ui/puntatore.h"
 
 using namespace importazione;
 
@@ -48,6 +49,8 @@ void cRedImpte::AvviaImportazione(const std::string& Procedura, const std::strin
     r.Eseguita = false;
     quadro_ = Quadro;
     ImpostaInterattivo(true);
+    // 3. The pointer as it stands: a failure below puts it back, whatever its steps left on.
+    suite::ui::PuntatoreSalvato puntatore;
     try {
         // 4. A new telematic-file object, the descriptor list at its one position, the dialog.
         s.FileTelematico = suite::CreaOggettoCome<FileTelematico>(gesttelem::ProgIdFileTelematico);
@@ -63,10 +66,13 @@ void cRedImpte::AvviaImportazione(const std::string& Procedura, const std::strin
         dialogo.Cancel();
     } catch (const Errore& e) {
         suite::MostraMessaggio("Show: " + e.Descrizione(), suite::Pulsanti::OK, suite::Icona::Critico, "ATTENZIONE!!");
+        puntatore.Ripristina();
     } catch (const std::exception& e) {
         suite::MostraMessaggio(std::string("Show: ") + e.what(), suite::Pulsanti::OK, suite::Icona::Critico,
                                "ATTENZIONE!!");
+        puntatore.Ripristina();
     }
+    // Without an error the pointer stays as the dialog left it (its run puts back its own).
     Rilascia();
 }
 

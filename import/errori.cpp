@@ -1,8 +1,10 @@
 #include "import/errori.h"
 
 #include <mutex>
+#include <optional>
 
 #include "base/cp1252.h"
+#include "import/rapporto.h"
 #include "services/messaggi.h"
 
 namespace {
@@ -75,6 +77,11 @@ long NumeroSegnalazioni() {
     return g_segnalazioni;
 }
 
+void ContaSegnalazione() {
+    std::lock_guard l(g_mutex);
+    ++g_segnalazioni;
+}
+
 std::string TestoSegnalazione(int numero, std::string_view descrizione, std::string_view testo) {
     std::string s;
     if (numero > 0) s += "Code: " + std::to_string(numero);
@@ -87,13 +94,7 @@ std::string TestoSegnalazione(int numero, std::string_view descrizione, std::str
     return s;
 }
 
-int fnSegnalaErrore(int numero, std::string_view descrizione, int stile, const std::string& titolo,
-                    std::string_view testo) {
-    {
-        std::lock_guard l(g_mutex);
-        ++g_segnalazioni;
-    }
-    const std::string s = TestoSegnalazione(numero, descrizione, testo);
+int MostraSegnalazione(const std::string& s, int stile, const std::string& titolo) {
     if (Interattivo()) {
         int predefinito = (stile >> 8) & 3;
         return suite::MostraMessaggio(s, PulsantiDi(stile), IconaDi(stile), titolo, predefinito);
@@ -106,6 +107,18 @@ int fnSegnalaErrore(int numero, std::string_view descrizione, int stile, const s
     }
     lista->Add(std::to_string(lista->Count() + 1), s, lista, titolo);
     return 0;
+}
+
+int fnSegnalaErrore(int numero, std::string_view descrizione, int stile, const std::string& titolo,
+                    std::string_view testo) {
+    ContaSegnalazione();
+    if (importazione::RapportoAperto()) {
+        const std::optional<std::string> prima = importazione::SegnalazioneNelRapporto(numero, descrizione, titolo, testo);
+        // The error list takes every report, as it always did; a box only the first of its cause.
+        if (!Interattivo()) return MostraSegnalazione(TestoSegnalazione(numero, descrizione, testo), stile, titolo);
+        return prima ? MostraSegnalazione(*prima, stile, titolo) : 0;
+    }
+    return MostraSegnalazione(TestoSegnalazione(numero, descrizione, testo), stile, titolo);
 }
 
 int fnSegnalaErrore(const Errore& errore, int stile, const std::string& titolo, std::string_view testo) {

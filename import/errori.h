@@ -69,11 +69,21 @@ std::shared_ptr<cErrori> ErroriImportazione();
 // Drops the list (a new run of the tests, a new process state).
 void AzzeraErroriImportazione();
 
-// How many reports fnSegnalaErrore has made in the process (shown or filed).
+// How many reports fnSegnalaErrore and the report's Segnala (rapporto.h) have made in the process
+// (shown, filed, or kept as a line of a run's report).
 long NumeroSegnalazioni();
+void ContaSegnalazione();
 // The report text alone, as fnSegnalaErrore builds it.
 std::string TestoSegnalazione(int numero, std::string_view descrizione, std::string_view testo);
 
+// A report text shown as fnSegnalaErrore shows it: a message box while the import runs
+// interactively (its answer returned), an entry of the error list otherwise (0).
+int MostraSegnalazione(const std::string& testo, int stile, const std::string& titolo);
+
+// During a run (rapporto.h) every report is also a line of the run's report, and its message box
+// is shown only for the first report of its cause (number and description) in the run: the
+// further text then names the file and the declaration the run is at before its own. Outside a
+// run, and for the error list, every report is shown or filed.
 // `stile` is a message-box style: buttons in the low bits (0 OK, 1 OK/Annulla, 2
 // Interrompi/Riprova/Ignora, 3 Sì/No/Annulla, 4 Sì/No, 5 Riprova/Annulla), icon 16 critical,
 // 32 question, 48 exclamation, 64 information, default button 256 second, 512 third.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -19,12 +20,14 @@
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
 #include "import/rapporto.h"
+#include "import/registrazione.h"
 #include "import/sostituzioni.h"
 #include "import/routine.h"
 #include "import/routine_importazione.h"
 #include "import/testo.h"
 #include "isam/isam.h"
 #include "records/firma_file.h"
+#include "records/records.h"
 #include "records/istantanea_cartelle.h"
 #include "telem/kelredgesttelem.h"
 
@@ -34,6 +37,8 @@ namespace {
 
 const std::string kTitoloRun = "FrmProgress::StartImportazione";
 const std::string kTitoloStrutture = "frmProgress::InizializzaStrutture";
+// A file chosen twice is said with a warning.
+constexpr int StileAvviso = 48;
 
 // Quadri that the quadro loop never imports ("DA" only for the 770 of withholding agents).
 // Views, so that each quadro of every declaration is told from them by its length first.
@@ -396,10 +401,16 @@ void ImportaDichiarazioni() {
         f.SelezionaDichiarazione(d);
         r.IndiceDichiarazione = static_cast<int16_t>(d);
         DichiarazioneTelematica* corrente = f.DatiDichiarazione(-1L);
-        ApriRiepilogo(corrente ? Trim(corrente->CodiceFiscale()) : std::string());
+        const std::string codice = corrente ? Trim(corrente->CodiceFiscale()) : std::string();
+        // The file the declaration was read from names its lines.
+        const auto posto = PostoDelDichiarante(codice);
+        FileInEsame(posto ? posto->file : std::string());
+        ApriRiepilogo(codice);
         InizializzaStrutture();
-        InizioDichiarazione();
+        const RegistrazioneDichiarante registrazione(r.Procedura, r.Dichiarazione != nullptr,
+                                                     corrente ? corrente->CodiceFiscale() : std::string());
         try {
+            InizioDichiarazioneDelRun();
             // A copy: a quadro's import may load the maps again.
             auto quadri = s.colQuadri;
             for (const auto& e : *quadri) {
@@ -412,15 +423,16 @@ void ImportaDichiarazioni() {
             }
             // A stop leaves the declaration being imported as it was.
             const bool conferma = !r.Interrompi;
-            FineDichiarazione(conferma);
+            if (conferma) registrazione.Controlla();
+            FineDichiarazioneDelRun(conferma);
             ChiudiRiepilogo(conferma ? EsitoDichiarazione::Importata : EsitoDichiarazione::Interrotta);
         } catch (const DichiarazioneRifiutata& e) {
             // Left out whole; the next declaration is imported.
             auto& archivio = s.ArchivioCorrente;
             if (archivio.FileArchivio && archivio.FileArchivio->Handle() != -1) archivio.FileArchivio->Close();
             FineDichiarazione(false);
-            ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
             Segnala(kTitoloRun, e.Riga());
+            ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
         } catch (...) {
             // The run ends here: the declaration was not stored.
             ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
@@ -428,6 +440,27 @@ void ImportaDichiarazioni() {
         }
         if (auto* dich = f.DatiDichiarazione(-1L)) r.RegimeMappa = dich->Regime();
     }
+    FileInEsame("");
+}
+
+// The chosen files, from 1, as the run reads them: a file chosen again (the same file under
+// another name or link as well) is read once, and the second choice is said.
+std::vector<std::string> FileDaLeggere(const std::vector<std::string>& scelti) {
+    std::vector<std::string> v{""};
+    std::vector<std::pair<dev_t, ino_t>> visti;
+    for (size_t i = 1; i < scelti.size(); ++i) {
+        struct stat st {};
+        if (::stat(scelti[i].c_str(), &st) == 0) {
+            const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+            if (std::find(visti.begin(), visti.end(), id) != visti.end()) {
+                Segnala(kTitoloRun, RigaRapporto{.file = scelti[i], .motivo = kFileGiaScelto}, StileAvviso);
+                continue;
+            }
+            visti.push_back(id);
+        }
+        v.push_back(scelti[i]);
+    }
+    return v;
 }
 
 // Steps 2 - 14 of the run; an Errore ends it.
@@ -466,16 +499,17 @@ void Esegui(const std::vector<std::string>& fileScelti) {
     // 9. - 10. The descriptors of the maps loaded, the ISA importer made when studies are acquired.
     if (!r.Xml) CaricaDescrittori();
     if (s.AcquisizioneStudi) r.ImportatoreIsa = suite::CreaOggetto(ProgIdImportatoreIsa(Telematico().Anno()));
+    const std::vector<std::string> daLeggere = FileDaLeggere(r.FileScelti);
     if (r.Xml) {
         // 11. Read and written as the files come, in the memory of one declaration.
-        Routine().ImportaFileXml(r.FileScelti);
+        Routine().ImportaFileXml(daLeggere);
         p.FineElementi();
     } else {
         // 12. - 13. Each chosen file opened and read, then the declarations imported.
-        for (size_t i = 1; i < r.FileScelti.size(); ++i) {
+        for (size_t i = 1; i < daLeggere.size(); ++i) {
             p.AzzeraCampi();
-            if (i > 1) Telematico().ApriFile(r.FileScelti[i], false);
-            ApriFileTelematico(r.FileScelti[i]);
+            if (i > 1) Telematico().ApriFile(daLeggere[i], false);
+            ApriFileTelematico(daLeggere[i]);
         }
         p.FineCampi();
         p.AzzeraCedimenti();
@@ -629,6 +663,38 @@ void FineDichiarazione(bool conferma) {
     FineSostituzioni(true);
 }
 
+namespace {
+
+// What a declaration's batch could not do, as the refusal of the declaration.
+DichiarazioneRifiutata Rifiuto(const Errore& e) {
+    if (e.Numero() == isam::RecordBloccato) return ArchivioBloccato("");
+    return DichiarazioneRifiutata(RigaRapporto{.motivo = e.Descrizione() + ": la dichiarazione non è stata importata"});
+}
+
+// The writes of this thread a held archive refused, at the start of the declaration's batch.
+long g_bloccateAllInizio = 0;
+
+}  // namespace
+
+void InizioDichiarazioneDelRun() {
+    g_bloccateAllInizio = records::ScrittureBloccate();
+    try {
+        InizioDichiarazione();
+    } catch (const Errore& e) {
+        throw Rifiuto(e);
+    }
+}
+
+void FineDichiarazioneDelRun(bool conferma) {
+    // A write that another workstation's hold refused would leave the declaration without it.
+    if (conferma && records::ScrittureBloccate() != g_bloccateAllInizio) throw ArchivioBloccato("");
+    try {
+        FineDichiarazione(conferma);
+    } catch (const Errore& e) {
+        throw Rifiuto(e);
+    }
+}
+
 bool DichiarazioneInPiuRunAperta() { return UnitaChiamante().aperta; }
 
 bool InizioDichiarazioneInPiuRun() {
@@ -750,7 +816,7 @@ bool InizializzaStrutture() {
 void StartImportazione(const std::vector<std::string>& fileScelti) {
     auto& r = Importazione();
     Avanzamento& p = *r.Progresso;
-    AzzeraRapporto();
+    ApriRapporto();
     r.Eseguita = true;
     p.Clessidra();
     try {
@@ -771,6 +837,7 @@ void StartImportazione(const std::vector<std::string>& fileScelti) {
         AnnullaLotto();
         fnSegnalaErrore(err ? *err : Errore(0, e.what()), StileCritico, kTitoloRun);
     }
+    ChiudiRapporto();
     p.RipristinaPuntatore();
 }
 

@@ -17,9 +17,13 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "import/rapporto.h"
 #include "ui/kelinput.h"
 
 namespace {
@@ -66,6 +70,14 @@ bool Corrisponde(const QString& nome, QString maschera) {
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(maschera),
                                 QRegularExpression::CaseInsensitiveOption);
     return re.match(nome).hasMatch();
+}
+
+// A folder's path as the file system names it (the browser's folders come from Qt, in UTF-8).
+std::string NomeNativo(const QString& cartella) { return cartella.toStdString(); }
+// A listed file's name in its own bytes.
+std::string NomeNativo(const QTableWidgetItem& file) {
+    const QByteArray b = file.data(Qt::UserRole).toByteArray();
+    return b.isEmpty() ? file.text().toStdString() : b.toStdString();
 }
 
 QString Pulita(const QString& percorso) {
@@ -178,6 +190,25 @@ void FileBrowser::ShowCheck(bool v) {
     Elenca();
 }
 
+std::vector<std::string> FileBrowser::PercorsiScelti() const {
+    std::vector<std::string> v{std::string()};
+    if (!showCheck_) return v;
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        if (grid_->item(r, ColSel)->text() == QLatin1String(kSelezionata))
+            v.push_back(NomeNativo(sourcePath_) + "/" + NomeNativo(*grid_->item(r, ColFile)));
+    return v;
+}
+
+std::string FileBrowser::PercorsoDi(const QString& FileName) const {
+    int riga = -1;
+    if (rigaInEsame_ >= 0 && rigaInEsame_ < grid_->rowCount() && grid_->item(rigaInEsame_, ColFile)->text() == FileName)
+        riga = rigaInEsame_;
+    for (int r = 0; riga < 0 && r < grid_->rowCount(); ++r)
+        if (grid_->item(r, ColFile)->text() == FileName) riga = r;
+    if (riga < 0) return std::string();
+    return NomeNativo(sourcePath_) + "/" + NomeNativo(*grid_->item(riga, ColFile));
+}
+
 QStringList FileBrowser::SelectedItems() const {
     QStringList v{QString()};
     if (!showCheck_) return v;
@@ -210,7 +241,9 @@ void FileBrowser::ImpostaRiga(int riga, bool selezionata) {
 void FileBrowser::Commuta(int riga) {
     if (riga < 0 || riga >= grid_->rowCount()) return;
     bool cancel = false;
+    rigaInEsame_ = riga;
     emit ValidateFileSelection(grid_->item(riga, ColFile)->text(), cancel);
+    rigaInEsame_ = -1;
     if (cancel || !showCheck_) return;
     const bool selezionata = grid_->item(riga, ColSel)->text() == QLatin1String(kSelezionata);
     ImpostaRiga(riga, !selezionata);
@@ -246,17 +279,28 @@ void FileBrowser::Elenca() {
     grid_->setUpdatesEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     grid_->setRowCount(0);
-    const QFileInfoList file = QDir(sourcePath_).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QFileInfo& fi : file) {
-        if (!Corrisponde(fi.fileName(), fileMask_)) continue;
+    // The names as the file system gives them: a name whose bytes are not UTF-8 is listed too,
+    // shown as CP1252 text and kept in its own bytes (Qt would read it as another name).
+    const std::string cartella = NomeNativo(sourcePath_);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(cartella, ec)) {
+        std::error_code ecFile;
+        if (!e.is_regular_file(ecFile)) continue;
+        const std::string nativo = e.path().filename().string();
+        const QString nome = QString::fromStdString(importazione::NomeFileLeggibile(nativo));
+        if (!Corrisponde(nome, fileMask_)) continue;
         bool cancel = false;
-        emit ValidateFoundFile(fi.absoluteFilePath(), cancel);
+        emit ValidateFoundFile(sourcePath_ + QLatin1Char('/') + nome, cancel);
         if (cancel) continue;
+        struct stat st {};
+        const QDateTime t = ::stat(e.path().c_str(), &st) == 0 ? QDateTime::fromSecsSinceEpoch(st.st_mtime)
+                                                                : QDateTime::currentDateTime();
         const int r = grid_->rowCount();
         grid_->insertRow(r);
-        const QDateTime t = fi.lastModified();
         grid_->setItem(r, ColSel, new QTableWidgetItem(nonSelezionato_, QString()));
-        grid_->setItem(r, ColFile, new QTableWidgetItem(fi.fileName()));
+        auto* file = new QTableWidgetItem(nome);
+        file->setData(Qt::UserRole, QByteArray::fromStdString(nativo));
+        grid_->setItem(r, ColFile, file);
         grid_->setItem(r, ColData, new QTableWidgetItem(t.date().toString(QStringLiteral("dd/MM/yyyy"))));
         grid_->setItem(r, ColGiorno, new QTableWidgetItem(QString::number(kGiornoZero.daysTo(t.date()))));
         grid_->setItem(r, ColOra, new QTableWidgetItem(t.time().toString(QStringLiteral("hh:mm:ss"))));

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+
+#include <string>
+#include <vector>
 #include <QWidget>
 
 class QLabel;
@@ -48,6 +51,12 @@ public:
     // Entry 0 empty, then the full paths (SourcePath, "/", name) of the checked rows in grid
     // order; entry 0 only when ShowCheck is False.
     QStringList SelectedItems() const;
+    // The same paths as the file system names them (entry 0 empty): a file name whose bytes are not
+    // UTF-8 is shown as CP1252 text, which names no file, and is chosen here by its own bytes.
+    std::vector<std::string> PercorsiScelti() const;
+    // The path, in the file system's bytes, of the row named FileName: the row whose check box is
+    // being toggled when it has that name, else the first of that name ("" when none).
+    std::string PercorsoDi(const QString& FileName) const;
     // The first row of that name gets the check state; no event.
     void SelectItem(const QString& FileName, bool NewSelection);
     // Lists the folder again.
@@ -92,6 +101,7 @@ private:
     bool allowFilter_ = true;
     QString sourcePath_;
     QElapsedTimer ultimoClic_;  // the last click that moved to a folder
+    int rigaInEsame_ = -1;      // the row whose check box is being toggled
     bool showCheck_ = false;
     bool showTime_ = false;
 };

@@ -109,6 +109,16 @@ void CopiaCampoPieno(Record& da, Record& a, const char* campo) {
     if (!da.Field(campo).IsEmpty()) importazione::ScriviValore(a.Field(campo), da.Field(campo).Value());
 }
 
+// The carried fields in their order; a field that refuses its value ends the copy there (the
+// fields after it are not copied), not the carry: record 2 is written all the same.
+void CopiaCampiPerdite(Record& da, Record& a) {
+    try {
+        for (const char* campo : kCampiPerdite) CopiaCampoPieno(da, a, campo);
+    } catch (const Errore&) {
+        // the copy ends at the refused field; the carry goes on with record 2
+    }
+}
+
 // The linked record 2 of the target laid into `lavoro` at its place, when the declarant has
 // one; `lavoro` keeps its own record 2 otherwise (a missing record 2 must not blank the key).
 bool PosaCollegato(ArchivioQuadro& a0, const QuadroImposta& t, Record& lavoro) {
@@ -207,7 +217,7 @@ void cFnzUSC::sbRiportaPerdite(Record& oRecord, std::string_view tipo) {
             b.replace(InizioRecord2, LunghezzaRecord, copia->buffer().substr(InizioRecord2, LunghezzaRecord));
             oRecord.setBuffer(b);
         }
-        for (const char* campo : kCampiPerdite) CopiaCampoPieno(*copia, oRecord, campo);
+        CopiaCampiPerdite(*copia, oRecord);
     }
     a0->Chiudi();
     ScriviRecord2(*a0, oRecord.buffer());

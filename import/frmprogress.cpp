@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,12 @@ constexpr const char* kTitoloInCorso = "Elaborazione in corso ...";
 
 // The bars show the run's single-precision values over this many steps.
 constexpr int PassiBarra = 1000;
+// The run moves the bars at every field slot of every record, thousands of times a second: they
+// are painted again at most this often (and at once when one is empty or full), which the eye
+// cannot tell from every step, instead of taking most of the run's time in painting.
+constexpr qint64 IntervalloRidisegnoMs = 50;
+// The window's messages are let in at most this often while the run goes on (ElaboraMessaggi).
+constexpr qint64 IntervalloMessaggiMs = 20;
 
 // Places in twips, as the dialog was laid out.
 struct Posto {
@@ -153,12 +160,30 @@ void FrmProgress::RipristinaPuntatore() {
 }
 
 void FrmProgress::Ridisegna() {
-    barra0_->setValue(Passi(ValoreCampi(), NumCampi()));
-    barra1_->setValue(Passi(ValoreElementi(), NumElem()));
+    const int campi = Passi(ValoreCampi(), NumCampi());
+    const int elementi = Passi(ValoreElementi(), NumElem());
+    if (campi == barra0_->value() && elementi == barra1_->value()) return;
+    // A bar that has just emptied or filled is shown at once.
+    const auto estremo = [](int passi, const QProgressBar* b) {
+        return passi != b->value() && (passi == 0 || passi == PassiBarra);
+    };
+    if (ridisegno_.isValid() && ridisegno_.elapsed() < IntervalloRidisegnoMs && !estremo(campi, barra0_) &&
+        !estremo(elementi, barra1_))
+        return;
+    barra0_->setValue(campi);
+    barra1_->setValue(elementi);
     progresso_->repaint();
+    ridisegno_.start();
 }
 
-void FrmProgress::ElaboraMessaggi() { QApplication::processEvents(); }
+void FrmProgress::ElaboraMessaggi() {
+    // Every tenth step of the run comes here, tens of thousands of times in a large file: the
+    // window's messages ("Annulla" above all) are let in at most this often, which no user can
+    // tell from every time.
+    if (messaggi_.isValid() && messaggi_.elapsed() < IntervalloMessaggiMs) return;
+    QApplication::processEvents();
+    messaggi_.start();
+}
 
 void FrmProgress::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

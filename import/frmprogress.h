@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <string>
 
@@ -62,4 +63,6 @@ private:
     QProgressBar* barra1_;
     bool chiusuraPropria_ = false;
     int puntatori_ = 0;  // hourglasses shown by the run
+    QElapsedTimer ridisegno_;  // since the bars were last painted
+    QElapsedTimer messaggi_;   // since the window's messages were last let in
 };

@@ -3,12 +3,14 @@
 // record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
 // goes through the post-import method and the host's event, and is written.
 #include <charconv>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -62,11 +64,15 @@ bool RecordVuoto(const DescrittoreArchivio& d) {
 }
 
 // The archive's record is written; a refused write ends the run (its declaration is dropped).
+// A record the archive refuses leaves the declaration without it: the declaration is refused.
 void Scrivi(DescrittoreArchivio& d) {
     if (d.Record->Save(ScritturaAggiornata) == 0) return;
     const int e = d.Record->Iserrno();
     const std::string nome = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
-    throw Errore(e, "Impossibile scrivere nell'archivio " + nome + ": " + isam::DescrizioneErrore(e));
+    if (e == isam::RecordBloccato) throw ArchivioBloccato(nome);
+    throw DichiarazioneRifiutata(RigaRapporto{.motivo = "Impossibile scrivere nell'archivio " + suite::Cp1252ToUtf8(nome) +
+                                                        ": " + isam::DescrizioneErrore(e) +
+                                                        ": la dichiarazione non è stata importata"});
 }
 
 // The element number V written into the record as its element number.
@@ -102,32 +108,44 @@ void AccodaNumerati(const cGestCollections& c, const std::string& quadro, std::v
 }
 
 // The found groups of a quadro in the log, as the log numbers them under the quadro's letters
-// (1, 2, ... up to the first number missing): every map group of the quadro goes over them twice,
-// and a look-up by key for each number would cost every group of the map as much as the walk of
-// the whole log. Made again when the log asked for is another one, has grown, or the quadro is
-// another; the log is only filled by the scan of the files, before the import.
+// (1, 2, ... up to the first number missing), by the declarant they were found for (RigaLst), each
+// declarant's in the log's order. Every map group of the quadro goes over the declarant's twice,
+// for every declaration of the run: a walk of the quadro's whole log each time would make a file
+// of many declarations cost the square of their number. Each quadro's are gathered at its first
+// asking and kept while the log asked for is the one they were gathered from and has not grown
+// (the log is only filled by the scan of the files, before the import).
 class GruppiDelQuadro {
 public:
-    const std::vector<std::shared_ptr<cGruppo>>& Di(const std::string& quadro) {
+    // The declarant's groups of the quadro; good until the next call.
+    const std::vector<std::shared_ptr<cGruppo>>& Di(const std::string& quadro, std::string_view dichiarante) {
         const auto& log = ModContr::Stato().colGruppiLog;
         // The same log while the one taken is alive at the same address (asked without taking it).
-        if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count() || quadro_ != quadro) {
+        if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count()) {
             log_ = log;
             indirizzo_ = log.get();
             conteggio_ = log->Count();
-            quadro_ = quadro;
-            gruppi_.clear();
-            AccodaNumerati(*log, quadro, gruppi_);
+            perQuadro_.clear();
         }
-        return gruppi_;
+        auto [it, nuovo] = perQuadro_.try_emplace(quadro);
+        if (nuovo) {
+            std::vector<std::shared_ptr<cGruppo>> tutti;
+            AccodaNumerati(*log, quadro, tutti);
+            for (auto& g : tutti) {
+                const std::string chiave = g->RigaLst;
+                it->second[chiave].push_back(std::move(g));
+            }
+        }
+        const auto d = it->second.find(dichiarante);
+        return d == it->second.end() ? nessuno_ : d->second;
     }
 
 private:
+    using PerDichiarante = std::map<std::string, std::vector<std::shared_ptr<cGruppo>>, std::less<>>;
     std::weak_ptr<cGestCollections> log_;
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
-    std::string quadro_;
-    std::vector<std::shared_ptr<cGruppo>> gruppi_;
+    std::unordered_map<std::string, PerDichiarante> perQuadro_;
+    const std::vector<std::shared_ptr<cGruppo>> nessuno_;
 };
 
 GruppiDelQuadro& Trovati() {
@@ -189,9 +207,8 @@ std::string_view SenzaBianchi(std::string_view s) {
 // The quadro letters of a group, as QuadroAppartenenza gives them, without a copy.
 std::string_view Quadro(const cGruppo& g) { return std::string_view(g.NomeGruppo).substr(0, 2); }
 
-// The declarant's tax code without its blanks, asked of the declaration the first time it is
-// compared: the code comes as a copy made at every asking, and most map groups of a declaration
-// meet no found group of theirs to compare it with.
+// The declarant's tax code without its blanks, asked of the declaration the first time its found
+// groups are looked up: the code comes as a copy made at every asking.
 class CodiceDichiarante {
 public:
     explicit CodiceDichiarante(const DichiarazioneTelematica& d) : dichiarazione_(d) {}
@@ -239,11 +256,8 @@ public:
 
 private:
     void Istanza(const cGruppo& trovato);
-    // Whether the found group is one of this map group for the declarant; the group's name is
-    // compared first, the tax code only for a group of this map group.
-    bool DelDichiarante(const cGruppo& trovato, CodiceDichiarante& dichiarante) const {
-        return trovato.GruppoLst == gruppo_.NomeGruppo && trovato.RigaLst == dichiarante();
-    }
+    // Whether the declarant's found group is one of this map group.
+    bool DelGruppo(const cGruppo& trovato) const { return trovato.GruppoLst == gruppo_.NomeGruppo; }
     // Whether the declarant has a found group of this map group.
     bool HaIstanze(CodiceDichiarante& dichiarante) const;
 
@@ -322,10 +336,10 @@ void ImportazioneGruppo::Esegui(int j) {
     v_ = -1;
     // Asked again at each step, as the log was: what an instance's import did to it is seen.
     for (size_t i = 0; !senzaIstanze; ++i) {
-        const auto& trovati = Trovati().Di(quadro_.Key);
+        const auto& trovati = Trovati().Di(quadro_.Key, dichiarante());
         if (i >= trovati.size()) break;
         const std::shared_ptr<cGruppo> trovato = trovati[i];
-        if (DelDichiarante(*trovato, dichiarante)) Istanza(*trovato);
+        if (DelGruppo(*trovato)) Istanza(*trovato);
     }
     if (d.FileArchivio) d.FileArchivio->Close();
     if (!RigheNumerate(d)) {
@@ -341,8 +355,8 @@ void ImportazioneGruppo::Esegui(int j) {
 }
 
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
-    for (const auto& trovato : Trovati().Di(quadro_.Key))
-        if (DelDichiarante(*trovato, dichiarante)) return true;
+    for (const auto& trovato : Trovati().Di(quadro_.Key, dichiarante()))
+        if (DelGruppo(*trovato)) return true;
     return false;
 }
 

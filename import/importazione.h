@@ -160,6 +160,14 @@ void RilasciaDialogo();
 void InizioDichiarazione();
 void FineDichiarazione(bool conferma);
 
+// The same for the declarations of a run: what the archives refuse (an archive another workstation
+// holds beyond the archive layer's wait, at the batch's start, at a write of the declaration's own
+// records or at its commit; a disk that refused the commit) refuses the declaration: its batch is
+// dropped and DichiarazioneRifiutata carries the line that says why, so that the run goes on with
+// the next declaration and a later run imports this one.
+void InizioDichiarazioneDelRun();
+void FineDichiarazioneDelRun(bool conferma);
+
 // A declaration its caller imports in several runs (one per quadro, as the 730's are imported)
 // and stores once, whole or not at all: between the two calls every run's declaration joins one
 // common batch, which FineDichiarazioneInPiuRun(true) commits. A run that leaves its declaration

@@ -39,6 +39,8 @@ inline constexpr int StileCritico = 16;
 inline constexpr long InizioNomeArchivio = 10;
 // Width of a tax code in a key.
 inline constexpr long LarghezzaCodiceFiscale = 16;
+// Width of the numeric tax code of a subject other than a person (a company, a body).
+inline constexpr long LarghezzaPartitaIva = 11;
 
 // The lines of map n of the telematic-file object, or std::nullopt after the one report of a map
 // that is not read ("Riga: " and an empty line, under `titolo`).

@@ -223,9 +223,14 @@ public:
             }
             const auto b = static_cast<unsigned char>(blocco[i]);
             if (seguito_ > 0) {
-                if ((b & 0xC0) != 0x80) return false;
-                --seguito_;
-                continue;
+                if ((b & 0xC0) == 0x80) {
+                    --seguito_;
+                    continue;
+                }
+                // A character that the end of its field slot cut short is the slot's, not the
+                // file's: the rest of the file is judged as it is.
+                if (!InizioCasella(letto_ + i)) return false;
+                seguito_ = 0;
             }
             if (b < 0x80) continue;
             if (b >= 0xC2 && b <= 0xDF) seguito_ = 1;
@@ -234,13 +239,23 @@ public:
             else return false;
             multibyte_ = true;
         }
+        letto_ += letti;
         return true;
     }
     bool Esito() const { return multibyte_ && seguito_ == 0; }
 
 private:
+    // Whether the byte at `posizione` of the file begins a field slot of its record, or follows
+    // the last one.
+    static bool InizioCasella(size_t posizione) {
+        const size_t colonna = posizione % static_cast<size_t>(gesttelem::LunghezzaRecord);
+        const size_t prima = static_cast<size_t>(PrimaCasella - 1), fine = prima + 75 * static_cast<size_t>(LarghezzaCasella);
+        return colonna >= prima && colonna <= fine && (colonna - prima) % static_cast<size_t>(LarghezzaCasella) == 0;
+    }
+
     int seguito_ = 0;  // continuation bytes still due
     bool multibyte_ = false;
+    size_t letto_ = 0;  // the bytes of the file before the block
 };
 
 bool TestoUtf8(const std::string& percorso) {
@@ -260,6 +275,18 @@ bool TestoUtf8(const std::string& percorso) {
 bool TestoUtf8(std::string_view testo) {
     ControlloUtf8 controllo;
     return controllo.Blocco(testo.data(), testo.size()) && controllo.Esito();
+}
+
+// The bytes at the end of the text that begin a UTF-8 character and stop before its end (0 when
+// the text ends on a whole character).
+size_t CodaInterrotta(std::string_view t) {
+    for (size_t k = 1; k <= 3 && k <= t.size(); ++k) {
+        const auto b = static_cast<unsigned char>(t[t.size() - k]);
+        if ((b & 0xC0) == 0x80) continue;  // a continuation byte: the lead is further back
+        const size_t serve = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
+        return serve > k ? k : 0;
+    }
+    return 0;
 }
 
 // A text of the file in the archives' CP1252, as wide as it was (blank-padded).
@@ -406,6 +433,11 @@ private:
     bool DelDichiarante(std::string_view record) const {
         return !conDichiarante_ || CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == dichiarante_;
     }
+    // Whether the record belongs to a declaration met again in the run, whose records are passed
+    // over.
+    bool DellaRipetuta(std::string_view record) const {
+        return !ripetuta_.empty() && CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale) == ripetuta_;
+    }
     // The declarant the found groups and studies of a record carry: the open return's, trimmed
     // (empty when the return has none, so that the driver matches them with no declaration), or
     // in a run of whole returns the record's own.
@@ -458,6 +490,7 @@ private:
     std::optional<bool> utf8_;  // the file's text is UTF-8: its values are converted
     std::shared_ptr<const std::string> tenuto_;  // the bytes the check is made on, when kept
     long dichiarazioni_ = 0;  // the declaration records met
+    std::string ripetuta_;    // columns 2-17 of a declaration met again, until the next one
     std::string procedura_;
     std::string dichiarante_;
     std::string dichiaranteSenzaSpazi_;  // Trim(dichiarante_), which the scan never changes
@@ -482,8 +515,9 @@ private:
     std::string chiaveNuovoGruppo_;
     // The working text of a new value's key (NuovoValore).
     std::string chiaveValore_;
-    // The slot converted from UTF-8, when the file is.
-    std::string casellaConvertita_;
+    // The slot converted from UTF-8, when the file is; the slot as the file holds it when the
+    // conversion left out a character its end cut short.
+    std::string casellaConvertita_, interrotta_;
     std::string fileStudi_;
     // Whether the map has the quadro of the last letters asked for: the slots of a record are of
     // one quadro, mostly. The answer holds while the map's quadri are the collection it was found
@@ -573,6 +607,8 @@ void Scansione::Esegui() {
     // 1. - 3. The studies file, the caption and the studies object.
     fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
     if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
+    FileInEsame(percorso_);
+    DichiarazioneInEsame("");
     r.Studi = std::make_shared<cStudi>();
     // The bytes the telematic-file object read when it checked the file, if it kept them.
     const std::shared_ptr<const std::string> tenuto = Telematico().PrendiContenuto(percorso_);
@@ -631,6 +667,7 @@ void Scansione::Esegui() {
         if (tenuto) riga_.assign(corrente);
     }
     FineFile();
+    DichiarazioneInEsame("");
     // A file of a header and a trailer alone would import nothing without a word.
     if (dichiarazioni_ == 0 && !r.Interrompi)
         Segnala(kTitolo, RigaRapporto{.file = percorso_, .motivo = kNessunaDichiarazione}, StileAvviso);
@@ -650,10 +687,28 @@ void Scansione::Dichiarazione(const std::string& record) {
     ++dichiarazioni_;
     numeroRecord_ = recordPrecedente_ = 0;
     const std::string cf = Mid(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
-    Ignora([&] {
-        if (DelDichiarante(record) && !Telematico().DatiDichiarazione(std::string_view(cf)))
-            Routine().AggiungiDichiarante(cf, record, percorso_);
-    });
+    ripetuta_.clear();
+    if (DelDichiarante(record)) {
+        const std::string codice = Trim(cf);
+        DichiarazioneInEsame(codice);
+        // A declarant met again in the run (later in the file, in another file, or the same
+        // file under another name) would be merged into the first: its records are passed over
+        // up to the next declaration, and said. The F24 delegations of one payer, one "M" record
+        // each, are the sections of one declaration of the import, as they always were.
+        const PostoDichiarazione qui{percorso_, dichiarazioni_};
+        const auto prima = RegistraDichiarante(codice, qui);
+        if (prima && procedura_ != kProceduraDeleghe) {
+            ripetuta_ = CampoDi(record, ColonnaCodiceFiscale, LarghezzaCodiceFiscale);
+            Segnala(kTitolo, RigaDichiarazioneRipetuta(codice, *prima, qui), StileAvviso);
+            // The report counts it among the declarations of the run, not imported.
+            ApriRiepilogo(codice);
+            ChiudiRiepilogo(EsitoDichiarazione::Ripetuta);
+        } else {
+            Ignora([&] {
+                if (!Telematico().DatiDichiarazione(std::string_view(cf))) Routine().AggiungiDichiarante(cf, record, percorso_);
+            });
+        }
+    }
     Ignora([&] { InizializzaStrutture(); });
     Passo(PassoDichiarazione);
 }
@@ -661,13 +716,13 @@ void Scansione::Dichiarazione(const std::string& record) {
 void Scansione::Isa(const std::string& record) {
     ModContr::RendiArchivio();
     auto& r = Importazione();
-    if (r.ImportatoreIsa && DelDichiarante(record))
+    if (r.ImportatoreIsa && DelDichiarante(record) && !DellaRipetuta(record))
         Ignora([&] { AggiungiRecordStudio(*r.Studi, record, CodiceFiscaleDi(record)); });
     Passo(PassoIsa);
 }
 
 void Scansione::Quadro(std::string_view record) {
-    if (!DelDichiarante(record)) return Passo(PassoQuadroAltrui);
+    if (!DelDichiarante(record) || DellaRipetuta(record)) return Passo(PassoQuadroAltrui);
     // 2. - 3. The structures reset and the module number taken from the record.
     Ignora([&] { InizializzaStrutture(); });
     numeroRecord_ = record[0] == 'U' ? numeroRecord_ + 1 : ValInteroCifre(CampoDi(record, ColonnaModulo, LarghezzaModulo));
@@ -689,10 +744,16 @@ void Scansione::Quadro(std::string_view record) {
 
 void Scansione::CasellaLetta(std::string_view record, const char* inizio) {
     // Looked at where it lies in the record, unless its text is converted; then its letters are
-    // the converted ones, which are asked about again.
+    // the converted ones, which are asked about again. A character the slot's end cut short is
+    // left out of the conversion (the report says so once the value is known to be taken).
     std::string_view casella(inizio, static_cast<size_t>(LarghezzaCasella));
+    interrotta_.clear();
     if (Convertito(casella)) {
-        casella = casellaConvertita_ = DaUtf8(std::string(casella));
+        const size_t coda = CodaInterrotta(casella);
+        if (coda > 0) interrotta_.assign(casella);
+        casella = casellaConvertita_ = DaUtf8(std::string(casella.substr(0, casella.size() - coda)));
+        casellaConvertita_.resize(static_cast<size_t>(LarghezzaCasella), ' ');
+        casella = casellaConvertita_;
         if (!DelQuadroElaborato(casella.substr(0, 2))) return;
     }
     Ignora([&] { Casella(record, casella); });
@@ -706,6 +767,22 @@ void Scansione::Casella(std::string_view record, std::string_view casella) {
     // 4.2 Slots of a quadro the map lacks, of a code the map does not take (those of another
     // quadro were left by Quadro).
     if (!MappaConQuadro(lettere) || !ModContr::EsisteCampoinLst(codice)) return;
+    // A value whose last character the slot's end cut short is stored without it.
+    if (!interrotta_.empty()) {
+        const std::string_view grezzo = std::string_view(interrotta_).substr(static_cast<size_t>(LarghezzaCodice));
+        const size_t coda = CodaInterrotta(grezzo);
+        std::string leggibile(grezzo.substr(0, grezzo.size() - coda));
+        while (!leggibile.empty() && leggibile.back() == ' ') leggibile.pop_back();
+        for (size_t k = grezzo.size() - coda; k < grezzo.size(); ++k) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\x%02X", static_cast<unsigned char>(grezzo[k]));
+            leggibile += esc;
+        }
+        Segnala(kTitolo,
+                RigaRapporto{.dichiarazione = CodiceFiscaleDi(record), .campo = codice, .motivo = kCarattereTroncato,
+                             .valoreUtf8 = leggibile},
+                StileAvviso);
+    }
     // 4.3 A value with no target joins the current group without a decision.
     const auto& macro = s.CampoCorrente.Macro();
     bool conDestinazione = false;
@@ -754,7 +831,7 @@ void Scansione::SezioneF24(const std::string& record) {
     auto& s = ModContr::Stato();
     Ignora([&] {
         // 1. - 2. A record of the declarant that the routine classifies, counted.
-        if (!DelDichiarante(record)) return;
+        if (!DelDichiarante(record) || DellaRipetuta(record)) return;
         const int k = Routine().ClassificaRecordV(record);
         if (k == 0) return;
         ++numeroRecord_;

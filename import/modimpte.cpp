@@ -139,21 +139,37 @@ void sbScriviImpegnoTrasmissione(long intermediario, long anno, const std::strin
 
 std::string fnNomeCampoDaNumero(int posizione, Record& record) { return ModContr::fnMacroDaPosizione(record, posizione); }
 
+namespace {
+
+// The declarants' own key of codes: record type, 2-byte code.
+constexpr int IndiceCodici = 3;
+constexpr int PosizioneCodice = 17;
+constexpr long CodiceMassimo = 32767;
+
+// The declarants' archive open for reading, with a record over its key of codes.
+struct CodiciDichiaranti {
+    FileIsam file;
+    Record codici;
+    bool Apri(const std::string& archivio) {
+        if (!file.Open(fnzsc::FileSottoRadice(archivio), 1, 1) || file.Handle() <= 0) return false;
+        codici.Fields().Add("TR", TipoTesto, 0, 1, 1, 0);
+        codici.Fields().Add("CODICE", TipoIntero, PosizioneCodice, 2, 4, 0);
+        codici.Attach(file);
+        codici.SetKey(IndiceCodici);
+        codici.Clear();
+        codici.Field("TR").SetValue("A");
+        return true;
+    }
+    ~CodiciDichiaranti() { file.Close(); }
+};
+
+}  // namespace
+
 void AssegnaCodiceDichiarante(Record& record, const std::string& archivio, const std::string& campoCodice) {
     if (!record.Fields().Trova(campoCodice) || record.Field(campoCodice).Intero() != 0) return;
-    // The declarants' own key of codes: record type, 2-byte code.
-    constexpr int IndiceCodici = 3;
-    constexpr int PosizioneCodice = 17;
-    constexpr long CodiceMassimo = 32767;
-    FileIsam file;
-    if (!file.Open(fnzsc::FileSottoRadice(archivio), 1, 1) || file.Handle() <= 0) return;
-    Record codici;
-    codici.Fields().Add("TR", TipoTesto, 0, 1, 1, 0);
-    codici.Fields().Add("CODICE", TipoIntero, PosizioneCodice, 2, 4, 0);
-    codici.Attach(file);
-    codici.SetKey(IndiceCodici);
-    codici.Clear();
-    codici.Field("TR").SetValue("A");
+    CodiciDichiaranti a;
+    if (!a.Apri(archivio)) return;
+    Record& codici = a.codici;
     codici.Field("CODICE").SetValue(CodiceMassimo);
     // The last record of type "A" in code order: the one before the first above every code.
     long ultimo = 0;
@@ -164,8 +180,15 @@ void AssegnaCodiceDichiarante(Record& record, const std::string& archivio, const
         const bool letto = oltre ? codici.MovePrevious() == 0 : codici.MoveLast() == 0;
         if (letto && codici.Field("TR").Testo() == "A") ultimo = static_cast<long>(codici.Field("CODICE").Intero());
     }
-    file.Close();
     if (ultimo < CodiceMassimo) record.Field(campoCodice).SetValue(ultimo + 1);
+}
+
+bool CodiceDichiaranteLibero(const std::string& archivio, long codice) {
+    if (codice < 1 || codice > CodiceMassimo) return false;
+    CodiciDichiaranti a;
+    if (!a.Apri(archivio)) return false;
+    a.codici.Field("CODICE").SetValue(codice);
+    return a.codici.Reposition(false) != 0;
 }
 
 }  // namespace ModImpTe

@@ -44,6 +44,9 @@ std::string fnNomeCampoDaNumero(int posizione, Record& record);
 // `campoCodice` then gets the next code after the highest of record type "A". A code already
 // there, or an archive that cannot be read, leaves the field as it is.
 void AssegnaCodiceDichiarante(Record& record, const std::string& archivio, const std::string& campoCodice);
+// Whether no declarant of record type "A" of the declarants' archive `archivio` (as above) holds
+// the code; false for a code outside 1-32767 or an archive that cannot be read.
+bool CodiceDichiaranteLibero(const std::string& archivio, long codice);
 
 }  // namespace ModImpTe
 

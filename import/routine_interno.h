@@ -43,8 +43,14 @@ std::optional<std::string> DataDiSistema(std::string_view testo);
 // Field writes through the record layer; a value the field refuses raises Errore 6 ("Overflow")
 // or 13 ("Tipo non corrispondente") naming the field, and leaves it untouched.
 void ScriviTesto(::Field& campo, std::string_view testo);
+// The text of a file into a text field, cut to the field's width when it is longer: then a line of
+// the report (naming `campo`, under `titolo`) says what was stored. Refusals as ScriviTesto.
+void ScriviTestoDelFile(::Field& campo, std::string_view testo, const std::string& campo_, const std::string& titolo);
 // A number (TestoNumero's form) by the field's type: integers rounded half to even, amounts exact.
 void ScriviNumero(::Field& campo, const std::string& numero);
+// The same for a number of a file: one the field cannot hold leaves the field empty (0) and is
+// refused (ValoreRifiutato with `valore`, the value as the file holds it), not an error.
+void ScriviNumeroDelFile(::Field& campo, const std::string& numero, const std::string& valore);
 void ScriviData(::Field& campo, const std::string& aaaammgg);
 void ScriviValore(::Field& campo, const Valore& valore);
 // Field::SetRawValue (the bytes cut or blank-padded to the field's length), not called when the

@@ -204,18 +204,21 @@ void Scrittura::PerTipo(::Field& f, bool seguito) {
     if (tipo == TipoTesto) {
         // A date held as text is a date all the same: stored as the file gives it, once it is one.
         if (c_.Formato == kFormatoData && !seguito && !VistaTrim(valore_).empty()) DataDelFile(valore_);
-        if (seguito) ScriviTesto(f, f.Value().Testo() + Seguito(valore_));
-        else ScriviTesto(f, VistaTrim(valore_));
+        // A text longer than its field is stored cut, and the report says so.
+        const std::string campo = codice_ + " (" + destinazione_ + ")";
+        if (seguito) ScriviTestoDelFile(f, f.Value().Testo() + Seguito(valore_), campo, kTitolo);
+        else ScriviTestoDelFile(f, VistaTrim(valore_), campo, kTitolo);
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
     } else if (tipo == TipoImporto) {
-        // A plain amount's bytes made here; any other goes through the record layer's store.
+        // A plain amount's bytes made here; any other goes through the record layer's store, and
+        // one the field cannot hold leaves it empty with a line of the report.
         char byte[9];
         if (ByteImportoSemplice(valore_, f.Length(), f.Cifre(), f.Decimali(), byte))
             ScriviGrezzo(f, std::string_view(byte, static_cast<std::size_t>(f.Length())));
         else
-            ScriviNumero(f, TestoNumero(valore_, true));
+            ScriviNumeroDelFile(f, TestoNumero(valore_, true), Trim(valore_));
     } else if (Numerico(tipo)) {
-        ScriviNumero(f, TestoNumero(valore_, true));
+        ScriviNumeroDelFile(f, TestoNumero(valore_, true), Trim(valore_));
     } else if (tipo == TipoData) {
         ScriviData(f, DataDelFile(valore_));
     }

@@ -84,15 +84,14 @@ bool UCRedImpTe::Validate() {
 }
 
 std::vector<std::string> UCRedImpTe::NomeFile() const {
-    std::vector<std::string> v;
-    const QStringList scelti = fileBrowser1_->SelectedItems();
-    // Entry 0 of the browser's list is empty.
-    for (qsizetype i = 1; i < scelti.size(); ++i) v.push_back(scelti[i].toStdString());
+    // Entry 0 of the browser's list is empty; the paths in the file system's own bytes.
+    std::vector<std::string> v = fileBrowser1_->PercorsiScelti();
+    v.erase(v.begin());
     return v;
 }
 
 void UCRedImpTe::ControllaFornitura(const QString& FileName, bool& Cancel) {
-    const std::filesystem::path percorso = (fileBrowser1_->SourcePath() + QLatin1Char('/') + FileName).toStdString();
+    const std::filesystem::path percorso = fileBrowser1_->PercorsoDi(FileName);
     std::error_code ec;
     // 1. A file that is not there, or (telematic run) not well formed.
     std::string k;

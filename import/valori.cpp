@@ -18,6 +18,7 @@
 #include "import/collezione.h"
 #include "import/errori.h"
 #include "import/oneri_interno.h"
+#include "import/rapporto.h"
 #include "import/routine_interno.h"
 #include "import/testo.h"
 #include "kel32/kel32.h"
@@ -31,6 +32,9 @@ constexpr int CifreIntero = 4;
 constexpr int CifreLungo = 8;
 
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+// A value stored otherwise than the file holds it is said with a warning.
+constexpr int StileAvvisoValori = 48;
 
 bool FuoriBuffer(const std::string& buffer, long pos, long larghezza) {
     return pos < 0 || larghezza <= 0 || pos + larghezza > static_cast<long>(buffer.size());
@@ -262,6 +266,30 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
 void ScriviTesto(::Field& campo, std::string_view testo) {
     if (!campo.SetValue(testo))
         throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(testo));
+}
+
+void ScriviTestoDelFile(::Field& campo, std::string_view testo, const std::string& nome, const std::string& titolo) {
+    ScriviTesto(campo, testo);
+    std::string_view pieno = testo;
+    while (!pieno.empty() && pieno.back() == ' ') pieno.remove_suffix(1);
+    if (static_cast<long>(pieno.size()) <= campo.Length()) return;
+    Segnala(titolo,
+            RigaRapporto{.campo = nome,
+                         .valore = std::string(pieno),
+                         .motivo = kTestoTroncato,
+                         .nota = "memorizzato \"" + suite::Cp1252ToUtf8(pieno.substr(0, static_cast<size_t>(campo.Length()))) +
+                                 "\" (" + std::to_string(campo.Length()) + " caratteri)"},
+            StileAvvisoValori);
+}
+
+void ScriviNumeroDelFile(::Field& campo, const std::string& numero, const std::string& valore) {
+    try {
+        ScriviNumero(campo, numero);
+    } catch (const Errore& e) {
+        if (e.Numero() != ErrOverflow) throw;
+        ScriviNumero(campo, "0");
+        throw ValoreRifiutato(valore, kNumeroTroppoGrande);
+    }
 }
 
 void ScriviNumero(::Field& campo, const std::string& numero) {

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
 #include "base/cp1252.h"
 
 namespace importazione {
@@ -24,6 +28,29 @@ std::string Cp1252(QStringView s) {
         out[static_cast<size_t>(i)] = static_cast<char>(c);
     }
     return out;
+}
+
+struct NonRappresentabili {
+    std::unordered_map<std::string, std::string> testi;
+    std::deque<std::string> ordine;
+};
+NonRappresentabili& TestiPersi() {
+    static auto* t = new NonRappresentabili;
+    return *t;
+}
+
+// The text whose conversion wrote "?" for letters CP1252 cannot hold, kept with the file's.
+void RicordaSePerso(const std::string& cp1252, QStringView originale) {
+    const auto domande = std::count(cp1252.begin(), cp1252.end(), '?');
+    if (domande == 0 || domande == originale.count(u'?')) return;
+    auto& t = TestiPersi();
+    if (t.testi.count(cp1252)) return;
+    if (t.ordine.size() >= TestiNonRappresentabiliTenuti) {
+        t.testi.erase(t.ordine.front());
+        t.ordine.pop_front();
+    }
+    t.testi.emplace(cp1252, originale.toString().toStdString());
+    t.ordine.push_back(cp1252);
 }
 
 bool SoloSpazi(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -107,6 +134,7 @@ public:
     void ChiudiTesto(int profondita) {
         if (testo_.isEmpty()) return;
         std::string t = Cp1252(testo_);
+        RicordaSePerso(t, testo_);
         // Emptied keeping its room, for the next text.
         testo_.resize(0);
         if (SoloSpazi(t) || profondita == 0) return;
@@ -243,6 +271,17 @@ void EventiXml::Ripeti(AscoltatoreXml& ascoltatore) {
         }
     }
     std::vector<Evento>().swap(eventi_);
+}
+
+const std::string* TestoNonRappresentabile(const std::string& cp1252) {
+    const auto& t = TestiPersi().testi;
+    const auto it = t.find(cp1252);
+    return it == t.end() ? nullptr : &it->second;
+}
+
+void DimenticaTestiNonRappresentabili() {
+    TestiPersi().testi.clear();
+    TestiPersi().ordine.clear();
 }
 
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {

@@ -44,6 +44,13 @@ public:
 // given. An exception of the listener ends the reading and passes on.
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore);
 
+// The texts read lately that CP1252 cannot hold whole (each letter it cannot hold written "?"),
+// with the text as the file holds it (UTF-8), for the writer to say so: the last
+// TestiNonRappresentabiliTenuti are kept, and DimenticaTestiNonRappresentabili lets them go.
+inline constexpr size_t TestiNonRappresentabiliTenuti = 4096;
+const std::string* TestoNonRappresentabile(const std::string& cp1252);
+void DimenticaTestiNonRappresentabili();
+
 // What a reading of the file counts: its nodes below the document (elements and texts), its
 // elements, and its declaration elements (those named "precompilata" or carrying the attribute
 // "identificativo"). std::nullopt when the file cannot be read or is refused.

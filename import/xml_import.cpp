@@ -19,6 +19,7 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/rapporto.h"
+#include "import/registrazione.h"
 #include "import/routine_importazione.h"
 #include "import/routine_interno.h"
 #include "import/sostituzioni.h"
@@ -76,6 +77,13 @@ const NodoXml* PrimoFiglio(const NodoXml& n) { return n.figli.empty() ? nullptr 
 // The element a declaration's tax code is read from, as the report names it.
 constexpr const char* kCampoCodiceFiscale = "CodiceFiscale";
 
+// The text with its ASCII letters in capitals (a tax code holds no other letters).
+std::string Maiuscolo(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 // A declaration as the report names it: its tax code, else its identifier in the file.
 std::string NomeDichiarazione(const NodoXml& e, const std::string& cf) {
     if (!cf.empty() && cf.size() <= LarghezzaCodiceFiscale && !ConCaratteriDiControllo(cf)) return cf;
@@ -126,12 +134,12 @@ public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = nome;
         PiegaInPosto(piegata);
-        Voce& prima = Di(piegata);
-        const long n = prima.fratelli;
+        const long n = Di(piegata).fratelli;
         // The first child of its name whose name no other key took: the name is its key.
-        if (n == 0 && !prima.data) {
-            prima.data = true;
-            prima.fratelli = 1;
+        if (n == 0 && !Presa(piegata)) {
+            Voce& v = Di(piegata);
+            v.data = true;
+            v.fratelli = 1;
             return nome;
         }
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
@@ -147,10 +155,13 @@ public:
                 data += numero;
             }
         }
-        for (;;) {
-            Voce& v = Di(data);
-            if (!v.data) {
-                v.data = true;
+        // The key past kAMassime is a new one (its number is the siblings' count, never given
+        // before), kept out of the table: a parent of thousands of children (the declarations of
+        // a file) would otherwise keep a text for each of them.
+        const bool numerata = n > kAMassime;
+        for (bool primoTentativo = true;; primoTentativo = false) {
+            if (!Presa(data)) {
+                if (!(primoTentativo && numerata)) Di(data).data = true;
                 break;
             }
             chiave += "A";
@@ -174,6 +185,33 @@ private:
         long fratelli = 0;
         bool data = false;
     };
+    // Whether the folded key is taken: by a child that was given it, or as the key past
+    // kAMassime of a name (the name, kAMassime "a"s and the number of its siblings before it)
+    // that so many of its children took.
+    bool Presa(const std::string& k) const {
+        if (const Voce* v = Trova(k); v && v->data) return true;
+        size_t i = k.size();
+        while (i > 0 && k[i - 1] >= '0' && k[i - 1] <= '9') --i;
+        const size_t cifre = k.size() - i;
+        if (cifre == 0 || cifre > 18 || k[i] == '0' || i < static_cast<size_t>(kAMassime)) return false;
+        const size_t base = i - static_cast<size_t>(kAMassime);
+        for (size_t j = base; j < i; ++j)
+            if (k[j] != 'a') return false;
+        const long numero = std::stol(k.substr(i));
+        if (numero <= kAMassime) return false;
+        const Voce* v = Trova(k.substr(0, base));
+        return v && v->fratelli > numero;
+    }
+    // The entry of a folded text, or nullptr.
+    const Voce* Trova(const std::string& k) const {
+        if (tabella_.empty()) {
+            for (const auto& [testo, voce] : poche_)
+                if (StessiByte(testo, k)) return &voce;
+            return nullptr;
+        }
+        const auto it = tabella_.find(k);
+        return it == tabella_.end() ? nullptr : &it->second;
+    }
     // The entry of a folded text, made when new; good until the next one is asked for. Most
     // elements have a handful of children, whose texts are searched one by one; only a parent
     // of many children (the declarations of a file) files them in a table.
@@ -461,6 +499,8 @@ public:
     void Termine(cCampoXml& d);
     // A working archive still open when the walk ends is not written.
     void Fine() { corrente_.reset(); }
+    // A new file: its declarations are numbered from 1.
+    void NuovoFile() { numeroNelFile_ = 0; }
 
 private:
     void Avvia(const std::string& chiave);
@@ -474,6 +514,10 @@ private:
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
     bool scartata_ = false;
+    bool ripetuta_ = false;   // skipped as a declarant met before in the run
+    long numeroNelFile_ = 0;  // the declarations met in the file being read
+    // Whether the declarant was one of the office's before its declaration was walked.
+    std::optional<RegistrazioneDichiarante> registrazione_;
 };
 
 void Scrittura::Avvia(const std::string& chiave) {
@@ -502,9 +546,12 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     auto& r = Importazione();
     FileTelematico& f = Telematico();
     const bool tessera = f.Modello() == kModelloTessera;
-    const std::string cf = tessera ? CodiceFiscaleTessera(e) : CodiceFiscaleProprietario(PrimoFiglio(e));
+    const std::string letto = tessera ? CodiceFiscaleTessera(e) : CodiceFiscaleProprietario(PrimoFiglio(e));
     inDichiarazione_ = true;
-    scartata_ = false;
+    scartata_ = ripetuta_ = false;
+    ++numeroNelFile_;
+    // A tax code in lower case is the same code: the declarant is found under it, in capitals.
+    const std::string cf = tessera ? letto : Maiuscolo(letto);
     ApriRiepilogo(cf.empty() ? NomeDichiarazione(e, cf) : cf);
     if (r.Dichiarazione) r.Dichiarazione->InElaborazione(true);
     if (tessera && cf.empty()) {
@@ -516,56 +563,94 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
         return;
     }
     // A declaration without a tax code would go under a blank key, one with a longer code under
-    // its first 16 characters, into another declarant's records: left out whole.
+    // its first 16 characters, into another declarant's records, one with a code of another
+    // length under a declarant no office has: left out whole.
     if (!tessera) {
-        const char* motivo = cf.empty()                                ? "Codice fiscale mancante"
-                             : cf.size() > LarghezzaCodiceFiscale      ? "Codice fiscale più lungo di 16 caratteri"
-                             : ConCaratteriDiControllo(cf)             ? "Caratteri di controllo nel codice fiscale"
-                                                                       : nullptr;
-        if (motivo) {
+        const std::string lunghezza = "Codice fiscale di " + std::to_string(cf.size()) +
+                                      " caratteri (16 per una persona, 11 per un soggetto diverso)";
+        const std::string motivo = cf.empty()                              ? "Codice fiscale mancante"
+                                   : cf.size() > LarghezzaCodiceFiscale    ? "Codice fiscale più lungo di 16 caratteri"
+                                   : ConCaratteriDiControllo(cf)           ? "Caratteri di controllo nel codice fiscale"
+                                   : cf.size() != LarghezzaCodiceFiscale && cf.size() != LarghezzaPartitaIva
+                                       ? lunghezza
+                                       : "";
+        if (!motivo.empty()) {
             Segnala(kTitoloElabora,
                     RigaRapporto{.dichiarazione = NomeDichiarazione(e, cf),
                                  .campo = kCampoCodiceFiscale,
-                                 .valore = cf,
-                                 .motivo = std::string(motivo) + ": la dichiarazione non è stata importata",
+                                 .valore = letto,
+                                 .motivo = motivo + ": la dichiarazione non è stata importata",
                                  .interaDichiarazione = true});
             scartata_ = true;
             return;
         }
+        if (cf != letto)
+            Segnala(kTitoloElabora, RigaRapporto{.dichiarazione = cf,
+                                                 .campo = kCampoCodiceFiscale,
+                                                 .valore = letto,
+                                                 .motivo = "Codice fiscale in lettere minuscole: importato in maiuscolo"},
+                    StileAvviso);
     }
-    // 3. A tax code met again makes its declaration current, so that its values go under its key.
-    if (DichiarazioneTelematica* esistente = f.DatiDichiarazione(std::string_view(cf))) {
-        if (f.DatiDichiarazione(-1L) != esistente)
-            for (long i = 1; i <= f.NumeroDichiarazioni(); ++i) {
-                f.SelezionaDichiarazione(i);
-                if (f.DatiDichiarazione(-1L) == esistente) break;
-            }
-    } else {
-        DichiarazioneTelematica& nuova = f.AggiungiDichiarazione(cf);
-        nuova.NumeroGruppiTrovati(0);
-        if (tessera && r.Cache)
-            CallByName(r.Cache, "Load", Oggetto::TipoChiamata::Metodo,
-                       {Variante(nuova.RecordAnagrafico().Field("AUCODFI").Testo())});
+    // 3. A tax code met again in the run would merge two declarations into one: the second is
+    // left out, naming where the first was.
+    const PostoDichiarazione qui{FileCorrenteRapporto(), numeroNelFile_};
+    if (const auto prima = RegistraDichiarante(cf, qui)) {
+        Segnala(kTitoloElabora, RigaDichiarazioneRipetuta(cf, *prima, qui), StileAvviso);
+        scartata_ = ripetuta_ = true;
+        return;
     }
-    importazione::InizioDichiarazione();
+    // The declarations done with are let go: the object holds the one being written alone, and
+    // what the run replaced and numbered under the keys of the last one (all of them that
+    // declarant's, who does not come again) is forgotten.
+    f.DimenticaDichiarazioni();
+    DimenticaNumeriXml();
+    AzzeraSostituzioniXml();
+    AzzeraSostituzioni();
+    DichiarazioneTelematica& nuova = f.AggiungiDichiarazione(cf);
+    nuova.NumeroGruppiTrovati(0);
+    if (tessera && r.Cache)
+        CallByName(r.Cache, "Load", Oggetto::TipoChiamata::Metodo,
+                   {Variante(nuova.RecordAnagrafico().Field("AUCODFI").Testo())});
+    registrazione_.emplace(r.Procedura, r.Dichiarazione != nullptr, cf);
+    try {
+        InizioDichiarazioneDelRun();
+    } catch (const DichiarazioneRifiutata& rifiuto) {
+        Segnala(kTitoloElabora, rifiuto.Riga());
+        scartata_ = true;
+    }
 }
 
 void Scrittura::FineDichiarazione() {
     auto& r = Importazione();
     if (corrente_) Scrivi();
-    const bool scrivere = !scartata_;
+    if (!scartata_ && registrazione_) {
+        try {
+            registrazione_->Controlla();
+        } catch (const DichiarazioneRifiutata& e) {
+            Segnala(kTitoloElabora, e.Riga());
+            scartata_ = true;
+        }
+    }
+    registrazione_.reset();
+    bool scrivere = !scartata_;
     // A dropped batch frees the numbers its records took.
     if (!scrivere) DimenticaNumeriXml();
     try {
-        importazione::FineDichiarazione(scrivere);
+        FineDichiarazioneDelRun(scrivere);
+    } catch (const DichiarazioneRifiutata& rifiuto) {
+        DimenticaNumeriXml();
+        Segnala(kTitoloElabora, rifiuto.Riga());
+        scrivere = false;
     } catch (...) {
         ChiudiRiepilogo(EsitoDichiarazione::NonImportata);
         throw;
     }
-    ChiudiRiepilogo(scrivere ? EsitoDichiarazione::Importata : EsitoDichiarazione::NonImportata);
+    ChiudiRiepilogo(scrivere    ? EsitoDichiarazione::Importata
+                    : ripetuta_ ? EsitoDichiarazione::Ripetuta
+                                : EsitoDichiarazione::NonImportata);
     RicordaSostituzioniXml(scrivere);
     inDichiarazione_ = false;
-    scartata_ = false;
+    scartata_ = ripetuta_ = false;
     DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
     if (scrivere && d && d->Elaborabile() && Telematico().Modello() == kModelloTessera && r.Cache) {
         DimenticaNumeriXml();
@@ -751,12 +836,17 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
     RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         p.Didascalia("Scansione file: " + fileScelti[i]);
+        FileInEsame(fileScelti[i]);
+        DichiarazioneInEsame("");
+        if (scrittura) scrittura->NuovoFile();
         // The count keeps the file's events when they fit: the file is then not read again.
         EventiXml eventi;
         const auto conteggio = ContaXml(fileScelti[i], &eventi);
         if (!conteggio) {
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
+            Annota(RigaRapporto{.file = fileScelti[i], .motivo = std::string(gesttelem::TestoFileCorrotto) +
+                                                                 ": il file non è stato letto"});
             continue;
         }
         // A file without declarations would import nothing without a word.
@@ -769,12 +859,18 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
         CaricamentoXml caricamento(radice, radici, ricerche, scrittura);
         if (eventi.Completi())
             eventi.Ripeti(caricamento);
-        else if (!LeggiXml(fileScelti[i], caricamento))
+        else if (!LeggiXml(fileScelti[i], caricamento)) {
             suite::MostraMessaggio(std::string(gesttelem::TestoFileCorrotto) + "\n" + fileScelti[i], suite::Pulsanti::OK,
                                    suite::Icona::Esclamazione, "Attenzione!!");
+            Annota(RigaRapporto{.file = fileScelti[i], .motivo = std::string(gesttelem::TestoFileCorrotto) +
+                                                                 ": il file non è stato letto per intero"});
+        }
         p.FineCampi();
         p.AzzeraCedimenti();
     }
+    // The file stays named until the run closes its report: a walk of the whole tree after the
+    // load writes the last file's declarations.
+    DichiarazioneInEsame("");
 }
 
 }  // namespace
@@ -798,6 +894,7 @@ void ElaboraCampiXml() {
 }
 
 void ImportaFileXml(const std::vector<std::string>& fileScelti) {
+    DimenticaTestiNonRappresentabili();
     DimenticaNumeriXml();
     AzzeraSostituzioniXml();
     AzzeraSostituzioni();

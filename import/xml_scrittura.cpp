@@ -21,6 +21,7 @@
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/testo.h"
+#include "import/xml_documento.h"
 #include "records/descrittore.h"
 #include "isam/isam.h"
 #include "records/records.h"
@@ -30,6 +31,8 @@ namespace importazione {
 namespace {
 
 const std::string kTitolo = "FrmProgress::ScriviArchivioXml";
+// A value stored otherwise than the file holds it is said with a warning.
+constexpr int StileAvviso = 48;
 
 // A record of the suite's archives holds 2048 characters; a longer layout continues in blocks of
 // the same size, each beginning with its own key.
@@ -175,18 +178,19 @@ void ScriviDataXml(::Field& f, const std::string& v, bool trattini) {
 }
 
 // A text of the file; one holding a control character is refused.
+// A text longer than its field is stored cut, and the report says so.
 void TestoXml(::Field& f, const std::string& v) {
     if (ConCaratteriDiControllo(v)) throw ValoreRifiutato(v, kConControllo);
-    ScriviTesto(f, v);
+    ScriviTestoDelFile(f, v, f.Name(), kTitolo);
 }
 
-// A value by the field's type: text unchanged, date, number with "," read as "."; other types
-// receive nothing.
+// A value by the field's type: text unchanged, date, number with "," read as "." (one the field
+// cannot hold leaves it empty, refused); other types receive nothing.
 void PerTipo(::Field& f, const std::string& v, bool trattini) {
     const int tipo = f.Tipo();
     if (tipo == TipoTesto) TestoXml(f, v);
     else if (tipo == TipoData) ScriviDataXml(f, v, trattini);
-    else if (Numerico(tipo)) ScriviNumero(f, TestoNumero(Virgola(v), false));
+    else if (Numerico(tipo)) ScriviNumeroDelFile(f, TestoNumero(Virgola(v), false), v);
 }
 
 // The fixed value of a key part by the field's type.
@@ -572,6 +576,13 @@ bool ScritturaArchivio::Esegui() {
             auto f = suite::Come<cCampoXml>(campi->Item(p));
             if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
             campo_ = f->MacroCampo(0);
+            // Letters the archives cannot hold reach the field as "?": said.
+            if (f->Value.find('?') != std::string::npos)
+                if (const std::string* nelFile = TestoNonRappresentabile(f->Value))
+                    Segnala(kTitolo,
+                            RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(), .campo = campo_,
+                                         .motivo = kLettereNonLatine, .valoreUtf8 = *nelFile},
+                            StileAvviso);
             try {
                 Valore(*campi, p, *f);
             } catch (const ValoreRifiutato& e) {
@@ -719,15 +730,22 @@ void ScritturaArchivio::Unisci() {
     r_->setBuffer(j);
 }
 
+// A record the archive refuses leaves the declaration without it: the declaration is refused.
 void ScritturaArchivio::ScriviBlocchi() {
     const std::string j = r_->buffer();
-    if (r_->Save(ScritturaAggiornata) != 0)
-        throw Errore(r_->Iserrno(), isam::DescrizioneErrore(r_->Iserrno()));
+    const auto rifiuto = [&] {
+        const int e = r_->Iserrno();
+        if (e == isam::RecordBloccato) return ArchivioBloccato(w_.Archivio(0));
+        return DichiarazioneRifiutata(RigaRapporto{.motivo = "Impossibile scrivere nell'archivio " +
+                                                             suite::Cp1252ToUtf8(w_.Archivio(0)) + ": " +
+                                                             isam::DescrizioneErrore(e) +
+                                                             ": la dichiarazione non è stata importata"});
+    };
+    if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
     if (l_ <= LunghezzaBlocco) return;
     for (long o = LunghezzaBlocco + 1; o <= l_; o += LunghezzaBlocco) {
         r_->setBuffer(Mid(j, o, LunghezzaBlocco));
-        if (r_->Save(ScritturaAggiornata) != 0)
-            throw Errore(r_->Iserrno(), isam::DescrizioneErrore(r_->Iserrno()));
+        if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
     }
     r_->setBuffer(j);
 }

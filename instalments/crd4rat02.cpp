@@ -49,6 +49,14 @@ cRd4rat02::cRd4rat02() {
 }
 
 cRd4rat02::~cRd4rat02() {
+    // A module that goes with its window open goes with the frame (the program's end): the window
+    // it releases tells the container nothing, since the frame behind it may be half gone.
+    if (finestra_) {
+        finestra_->StdTbChange.ScollegaTutti();
+        finestra_->KeyDownForm.ScollegaTutti();
+        finestra_->KeyUpForm.ScollegaTutti();
+    }
+    contenitore_.reset();
     if (gestore_) gestore_->frmGestione(nullptr);
     finestra_.reset();
 }

@@ -310,6 +310,7 @@ bool frmRd4rat02::fnCaricaDati() {
     sbAttivaDisattivaCampi();
     sbAggiornaGriglie(true, "", GrigliaTutte);
     sbAbilitaSchedeGriglie();
+    sbAvvisoTabella();
     if (statoRecord_ == stato_record::Variazione) sbCaricaComboRate();
     return true;
 }
@@ -325,6 +326,13 @@ void frmRd4rat02::sbAbilitaSchedeGriglie() {
     const bool totali = !m_oRecord->Field("QRTTOTALI").IsEmpty();
     finestra_->SSTab->setTabEnabled(SchedaRiepilogo, totali);
     finestra_->SSTab->setTabEnabled(SchedaRate, totali);
+}
+
+void frmRd4rat02::sbAvvisoTabella() {
+    if (!finestra_ || !m_oRecord) return;
+    const bool mostra = !m_oRecord->Field("QRTTOTALI").IsEmpty() && m_oRecord->Field("QRTDATASC1").IsEmpty();
+    for (QLabel* l : finestra_->lblSceltaTabella)
+        if (l) l->setVisible(mostra);
 }
 
 void frmRd4rat02::sbCollegaControlli(bool bCollega) {

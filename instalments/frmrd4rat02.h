@@ -179,6 +179,9 @@ private:
     void sbValoriPredefiniti();
     void sbInizializzaSchede();
     void sbAbilitaSchedeGriglie();
+    // The hint that a table must be chosen: shown while the plan has debts and its first
+    // instalment no due date.
+    void sbAvvisoTabella();
 
     // ---- fields ----
     std::int16_t fnDopoCaseElemento(const std::string& sTag, int nCase, const std::string& sMacro,

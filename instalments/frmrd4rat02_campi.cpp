@@ -93,6 +93,7 @@ std::int16_t frmRd4rat02::fnDopoCaseElemento(const std::string& sTag, int nCase,
         sbAttivaDisattivaCampi();
         sbAggiornaGriglie(false, sMacro, GrigliaTutte);
     }
+    sbAvvisoTabella();
     return 0;
 }
 
@@ -102,6 +103,7 @@ bool frmRd4rat02::fnDopoCaseGriglia(int nCase, int nPosizione) {
     const int esito = rat02::WfnDopoCase(riep.data(), nCase, nPosizione, rata.data());
     m_oRecord->setBuffer(riep);
     m_oRecordRat->setBuffer(rata);
+    sbAvvisoTabella();
     return esito != 0;
 }
 

@@ -54,6 +54,8 @@ public:
     QLabel* lblDeleghe = nullptr;
     QLabel* lblProroga = nullptr;
     QLabel* lblSoggettiInteressati = nullptr;
+    // The hint to choose an instalment table, on the general tab and on the instalments' tab.
+    std::array<QLabel*, 2> lblSceltaTabella{};
     QToolBar* Toolbar = nullptr;
     std::array<QAction*, 5> pulsanti{};  // New, Delete, Save, Help, Exit
     QStatusBar* sbChild = nullptr;

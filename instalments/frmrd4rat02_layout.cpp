@@ -1,5 +1,7 @@
 // The layout of the instalment plan window: the bound controls as tables (field, record, case
 // number, values), the tabs, the labels of the loading outcome, the toolbar and the status bar.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -256,6 +258,19 @@ void frmRd4rat02::CreaFinestra() {
         registra(c, QStringLiteral("KelCombo"), 1, "QRTNRATEUNICO", "1", 50);
         moduli[SchedaGenerale]->addRow(Q("Numero di rate in cui si intende versare le imposte"), c);
     }
+    for (std::size_t i = 0; i < w->lblSceltaTabella.size(); ++i) {
+        QLabel* l = EtichettaRossa(contenitori[i == 0 ? SchedaGenerale : SchedaRate]);
+        l->setObjectName(QStringLiteral("lblSceltaTabella%1").arg(i));
+        l->setText(Q(TestoSceltaTabella));
+        l->setWordWrap(true);
+        l->setVisible(false);
+        w->lblSceltaTabella[i] = l;
+    }
+    // Right above the "Tabella" field.
+    int rigaTabella = 0;
+    QFormLayout::ItemRole ruolo{};
+    moduli[SchedaGenerale]->getWidgetPosition(w->KelInput[0], &rigaTabella, &ruolo);
+    moduli[SchedaGenerale]->insertRow(std::max(rigaTabella, 0), w->lblSceltaTabella[0]);
 
     // Tab 1: the summary grid and its totals.
     {
@@ -277,6 +292,7 @@ void frmRd4rat02::CreaFinestra() {
         sopra->addWidget(new QLabel(Q("Numero rata"), fra));
         w->KelComboExt = new QComboBox(fra);
         w->KelComboExt->setObjectName(QStringLiteral("KelComboExt"));
+        w->KelComboExt->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         sopra->addWidget(w->KelComboExt);
         sopra->addWidget(new QLabel(Q("Data scadenza"), fra));
         sopra->addWidget(w->KelInput[4]);
@@ -284,6 +300,7 @@ void frmRd4rat02::CreaFinestra() {
         sopra->addWidget(w->KelDisplay[16]);
         sopra->addStretch(1);
         v->addLayout(sopra);
+        v->addWidget(w->lblSceltaTabella[1]);
         w->grdRata = new suite::ui::KelSpread(fra);
         w->grdRata->setObjectName(QStringLiteral("grdRata"));
         v->addWidget(w->grdRata, 1);

@@ -22,6 +22,10 @@ inline constexpr const char* TestoTitolarePiva = "Titolare di partita IVA";
 inline constexpr const char* TestoNonTitolarePiva = "Non titolare di partita IVA";
 inline constexpr const char* TestoRicaviEntro = "Ricavi o compensi non superiori a 170.000";
 inline constexpr const char* TestoRicaviOltre = "Ricavi compensi superiori a 170.000";
+// Without an instalment table the plan has no due dates, so no instalment carries an amount.
+inline constexpr const char* TestoSceltaTabella =
+    "Scegliere la tabella di rateizzazione nel campo \"Tabella\" (F5 per l'elenco): senza tabella le rate non "
+    "hanno scadenza né importi.";
 inline constexpr const char* TestoDeleghe =
     "Presenza deleghe bloccate, inviate telematicamente, stampate o personalizzate";
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
+#include "isa/sheet/schedaisa.h"
 #include "ui/frontiera.h"
 #include "isa_controls/ospite.h"
 #include "isa_controls/quadri.h"
@@ -138,7 +139,15 @@ private:
             stato_->AddRecordQuadroImpresa(rec_);
             Dichiarazione* d = Dichiarazione::Corrente();
             const std::string cf = d && d->DichiaranteAperto() ? d->Dichiarante().CodiceFiscale() : std::string();
-            stato_->Init(cf, static_cast<std::int16_t>(codice_), 0, nullptr, d);
+            try {
+                stato_->Init(cf, static_cast<std::int16_t>(codice_), 0, nullptr, d);
+            } catch (const Errore& e) {
+                if (e.Numero() != ErroreTracciatoIsaMancante) throw;
+                // The activity's ISA sheet cannot be made in this program: the quadro opens all the
+                // same, its box without a sheet, and the box's list says why.
+                log_->AddMessaggio(3, QString::fromStdString(e.Descrizione()));
+                log_->SynchMessages();
+            }
             immagine_ = Immagine(stato_->schedaisa().get());
         });
         dentro_ = false;

@@ -8,27 +8,23 @@
 // and is cleared on every way out. The three windows of the library (phases, declarant, list)
 // and every message are printed on standard output.
 //
-// Exit status: 0 the archives were adapted (or were already), 1 the run stopped on an error or
-// a step failed, 2 wrong arguments. A failed step ends the run: no further step, no markers.
+// Exit status: 0 the archives were adapted, were adapted already or held nothing of last year to
+// adapt; 1 the run stopped on an error or a step failed; 2 wrong arguments. A failed step ends
+// the run: no further step, no markers.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "base/env.h"
+#include "base/release.h"
 #include "base/resolver.h"
-#include "engines/adaptation/kelrd4adeg.h"
+#include "corsa_adeguamento.h"
 #include "services/messaggi.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int PassoUltimo = 23;
-constexpr int PassoRL = 18;
-constexpr int PassoFinale = 99;
-constexpr int PassoSecondoSet = -2;
 
 class Finestra : public FinestraTesto {
 public:
@@ -52,66 +48,37 @@ public:
     }
 };
 
-// ADEDICH names the one declarant only while this run lasts; a value inherited from the
-// environment that started the program never reaches the library.
-class DichiaranteUnico {
-public:
-    explicit DichiaranteUnico(const std::string& codice) {
-        if (codice.empty())
-            suite::AmbienteCancella("ADEDICH");
-        else
-            suite::AmbienteImposta("ADEDICH", codice);
-    }
-    ~DichiaranteUnico() { suite::AmbienteCancella("ADEDICH"); }
-    DichiaranteUnico(const DichiaranteUnico&) = delete;
-    DichiaranteUnico& operator=(const DichiaranteUnico&) = delete;
-};
-
 int Uso() {
     std::fprintf(stderr, "uso: adeguamento <radice dati> [<codice fiscale>]\n");
     return 2;
 }
 
-// Steps 0 to 23 (the second layout set before RL), then the final step; false at the first step
-// that fails.
-bool Passi() {
-    for (int passo = 0; passo <= PassoUltimo; ++passo) {
-        if (passo == PassoRL && WfnAdeguaQuadriRd4(PassoSecondoSet, nullptr) != 0) return false;
-        if (WfnAdeguaQuadriRd4(passo, nullptr) != 0) {
-            std::printf("Passo %d non riuscito: l'adeguamento si ferma.\n", passo);
-            return false;
-        }
-    }
-    // In the one-declarant mode the library writes no marker at the final step.
-    return WfnAdeguaQuadriRd4(PassoFinale, nullptr) == 0;
-}
-
 int Adegua(const std::string& codice) {
     Finestra fasi("Fase"), dichiarante("Dichiarante"), lista("Elenco");
-    const bool unDichiarante = !codice.empty();
-    DichiaranteUnico adedich(codice);
-    if (unDichiarante && WfnCtrlAdeDich740(codice.c_str()) == 0) {
-        std::printf("Il dichiarante %s non è negli archivi dell'anno precedente: nulla da adeguare.\n",
-                    codice.c_str());
-        return 1;
-    }
-    if (WfnControllaAdeguamentoUnicoAP() != 0) return 1;
-    if (!unDichiarante && WfnControllaAdeguamentoUnico() != 0) return 0;
-    WfnRequest();
-    switch (WfnInizioAdeguamento(&fasi, &dichiarante, &lista)) {
-        case 1:
+    adeguamento::Osservatore o{.fasi = &fasi, .dichiarante = &dichiarante, .elenco = &lista, .passo = {}};
+    const adeguamento::Risultato r = adeguamento::Adegua(codice, o);
+    switch (r.esito) {
+        case adeguamento::Esito::NienteDaAdeguare:
+            if (codice.empty())
+                std::printf("Negli archivi Redditi %d non risultano dichiarazioni: nulla da adeguare.\n",
+                            rilascio::AnnoImpostaPrecedente);
+            else
+                std::printf("Il dichiarante %s non è negli archivi dell'anno precedente: nulla da adeguare.\n",
+                            codice.c_str());
+            return 0;
+        case adeguamento::Esito::GiaAdeguati:
             std::printf("Gli archivi sono già adeguati: nessuna modifica.\n");
             return 0;
-        case 0: break;
-        default:
+        case adeguamento::Esito::NonAvviato:
             std::printf("Adeguamento non eseguito.\n");
             return 1;
+        case adeguamento::Esito::Interrotto:
+            std::printf("Passo %d (%s) non riuscito: l'adeguamento si ferma.\n", r.passoFallito->numero,
+                        r.passoFallito->descrizione);
+            return 1;
+        case adeguamento::Esito::Eseguito: return 0;
     }
-    if (WfnApriFileMessaggio() != 0) std::printf("Il file dei messaggi non è stato creato.\n");
-    const bool riuscito = Passi();
-    WfnChiudiFileMessaggio();
-    WfnFineAdeguamento();
-    return riuscito ? 0 : 1;
+    return 1;
 }
 
 }  // namespace

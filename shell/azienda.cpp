@@ -231,8 +231,7 @@ frmAzienda::~frmAzienda() {
     if (ricerca_) delete ricerca_.data();
     bool esito = false;
     contesto_.Imposta("", 0, esito);
-    recBlocco_.reset();
-    blocco_.reset();
+    blocco_.Rilascia();
 }
 
 std::int32_t frmAzienda::Procedura() const { return contenitore_.Procedura; }
@@ -359,17 +358,17 @@ void frmAzienda::cmdOK_Click() {
     pbAnagrafica = r;
     nuovo.Tipo(1);
     NewDichiarante = nuovo;
-    // 4. A declarant that is not locked is not chosen.
-    if (fnControllaLock(NewDichiarante) != 0) annullato_ = true;
+    // 4. A declarant that is not locked is not chosen, and the user is told why: in use on
+    // another workstation, or its record not found.
+    const bool rifiutato = fnControllaLock(NewDichiarante) != 0;
+    if (rifiutato) annullato_ = true;
     MyHide();
+    if (rifiutato) blocco_.MostraRifiuto();
 }
 
 void frmAzienda::cmdCancel_Click() {
-    if (!ProceduraSenzaBlocco() && contenitore_.DichiaranteCorrente().CodiceAzienda() != 0 && blocco_) {
-        recBlocco_.reset();
-        blocco_->Close();
-        blocco_.reset();
-    }
+    if (!ProceduraSenzaBlocco() && contenitore_.DichiaranteCorrente().CodiceAzienda() != 0 && blocco_.Aperto())
+        blocco_.Rilascia();
     annullato_ = true;
     MyHide();
 }
@@ -401,47 +400,32 @@ void frmAzienda::closeEvent(QCloseEvent* e) {
 }
 
 std::int16_t frmAzienda::fnControllaLock(const ::Dichiarante& d) {
-    recBlocco_.reset();
-    blocco_.reset();
-    std::string chiave(2048, ' ');
+    // The lock of the previous call goes first.
+    blocco_.Rilascia();
+    std::string chiave;
     const Blocco* b = BloccoPer(Procedura());
     if (!b) return 0;
     const std::string cf = d.CodiceFiscale().substr(0, 16);
     switch (b->chiave) {
         case Chiave::CodiceFiscale:
-            chiave[0] = 'A';
-            chiave.replace(1, cf.size(), cf);
+            chiave = "A" + cf;
             break;
         case Chiave::Codice:
-            chiave[0] = 'A';
+            chiave = "A  ";
             stint(static_cast<int>(d.CodiceAzienda()), chiave.data() + 1);
             break;
         case Chiave::Cpf:
+            chiave = std::string(21, ' ');
             stint(0, chiave.data());
             chiave[2] = 'A';
             chiave.replace(3, cf.size(), cf);
             stint(1, chiave.data() + 19);
             break;
     }
-    blocco_ = std::make_unique<FileIsam>();
-    if (!blocco_->Open(b->archivio, 1, 2)) {
-        // Without the archive the declarant cannot be locked: it is refused like one held
-        // elsewhere.
-        blocco_.reset();
-        return -1;
-    }
-    recBlocco_ = std::make_shared<Record>();
-    recBlocco_->Attach(*blocco_);
-    if (static_cast<int>(chiave.size()) < blocco_->LunghezzaRecord())
-        chiave.resize(static_cast<size_t>(blocco_->LunghezzaRecord()), ' ');
-    recBlocco_->setBuffer(chiave);
-    return static_cast<std::int16_t>(recBlocco_->Reposition(true));
+    return static_cast<std::int16_t>(blocco_.Blocca(b->archivio, chiave));
 }
 
 bool frmAzienda::bEndLock() {
-    if (ProceduraSenzaBlocco() || !blocco_) return false;
-    recBlocco_.reset();
-    blocco_->Close();
-    blocco_.reset();
-    return true;
+    if (ProceduraSenzaBlocco() || !blocco_.Aperto()) return false;
+    return blocco_.Rilascia();
 }

@@ -9,6 +9,7 @@
 #include "records/records.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
+#include "ui/blocco_dichiarante.h"
 #include "ui/mreq.h"
 
 class QFrame;
@@ -29,14 +30,16 @@ class ClMdi;
 //   fnControllaLock reads the declarant's anagraphic record with lock through a new lock archive
 //                   (dropping the previous one): 0 locked (or nothing to lock for the procedure),
 //                   any other value not locked. An archive that does not open answers -1: the
-//                   declarant is not locked, so it may not be opened.
+//                   declarant is not locked, so it may not be opened. BloccoCorrente() tells
+//                   why the last one was refused.
 //   bEndLock        closes the lock archive, which releases the lock: True; False and nothing
 //                   done for the procedures without a lock and when no lock archive is open.
 //
 // The record lock lives as long as the lock archive stays open: until bEndLock, Annulla with a
 // declarant open, the next fnControllaLock or the dialog's end. OK refuses the choice when the
-// lock is not taken, whatever the reason (missing record, locked elsewhere, archive not opened),
-// without a message.
+// lock is not taken, and says why once the dialog is hidden: "Il dichiarante è in uso su un'altra
+// postazione" with the workstation and user that hold it, the declarant's record not found, or
+// the archive that did not open.
 class frmAzienda : public QDialog {
     Q_OBJECT
 public:
@@ -52,7 +55,8 @@ public:
 
     std::int16_t fnControllaLock(const ::Dichiarante& d);
     bool bEndLock();
-    bool LockAperto() const { return blocco_ != nullptr; }
+    bool LockAperto() const { return blocco_.Aperto(); }
+    const suite::ui::BloccoDichiarante& BloccoCorrente() const { return blocco_; }
 
     // The search list while the dialog is shown (nullptr otherwise), and the buttons: what the
     // user works, for the shell's keyboard and the tests.
@@ -87,7 +91,6 @@ private:
     QFrame* Fratab1 = nullptr;
     QLabel* LabelMsg = nullptr;
     QPointer<suite::ui::MReq> ricerca_;
-    std::unique_ptr<FileIsam> blocco_;
-    std::shared_ptr<Record> recBlocco_;
+    suite::ui::BloccoDichiarante blocco_;
     bool scaricando_ = false;
 };

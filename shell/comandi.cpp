@@ -1,7 +1,8 @@
 // The frame's command dispatcher: one key, one row of the table below, compared exactly (letter
 // case included). Keys in no row go to the active module window's Execute, so that toolbar
-// buttons such as "New", "First" or "Print" act on the window that has the focus. After most
-// commands the focus goes back to that window.
+// buttons such as "New", "First" or "Print" act on the window that has the focus; while the quadro
+// chooser is that window, of an open declarant, "First", "Previous", "Next" and "Last" step through
+// the declarants instead. After most commands the focus goes back to that window.
 //
 // Also here: the toolbar click (the delete button of a quadro that deletes all its records sends
 // "DeleteAll"), the notes context, the delegations list and the two laser-print launchers.
@@ -169,9 +170,28 @@ Esito Chiudi(Frame& f, const std::string&) {
     return Esito::Fuoco;
 }
 
+// The navigation commands under the names the menu lines give them too: a menu file's built-in
+// command is named with its first letter in upper case and the rest in lower case ("?MoveNext"
+// is "Movenext").
 Esito Naviga(Frame& f, const std::string& k) {
-    f.sbNavigaDichiarante(k);
+    const std::string comando = k == "Movenext" ? "MoveNext"
+                                : k == "Moveprev" ? "MovePrev"
+                                : k == "Movefirst" ? "MoveFirst"
+                                : k == "Movelast" ? "MoveLast"
+                                                  : k;
+    f.sbNavigaDichiarante(comando);
     return Esito::Fuoco;
+}
+
+// The toolbar's first, previous, next and last, while the chooser is the window in front of an
+// open declarant: they step through the declarants ("" when they are the window's own).
+const char* NavigazioneDaBarra(Frame& f, const std::string& k) {
+    if (!f.fnNavigazioneDaBarra()) return "";
+    if (k == "First") return "MoveFirst";
+    if (k == "Previous") return "MovePrev";
+    if (k == "Next") return "MoveNext";
+    if (k == "Last") return "MoveLast";
+    return "";
 }
 
 Esito Nulla(Frame&, const std::string&) { return Esito::Fuoco; }
@@ -394,6 +414,10 @@ constexpr Riga Tabella_[] = {
     {"MovePrev", false, Naviga},
     {"MoveFirst", false, Naviga},
     {"MoveLast", false, Naviga},
+    {"Movenext", false, Naviga},
+    {"Moveprev", false, Naviga},
+    {"Movefirst", false, Naviga},
+    {"Movelast", false, Naviga},
     {"VarUnica", false, VariazioneUnica},
     {"Note", false, Note},  // its own focus release, after the register test
     {"Trasparenza", false, Nulla},
@@ -412,6 +436,7 @@ constexpr Riga Tabella_[] = {
     {"Ombrix", false, Ombrix},
     {"DeskTel", true, DeskTel},
     {"AgeEntrate", true, AgeEntrate},
+    {"Ageentrate", true, AgeEntrate},  // the menu's "*AgeEntrate" (its special commands come capitalised)
     {"Archiviazione", false, Archiviazione},
     {"BancheDati", false, BancheDati},
     {"MWord", false, Ufficio},
@@ -478,6 +503,10 @@ void MostraErrore(int numero, const std::string& descrizione) {
 }  // namespace
 
 void frmMdiDravonWindows::sbEseguiComando(const std::string& sKey) {
+    if (const std::string mossa = NavigazioneDaBarra(*this, sKey); !mossa.empty()) {
+        sbEseguiComando(mossa);
+        return;
+    }
     const Riga* riga = TrovaRiga(sKey);
     // The instructions of the open quadro skip their errors up to the end of the call ("Helpfull"
     // skips those of its opening step, inside its own action).

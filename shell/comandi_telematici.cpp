@@ -109,8 +109,16 @@ void frmMdiDravonWindows::sbAvviaDesktopTelematico() {
 void frmMdiDravonWindows::sbAvviaControlliTelematici() {
     ChildApp app;
     const fs::path cartella = fs::path(app.PathProgramma()) / "bin";
-    AvviaProgrammaEsterno(QString::fromStdString((cartella / "KelOmbrixematico.exe").string()),
-                          {QStringLiteral("VERSIONECONTROLLI")}, QString::fromStdString(cartella.string()));
+    const fs::path programma = cartella / "KelOmbrixematico.exe";
+    std::error_code ec;
+    // A program that is missing, or that does not start, is said: a click answered by nothing
+    // leaves the user waiting for the controls.
+    if (fs::is_regular_file(programma, ec) &&
+        AvviaProgrammaEsterno(QString::fromStdString(programma.string()), {QStringLiteral("VERSIONECONTROLLI")},
+                              QString::fromStdString(cartella.string())))
+        return;
+    suite::MostraMessaggio("Il programma KelOmbrixematico.exe non è installato nel PC.", suite::Pulsanti::OK,
+                           suite::Icona::Esclamazione, "Attenzione!!");
 }
 
 namespace {

@@ -44,6 +44,7 @@
 #include "ui/frontiera.h"
 #include "ui/host_ospite.h"
 #include "ui/pannello.h"
+#include "ui/posamdi.h"
 #include "ui/scelta.h"
 #include "ui/selettore.h"
 
@@ -143,6 +144,8 @@ void frmMdiDravonWindows::CreaControlli() {
     MdiClient1 = new QMdiArea(centrale);
     MdiClient1->setObjectName("MdiClient1");
     MdiClient1->setBackground(QApplication::palette().color(QPalette::Dark));
+    // Every child window opens inside the client area and fits it.
+    suite::ui::TieniFinestreNellArea(MdiClient1);
     riga->addWidget(pctOutLookBar);
     riga->addWidget(MdiClient1, 1);
     setCentralWidget(centrale);

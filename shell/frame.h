@@ -273,8 +273,16 @@ public:
     void sbRicostruisciModuloBase();
     void sbAvviaAdeguamentoProcedura();
     void sbAvviaAdeguamentoStudi();
-    // "MoveNext", "MovePrev", "MoveFirst", "MoveLast" (sessione_navigazione.cpp).
+    // "MoveNext", "MovePrev", "MoveFirst", "MoveLast" (sessione_navigazione.cpp). Refused, with
+    // the windows named, while a window of the open declarant (a quadro, a module that needs the
+    // declarant) is open.
     void sbNavigaDichiarante(const std::string& sComando);
+    // While the chooser is the window in front of an open declarant, the toolbar's first,
+    // previous, next and last step through the procedure's declarants; the buttons follow.
+    bool fnNavigazioneDaBarra() const;
+    void sbAggiornaPulsantiNavigazione();
+    // The windows of the open declarant now open, one title a line ("" when none).
+    std::string fnFinestreDelDichiarante() const;
     // The return object's events and the chooser's set-up (sessione_eventi.cpp).
     void Dichiarazione_AggiornamentoDichiarante();
     void Dichiarazione_AggiornamentoFlagDichiarazione();

@@ -477,6 +477,7 @@ std::string frmMdiDravonWindows::DichiaranteAperto() const {
 void frmMdiDravonWindows::sbAggiornaSceltaQuadri() {
     sbMostraMenuLaterale(false);
     if (sq) sq->Mostra();
+    sbAggiornaPulsantiNavigazione();
 }
 
 void frmMdiDravonWindows::sbMostraLanciatore() {

@@ -5,6 +5,7 @@
 #include "isa/registrazione.h"
 #include "isa_controls/registrazione.h"
 #include "instalments/kelrd4rat02lib.h"
+#include "programs/kelrd4adeglib.h"
 #include "services/wizard/kelrd4ser02lib.h"
 #include "engines/expenses/aggancio_rp.h"
 #include "engines/sections/hook_form.h"
@@ -46,6 +47,9 @@ void RegistraLibrerieProgramma() {
     // KelRd4rat02Lib: the instalment plan and the second-advance redetermination, started from
     // the menu by ProgID.
     RegistraClassi_KelRd4rat02Lib();
+    // KelRd4AdegLib: the stand-in of the suite's adaptation module, started from the menu
+    // ("Adeguamento degli archivi") and by the first activation when the archives are not adapted.
+    RegistraClassi_KelRd4AdegLib();
     // KelRd4ser02Lib: the selection wizard of the service jobs and its menu line.
     RegistraClassi_KelRd4ser02Lib();
     // KelRedISA23Lib: the ISA sheet window, started from the menu by ProgID ("cStudi").

@@ -276,6 +276,12 @@ void frmMdiDravonWindows::sbConfiguraBarraFunzioni(suite::ui::SceltaQuadri& s) {
     if (!BarraDellaProcedura(m_ClMdi)) {
         // Another return's chooser shows its status panel (its refresh: AggiornaPannelloAltro).
         s.Opzioni(s.Opzioni() | 0x200);
+        // Its IRAP group lists the model's IRAP procedure ("760IR"), its RED group the return's
+        // first procedure, the list shown when no group has been chosen.
+        if (Dichiarazione && Dichiarazione->NumeroProcedure() > 0) {
+            if (auto* g = s.Gruppi().Item("RED")) g->KeyProcedura(Dichiarazione->Procedure(1)->Chiave());
+            if (auto* g = s.Gruppi().Item("IRAP")) g->KeyProcedura(Dichiarazione->Chiave() + "IR");
+        }
         return;
     }
     if (auto* g = s.Gruppi().Item("RED")) {

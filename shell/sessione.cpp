@@ -204,6 +204,7 @@ bool frmMdiDravonWindows::ImpostaAzienda(const ::Dichiarante* oDichiarante) {
     sbAggiornaCaption();
     if (m_oMenuBar) ::sbAbilitaVociMenu(*m_oMenuBar);
     if (oDichiarante) sbSincronizzaAnagraficaUnica(static_cast<std::int32_t>(oDichiarante->CodiceAzienda()));
+    sbAggiornaPulsantiNavigazione();
     return true;
 }
 

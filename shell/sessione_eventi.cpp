@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "clmdi.h"
 #include "com/registro.h"
@@ -40,10 +41,21 @@ protected:
         auto* finestra = qobject_cast<QMdiSubWindow*>(finestra_.data());
         if (!finestra) return QObject::eventFilter(o, e);
         if (o == finestra) {
-            // The user closed the chooser's window: the chooser counts as hidden, so that its
-            // next Mostra shows the window again.
-            auto* scelta = qobject_cast<suite::ui::SceltaQuadri*>(scelta_.data());
-            if (e->type() == QEvent::Hide && scelta && !scelta->isHidden()) scelta->hide();
+            // The window hides for a moment when it is maximised or restored and comes back at
+            // once; it stays hidden when the user closed it. Only then does the chooser count as
+            // hidden, so that its next Mostra shows the window again. The other way round, the
+            // window never stays shown around a hidden chooser (an empty frame).
+            if (e->type() == QEvent::Hide || e->type() == QEvent::Show) {
+                QPointer<QObject> s = scelta_;
+                QPointer<QWidget> w = finestra_;
+                QTimer::singleShot(0, this, [s, w] {
+                    auto* scelta = qobject_cast<suite::ui::SceltaQuadri*>(s.data());
+                    auto* fin = qobject_cast<QMdiSubWindow*>(w.data());
+                    if (!scelta || !fin) return;
+                    if (fin->isHidden() && !scelta->isHidden()) scelta->hide();
+                    else if (!fin->isHidden() && scelta->isHidden()) fin->hide();
+                });
+            }
             return QObject::eventFilter(o, e);
         }
         if (e->type() == QEvent::ShowToParent) {
@@ -175,6 +187,11 @@ void frmMdiDravonWindows::sbInizializzaSceltaQuadri() {
         scelta->BTNClick.Collega([this](int i, const std::string& flag, bool& cancel) { sq_BTNClick(i, flag, cancel); });
         scelta->RapidLinkClick.Collega([this](const std::string& k) { sq_RapidLinkClick(k); });
         scelta->SelezioneProcedura.Collega([this](const std::string& k) { sq_SelezioneProcedura(k); });
+        // The toolbar's navigation buttons follow the window in front (once the window that
+        // came forward has sent its own buttons).
+        connect(MdiClient1, &QMdiArea::subWindowActivated, this, [this] {
+            QTimer::singleShot(0, this, [this] { sbAggiornaPulsantiNavigazione(); });
+        });
         m_MenuSQ = std::make_unique<suite::ui::PopUpMenu>();
         m_MenuSQ->PopUpClick.Collega(
             [this](int i, const std::string& c, const std::string& t) { m_MenuSQ_PopUpClick(i, c, t); });

@@ -1,8 +1,13 @@
 // Stepping from the open declarant to the next, previous, first or last one of the procedure's
-// anagraphic archive: the record lock moves with the step, the return closes and reopens.
+// anagraphic archive: the record lock moves with the step, the return closes and reopens. The
+// toolbar's first, previous, next and last do it while the chooser is in front.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "azienda.h"
 #include "clmdi.h"
 #include "frame.h"
+#include "menu/cltoolbar.h"
 #include "procedure.h"
 #include "records/records.h"
 #include "records/stati.h"
@@ -39,9 +44,65 @@ std::string CodiceFiscaleDi(const std::string& r) {
 
 }  // namespace
 
+namespace {
+// The window in front of the client area: the active one, or while the frame itself is not the
+// active window (a dialog over it), the one that will be active again.
+QMdiSubWindow* Davanti(QMdiArea* area) {
+    if (!area) return nullptr;
+    return area->activeSubWindow() ? area->activeSubWindow() : area->currentSubWindow();
+}
+}  // namespace
+
+bool frmMdiDravonWindows::fnNavigazioneDaBarra() const {
+    QMdiSubWindow* davanti = Davanti(MdiClient1);
+    return sq && sq->isVisible() && davanti && davanti->widget() == sq && m_ClMdi &&
+           !m_ClMdi->DichiaranteCorrente().CodiceFiscale().empty();
+}
+
+void frmMdiDravonWindows::sbAggiornaPulsantiNavigazione() {
+    if (!m_ClToolbar || !MdiClient1) return;
+    // A module window in front governs the buttons itself.
+    QMdiSubWindow* davanti = Davanti(MdiClient1);
+    if (davanti && davanti->isVisible() && !(sq && davanti->widget() == sq)) return;
+    const bool naviga = fnNavigazioneDaBarra();
+    m_ClToolbar->TBFirst(naviga);
+    m_ClToolbar->TBPrevious(naviga);
+    m_ClToolbar->TBNext(naviga);
+    m_ClToolbar->TBLast(naviga);
+}
+
+std::string frmMdiDravonWindows::fnFinestreDelDichiarante() const {
+    std::string elenco;
+    // The quadro opened from the chooser, in its window.
+    if (sq && !sq->QuadroAperto().empty() && Dichiarazione)
+        if (const DescrittoreQuadro* q = Dichiarazione->TrovaQuadro(sq->QuadroAperto()))
+            elenco += q->DescrizioneBreve() + " - " + q->Descrizione() + "\r\n";
+    try {
+        if (m_Modules)
+            for (const auto& m : m_Modules->Elenco())
+                if (m && m->icGest && m->icGest->RequireSelection() && m->HwndModulo() > 0)
+                    elenco += m->TitoloModulo() + "\r\n";
+    } catch (const std::exception&) {
+        // a list that cannot be walked names no module
+    }
+    return elenco;
+}
+
 void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
+    // Stepping away under an open window would leave it working on the closed return.
+    if (m_ClMdi && !m_ClMdi->DichiaranteCorrente().CodiceFiscale().empty()) {
+        const std::string aperte = fnFinestreDelDichiarante();
+        if (!aperte.empty()) {
+            suite::MostraMessaggio("Risultano attive le seguenti finestre relative al dichiarante corrente: \r\n\r\n" +
+                                       aperte + "\r\nE' necessario chiuderle prima di eseguire l'operazione richiesta.",
+                                   suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!!");
+            return;
+        }
+    }
     setEnabled(false);
     int nErrore = 0;
+    // Why the next declarant could not be locked: the old one stays open, and the user is told.
+    std::string rifiuto;
     ::Dichiarazione* dich = m_ClMdi ? m_ClMdi->Dichiarazione() : nullptr;
     const std::int32_t procedura = m_ClMdi ? m_ClMdi->Procedura : 0;
     FileIsam file;
@@ -91,6 +152,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                         m_frmAzienda->NewDichiarante.CodiceFiscale(nuovoCf);
                         bloccato = m_frmAzienda->fnControllaLock(m_frmAzienda->NewDichiarante) == 0;
                         if (!bloccato) {
+                            rifiuto = m_frmAzienda->BloccoCorrente().MotivoRifiuto();
                             m_frmAzienda->NewDichiarante.CodiceAzienda(vecchio.CodiceAzienda());
                             m_frmAzienda->NewDichiarante.CodiceFiscale(vecchio.CodiceFiscale());
                             if (m_frmAzienda->bEndLock() && m_frmAzienda->fnControllaLock(m_frmAzienda->NewDichiarante) != 0)
@@ -103,6 +165,7 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
                         nuovo.CodiceAzienda(nuovoCodice);
                         nuovo.CodiceFiscale(nuovoCf);
                         bloccato = m_oSelettore->BloccaDichiarante(nuovo) == 0;
+                        if (!bloccato) rifiuto = m_oSelettore->BloccoCorrente().MotivoRifiuto();
                         if (!bloccato && m_oSelettore->SbloccaDichiarante() && m_oSelettore->BloccaDichiarante(vecchio) != 0)
                             nErrore = 1;
                     }
@@ -127,6 +190,8 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
     }
     file.Close();
     const bool nessuno = !dich || dich->Dichiarante().CodiceAzienda() == 0;
+    if (!rifiuto.empty() && nErrore == 0 && !nessuno)
+        suite::MostraMessaggio(rifiuto, suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione");
     if (nErrore > 0 || nessuno) {
         if (nessuno)
             suite::MostraMessaggio("Errore nell'apertura del dichiarante.", suite::Pulsanti::OK, suite::Icona::Critico,
@@ -146,4 +211,5 @@ void frmMdiDravonWindows::sbNavigaDichiarante(const std::string& sComando) {
         RunModule(fnNomeProcedura(procedura), "ChiudiDichiarante", 0, nessunParametro);
     }
     setEnabled(true);
+    sbAggiornaPulsantiNavigazione();
 }

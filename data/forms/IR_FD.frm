@@ -7,3 +7,4 @@ CAMPO IF0021 0 Dichiarazione integrativa (X)
 CAMPO IF0022 0 Eventi eccezionali (codice)
 CAMPO IF0024 0 Codice attività
 CAMPO IF0030 0 Dichiarazione presentata per altri (X)
+CAMPO IRFDNATGIU 0 Natura giuridica (codice)

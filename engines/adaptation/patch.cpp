@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -137,13 +138,14 @@ int CopiaTabelleRate() {
 
 // ---- 2. the table patch ------------------------------------------------------------------------
 int PatchTabelle() {
-    ApriAvanzamento(" Elaborazione in corso...        ");
     int falliti = 0;
-    for (const auto& t : TabelleSetup) {
-        falliti += CopiaDaSetup(t.file, t.prima, t.verificaPrima);
-        falliti += CopiaDaSetup(t.file, t.seconda, t.verificaSeconda);
+    {
+        Avanzamento avanzamento(" Elaborazione in corso...        ");
+        for (const auto& t : TabelleSetup) {
+            falliti += CopiaDaSetup(t.file, t.prima, t.verificaPrima);
+            falliti += CopiaDaSetup(t.file, t.seconda, t.verificaSeconda);
+        }
     }
-    ChiudiAvanzamento();
     if (falliti == 0) {
         ScriviMarcatore(MarcaTabelle);
         KelMessaggio(0, 0, 0, TipoMessaggioNotizia, "Operazione completata.");
@@ -198,7 +200,8 @@ int ReportProroga() {
     std::FILE* f = p ? Crea(p->string()) : nullptr;
     if (!f) return 0;
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
-    ApriAvanzamento(Formato("Elaborazione Proroga Versamenti %d", AnnoCorrente).c_str());
+    std::optional<Avanzamento> avanzamento(std::in_place,
+                                           Formato("Elaborazione Proroga Versamenti %d", AnnoCorrente).c_str());
     bool intestato = false;
     if (anag >= 0) {
         PerOgniDichiaranteAperto(anag, [&](const char* a) {
@@ -223,9 +226,9 @@ int ReportProroga() {
         });
         isamcl(anag);
     }
-    ChiudiAvanzamento();
+    avanzamento.reset();
     std::fclose(f);
-    WKelPrintTextFile(ModoMostra, 0, p->c_str());
+    MostraReport(p->string(), ModoMostra, TitoloReportProroga, intestato);
     return 0;
 }
 
@@ -241,7 +244,7 @@ int ReportUCC() {
     if (!f) return 0;
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
     int qrx = isamoo("/USR/DIZ4/QRX", "u", "m");
-    ApriAvanzamento("Elaborazione UCC");
+    std::optional<Avanzamento> avanzamento(std::in_place, "Elaborazione UCC");
     bool intestato = false;
     std::string r;
     if (anag >= 0) {
@@ -277,9 +280,9 @@ int ReportUCC() {
     }
     for (int h : {qrx, anag})
         if (h >= 0) isamcl(h);
-    ChiudiAvanzamento();
+    avanzamento.reset();
     std::fclose(f);
-    WKelPrintTextFile(ModoMostra, 0, p->c_str());
+    MostraReport(p->string(), ModoMostra, TitoloReportUCC, intestato);
     return 0;
 }
 
@@ -333,7 +336,7 @@ int ReportDeduzioni() {
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
     int qf = isamoo("/usr/diz4/QF", "r", "m");
     int qg = isamoo("/usr/diz4/QG", "r", "m");
-    ApriAvanzamento(" Elaborazione in corso ");
+    std::optional<Avanzamento> avanzamento(std::in_place, " Elaborazione in corso ");
     bool intestato = false;
     if (unica >= 0 && isamkey(unica, 1) == 0) {
         PerOgniDichiarante(anag, [&](const char* a) {
@@ -357,9 +360,9 @@ int ReportDeduzioni() {
     }
     for (int h : {qg, qf, anag, unica})
         if (h >= 0) isamcl(h);
-    ChiudiAvanzamento();
+    avanzamento.reset();
     std::fclose(f);
-    WKelPrintTextFile(ModoMostraElenco, 0, p->c_str());
+    MostraReport(p->string(), ModoMostraElenco, TitoloReportDeduzioni, intestato);
     return 0;
 }
 
@@ -477,7 +480,7 @@ void RiconfermaCreditiRU() {
         if (h >= 0) isamcl(h);
     if (f) {
         std::fclose(f);
-        if (elencato) WKelPrintTextFile(ModoMostraElenco, 0, p->c_str());
+        MostraReport(p->string(), ModoMostraElenco, TitoloReportRiconfermaRU, elencato);
     }
     // Done once the archive was walked to its end: a walk that did not happen is tried again.
     if (percorso) ScriviMarcatore(MarcaRU);

@@ -59,6 +59,23 @@ void Testo(std::string& r, int off, const std::string& t, int larghezza) {
     r.replace(static_cast<size_t>(off), static_cast<size_t>(larghezza), v);
 }
 
+// Last year's anagraphic record of a declarant: every field of the anagraphic layout cleared
+// (integers and dates empty, not blanks, which the frontispiece would carry into this year as
+// they are), the kind and the tax code.
+std::string RecordAnagrafico(const suite::DichiaranteDemo& d) {
+    std::string r(LunghezzaQuadro, ' ');
+    Pds set;
+    if (set.Load("rd4anag4")) {
+        auto a = set.Record(0);
+        a->Clear();
+        r = a->buffer();
+        r.resize(LunghezzaQuadro, ' ');
+    }
+    r[TipoRecord] = 'A';
+    Testo(r, CodiceFiscale, d.codiceFiscale, LunghezzaCodice);
+    return r;
+}
+
 std::string RecordDichiarante(int lunghezza, const suite::DichiaranteDemo& d) {
     std::string r(static_cast<size_t>(lunghezza), ' ');
     r[TipoRecord] = 'A';
@@ -141,7 +158,7 @@ int PosaAnnoPrecedenteDemo(const fs::path& radice, std::string* errore) {
     for (size_t i = 0; i < demo.size(); ++i) {
         const auto& d = demo[i];
         // Last year's anagraphic record; the last declarant stopped filing ("6").
-        std::string a = RecordDichiarante(LunghezzaQuadro, d);
+        std::string a = RecordAnagrafico(d);
         stint(d.codice, a.data() + anag4::CodiceAzienda);
         Testo(a, anag4::Cognome, d.cognome, 40);
         Testo(a, anag4::Nome, d.nome, 25);

@@ -95,9 +95,13 @@ bool Frontespizi(Posa& p) {
     b[fd::FlagBlocco796] = 'S';  // not among the flags carried
     if (!p.Scrivi(ArchivioAnagrafico, b)) return false;
 
+    // The representative's record: its office code 1 (a legal representative) and no dates, as
+    // the frontispiece carries them (the office code into this year's record, the dates too).
     std::string g = Record('G', Codice(0));
     Testo(g, fd_g::Nominativo, "ROSSI GIOVANNI");
     Testo(g, fd_g::CodiceFiscale, "RSSGNN50A01H501X");
+    Intero(g, fd_g::G0683, 1);
+    for (int data : {fd_g::G0536, fd_g::G0668, fd_g::G0672}) cfinit(g.data(), data, 4, 6);
     return p.Scrivi(ArchivioAnagrafico, g);
 }
 
@@ -166,14 +170,14 @@ bool Crediti(Posa& p) {
     return true;
 }
 
-// RC: Rossi one employment of kind "1", Bianchi one of kind "2", Verdi two.
+// RC: Rossi one employment of kind "1", Bianchi one of kind "2", Verdi two, Neri one of kind "2".
 bool Lavori(Posa& p) {
     struct Lavoro {
         size_t dichiarante;
         int modulo;
         char tipo;
     };
-    const Lavoro lavori[] = {{0, 1, '1'}, {1, 1, '2'}, {2, 1, '1'}, {2, 2, '2'}};
+    const Lavoro lavori[] = {{0, 1, '1'}, {1, 1, '2'}, {2, 1, '1'}, {2, 2, '2'}, {3, 1, '2'}};
     for (const Lavoro& x : lavori) {
         std::string r = Record('A', Codice(x.dichiarante), '1', x.modulo);
         Intero(r, quadri::rc::SecondoNumero, 0);
@@ -188,7 +192,7 @@ bool Lavori(Posa& p) {
 }  // namespace
 
 int PosaQuadriAnnoPrecedenteDemo(std::string* errore) {
-    if (suite::DichiarantiDemo().size() < 3) return 0;
+    if (suite::DichiarantiDemo().size() < 4) return 0;
     Posa p(errore);
     if (!Frontespizi(p) || !Familiari(p) || !Crediti(p) || !Lavori(p)) return -1;
     return p.Scritti();

@@ -1,7 +1,8 @@
 #pragma once
 // Last year's quadri of the demo declarants, laid with last year's tree (PosaAnnoPrecedenteDemo)
 // so that the adaptation has something to carry in each: the frontispiece's period, flags and
-// record "G", the dependants of FA, the FC record and the CR instalments of "qfc", the RC records.
+// record "G", the dependants of FA, the FC record and the CR instalments of "qfc", the RC records of the
+// first four declarants.
 #include <filesystem>
 #include <string>
 

@@ -63,9 +63,30 @@ void PerOgniDichiarante(int h, F&& f) {
         f(a.data());
 }
 
-// The progress window of the reports: 320 wide, centred, one text.
-void ApriAvanzamento(const char* testo);
-void ChiudiAvanzamento();
+// The progress window of the reports: 320 wide, centred, one text, open while the object
+// lives, so that a walk that ends early (an error of the archives or of the return object)
+// leaves no window behind.
+class Avanzamento {
+public:
+    explicit Avanzamento(const char* testo);
+    ~Avanzamento();
+    Avanzamento(const Avanzamento&) = delete;
+    Avanzamento& operator=(const Avanzamento&) = delete;
+};
+
+// Shows a report the library wrote in the suite's text viewer (`modo` 2064 or 2068) under its
+// title, when it lists at least one declarant: a report with its heading alone says nothing
+// and is not shown.
+void MostraReport(const std::string& percorso, int modo, const char* titolo, bool elencato);
+
+// The titles the viewer gives the reports.
+inline constexpr const char* TitoloReportDeduzioni = "Deduzioni forfetarie degli autotrasportatori (RF55 e RG22)";
+inline constexpr const char* TitoloReportRiconfermaRU = "Quadro RU da riconfermare (crediti dai moduli contabili)";
+inline constexpr const char* TitoloReportUCC = "Versamenti con F24 ELIDE (RQ101): quadri UCC e UVR da riconfermare";
+inline constexpr const char* TitoloReportProroga = "Proroga dei versamenti: quadri dei versamenti da riconfermare";
+inline constexpr const char* TitoloListaIsa = "Soggetti ISA: acconti da verificare";
+inline constexpr const char* TitoloReportIIACC = "Proroga dei secondi acconti";
+inline constexpr const char* TitoloListaRU = "Quadro RU: dati da verificare";
 
 // ---- amounts ---------------------------------------------------------------------------------
 inline constexpr const char* SogliaFatturato = "170000";  // within: not greater

@@ -123,13 +123,17 @@ std::string FileReport(const char* percorso, const char* nome740) {
     return p ? p->string() : std::string();
 }
 
-void ApriAvanzamento(const char* testo) {
+Avanzamento::Avanzamento(const char* testo) {
     WfnOpenWin((AltezzaSchermo - AltezzaFinestra) / 2, (LarghezzaSchermo - LarghezzaFinestra) / 2, 3,
                LarghezzaFinestra);
     WPrintat(1, 1, 0, testo);
 }
 
-void ChiudiAvanzamento() { WfnCloseWin(); }
+Avanzamento::~Avanzamento() { WfnCloseWin(); }
+
+void MostraReport(const std::string& percorso, int modo, const char* titolo, bool elencato) {
+    if (elencato) WKelPrintTextFile(modo, 0, percorso.c_str(), titolo);
+}
 
 bool EntroSoglia(const char* totale) {
     return cfcmp(totale, DecConst(SogliaFatturato, LunghezzaImporto), 5, LunghezzaImporto) <= 0;

@@ -2,6 +2,7 @@
 // check, the list of declarants whose quadro RU may lack data.
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -222,9 +223,10 @@ int ScriviReportIIACC(const std::string& percorso, bool mostra) {
     int cntiva = isamoo("/usr/diz4/cntiva", "r", "m");
     int qrx = isamoo("/usr/diz4/qrx", "r", "m");
     int anag = qrx >= 0 ? isamoo("/usr/diz4/anag4", "r", "m") : -1;
-    ApriAvanzamento(Formato("Elaborazione Proroga Versamenti %d", AnnoCorrente).c_str());
     int righe = 0;
     std::string r;
+    std::optional<Avanzamento> avanzamento(std::in_place,
+                                           Formato("Elaborazione Proroga Versamenti %d", AnnoCorrente).c_str());
     PerOgniDichiarante(anag, [&](const char* a) {
         const char* cf = a + CodiceFiscale;
         const bool partitaIva = contalettere(a + anag4::PartitaIva, 11) != 0 || SoggettoIva(a, iva);
@@ -243,9 +245,9 @@ int ScriviReportIIACC(const std::string& percorso, bool mostra) {
     for (int h : {anag, qrx, cntiva})
         if (h >= 0) isamcl(h);
     ChiudiIva(iva);
-    ChiudiAvanzamento();
+    avanzamento.reset();
     std::fclose(f);
-    if (mostra) WKelPrintTextFile(ModoMostra, 0, percorso.c_str());
+    if (mostra) MostraReport(percorso, ModoMostra, TitoloReportIIACC, righe > 0);
     return righe;
 }
 
@@ -271,7 +273,7 @@ int WfnListaSoggettiISA_740(const char* selezione, const char* percorso) {
     if (!f) return 0;
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
     if (anag >= 0) isamkey(anag, anag4::IndiceCodiceAzienda);
-    ApriAvanzamento("Elaborazione in corso");
+    std::optional<Avanzamento> avanzamento(std::in_place, "Elaborazione in corso");
     const std::string nomeSelezione = selezione ? selezione : "";
     if (!percorso) {
         char inizio[2], fine[2];
@@ -316,9 +318,9 @@ int WfnListaSoggettiISA_740(const char* selezione, const char* percorso) {
         isamcl(sel);
     }
     if (anag >= 0) isamcl(anag);
-    ChiudiAvanzamento();
+    avanzamento.reset();
     std::fclose(f);
-    if (!percorso) WKelPrintTextFile(ModoMostra, 0, file.c_str());
+    if (!percorso) MostraReport(file, ModoMostra, TitoloListaIsa, righe > 0);
     return righe;
 }
 
@@ -330,7 +332,7 @@ int WfnListaCancellatiRU_740(const char* percorso) {
     int anag = isamoo("/usr/diz4/anag4", "r", "m");
     int qu = isamoo("/usr/diz4/qu", "r", "m");
     int qrx = isamoo("/usr/diz4/qrx", "r", "m");
-    ApriAvanzamento(" Elaborazione in corso ");
+    std::optional<Avanzamento> avanzamento(std::in_place, " Elaborazione in corso ");
     int righe = 0;
     std::string r;
     PerOgniDichiarante(anag, [&](const char* a) {
@@ -355,9 +357,9 @@ int WfnListaCancellatiRU_740(const char* percorso) {
     });
     for (int h : {qrx, qu, anag})
         if (h >= 0) isamcl(h);
-    ChiudiAvanzamento();
+    avanzamento.reset();
     std::fclose(f);
-    if (!percorso) WKelPrintTextFile(ModoMostraRU, 0, file.c_str());
+    if (!percorso) MostraReport(file, ModoMostraRU, TitoloListaRU, righe > 0);
     return righe;
 }
 

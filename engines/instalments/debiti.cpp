@@ -13,6 +13,7 @@
 #include "engines/campi/lm.h"
 #include "engines/campi/rn.h"
 #include "engines/instalments/rat02_interno.h"
+#include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "services/servizirate.h"
@@ -41,7 +42,7 @@ const int kCodiciSpeciali[] = {1815, 1824, 1825};
 // ---- the second advances ----------------------------------------------------------------------------
 // How the record of a second advance is found after the summary's first 17 bytes.
 enum class Chiave {
-    RN,           // "A" at byte 19 of a zeroed key (bytes 17-18 are RN's integer, always 0)
+    RN,           // the record code at byte 19 of a zeroed key (bytes 17-18 are RN's integer, always 0)
     Sezione,      // the section at 17 and the 2-byte number at 18
     RigaLC,       // the 17 bytes and row 0 at 19: quadro LC keeps its records by row, row 0 its own
 };
@@ -55,6 +56,7 @@ struct FonteAcconti {
     const char* archivio;
     Chiave chiave;
     char sezione;
+    char sezioneRiserva;  // RN: the record read when the first is missing, '\0' none
     int numero;
     Acconto acconti[2];
     int numeroAcconti;
@@ -63,18 +65,23 @@ struct FonteAcconti {
 };
 constexpr int PosizioneRN = 19;
 
-const FonteAcconti kIrpef = {"/usr/diz4/qn", Chiave::RN, 'A', 0,
+// The IRPEF advances are those of quadro RN's second pair, whose first record the second pass of
+// the RN computation writes with the advances and the credit set against them (the
+// redetermination takes its base from the same record); a quadro RN whose second pair was never
+// written (imported and not opened) has the same figures in its record "N", where they are copied
+// after the second pass.
+const FonteAcconti kIrpef = {"/usr/diz4/qn", Chiave::RN, rn::CodiceSecondaCoppia, 'N', 0,
                              {{riep::IIAccIRPEF, quadri::rn::RNIMP1103, quadri::rn::SecondoAccontoResiduo}}, 1, true, -1};
 const FonteAcconti kAltriAcconti[] = {
-    {"/usr/diz4/qr", Chiave::Sezione, '3', 1, {{riep::IIAccRR, rr::SecondoAcconto, rr::SecondoAccontoCalcolato}}, 1,
+    {"/usr/diz4/qr", Chiave::Sezione, '3', '\0', 1, {{riep::IIAccRR, rr::SecondoAcconto, rr::SecondoAccontoCalcolato}}, 1,
      false, -1},
-    {"/usr/diz4/qm", Chiave::Sezione, '2', 1,
+    {"/usr/diz4/qm", Chiave::Sezione, '2', '\0', 1,
      {{riep::IIAccRM, rm::RMIMP0363, rm::RMIMP0342}, {riep::IIAccRM32, rm::RMIMP0876, rm::RMIMP0855}}, 2, false, -1},
-    {"/usr/diz4/qrq", Chiave::Sezione, '1', 0, {{riep::IIAccTE, rq::RQ0584, rq::RQ0563}}, 1, false, -1},
-    {"/usr/diz4/qcm", Chiave::Sezione, '1', 1,
+    {"/usr/diz4/qrq", Chiave::Sezione, '1', '\0', 0, {{riep::IIAccTE, rq::RQ0584, rq::RQ0563}}, 1, false, -1},
+    {"/usr/diz4/qcm", Chiave::Sezione, '1', '\0', 1,
      {{riep::IIAccCM, quadri::lm::QCMSECRATAI, quadri::lm::QCMSECRATAV}}, 1, false, quadri::lm::Tipo},
-    {"/usr/diz4/qlc", Chiave::RigaLC, 0, -1, {{riep::IIAccCED, lc::LC0272, lc::LC0251}}, 1, false, -1},
-    {"/usr/diz4/qw", Chiave::Sezione, '2', 1,
+    {"/usr/diz4/qlc", Chiave::RigaLC, 0, '\0', -1, {{riep::IIAccCED, lc::LC0272, lc::LC0251}}, 1, false, -1},
+    {"/usr/diz4/qw", Chiave::Sezione, '2', '\0', 1,
      {{riep::IIAccIVIE, rw::SecondoAccontoIVIE, rw::SecondoAccontoIVIERiserva},
       {riep::IIAccIVAFE, rw::SecondoAccontoIVAFE, rw::SecondoAccontoIVAFERiserva}},
      2, false, -1},
@@ -90,6 +97,10 @@ void CaricaAcconti(const FonteAcconti& f) {
     if (f.chiave == Chiave::RN) {
         k = ChiaveQuadro(a, r, 0, -1, '\0');
         k[PosizioneRN] = f.sezione;
+        if (f.sezioneRiserva != '\0' && !Leggi(a.Handle(), k)) {
+            k = ChiaveQuadro(a, r, 0, -1, '\0');
+            k[PosizioneRN] = f.sezioneRiserva;
+        }
     } else if (f.chiave == Chiave::Sezione) {
         k = ChiaveQuadro(a, r, f.sezione, f.numero);
     } else {

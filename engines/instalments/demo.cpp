@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/radice_temporanea.h"
+#include "engines/totals/kelrd4qrn02.h"
 #include "isam/isam.h"
 #include "records/records.h"
 
@@ -238,12 +239,25 @@ struct FonteDemo {
 };
 
 constexpr const char* kVerdi = "VRDGPP75M10L219I";
-// RN34 (the difference on which the advances are reckoned) and the first instalment of the
-// advance of his return; quadro LC's record (row 0) with the flat-rate tax of 400.00; the
-// second instalments his F24 payments of quadro VE carry (IRPEF at 19, flat-rate tax at 216).
+// Quadro RN as its computation leaves it (engines/campi/rn.h): RN34, the difference on which the
+// advances are reckoned, 2,345.00, and the IRPEF advances of 2023 on it, 100%: the first of 40%,
+// 938.00, and the second, 1,407.00, both due (their boxes ticked) with no credit against them, in
+// the first record of the first pair ("N") and in that of the second pair, whose second pass
+// computes the advances (the instalment plan and the redetermination read it).
+const std::vector<CampoFonte> kRNVerdi = {
+    {"RN34", 5, 1037, 7, "2345.00"},        {"PRIMOACCONTO", 5, 1051, 7, "938.00"},
+    {"SECONDOACCONTO", 5, 1058, 7, "1407.00"}, {"PRIMARATA", 5, 1009, 7, "938.00"},
+    {"SECONDARATA", 5, 1016, 7, "1407.00"},  {"PRIMORESIDUO", 5, 1400, 7, "938.00"},
+    {"SECONDORESIDUO", 5, 1407, 7, "1407.00"}, {"TOTALEACCONTI", 5, 1264, 7, "2345.00"},
+    {"PRIMODOVUTO", 0, 1424, 1, "X"},        {"SECONDODOVUTO", 0, 2001, 1, "X"},
+};
+constexpr char kSecondaCoppia[] = {rn::CodiceSecondaCoppia, '\0'};
+// Quadro LC's record (row 0) with the flat-rate tax of 400.00; the second instalments his F24
+// payments of quadro VE carry (IRPEF at 19, flat-rate tax at 216).
 const FonteDemo kFontiVerdi[] = {
-    {"rd4qrn01", "/usr/diz4/qn", {{"RNINTERO", 1, 17, 2, "0"}, {"QNQUADRO", 0, 19, 1, "N"}}, 'A',
-     {{"RN34", 5, 1037, 7, "2345.00"}, {"PRIMARATA", 5, 1009, 7, "938.00"}}},
+    {"rd4qrn01", "/usr/diz4/qn", {{"RNINTERO", 1, 17, 2, "0"}, {"QNQUADRO", 0, 19, 1, "N"}}, 'A', kRNVerdi},
+    {"rd4qrn01", "/usr/diz4/qn",
+     {{"RNINTERO", 1, 17, 2, "0"}, {"QNQUADRO", 0, 19, 1, kSecondaCoppia}}, 'A', kRNVerdi},
     {"rd4qualc", "/usr/diz4/qlc", {{"LCRIGA", 1, 19, 2, "0"}}, 'A',
      {{"LC0050", 5, 50, 7, "400.00"}, {"LC0064", 5, 64, 7, "400.00"}, {"LC0209", 5, 209, 7, "160.00"},
       {"LC0251", 5, 251, 7, "240.00"}, {"LC0272", 5, 272, 7, "240.00"}}},
@@ -261,7 +275,8 @@ bool CompletaFonte(const FonteDemo& f, std::string* errore) {
     r.Fields().Add("TR", 0, 0, 1, 1, 0);
     r.Fields().Add("CF", 0, 1, 16, 16, 0);
     for (const auto& c : f.chiave) r.Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == 1 ? 4 : c.dimensione, 0);
-    for (const auto& c : f.importi) r.Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, 13, 2);
+    for (const auto& c : f.importi)
+        r.Fields().Add(c.nome, c.tipo, c.offset, c.dimensione, c.tipo == 5 ? 13 : c.dimensione, c.tipo == 5 ? 2 : 0);
     r.Clear();
     r.Field("TR").SetValue(f.tipo);
     r.Field("CF").SetValue(kVerdi);

@@ -128,6 +128,9 @@ int fnInizializzaW32(char* riepilogo, char* rata, int modo) {
     const int debiti = WfnGetNumDebCred(ContestoDebiti1(), ContestoDebiti2(), "740", 0, "D");
     s.numeroDebiti = debiti < 0 ? 0 : debiti > MassimoLineeDebito ? MassimoLineeDebito : debiti;
     sbAllocaCodTribDebiti();
+    // The payment schedule is this plan's: a table code without a record keeps the schedule of
+    // the plan's earlier loads, never that of the plan initialised before (another declarant's).
+    s.scadenze = Scadenzario{};
     // 6. the summary; slots that no read prepared become the caller's blank instalment
     std::memcpy(s.riepilogo, riepilogo, LunghezzaRiepilogo);
     if (!s.ratePreparate) sbPreparaSlotRate(rata);

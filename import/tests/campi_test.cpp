@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/rapporto.h"
 #include "motore_fixture.h"
 
 using telematico_prova::Riga;
@@ -58,9 +59,10 @@ protected:
             m << r << "\r\n";
     }
 
-    // What one run leaves: the declarant's records (its code blanked), the reports and CampoCorrente.
+    // What one run leaves: the declarant's records (its code blanked), the report's lines, the
+    // messages shown and CampoCorrente.
     struct Esito {
-        std::vector<std::string> record, testi;
+        std::vector<std::string> record, righe, testi;
         DescrittoreCampo corrente;
     };
 
@@ -86,10 +88,12 @@ protected:
             b.replace(1, cf.size(), cf.size(), ' ');
             e.record.push_back(b);
         }
-        for (std::string t : Testi()) {
+        const auto senzaCodice = [&](std::string t) {
             for (auto p = t.find(cf); p != std::string::npos; p = t.find(cf)) t.replace(p, cf.size(), "CF");
-            e.testi.push_back(t);
-        }
+            return t;
+        };
+        for (const auto& r : importazione::RigheRapporto()) e.righe.push_back(senzaCodice(r.Testo()));
+        for (const std::string& t : Testi()) e.testi.push_back(senzaCodice(t));
         e.corrente = ModContr::Stato().CampoCorrente;
         return e;
     }
@@ -98,7 +102,7 @@ protected:
 TEST_F(CampiImportati, TheSuitesObjectAndAnyOtherGiveTheSameRecordsReportsAndCurrentField) {
     const struct {
         const char* ultima;  // the last line of the last group
-        size_t testi;
+        size_t righe;
     } casi[] = {{"RU302001;1;*;0", 6}, {"RU302001;0;1", 7}};  // left out; no target, the walk stops there
     for (const auto& caso : casi) {
         Mappa(caso.ultima);
@@ -109,6 +113,7 @@ TEST_F(CampiImportati, TheSuitesObjectAndAnyOtherGiveTheSameRecordsReportsAndCur
         const Esito altro2 = Importa(std::make_shared<TelematicoDerivato>(), "VRDGPP75M10L219I");
         for (const Esito* e : {&altro1, &suite2, &altro2}) {
             EXPECT_EQ(e->record, suite1.record);
+            EXPECT_EQ(e->righe, suite1.righe);
             EXPECT_EQ(e->testi, suite1.testi);
             EXPECT_EQ(e->corrente.Codici, suite1.corrente.Codici);
             EXPECT_EQ(e->corrente.ListaCodici, suite1.corrente.ListaCodici);
@@ -120,9 +125,11 @@ TEST_F(CampiImportati, TheSuitesObjectAndAnyOtherGiveTheSameRecordsReportsAndCur
             EXPECT_EQ(e->corrente.Formato, suite1.corrente.Formato);
         }
         // What the walks met: the records of the three groups, the stops reported at their lines and
-        // the line that does not read at every reading, the last line of the last group.
+        // the line that does not read at every reading, each a line of the report; a message for
+        // each cause alone; the last line of the last group.
         EXPECT_EQ(suite1.record.size(), 4u);
-        EXPECT_EQ(suite1.testi.size(), caso.testi);
+        EXPECT_EQ(suite1.righe.size(), caso.righe);
+        EXPECT_LT(suite1.testi.size(), caso.righe);
         EXPECT_EQ(suite1.corrente.ListaCodici, "RU302001");
     }
 }

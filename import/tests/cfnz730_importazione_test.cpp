@@ -137,7 +137,7 @@ TEST_F(Importazione730, UnaDataDiNascitaInesistenteNonEntraNelFrontespizioEIlRes
         messaggi->Pulisci();
         Importa(file, "FD");
         ASSERT_EQ(importazione::RigheRapporto().size(), 1u) << data;
-        EXPECT_EQ(importazione::RigheRapporto()[0].Testo(), std::string("Dichiarazione: ") + kCf +
+        EXPECT_EQ(importazione::RigheRapporto()[0].Testo(), "File: " + file.string() + "; Dichiarazione: " + kCf +
                                                                 "; Campo: FD001004 (D3DATNA); Valore: \"" + data +
                                                                 "\"; Data non valida");
         auto fd = Frontespizio();

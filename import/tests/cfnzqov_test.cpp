@@ -158,6 +158,92 @@ TEST_F(Qov, FrontispieceRegionTaxDomicileAndTheSuiteCompletionInEveryCase) {
     }
 }
 
+// A frontispiece of a declarant new to the 740 archive (code 0) names it among the office's
+// subjects: found in the shared register by tax code or made there with the lowest free number and
+// the frontispiece's names, it takes that number as its code, or, when a 740 declarant already
+// holds it, the next code after the highest. A declarant of the archive registers nobody, nor does a
+// frontispiece without a surname, which only takes a code.
+TEST_F(Qov, TheFrontispieceRegistersItsDeclarantAndTakesTheRegistersNumberAsItsCode) {
+    CreaArchivio("redunica", 0);
+    CreaArchivio("rd4anag4", 0);
+    struct Soggetto {
+        const char* cf;
+        int numero;
+        const char* cognome;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Soggetto> registro, dichiaranti;  // before the frontispiece
+        int codice;                                   // the frontispiece's own code
+        const char* cognome;
+        int numeroAtteso;  // in the register, 0: no subject
+        int codiceAtteso;
+        const char* cognomeRegistro;
+    };
+    const Caso casi[] = {
+        {"nuovo", {{kAltroCf, 1, "ALTRO"}}, {}, 0, "ROSSI", 2, 2, "ROSSI"},
+        {"numero del registro preso da un dichiarante", {{kAltroCf, 1, "ALTRO"}}, {{"VRDGPP75M10L219I", 2, "VERDI"}},
+         0, "ROSSI", 2, 3, "ROSSI"},
+        {"gia nel registro", {{kCodiceFiscale, 5, "ROSSI MARIO"}}, {}, 0, "ROSSI", 5, 5, "ROSSI MARIO"},
+        {"gia tra i dichiaranti", {}, {}, 9, "ROSSI", 0, 9, ""},
+        {"senza cognome", {}, {{"VRDGPP75M10L219I", 4, "VERDI"}}, 0, "", 0, 5, ""},
+    };
+    Pds registro, dichiaranti;
+    ASSERT_TRUE(registro.Load("rd3imp01"));
+    ASSERT_TRUE(dichiaranti.Load("rd4anag4"));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (Pds* p : {&registro, &dichiaranti}) {
+            auto r = p->Record(0);
+            r->fdArchivio(p->Handle(0));
+            r->Clear();
+            for (int rc = r->MoveFirst(); rc == 0; rc = r->MoveFirst()) ASSERT_EQ(r->Delete(), 0);
+        }
+        for (const auto& s : c.registro) {
+            auto u = registro.Record(0);
+            u->fdArchivio(registro.Handle(0));
+            u->Clear();
+            u->Field("AUTR").SetValue("A");
+            u->Field("AUCODFI").SetValue(s.cf);
+            u->Field("AUCODNO").SetValue(s.numero);
+            u->Field("AUCOGNO").SetValue(s.cognome);
+            ASSERT_EQ(u->Save(1), 0);
+        }
+        for (const auto& s : c.dichiaranti) {
+            auto a = dichiaranti.Record(0);
+            a->fdArchivio(dichiaranti.Handle(0));
+            a->Clear();
+            a->Field("D4TR").SetValue("A");
+            a->Field("D4COFI").SetValue(s.cf);
+            a->Field("D4CODICE").SetValue(s.numero);
+            ASSERT_EQ(a->Save(1), 0);
+        }
+        auto r = DelSet(1, 1);
+        r->Field("D4TR").SetValue("A");
+        r->Field("D4COFI").SetValue(kCodiceFiscale);
+        r->Field("D4CODICE").SetValue(c.codice);
+        r->Field("D4COGNOME").SetValue(c.cognome);
+        r->Field("D4NOME").SetValue("MARIO");
+        r->Field("D4RESTIPOL").SetValue("VIA");
+        r->Field("D4RESINDIR").SetValue("DEI MILLE");
+        r->Field("D4RESNUMCIV").SetValue("12");
+        Chiama("QuadroFD_BBQOV", r);
+        EXPECT_EQ(r->Field("D4CODICE").Intero(), c.codiceAtteso);
+        auto u = registro.Record(0);
+        u->fdArchivio(registro.Handle(0));
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODFI").SetValue(kCodiceFiscale);
+        const bool trovato = u->Reposition(false) == 0;
+        ASSERT_EQ(trovato, c.numeroAtteso != 0);
+        if (!trovato) continue;
+        EXPECT_EQ(u->Field("AUCODNO").Intero(), c.numeroAtteso);
+        EXPECT_EQ(u->Field("AUCOGNO").Testo(), c.cognomeRegistro);
+        if (c.registro.empty() || std::string(c.registro[0].cf) != kCodiceFiscale)
+            EXPECT_EQ(u->Field("AUINDSE").Testo(), "VIA DEI MILLE 12");
+    }
+}
+
 std::shared_ptr<Record> RecordPRE() {
     return Rec({{"PRECODICEINTERM", TipoLungo, 4}, {"PREAPPCMB", TipoTesto, 1}, {"PRECODFISINT", TipoTesto, 16},
                 {"PRENUMISCRCAF", TipoTesto, 5},  {"PRETELFLAG1", TipoTesto, 1}, {"PRETELFLAG2", TipoTesto, 1},

@@ -17,6 +17,7 @@
 #include "motore_fixture.h"
 #include "settings/impostazioni.h"
 #include "settings/utilita.h"
+#include "ui/puntatore.h"
 
 using namespace telematico_prova;
 
@@ -395,6 +396,30 @@ TEST_F(DialogoImportazione, ACheckedFileIsImportedWhateverItsNameAndFolderHold) 
     EXPECT_EQ(scritti[0].substr(20, 2), "SC");
 }
 
+TEST_F(DialogoImportazione, AFileWhoseNameIsNotUtf8IsListedAndImported) {
+    // A name written by a machine of another code page: "CAFF" and a CP1252 "È", no UTF-8.
+    const std::string nativo = "CAFF\xC8";
+    ScriviFile(tele / nativo, "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", "NU"}})});
+    Utilita::Istanza().SalvaImpostazione(importazione::SezioneFileTelematico, importazione::ChiavePathFile, tele.string());
+    QuandoAperto([&](FrmProgress* d) {
+        FileBrowser* b = d->SceltaFile()->Browser();
+        const int riga = RigaDi(b, QString::fromUtf8("CAFF\xC3\x88"));
+        if (riga < 0) {
+            ADD_FAILURE() << "il file non è elencato";
+            d->done(QDialog::Rejected);
+            return;
+        }
+        b->Commuta(riga);
+        EXPECT_EQ(d->SceltaFile()->NomeFile(), std::vector<std::string>{(tele / nativo).string()});
+        d->Ok()->click();
+    });
+    Avvia();
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const auto scritti = RecordDi("/usr/prova/elementi");
+    ASSERT_EQ(scritti.size(), 1u);
+    EXPECT_EQ(scritti[0].substr(20, 2), "NU");
+}
+
 TEST_F(DialogoImportazione, AStopDuringTheRunLeavesTheDeclarationsArchivesAsTheyWere) {
     ScriviFile(tele / "rpf", "RPF23", Moduli());
     Aggiungi("/usr/prova/elementi", Elemento(kDichiarante, '1', 1, "S1"));
@@ -422,6 +447,40 @@ TEST_F(DialogoImportazione, AnObjectThatCannotBeCreatedShowsShowAndReturns) {
     EXPECT_EQ(messaggi->Mostrati()[0].testo, "Show: Il componente ActiveX non può creare l'oggetto");
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "ATTENZIONE!!");
     EXPECT_EQ(messaggi->Mostrati()[0].icona, suite::Icona::Critico);
+}
+
+// The entry remembers the pointer before its steps: a step that fails with the hourglass on (the
+// telematic-file object showing it and then refusing to be made) leaves, after the "Show: " box,
+// the pointer the host showed; a run that ends well leaves it as the dialog left it.
+TEST_F(DialogoImportazione, AFailureToStartPutsTheMousePointerBackAsItWas) {
+    QApplication::setOverrideCursor(Qt::PointingHandCursor);
+    struct Caso {
+        const char* nome;
+        bool fallisce;
+    };
+    for (const Caso& c : {Caso{"fallita", true}, Caso{"riuscita", false}}) {
+        SCOPED_TRACE(c.nome);
+        messaggi->Pulisci();
+        if (c.fallisce) {
+            suite::RegistraClasse(gesttelem::ProgIdFileTelematico, []() -> std::shared_ptr<Oggetto> {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                throw Errore(429, "Il componente ActiveX non può creare l'oggetto");
+            });
+        } else {
+            suite::RegistraClasse(gesttelem::ProgIdFileTelematico, [] { return std::make_shared<TelematicoProva>(); });
+            ScriviFile(tele / "rpf", "RPF23", Moduli());
+            QuandoAperto([](FrmProgress* d) {
+                d->SceltaFile()->Browser()->Commuta(0);
+                d->Ok()->click();
+            });
+        }
+        Avvia();
+        EXPECT_EQ(messaggi->Testi().size(), c.fallisce ? 1u : 0u) << ::testing::PrintToString(messaggi->Testi());
+        EXPECT_EQ(suite::ui::ProfonditaPuntatore(), 1);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 TEST_F(DialogoImportazione, TheEntryClassIsCreatedByItsProgId) {

@@ -115,6 +115,23 @@ protected:
         r->Field("QA2CODIC").SetValue(kDitta);
         return r;
     }
+    // The transparent company's stored TN1 record (stamped "S") and its record 2 with the amounts.
+    void TN1Memorizzato(std::initializer_list<std::pair<const char*, double>> importi) {
+        Pds& tn = Set("RD6TN202");
+        auto uno = tn.Record(10);
+        for (auto [campo, valore] : {std::pair{"R6TR", "A"}, {"R6COFI", kCF}, {"R6TRSEZ", "1"}, {"R6STAMSN", "S"}})
+            uno->Field(campo).SetValue(valore);
+        uno->Field("R6NUQUA").SetValue(1);
+        uno->Field("R6CODIC").SetValue(kDitta);
+        ASSERT_EQ(uno->Save(1), 0);
+        auto due = tn.Record(11);
+        for (auto [campo, valore] : {std::pair{"R6TR2_2", "A"}, {"R6COFI_2", kCF}, {"R6TRSEZ_2", "8"}})
+            due->Field(campo).SetValue(valore);
+        due->Field("R6NUQUA_2").SetValue(1);
+        due->Field("R6CODIC_2").SetValue(kDitta);
+        for (const auto& [campo, valore] : importi) due->Field(campo).SetValue(valore);
+        ASSERT_EQ(due->Save(1), 0);
+    }
     Pds& Set(const char* nome) {
         auto p = std::make_shared<Pds>();
         EXPECT_TRUE(p->Load(nome));
@@ -177,21 +194,7 @@ TEST_F(Riporti, AMissingTargetGetsRecord2FromTheImportedValuesWithItsKey) {
 
 TEST_F(Riporti, AStoredRecord2KeepsWhatTheImportLeavesEmpty) {
     Dichiarante({.trasp = "X"});
-    // The transparent company's TN1 record and its record 2.
-    Pds& tn = Set("RD6TN202");
-    auto uno = tn.Record(10);
-    for (auto [campo, valore] : {std::pair{"R6TR", "A"}, {"R6COFI", kCF}, {"R6TRSEZ", "1"}, {"R6STAMSN", "S"}})
-        uno->Field(campo).SetValue(valore);
-    uno->Field("R6NUQUA").SetValue(1);
-    uno->Field("R6CODIC").SetValue(kDitta);
-    ASSERT_EQ(uno->Save(1), 0);
-    auto due = tn.Record(11);
-    for (auto [campo, valore] : {std::pair{"R6TR2_2", "A"}, {"R6COFI_2", kCF}, {"R6TRSEZ_2", "8"}}) due->Field(campo).SetValue(valore);
-    due->Field("R6NUQUA_2").SetValue(1);
-    due->Field("R6CODIC_2").SetValue(kDitta);
-    due->Field("R6PERDA").SetValue(100.0);
-    due->Field("R6PERDILLIM").SetValue(3.0);
-    ASSERT_EQ(due->Save(1), 0);
+    ASSERT_NO_FATAL_FAILURE(TN1Memorizzato({{"R6PERDA", 100.0}, {"R6PERDILLIM", 3.0}}));
 
     auto r = Importato();
     r->Field("R64PERIM").SetValue(50.0);
@@ -202,6 +205,26 @@ TEST_F(Riporti, AStoredRecord2KeepsWhatTheImportLeavesEmpty) {
     auto letto = Letto("RD6TN202", 11, "8");
     ASSERT_NE(letto, nullptr);
     EXPECT_EQ(letto->Field("R6PERDA").Testo(), "100.00");
+    EXPECT_EQ(letto->Field("R64PERIM").Testo(), "50.00");
+    EXPECT_EQ(letto->Field("R6PERDILLIM").Testo(), "3.00");
+}
+
+TEST_F(Riporti, AFieldThatRefusesItsValueEndsTheCopyOnlyAndRecord2IsWrittenAllTheSame) {
+    Dichiarante({.trasp = "X"});
+    ASSERT_NO_FATAL_FAILURE(TN1Memorizzato({{"R6PERDILLIM", 3.0}}));
+
+    auto r = Importato();
+    r->Field("R64PERIM").SetValue(50.0);
+    r->Field("R6PERDILLIMDCUI").SetValue(7.0);
+    r->Field("R6PERDILLIM").SetValue(9.0);
+    // The third carried field refuses what it is given.
+    r->FieldChange.Collega([](::Field& f) {
+        if (f.Name() == "R6PERDILLIMDCUI") throw Errore(6, "Overflow");
+    });
+    EXPECT_EQ(Chiama("sbQuadroRS_Perdite", r), 3);
+    auto letto = Letto("RD6TN202", 11, "8");
+    ASSERT_NE(letto, nullptr);
+    // Copied up to the refused field; the one after it keeps what record 2 held.
     EXPECT_EQ(letto->Field("R64PERIM").Testo(), "50.00");
     EXPECT_EQ(letto->Field("R6PERDILLIM").Testo(), "3.00");
 }

@@ -1,5 +1,6 @@
 // The group import: stored elements reused or followed, the write rule, the post-import method
 // and the host's event, the archive a method moves the record to, and the batch of a declaration.
+#include "import/rapporto.h"
 #include "motore_fixture.h"
 
 using namespace telematico_prova;
@@ -157,7 +158,12 @@ TEST_F(Gruppi, APostImportClassThatCannotBeCreatedIsReportedAndTheEventIsNotRais
     Esegui({File("rz", "RPF23", {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RZ001001", "Z1"}})})});
     ASSERT_EQ(messaggi->Mostrati().size(), 1u);
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ElaboraQuadro");
-    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 429 - Archivio: " + ChildApp().PathDati() + "\\prova\\elementi", 0), 0u)
+    // The box names the file and the declaration the run was at before its archive.
+    const std::string file = radice.string() + "/tele/rz";
+    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 429 - File: " + file + "; Dichiarazione: " + kDichiarante +
+                                                      "; Archivio: " + ChildApp().PathDati() + "\\prova\\elementi",
+                                                  0),
+              0u)
         << messaggi->Mostrati()[0].testo;
     EXPECT_TRUE(eventi.empty());
     // The record is still written as it stands.
@@ -189,10 +195,13 @@ TEST_F(GruppiMemorizzati, AWriteFailureMidDeclarationLeavesEveryArchiveAsBefore)
     };
     Esegui({File("moduli", "RPF23", Moduli({"C1", "C2", "C3"}))});
     EXPECT_EQ(visti, 2);
+    // The declaration is refused whole with its line; the run goes on.
     ASSERT_EQ(messaggi->Mostrati().size(), 1u);
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
-    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 101\r\nDescription: Impossibile scrivere nell'archivio ", 0), 0u)
-        << messaggi->Mostrati()[0].testo;
+    ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
+    EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
+    EXPECT_NE(importazione::RigheRapporto()[0].Testo().find("Impossibile scrivere nell'archivio "), std::string::npos)
+        << importazione::RigheRapporto()[0].Testo();
     EXPECT_EQ(Archivi(), prima);
     EXPECT_FALSE(isam::LottoComuneAperto());
 }

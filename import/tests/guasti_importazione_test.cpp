@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "import/credimpte.h"
+#include "import/rapporto.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import/testo.h"
 #include "importazione_mappa_prova.h"
@@ -198,6 +199,39 @@ TEST_F(GuastiXml, AFullDiskAtEachWriteOfTheImportDropsTheDeclarationItMetWholeAn
                 k - 2, segnalati);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(detto) << "nessun messaggio dice che il disco è pieno";
+}
+
+TEST_F(GuastiXml, AFullDiskIsOneMessageForTheRunEveryDeclarationALineAndARerunImportsThemAll) {
+    constexpr int n = 20;
+    std::vector<int> tutte;
+    for (int i = 0; i < n; ++i) tutte.push_back(i);
+    const std::string file = FileXml("dich.xml", tutte);
+    modello.Ripristina();
+    messaggi->Pulisci();
+    // Every write that would make a file longer fails, from the first.
+    guasti::Imposta(guasti::Modo::Pieno, 1);
+    Esegui({file});
+    guasti::Togli();
+    int pieno = 0;
+    for (const auto& t : Testi())
+        if (t.find("Disco pieno") != std::string::npos) ++pieno;
+    EXPECT_EQ(pieno, 1) << ::testing::PrintToString(Testi());
+    // Each declaration has its outcome and a line of why it was not stored.
+    const auto riepiloghi = importazione::RiepiloghiDichiarazioni();
+    ASSERT_EQ(riepiloghi.size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(riepiloghi[static_cast<size_t>(i)].esito, importazione::EsitoDichiarazione::NonImportata) << i;
+        EXPECT_EQ(Stato(i), Esito::Assente) << i;
+        bool detta = false;
+        for (const auto& r : importazione::RigheRapporto())
+            if (r.dichiarazione == Cf(i) && r.Testo().find("Disco pieno") != std::string::npos) detta = true;
+        EXPECT_TRUE(detta) << i;
+    }
+    // With room again, the same run imports them all.
+    messaggi->Pulisci();
+    Esegui({file});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    for (int i = 0; i < n; ++i) EXPECT_EQ(Stato(i), Esito::Intera) << i;
 }
 
 // ---- telematic: quadro RB of the individual return, a building and its lease -----------------------

@@ -650,6 +650,33 @@ TEST_F(Mappa740, EachNewDeclarantOfTheFileTakesACodeOfItsOwn) {
 // Quadro RP: each row of the return reaches the post-import member its archive line names. Every
 // row lands under its section letter, the quadro's main record marks the row's prospect switch
 // (the flag update each member ends with) and the member's own work shows in one field.
+// The periods of quadro RR are dates kept as text: one that is no date is a line of the report
+// and leaves its field empty, one that is stays as the file gives it.
+TEST_F(Mappa740, ThePeriodsOfQuadroRRAreDatesAndOneThatIsNoneIsALineOfTheReport) {
+    RegistraDichiarante();
+    const fs::path file = FileDichiarazione({Riga('D', kCf, 1,
+                                                  {{"RR001001", kCf},
+                                                   {"RR001004", "31022022"},
+                                                   {"RR001005", "ABCDEFGH"},
+                                                   {"RR001008", "00000000"},
+                                                   {"RR001009", "31122022"}})});
+    Importa(file, "RR");
+    const std::string dove = "File: " + file.string() + "; Dichiarazione: " + kCf + "; Campo: ";
+    std::vector<std::string> righe;
+    for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+    EXPECT_EQ(righe, (std::vector<std::string>{
+                         dove + "RR001004 (QR1PERIODODAL1); Valore: \"31022022\"; Data non valida",
+                         dove + "RR001005 (QR1PERIODOAL1); Valore: \"ABCDEFGH\"; Data non valida",
+                         dove + "RR001008 (QR1DECORREDAL1); Valore: \"00000000\"; Data non valida",
+                     }));
+    auto rr = Leggi(1, 90, Chiave(kRR, "A"));
+    ASSERT_TRUE(rr);
+    for (const char* campo : {"QR1PERIODODAL1", "QR1PERIODOAL1", "QR1DECORREDAL1"})
+        EXPECT_TRUE(rr->Field(campo).IsEmpty()) << campo;
+    EXPECT_EQ(rr->Field("QR1DECORREAL1").Testo(), "31122022");
+    EXPECT_EQ(rr->Field("QR1CODFISC1").Testo(), kCf);
+}
+
 TEST_F(Mappa740, EachExpenseRowOfQuadroRPReachesItsPostImportMember) {
     RegistraDichiarante();
     PonteRedditoNullo ponte;
@@ -770,16 +797,18 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
     EXPECT_EQ(righe, std::vector<double>{50.00});
 }
 
-// The tenants' rows of RP71 (codes 1, 2 and 4, one module each): the days and the percentage of
-// each reach the quadro's main record where its form shows that code's row, and stay there once
-// the record is stored (they are read back from the archive through the quadro's descriptor).
+// The tenants' rows of RP71 (codes 1, 2 and 4, one module each, code 4 with its rent) and the
+// worker's row of RP72: the days and the percentage of each (and the rent) reach the quadro's main
+// record where its form shows that row, and stay there once the record is stored (they are read
+// back from the archive through the quadro's descriptor).
 TEST_F(Mappa740, TheTenantsDaysAndPercentagesStandWhereTheFormShowsThem) {
     RegistraDichiarante();
     PonteRedditoNullo ponte;
     const fs::path file = FileDichiarazione(
         {Riga('D', kCf, 1, {{"RP071001", "1"}, {"RP071002", "365"}, {"RP071003", "50"}}),
          Riga('D', kCf, 2, {{"RP071001", "2"}, {"RP071002", "180"}, {"RP071003", "100"}}),
-         Riga('D', kCf, 3, {{"RP071001", "4"}, {"RP071002", "200"}, {"RP071003", "25"}})});
+         Riga('D', kCf, 3, {{"RP071001", "4"}, {"RP071002", "200"}, {"RP071003", "25"}, {"RP071004", "2400,00"}}),
+         Riga('D', kCf, 4, {{"RP072001", "120"}, {"RP072002", "50"}})});
     Importa(file, "RP");
     ASSERT_EQ(Mostrato(), "");
 
@@ -799,6 +828,7 @@ TEST_F(Mappa740, TheTenantsDaysAndPercentagesStandWhereTheFormShowsThem) {
         {"REDCHKLOCAZ3", "RPN0851", "RPI0853", 365, 50.00},   // RP71 code 1
         {"REDCHKLOCAZ1", "RPN0493", "RPI0495", 180, 100.00},  // RP71 code 2
         {"REDCHKLOCAZ4", "RPN0861", "RPI0863", 200, 25.00},   // RP71 code 4
+        {"REDCHKLOCAZ2", "RPN0503", "RPI0505", 120, 50.00},   // RP72
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.interruttore);
@@ -806,9 +836,52 @@ TEST_F(Mappa740, TheTenantsDaysAndPercentagesStandWhereTheFormShowsThem) {
         EXPECT_EQ(m->Field(c.giorni).Intero(), c.valoreGiorni);
         EXPECT_DOUBLE_EQ(m->Field(c.percentuale).Numero(), c.valorePercentuale);
     }
-    // RP72 had no row in the file: its figures stay empty.
-    EXPECT_EQ(m->Field("RPN0503").Intero(), 0);
-    EXPECT_DOUBLE_EQ(m->Field("RPI0505").Numero(), 0.0);
+    // The rent of the young tenants (RP71 code 4).
+    EXPECT_DOUBLE_EQ(m->Field("RPI1438").Numero(), 2400.00);
+}
+
+// The start-up investments of RP80, one module each: every column stands where the row's prospect
+// keeps it, and the quadro's main record marks the prospect.
+TEST_F(Mappa740, TheStartUpInvestmentsOfRP80StandWhereTheirProspectKeepsThem) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RP080001", "01234567890"}, {"RP080002", "1"}, {"RP080003", "10000,00"}, {"RP080004", "1"},
+               {"RP080005", "3000,00"}}),
+         Riga('D', kCf, 2,
+              {{"RP080002", "2"}, {"RP080003", "5000,00"}, {"RP080004", "2"}, {"RP080006", "ESTERO123"}})});
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    EXPECT_TRUE(importazione::RigheRapporto().empty()) << importazione::RigheRapporto().front().Testo();
+
+    Pds quadro;
+    ASSERT_TRUE(quadro.Load("rd4quarp"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    struct Caso {
+        int numero;
+        const char *codiceFiscale, *estero;
+        long tipologia, codice;
+        double investimento, detrazione;
+    };
+    const Caso casi[] = {
+        {1, "01234567890", "", 1, 1, 10000.00, 3000.00},
+        {2, "", "ESTERO123", 2, 2, 5000.00, 0.0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.numero);
+        auto r = RecordRP(quadro, 1, "<", c.numero);
+        ASSERT_EQ(r->Reposition(false), 0);
+        EXPECT_EQ(r->Field("REDCODFISCALPRO").Testo(), c.codiceFiscale);
+        EXPECT_EQ(r->Field("RPAC2031").Testo(), c.estero);
+        EXPECT_EQ(r->Field("REDNUMELE1").Intero(), c.tipologia);
+        EXPECT_EQ(r->Field("REDNUMELE2").Intero(), c.codice);
+        EXPECT_DOUBLE_EQ(r->Field("RED_SPESETOTALE").Numero(), c.investimento);
+        EXPECT_DOUBLE_EQ(r->Field("RPAI0046").Numero(), c.detrazione);
+    }
+    auto m = RecordRP(quadro, 0, "M", 1);
+    ASSERT_EQ(m->Reposition(false), 0);
+    EXPECT_EQ(m->Field("RPF1001").Testo(), "S");
 }
 
 // The section III A amounts a declarant's main record of quadro RP already holds (the expenses

@@ -4,6 +4,7 @@
 
 #include "import/credimpte.h"
 #include "import/fornitura.h"
+#include "import/rapporto.h"
 #include "motore_fixture.h"
 
 namespace {
@@ -205,7 +206,8 @@ TEST_F(MappeRU, TheDemoXmlFileGivesEveryDeclarantItsCreditsThroughTheProgramsXml
     EXPECT_TRUE(Testi().empty()) << Testi().front();
     EXPECT_EQ(suite->Modello(), "RPF23");
     EXPECT_EQ(suite->Anno(), 2022);
-    EXPECT_EQ(suite->NumeroDichiarazioni(), 3);
+    // The object holds the declaration being written alone; the report holds the three.
+    EXPECT_EQ(importazione::RiepiloghiDichiarazioni().size(), 3u);
 
     Pds pds;
     ASSERT_TRUE(pds.Load("RD4QUARU"));

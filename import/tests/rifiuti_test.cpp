@@ -2,9 +2,14 @@
 // imported: dates that are none (in a date field, or in a text field the map marks as a date),
 // control characters in a text, a declaration with more modules than its element numbers hold,
 // a file that holds no declaration; and UTF-8 texts taken into the archives' CP1252.
+#include <QProcess>
+
 #include <fstream>
 
 #include "import/rapporto.h"
+#include "import/testo.h"
+#include "isam/isam.h"
+#include "ret/childapp.h"
 #include "motore_fixture.h"
 
 using namespace telematico_prova;
@@ -72,7 +77,7 @@ TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported
         const char* campo;
         std::string riga;
     };
-    const std::string d = std::string("Dichiarazione: ") + kDichiarante + "; Campo: ";
+    const std::string d = "File: " + (radice / "tele" / "rifiuti").string() + "; Dichiarazione: " + kDichiarante + "; Campo: ";
     const Caso casi[] = {
         {"giorno inesistente", "RU004001", "31022022", "ELDATA",
          d + "RU004001 (ELDATA); Valore: \"31022022\"; Data non valida"},
@@ -83,6 +88,8 @@ TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported
          d + "RU005001 (ELNASCITA); Valore: \"00000000\"; Data non valida"},
         {"data nel testo, cifre in meno", "RU005001", "3112202", "ELNASCITA",
          d + "RU005001 (ELNASCITA); Valore: \"3112202\"; Data non valida"},
+        {"data nel testo, lettere", "RU005001", "ABCDEFGH", "ELNASCITA",
+         d + "RU005001 (ELNASCITA); Valore: \"ABCDEFGH\"; Data non valida"},
         {"NUL", "RU003001", std::string("AB\0CD", 5), "ELDESCR",
          d + "RU003001 (ELDESCR); Valore: \"AB\\x00CD\"; Caratteri di controllo non ammessi in un testo"},
         {"tabulazione", "RU003001", "AB\tCD", "ELDESCR",
@@ -113,6 +120,184 @@ TEST_F(Rifiuti, ARefusedValueIsAReportLineItsFieldStaysEmptyAndTheRestIsImported
         EXPECT_EQ(el[0]->Field("ELDATA").Testo(), "20221231") << c.nome;
         EXPECT_EQ(el[0]->Field("ELNASCITA").Testo(), "29021980") << c.nome;
     }
+}
+
+TEST_F(Rifiuti, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationFieldAndValue) {
+    struct Caso {
+        const char* nome;
+        const char* codice;
+        std::string valore;    // the bytes of the file
+        const char* campo;
+        std::string attesa;    // what the field holds
+        std::string riga;      // the report line after "File: ...; Dichiarazione: ...; "
+    };
+    const Caso casi[] = {
+        {"testo più lungo del campo", "RU001001", "XYZWVU", "ELCODICE", "XY",
+         "Campo: RU001001 (ELCODICE); Valore: \"XYZWVU\"; memorizzato \"XY\" (2 caratteri); Testo più lungo del campo: "
+         "memorizzato troncato"},
+        {"importo troppo grande", "RU002001", "1234567890123456", "ELIMPORTO", "",
+         "Campo: RU002001 (ELIMPORTO); Valore: \"1234567890123456\"; Numero troppo grande per il campo: il campo è "
+         "lasciato vuoto"},
+        // The file is UTF-8 (module 1 says so): the character its slot's end cut is left out.
+        {"carattere UTF-8 interrotto", "RU003001", "ABCDEFGHIJKLMNO\xC3", "ELDESCR", "ABCDEFGHIJKLMNO",
+         "Campo: RU003001; Valore: \"ABCDEFGHIJKLMNO\\xC3\"; Carattere UTF-8 interrotto alla fine del valore: "
+         "memorizzato senza di esso"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_EQ(isam::Elimina(kElementi), 0) << c.nome;
+        CreaArchivio("IMPRUN", 0);
+        messaggi->Pulisci();
+        const std::string file = File("cambiati", "RPF23",
+                                      {Riga('B', kDichiarante, 1), Modulo(1, "RU003001", "CAFF\xC3\x88"),
+                                       Modulo(2, c.codice, c.valore), Modulo(3)});
+        Esegui({file});
+        EXPECT_EQ(Righe(), std::vector<std::string>{"File: " + file + "; Dichiarazione: " + kDichiarante + "; " + c.riga})
+            << c.nome;
+        const auto el = Elementi();
+        ASSERT_EQ(el.size(), 3u) << c.nome;
+        if (c.attesa.empty())
+            EXPECT_TRUE(el[1]->Field(c.campo).IsEmpty()) << c.nome;
+        else
+            EXPECT_EQ(el[1]->Field(c.campo).Testo(), c.attesa) << c.nome;
+        // The other values and modules as the file gives them.
+        EXPECT_EQ(el[0]->Field("ELDESCR").Testo(), "CAFF\xC8") << c.nome;
+        EXPECT_EQ(el[2]->Field("ELCODICE").Testo(), "C3") << c.nome;
+        EXPECT_EQ(el[2]->Field("ELIMPORTO").Testo(), "10.50") << c.nome;
+    }
+}
+
+// The same declarant met again in one run: later in the file, in another file, or in the same file
+// chosen twice (under its own name, or another that leads to it): never merged into the first.
+TEST_F(Rifiuti, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
+    const std::string ripetuta = std::string("; ") + importazione::kDichiarazioneRipetuta;
+    const std::string uno = File("uno", "RPF23", {Riga('B', kDichiarante, 1), Modulo(1)});
+    const std::string doppio = File("doppio", "RPF23",
+                                    {Riga('B', kDichiarante, 1), Modulo(1), Riga('B', kAltro, 1),
+                                     Riga('B', kDichiarante, 1), Modulo(2), Modulo(3)});
+    const std::string altro = File("altro", "RPF23", {Riga('B', kDichiarante, 1), Modulo(2), Modulo(3)});
+    const std::filesystem::path collegato = radice / "tele" / "collegato";
+    std::filesystem::remove(collegato);
+    std::filesystem::create_symlink(uno, collegato);
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> file;
+        std::string riga;
+    };
+    const Caso casi[] = {
+        {"nello stesso file", {doppio},
+         "File: " + doppio + "; Dichiarazione: " + kDichiarante + "; dichiarazione n. 3 del file, letta prima in File: " +
+             doppio + " (dichiarazione n. 1 del file)" + ripetuta},
+        {"in un altro file", {uno, altro},
+         "File: " + altro + "; Dichiarazione: " + kDichiarante + "; dichiarazione n. 1 del file, letta prima in File: " +
+             uno + " (dichiarazione n. 1 del file)" + ripetuta},
+        {"lo stesso file due volte", {uno, uno}, "File: " + uno + "; " + importazione::kFileGiaScelto},
+        {"lo stesso file per un collegamento", {uno, collegato.string()},
+         "File: " + collegato.string() + "; " + importazione::kFileGiaScelto},
+    };
+    for (const auto& c : casi) {
+        ASSERT_EQ(isam::Elimina(kElementi), 0) << c.nome;
+        CreaArchivio("IMPRUN", 0);
+        messaggi->Pulisci();
+        Esegui(c.file);
+        EXPECT_EQ(Righe(), std::vector<std::string>{c.riga}) << c.nome;
+        // The first declaration's one module, as it came: nothing of the second joined it.
+        const auto el = Elementi();
+        ASSERT_EQ(el.size(), 1u) << c.nome;
+        EXPECT_EQ(el[0]->Field("ELCODICE").Testo(), "C1") << c.nome;
+    }
+}
+
+// A line of the map that does not read is met at every reading of the map: one message for the
+// run, and a line of the report for each reading, naming the declaration it was read for.
+TEST_F(Rifiuti, ABadMapLineIsOneMessageOfTheRunAndALineOfTheReportEachTimeItIsRead) {
+    std::ofstream(programma / "rifiuti.lst", std::ios::binary | std::ios::app) << "RU06;1;ELDESCR;0\r\n";
+    importazione::Importazione().Dichiarazione = nullptr;
+    importazione::Importazione().QuadroElaborato.clear();
+    const std::string file = File("mappa", "RPF23",
+                                  {Riga('B', kDichiarante, 1), Modulo(1), Riga('B', kAltro, 1),
+                                   Riga('D', kAltro, 1, {{"RU001001", "A1"}})});
+    Esegui({file});
+    const std::string causa = "Codice di campo più corto di 6 caratteri";
+    long mostrati = 0, righe = 0;
+    for (const auto& t : Testi())
+        if (t.find(causa) != std::string::npos) ++mostrati;
+    for (const auto& r : importazione::RigheRapporto())
+        if (r.Testo().find(causa) != std::string::npos) ++righe;
+    EXPECT_EQ(mostrati, 1) << ::testing::PrintToString(Testi());
+    EXPECT_GT(righe, 1);
+    // The rest of the map is read: both declarations are imported.
+    EXPECT_NE(importazione::TestoRapporto().find("Dichiarazioni importate: 2 su 2"), std::string::npos)
+        << importazione::TestoRapporto();
+}
+
+// Another workstation holding the archive beyond the archive layer's wait (here a process that
+// keeps a write transaction open on it while the first declaration is written): that declaration
+// is refused with its line, the next one is imported, and a rerun completes the first.
+TEST_F(Rifiuti, AnArchiveHeldBeyondTheWaitRefusesItsDeclarationTheRunGoesOnAndARerunCompletesIt) {
+    importazione::Importazione().Dichiarazione = nullptr;
+    importazione::Importazione().QuadroElaborato.clear();
+    char nome[1024];
+    ASSERT_EQ(RED_NomeArcAdeg(kElementi, nome, sizeof nome), 0);
+    QProcess altra;
+    altra.start(QStringLiteral("sqlite3"), {QString::fromLocal8Bit(nome) + QStringLiteral(".db")});
+    ASSERT_TRUE(altra.waitForStarted());
+    // The other workstation: "preso" once its transaction holds the archive, "lasciato" once not.
+    const auto comando = [&](const char* sql, const char* risposta) {
+        altra.write(sql);
+        while (!altra.readAllStandardOutput().contains(risposta))
+            if (!altra.waitForReadyRead(10000)) return false;
+        return true;
+    };
+    bool presa = false;
+    suElabora = [&](Record& r) {
+        const std::string cf = r.Field("ELCF").Testo();
+        if (cf == kDichiarante && !presa) presa = comando("BEGIN IMMEDIATE; SELECT 'preso';\n", "preso");
+        if (cf == kAltro && presa) presa = !comando("COMMIT; SELECT 'lasciato';\n", "lasciato");
+    };
+    const std::string file = File("bloccato", "RPF23",
+                                  {Riga('B', kDichiarante, 1), Modulo(1), Modulo(2), Riga('B', kAltro, 1),
+                                   Riga('D', kAltro, 1, {{"RU001001", "A1"}})});
+    Esegui({file});
+    ASSERT_FALSE(presa);
+    const std::vector<std::string> attese{"File: " + file + "; Dichiarazione: " + kDichiarante +
+                                          "; L'archivio " + ChildApp().PathDati() +
+                                          "\\prova\\elementi è in uso da un'altra postazione: la dichiarazione non è "
+                                          "stata importata, ripetere l'importazione per completarla"};
+    EXPECT_EQ(Righe(), attese);
+    auto codici = [&] {
+        std::vector<std::string> v;
+        for (const auto& b : RecordDi(kElementi)) v.push_back(importazione::Trim(b.substr(1, 16)) + " " + b.substr(20, 2));
+        return v;
+    };
+    EXPECT_EQ(codici(), (std::vector<std::string>{std::string(kAltro) + " A1"}));
+    // With the archive free, the same file again: the first declaration too.
+    altra.write(".quit\n");
+    altra.waitForFinished();
+    suElabora = nullptr;
+    messaggi->Pulisci();
+    Esegui({file});
+    EXPECT_TRUE(Righe().empty()) << Righe().front();
+    EXPECT_EQ(codici(), (std::vector<std::string>{std::string(kDichiarante) + " C1", std::string(kDichiarante) + " C2",
+                                                 std::string(kAltro) + " A1"}));
+}
+
+// A value whose target the record lacks: the field writer's box keeps its title and its "Code:"
+// and "Description:", and names the file and the declaration before the field.
+TEST_F(Rifiuti, TheFieldWritersMessageNamesTheFileTheDeclarationAndTheField) {
+    std::ofstream(programma / "rifiuti.lst", std::ios::binary | std::ios::app) << "RU006001;1;ELNESSUNO;0\r\n";
+    const std::string file = File("campo", "RPF23",
+                                  {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1, {{"RU001001", "C1"}, {"RU006001", "X"}})});
+    Esegui({file});
+    ASSERT_EQ(messaggi->Mostrati().size(), 1u) << ::testing::PrintToString(Testi());
+    EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::ScriviCampo");
+    EXPECT_EQ(messaggi->Mostrati()[0].testo.rfind("Code: 9 - File: " + file + "; Dichiarazione: " + kDichiarante +
+                                                      "; Campo: RU006001\r\nDescription: ",
+                                                  0),
+              0u)
+        << messaggi->Mostrati()[0].testo;
+    ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
+    EXPECT_EQ(importazione::RigheRapporto()[0].file, file);
+    EXPECT_EQ(importazione::RigheRapporto()[0].dichiarazione, kDichiarante);
 }
 
 TEST_F(Rifiuti, TheTextOfAUtf8FileIsTakenIntoCp1252AndASingleByteFileAsItStands) {
@@ -154,12 +339,13 @@ TEST_F(Rifiuti, MoreModulesThanTheElementNumberHoldsRefuseTheDeclarationWholeWit
     constexpr long kModuli = 10000;  // one more than four digits hold
     std::vector<std::string> record{Riga('B', kDichiarante, 1)};
     for (long m = 1; m <= kModuli; ++m) record.push_back(Riga('D', kDichiarante, m, {{"RU001001", "C"}}));
-    Esegui({File("moduli", "RPF23", record)});
+    const std::string file = File("moduli", "RPF23", record);
+    Esegui({file});
     ASSERT_EQ(messaggi->Mostrati().size(), 1u) << Testi().back();
     EXPECT_EQ(messaggi->Mostrati()[0].titolo, "FrmProgress::StartImportazione");
     ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
     EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
-    EXPECT_EQ(Righe()[0], std::string("Dichiarazione: ") + kDichiarante +
+    EXPECT_EQ(Righe()[0], "File: " + file + "; Dichiarazione: " + kDichiarante +
                               "; Campo: Quadro RU; Valore: \"10000\"; Il numero di elemento 10000 non entra nel campo di "
                               "2 caratteri: la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è "
                               "stata importata");

@@ -250,22 +250,61 @@ TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddT
         // Another declarant's rows are not touched.
         EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "1.00"}})) << volta;
     }
-    // A declarant met twice in one run keeps the rows of both its declarations.
+    // A declarant met twice in one run: the first declaration replaces the stored rows, the second
+    // is refused (never merged into the first).
     Esegui({FileXml("due.xml", Dichiarazione(kA, "ROSSI", {"7"}) + Dichiarazione(kA, "ROSSI", {"8"}))});
-    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}, {2, "8.00"}}));
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}}));
 }
 
-TEST_F(ImportXml, ADeclarantMetAgainGetsItsValuesUnderItsOwnKey) {
+TEST_F(ImportXml, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
     SetUpPds();
-    Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI") + Dichiarazione(kB, "VERDI") +
-                                    Dichiarazione(kA, "ROSSINI", {"9"}))});
-    EXPECT_TRUE(Testi().empty()) << Testi().front();
-    EXPECT_EQ(telematico->NumeroDichiarazioni(), 2);
-    ASSERT_NE(Frontespizio(kA), nullptr);
-    EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSINI");
-    EXPECT_EQ(Frontespizio(kB)->Field("XFCOGN").Testo(), "VERDI");
-    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "9.00"}}));
-    EXPECT_TRUE(Righi(kB).empty());
+    const std::string ripetuta = std::string("; ") + importazione::kDichiarazioneRipetuta;
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> file;  // the files chosen, in order
+        std::vector<std::string> righe;
+        const char* esito;  // the report's count of the declarations
+    };
+    const std::string primo = FileXml("primo.xml", Dichiarazione(kA, "ROSSI") + Dichiarazione(kB, "VERDI"));
+    const std::string ripetuto = FileXml("ripetuto.xml", Dichiarazione(kA, "ROSSI") + Dichiarazione(kB, "VERDI") +
+                                                             Dichiarazione(kA, "ROSSINI", {"9"}));
+    const std::string secondo = FileXml("secondo.xml", Dichiarazione(kA, "ROSSINI", {"9"}));
+    const fs::path collegato = radice / "tele" / "collegato.xml";
+    fs::remove(collegato);
+    fs::create_hard_link(primo, collegato);
+    const Caso casi[] = {
+        {"nello stesso file",
+         {ripetuto},
+         {"File: " + ripetuto + "; Dichiarazione: " + kA + "; dichiarazione n. 3 del file, letta prima in File: " +
+          ripetuto + " (dichiarazione n. 1 del file)" + ripetuta},
+         "2 su 3"},
+        {"in un altro file",
+         {primo, secondo},
+         {"File: " + secondo + "; Dichiarazione: " + kA + "; dichiarazione n. 1 del file, letta prima in File: " + primo +
+          " (dichiarazione n. 1 del file)" + ripetuta},
+         "2 su 3"},
+        {"lo stesso file scelto due volte", {primo, primo}, {"File: " + primo + "; " + importazione::kFileGiaScelto}, "2 su 2"},
+        {"lo stesso file sotto un altro nome",
+         {primo, collegato.string()},
+         {"File: " + collegato.string() + "; " + importazione::kFileGiaScelto},
+         "2 su 2"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
+        Esegui(c.file);
+        std::vector<std::string> righe;
+        for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+        EXPECT_EQ(righe, c.righe) << c.nome;
+        // The first declaration stands as the file gave it; nothing of the second reached it.
+        ASSERT_NE(Frontespizio(kA), nullptr) << c.nome;
+        EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSI") << c.nome;
+        EXPECT_TRUE(Righi(kA).empty()) << c.nome;
+        EXPECT_EQ(Frontespizio(kB)->Field("XFCOGN").Testo(), "VERDI") << c.nome;
+        // The report says which declaration was not imported.
+        const std::string testo = importazione::TestoRapporto();
+        EXPECT_NE(testo.find(std::string("Dichiarazioni importate: ") + c.esito), std::string::npos)
+            << c.nome << "\n" << testo;
+    }
 }
 
 TEST_F(ImportXml, AnArchiveThatDoesNotOpenIsReportedAndItsDeclarationDropped) {
@@ -399,12 +438,13 @@ TEST_F(ImportXml, TheRunReadingAsTheFileComesWritesWhatTheWholeTreeWouldAndKeeps
     messaggi->Pulisci();
     bool nuova = true;
     telematico->NuovaImportazione(nuova);
-    importazione::AzzeraRapporto();
+    importazione::ApriRapporto();
     ASSERT_TRUE(importazione::InizializzaStrutture());
     importazione::ScansioneFileXml({"", f});
     importazione::ElaboraCampiXml();
     EXPECT_EQ(Fotografia(), flusso);
     EXPECT_EQ(Testi(), testiFlusso);
+    importazione::ChiudiRapporto();
 }
 
 // ---- refused values and declarations -------------------------------------------------------------
@@ -417,7 +457,7 @@ TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
         std::string campo;     // the field left empty
         std::string riga;      // the report line
     };
-    const std::string rossi = std::string("Dichiarazione: ") + kB + "; Campo: ";
+    const std::string rossi = "File: " + (radice / "tele" / "dich.xml").string() + "; Dichiarazione: " + kB + "; Campo: ";
     const Caso casi[] = {
         {"giorno inesistente", "<Data>31022022</Data>", "XFDATA", rossi + "XFDATA; Valore: \"31022022\"; Data non valida"},
         {"data di zeri", "<Data>00000000</Data>", "XFDATA", rossi + "XFDATA; Valore: \"00000000\"; Data non valida"},
@@ -449,6 +489,67 @@ TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
     }
 }
 
+TEST_F(ImportXml, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationFieldAndValue) {
+    constexpr const char* kC = "BNCLRA80A01H501X";
+    const std::string lungo = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";  // 30 characters into 20
+    struct Caso {
+        const char* nome;
+        std::string cognome;  // the surname of the middle declaration
+        std::string altro;    // its further frontispiece elements
+        std::string campo;
+        std::string attesa;   // what the field holds ("" for empty)
+        std::string riga;     // the report line after "File: ...; Dichiarazione: ...; "
+    };
+    const Caso casi[] = {
+        {"testo più lungo del campo", lungo, "", "XFCOGN", lungo.substr(0, 20),
+         "Campo: XFCOGN; Valore: \"" + lungo + "\"; memorizzato \"" + lungo.substr(0, 20) +
+             "\" (20 caratteri); Testo più lungo del campo: memorizzato troncato"},
+        {"importo troppo grande", "VERDI", "<Importo>12345678901234567890</Importo>", "XFIMP", "",
+         "Campo: XFIMP; Valore: \"12345678901234567890\"; Numero troppo grande per il campo: il campo è lasciato "
+         "vuoto"},
+        {"lettere non latine", "\xCE\x91\xCE\x92\xCE\x93 VERDI", "", "XFCOGN", "??? VERDI",
+         "Campo: XFCOGN; Valore: \"\xCE\x91\xCE\x92\xCE\x93 VERDI\"; Lettere che l'archivio non può contenere: "
+         "memorizzate come \"?\""},
+    };
+    for (const auto& c : casi) {
+        ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
+        const std::string file = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1"}) +
+                                                         Dichiarazione(kB, c.cognome, {"2"}, c.altro) +
+                                                         Dichiarazione(kC, "BIANCHI", {"3"}));
+        Esegui({file});
+        std::vector<std::string> righe;
+        for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+        EXPECT_EQ(righe, std::vector<std::string>{"File: " + file + "; Dichiarazione: " + kB + "; " + c.riga}) << c.nome;
+        auto b = Frontespizio(kB);
+        ASSERT_NE(b, nullptr) << c.nome;
+        if (c.attesa.empty())
+            EXPECT_TRUE(b->Field(c.campo).IsEmpty()) << c.nome;
+        else
+            EXPECT_EQ(b->Field(c.campo).Testo(), c.attesa) << c.nome;
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}})) << c.nome;
+        ASSERT_NE(Frontespizio(kC), nullptr) << c.nome;
+    }
+}
+
+TEST_F(ImportXml, ATaxCodeInLowerCaseIsTheSameDeclarantInCapitalsWithALine) {
+    SetUpPds();
+    std::string minuscolo = kA;
+    for (char& ch : minuscolo) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string file = FileXml("dich.xml", Dichiarazione(minuscolo, "ROSSI", {"1"}) + Dichiarazione(kA, "ROSSINI"));
+    Esegui({file});
+    std::vector<std::string> righe;
+    for (const auto& r : importazione::RigheRapporto()) righe.push_back(r.Testo());
+    // Imported under the code in capitals; the same code met again is the same declarant.
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0], "File: " + file + "; Dichiarazione: " + kA + "; Campo: CodiceFiscale; Valore: \"" + minuscolo +
+                            "\"; Codice fiscale in lettere minuscole: importato in maiuscolo");
+    EXPECT_NE(righe[1].find(importazione::kDichiarazioneRipetuta), std::string::npos) << righe[1];
+    ASSERT_NE(Frontespizio(kA), nullptr);
+    EXPECT_EQ(Frontespizio(kA)->Field("XFCOGN").Testo(), "ROSSI");
+    EXPECT_EQ(Frontespizio(minuscolo), nullptr);
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "1.00"}}));
+}
+
 TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine) {
     struct Caso {
         const char* nome;
@@ -465,6 +566,11 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
         {"controllo", "RSSMRA80\tA01H50", "Dichiarazione: identificativo 1; Campo: CodiceFiscale; Valore: "
                                           "\"RSSMRA80\\x09A01H50\"; Caratteri di controllo nel codice fiscale: la "
                                           "dichiarazione non è stata importata"},
+        // Neither a person's code nor another subject's: a declarant no office has.
+        {"15 caratteri", std::string(kA).substr(0, 15),
+         "Dichiarazione: " + std::string(kA).substr(0, 15) + "; Campo: CodiceFiscale; Valore: \"" +
+             std::string(kA).substr(0, 15) + "\"; Codice fiscale di 15 caratteri (16 per una persona, 11 per un soggetto diverso): la dichiarazione non "
+             "è stata importata"},
     };
     for (const auto& c : casi) {
         ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
@@ -472,7 +578,7 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
                                         Dichiarazione(kB, "VERDI", {"2"}))});
         const auto& righe = importazione::RigheRapporto();
         ASSERT_EQ(righe.size(), 1u) << c.nome;
-        EXPECT_EQ(righe[0].Testo(), c.riga) << c.nome;
+        EXPECT_EQ(righe[0].Testo(), "File: " + (radice / "tele" / "dich.xml").string() + "; " + c.riga) << c.nome;
         EXPECT_TRUE(righe[0].interaDichiarazione) << c.nome;
         EXPECT_EQ(Testi().size(), 1u) << c.nome;
         // Nothing of it anywhere: not under a blank code, not over the declarant it would merge into.
@@ -482,7 +588,7 @@ TEST_F(ImportXml, ADeclarationWithoutAUsableTaxCodeIsLeftOutWholeWithAReportLine
         EXPECT_EQ(Righi(""), (std::vector<std::pair<int, std::string>>{})) << c.nome;
         EXPECT_EQ(Frontespizio(kB)->Field("XFCOGN").Testo(), "VERDI") << c.nome;
         EXPECT_EQ(RecordDi("/usr/prova/xrighi").size(), 2u) << c.nome;
-        EXPECT_EQ(telematico->NumeroDichiarazioni(), 2) << c.nome;
+        EXPECT_NE(importazione::TestoRapporto().find("Dichiarazioni importate: 2 su 3"), std::string::npos) << c.nome;
     }
 }
 
@@ -496,7 +602,7 @@ TEST_F(ImportXml, MoreRowsThanTheElementNumberHoldsRefuseTheDeclarationWholeOnce
     ASSERT_EQ(importazione::RigheRapporto().size(), 1u);
     EXPECT_TRUE(importazione::RigheRapporto()[0].interaDichiarazione);
     EXPECT_EQ(importazione::RigheRapporto()[0].Testo(),
-              std::string("Dichiarazione: ") + kA +
+              "File: " + (radice / "tele" / "dich.xml").string() + "; Dichiarazione: " + kA +
                   "; Campo: XRNUM; Valore: \"32768\"; Il numero di elemento 32768 non entra nel campo XRNUM: la "
                   "dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata");
     EXPECT_EQ(Frontespizio(kA), nullptr);

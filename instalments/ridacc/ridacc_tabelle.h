@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engines/totals/kelrd4qrn02.h"
+
 namespace ridacc {
 
 inline constexpr int LunghezzaQuadro = 2048;
@@ -65,10 +67,11 @@ inline constexpr int NumElemCreditoConsolidato = 1;
 inline constexpr int OffsetCreditoConsolidatoCrnutil = 1264;
 inline constexpr int OffsetCreditoConsolidatoCredf24 = 1253;
 
-// The row 1 reads the base of section "A" of the same archive, when it exists, in place of the
-// first IMP amount.
+// The row 1 reads the base of quadro RN's second pair, when its first record exists, in place of
+// the first IMP amount: the record that the second pass of the RN computation writes with the
+// advances, the one the instalment plan takes the IRPEF second advance from.
 inline constexpr int RigaIrpef = 1;
-inline constexpr char SezioneBaseIrpef = 'A';
+inline constexpr char SezioneBaseIrpef = rn::CodiceSecondaCoppia;
 // Where quadro LC's records keep their row number (2-byte integer).
 inline constexpr int RigaLC = 19;
 // The "Cedolare secca" of the 740 takes 95 per cent of its base.

@@ -155,4 +155,16 @@ TEST_F(AperturaRate, AStoredPlanThatCannotBeReadIsNotOpenedForSaving) {
     }
 }
 
+// The module released while its window is open (the frame ending): the window goes without a
+// word to the container, which may be half gone itself.
+TEST_F(AperturaRate, AModuleReleasedWithItsWindowOpenTellsTheContainerNothing) {
+    ApriDichiarante(kRossi);
+    Avvia();
+    ASSERT_NE(modulo_->Finestra()->Finestra(), nullptr);
+    contenitore_->ultimaToolbar = -2;
+    modulo_.reset();
+    Attendi();
+    EXPECT_EQ(contenitore_->ultimaToolbar, -2);
+}
+
 }  // namespace

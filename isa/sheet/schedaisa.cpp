@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "base/env.h"
+#include "base/errore.h"
 #include "base/release.h"
 #include "isa/offline/coffline.h"
 #include "isa/percorsi.h"
@@ -271,6 +272,11 @@ bool cSchedaISA::CaricaScheda(std::string_view codiceAttivita, std::string_view 
     m_bGeneraleLetto = false;
     m_bConversioneMancata = false;
     m_Pds = fnCaricaRecordScheda(*m_RecordS, file);
+    // Without the ISA code's descriptor the records cannot be made: the call ends with an error to
+    // the caller that names the code, not with the missing general record's.
+    if (!m_RecordS->Esiste("G"))
+        throw Errore(ErroreTracciatoIsaMancante, "Il tracciato della scheda ISA " + codice +
+                                                     " non è tra quelli del programma: la scheda non può essere compilata.");
 
     G().Field("STUCODSTUDIO").SetValue(codice);
     G().Field("STUCODATT").SetValue(m_codiceAttivita);

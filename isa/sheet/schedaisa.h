@@ -44,6 +44,10 @@ class cOffline;
 //
 // Archive results (Read, Save, Delete) and their messages are as their members say below; the
 // messages go through the message service (services/messaggi.h).
+// The error of CaricaScheda for an ISA code whose layout descriptor is not among the program's
+// (the number of a file not found).
+inline constexpr int ErroreTracciatoIsaMancante = 53;
+
 class cSchedaISA {
 public:
     enum enReadFrom { rfNotSet = -1, rfDichiarativo = 0, rfcopia = 1, rfDichiarativoDaSimulazione = 2, rfSimulazioneDiCopia = 3 };
@@ -117,7 +121,8 @@ public:
               std::int16_t AnnoArchivio = -1);
     // Loads the layout of an ISA code; True when the sheet is loaded. False with nothing changed
     // for an empty code, for no business quadro at all, and when that code is already loaded.
-    // A descriptor that cannot be loaded ends with the record layer's error to the caller.
+    // A descriptor that cannot be loaded ends with an error to the caller: ErroreTracciatoIsaMancante
+    // naming the ISA code, the sheet not loaded and its handlers unbound.
     bool CaricaScheda(std::string_view codiceAttivita, std::string_view sCodiceScheda, long QuadroImpresa,
                       bool bCaricaLST = true);
     void ClearAll();

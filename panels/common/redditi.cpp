@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "base/errore.h"
 #include "isam/isam.h"
@@ -239,7 +241,9 @@ void sbSalvaImpostazione(std::string_view sSezione, std::string_view sChiave,
 
 int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds) {
     bool fallita = false;
-    return fnProssimoNumeroModulo(oRecord, oPds, fallita);
+    const int n = fnProssimoNumeroModulo(oRecord, oPds, fallita);
+    if (n > std::numeric_limits<std::int16_t>::max()) throw Errore(ErroreOverflow, "Overflow");
+    return n;
 }
 
 int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds, bool& bLetturaFallita) {

@@ -85,9 +85,13 @@ void sbSalvaImpostazione(std::string_view sSezione, std::string_view sChiave,
                          std::string_view sValore, const std::string& sSuffisso);
 
 // The next module number for the record's QQTR, QQCOFI and QQTRSEZ (a scratch record of layout
-// 0 on archive 1 of the set, on the caller's index): the last QUNUQUA + 1, or 1.
+// 0 on archive 1 of the set, on the caller's index): the last QUNUQUA + 1, or 1. A module 32767
+// in the archive has no next one in the 2-byte number: Errore 6 "Overflow" to the caller, whose
+// window's boundary shows it; the caller's record is not changed.
 int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds);
 // The same, telling a failed read apart: `bLetturaFallita` becomes true when the archive could not
 // be opened or read (the answer is then 1, as for an empty section), false otherwise. A caller
-// that acts on "no element left" asks this form, since 1 alone cannot tell.
+// that acts on "no element left" asks this form, since 1 alone cannot tell; it never throws (after
+// a module 32767 it answers 32768, which tells that elements are left).
 int fnProssimoNumeroModulo(Record& oRecord, Pds& oPds, bool& bLetturaFallita);
+inline constexpr int ErroreOverflow = 6;

@@ -1,8 +1,5 @@
 #include "services/jobs/cornice.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -31,20 +28,6 @@ std::string Maiuscolo(std::string s) {
 std::multiset<std::string>& Registrati() {
     static std::multiset<std::string> s;
     return s;
-}
-
-// The depth of the application's override-cursor stack.
-int ProfonditaPuntatore() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
-    int n = 0;
-    std::vector<QCursor> pila;
-    while (QGuiApplication::overrideCursor()) {
-        pila.push_back(*QGuiApplication::overrideCursor());
-        QGuiApplication::restoreOverrideCursor();
-        ++n;
-    }
-    for (auto it = pila.rbegin(); it != pila.rend(); ++it) QGuiApplication::setOverrideCursor(*it);
-    return n;
 }
 
 bool DebugAttivo() {
@@ -84,17 +67,6 @@ void ContestoLavoro::Chiudi() {
 }
 
 bool ContestoLavoro::FinestraFiglia(const std::string& chiave) { return Registrati().count(Maiuscolo(chiave)) > 0; }
-
-// ---- mouse pointer ----------------------------------------------------------------------------
-
-PuntatoreSalvato::PuntatoreSalvato() : profondita_(ProfonditaPuntatore()) {}
-
-void PuntatoreSalvato::Ripristina() {
-    if (ripristinato_) return;
-    ripristinato_ = true;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    for (int n = ProfonditaPuntatore(); n > profondita_; --n) QGuiApplication::restoreOverrideCursor();
-}
 
 // ---- the job ----------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "ret/dichiarazione.h"
 #include "services/semaforo.h"
 #include "services/messaggi.h"
+#include "ui/puntatore.h"
 
 namespace wizard {
 class cRedWizard;
@@ -48,15 +49,7 @@ private:
 };
 
 // Start step 1 and its release: the application's mouse pointer as it was.
-class PuntatoreSalvato {
-public:
-    PuntatoreSalvato();
-    void Ripristina();
-
-private:
-    int profondita_ = 0;
-    bool ripristinato_ = false;
-};
+using PuntatoreSalvato = suite::ui::PuntatoreSalvato;
 
 // The standard answers of a job (Execute True, no window, no buffer, Cancel False, Flags 0,
 // RequireSelection False); Contenitore keeps the container and, for a job on the open return,

@@ -189,6 +189,8 @@ bool frmMdiDravonWindows::fnModuliAttiviPresenti() { return MenuDelFrame(*this).
 
 void frmMdiDravonWindows::RefreshToolbar(const std::shared_ptr<StdToolBar>& oToolBar) {
     MenuDelFrame(*this).RefreshToolbar(oToolBar);
+    // With the chooser in front the navigation buttons are the declarants'.
+    sbAggiornaPulsantiNavigazione();
 }
 
 // ---- the toolbar and the desk menu on the program's frame ------------------------------------------

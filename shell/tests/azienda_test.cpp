@@ -113,9 +113,13 @@ TEST_F(DialogoAzienda, IlBloccoRifiutaUnDichiaranteTenutoAltroveOMancante) {
     frmAzienda altro(*f_->m_ClMdi);
     ASSERT_EQ(altro.fnControllaLock(d), 0);
     EXPECT_EQ(dialogo_->fnControllaLock(d), -2);
+    EXPECT_EQ(dialogo_->BloccoCorrente().MotivoRifiuto().rfind("Il dichiarante è in uso su un'altra postazione (postazione ", 0),
+              0u);
     // Missing.
     d.CodiceFiscale("XXXXXX00X00X000X");
     EXPECT_EQ(dialogo_->fnControllaLock(d), -2);
+    EXPECT_EQ(dialogo_->BloccoCorrente().MotivoRifiuto().rfind("Il record anagrafico del dichiarante non è stato trovato", 0),
+              0u);
     // A procedure without a lock: 0, nothing open, nothing to release.
     f_->m_ClMdi->Procedura = 7;
     EXPECT_EQ(dialogo_->fnControllaLock(d), 0);

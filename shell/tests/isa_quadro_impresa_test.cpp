@@ -17,6 +17,7 @@
 #include "isa_controls/ucstatoisa.h"
 #include "percorso_fixture.h"
 #include "ui/kelinput.h"
+#include "ui/logmessaggi.h"
 #include "scheda_isa_prova.h"
 #include "ucisapanel.h"
 
@@ -207,6 +208,31 @@ TEST_F(IsaQuadroImpresa, IQuadriREeRGMostranoIlRiquadroSullaSchedaDellAttivita) 
             << c.quadro;
         EXPECT_EQ(FinestraForm(), nullptr) << c.quadro;
     }
+}
+
+// BIANCHI's register activity leads to an ISA code whose sheet layout this program does not have:
+// her quadro RE opens without an error box, its ISA box without a sheet and its list saying why.
+TEST_F(IsaQuadroImpresa, IlQuadroREDiUnAttivitaSenzaSchedaSiApreSenzaErrori) {
+    AvviaInPrimoPiano(1400, 960);
+    ScegliDichiarante(QStringLiteral("BIANCHI"), "BNCLRA82C45F205Z");
+    messaggi_->Pulisci();
+    ASSERT_TRUE(DoppioClicQuadro("740_RE"));
+    suite::ui::FinestraMotore* f = FinestraForm();
+    ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    EXPECT_EQ(messaggi_->Testi(), Testi{});
+    kelelecont23ctl::ucStatoISA* box = kelelecont23ctl::StatoIsaDelForm(*f);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->schedaisa(), nullptr);
+    auto* elenco = f->findChild<suite::ui::Log*>(QStringLiteral("KelInfoPanel"));
+    ASSERT_NE(elenco, nullptr);
+    ASSERT_EQ(elenco->Messaggi().size(), 1);
+    EXPECT_EQ(elenco->Mostrati(), 1);
+    EXPECT_EQ(elenco->Messaggi()[0].testo.toStdString(),
+              "Il tracciato della scheda ISA AK10U non è tra quelli del programma: la scheda non può essere compilata.");
+    Fotografa(*f, "isa_quadro_RE_senza_scheda.png");
+    messaggi_->Accoda(suite::vbNo);
+    EXPECT_TRUE(f->ChiudiQuadro());
+    Attendi();
 }
 
 }  // namespace

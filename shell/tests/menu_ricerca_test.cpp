@@ -42,8 +42,8 @@ TEST_F(Ricerca, LaListaSegueIlTesto) {
     EXPECT_TRUE(d.lblCount()->text().isEmpty());
     d.txtSearch()->setText("dichiarante");
     // the popup's caption is part of every path below it
-    EXPECT_EQ(d.grdResult()->rowCount(), 6);
-    EXPECT_EQ(d.lblCount()->text(), "6 elementi trovati.");
+    EXPECT_EQ(d.grdResult()->rowCount(), 10);
+    EXPECT_EQ(d.lblCount()->text(), "10 elementi trovati.");
     EXPECT_EQ(d.grdResult()->item(0, 0)->text(), "Dichiarante -> Seleziona dichiarante");
     EXPECT_EQ(d.RigaCorrente(), 1);
     d.txtSearch()->setText("AFFIDABILITÀ indici");  // the accented letter crosses to the file's code page

@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 #include "import/frmesito.h"
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
+#include "importazione_menu.h"
 #include "ui/formmotore.h"
 #include "percorso_fixture.h"
 #include "ui/formmotore.h"
@@ -36,73 +39,30 @@ protected:
         AmbienteShell::SetUp();
         RipristinaAdeguamento();
         RegistraLibrerieProgramma();
-        static std::filesystem::path modello;
-        if (modello.empty()) {
+        // Removed when the test program ends: every program of the suite lays its own.
+        static struct Modello {
+            std::filesystem::path percorso;
+            ~Modello() {
+                std::error_code ec;
+                if (!percorso.empty()) std::filesystem::remove_all(percorso, ec);
+            }
+        } modello;
+        if (modello.percorso.empty()) {
             StendiRadiceDemo();
-            modello = base_.parent_path() / (base_.filename().string() + "_modello");
-            std::filesystem::copy(radice_, modello, std::filesystem::copy_options::recursive);
+            modello.percorso = base_.parent_path() / (base_.filename().string() + "_modello");
+            std::filesystem::copy(radice_, modello.percorso, std::filesystem::copy_options::recursive);
         }
         radice_ = base_ / "dati";
         std::filesystem::remove_all(radice_);
-        std::filesystem::copy(modello, radice_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(modello.percorso, radice_, std::filesystem::copy_options::recursive);
         suite::SalvaImpostazione(suite::RadiceRegistro(), "General", "PathARC", radice_.string());
         suite::ImpostaRadiceDati(radice_);
     }
 
-    // What the import's windows showed, step by step.
-    struct Passi {
-        std::vector<std::string> titoli;
-        std::vector<std::string> elencati;  // the file choice's rows
-        std::string cartella;               // where the file choice opened
-        std::string esito;                  // the report
-    };
-
-    // The action on the import's dialogs: the kind `procedura` and the format chosen, the file
-    // `file` ticked with a click on its row, "Ok"; the report read and closed.
+    using Passi = prova_importazione::Passi;
     static RispostaModale::Azione Importa(const char* procedura, bool xml, QString file, Passi& passi,
                                           const char* foto) {
-        return [=, &passi](QDialog& d) {
-            passi.titoli.push_back(d.windowTitle().toStdString());
-            if (auto* s = qobject_cast<FrmSceltaImportazione*>(&d)) {
-                // A radio button takes a click on its circle or its text, not on the rest of its row.
-                const auto clic = [](QRadioButton* b) {
-                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                };
-                for (QRadioButton* b : s->PulsantiFornitura())
-                    if (b->objectName() == QStringLiteral("optFornitura_") + QString::fromLatin1(procedura)) clic(b);
-                clic(xml ? s->FileXml() : s->Telematico());
-                QTest::mouseClick(s->Ok(), Qt::LeftButton);
-                return;
-            }
-            if (auto* p = qobject_cast<FrmProgress*>(&d)) {
-                FileBrowser* b = p->SceltaFile()->Browser();
-                passi.cartella = b->SourcePath().toStdString();
-                QTableWidget* g = b->Griglia();
-                int riga = -1;
-                for (int r = 0; r < g->rowCount(); ++r) {
-                    passi.elencati.push_back(g->item(r, 1)->text().toStdString());
-                    if (g->item(r, 1)->text() == file) riga = r;
-                }
-                if (riga < 0) {
-                    p->done(QDialog::Rejected);
-                    return;
-                }
-                g->scrollToItem(g->item(riga, 1));
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(riga, 1)).center());
-                Fotografa(*p, (std::string(foto) + "_scelta.png").c_str());
-                QTest::mouseClick(p->Ok(), Qt::LeftButton);
-                // A choice the dialog refused (its warning is among the messages) ends the walk.
-                if (p->isVisible()) p->done(QDialog::Rejected);
-                return;
-            }
-            if (auto* e = qobject_cast<FrmEsitoImportazione*>(&d)) {
-                passi.esito = e->Testo()->toPlainText().toStdString();
-                Fotografa(*e, (std::string(foto) + "_esito.png").c_str());
-                QTest::mouseClick(e->Chiudi(), Qt::LeftButton);
-                return;
-            }
-            d.reject();
-        };
+        return prova_importazione::Importa(procedura, xml, std::move(file), passi, foto);
     }
 
     static bool Contiene(const std::vector<std::string>& v, const std::string& s) {
@@ -185,7 +145,55 @@ TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuo
     EXPECT_TRUE(Contiene(passi.elencati, "RPF23_DIMOSTRATIVO")) << ::testing::PrintToString(passi.elencati);
     EXPECT_NE(passi.esito.find("RSSMRA80A01H501U: importata"), std::string::npos) << passi.esito;
     EXPECT_NE(passi.esito.find("GLLNNA85M41F205X: importata"), std::string::npos) << passi.esito;
-    EXPECT_NE(passi.esito.find("31022023"), std::string::npos) << passi.esito;
+    // The value the file holds that is no date is a line of the window's report, naming its file,
+    // declaration, field and value.
+    const std::string file = (std::filesystem::path(passi.cartella) / "RPF23_DIMOSTRATIVO").string();
+    EXPECT_NE(passi.esito.find("File: " + file + "; Dichiarazione: VRDGPP75M10L219I; Campo: FI001004 (PREDATARICPRE); "
+                               "Valore: \"31022023\"; Data non valida"),
+              std::string::npos)
+        << passi.esito;
+}
+
+// A file laid beside the demo one with ROSSI's province longer than its field and ROSSI's
+// declaration met again at its end: the report window says both, each line naming its file, and
+// the second declaration is not merged into the first.
+TEST_F(PercorsoImportazione, UnValoreTroncatoEUnaDichiarazioneRipetutaSonoRigheDellEsitoDellImportazione) {
+    const std::filesystem::path tele = radice_ / "TELE";
+    std::string b;
+    {
+        std::ifstream in(tele / "RPF23_DIMOSTRATIVO", std::ios::binary);
+        b.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    constexpr size_t kRecord = 1900;
+    ASSERT_EQ(b.size() % kRecord, 0u);
+    // The province "RM" becomes "ROMA", into a field of two characters.
+    const size_t provincia = b.find("FD002005RM");
+    ASSERT_NE(provincia, std::string::npos);
+    b.replace(provincia + 8, 4, "ROMA");
+    // ROSSI's frontispiece and its first quadro record again, before the trailer.
+    std::string ripetuta;
+    for (size_t i = 0; i < b.size(); i += kRecord)
+        if (b.compare(i + 1, 16, "RSSMRA80A01H501U") == 0 && (b[i] == 'B' || ripetuta.size() == kRecord))
+            ripetuta += b.substr(i, kRecord);
+    ASSERT_EQ(ripetuta.size(), 2 * kRecord);
+    b.insert(b.size() - kRecord, ripetuta);
+    const std::filesystem::path file = tele / "RPF23_PROVA";
+    std::ofstream(file, std::ios::binary) << b;
+
+    AvviaInPrimoPiano();
+    Passi passi;
+    ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_PROVA"), passi, "importazione_righe"));
+    const std::string dove = "File: " + file.string() + "; Dichiarazione: RSSMRA80A01H501U; ";
+    EXPECT_NE(passi.esito.find(dove + "Campo: FD002005 (ANPRORE); Valore: \"ROMA\"; memorizzato \"RO\" (2 caratteri); "
+                                      "Testo più lungo del campo: memorizzato troncato"),
+              std::string::npos)
+        << passi.esito;
+    EXPECT_NE(passi.esito.find(dove + "dichiarazione n. 4 del file, letta prima in File: " + file.string() +
+                               " (dichiarazione n. 1 del file); Dichiarazione già letta in questa importazione: non è "
+                               "stata importata una seconda volta"),
+              std::string::npos)
+        << passi.esito;
+    EXPECT_NE(passi.esito.find("Dichiarazioni importate: 3 su 4"), std::string::npos) << passi.esito;
 }
 
 // After the import from the menu, ROSSI's quadri RP and RT open in the form window with the

@@ -4,6 +4,8 @@
 // a declarant whose quadri RN, LC and VE carry his advances, opened from the menu with its header
 // and the amounts it gathers.
 #include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -192,6 +194,63 @@ TEST_F(PercorsoRate, CCEAIDigitatiNelFormAprononoIlPianoCheSiCompilaESiSalva) {
     EXPECT_EQ(r->Field("QRTCODTABRAT").Intero(), 2);
     EXPECT_EQ(r->Field("QRTNRATEUNICO").Intero(), 3);
     EXPECT_EQ(r->Field("QRTDEB_02").Testo(), "1000.00");
+}
+
+// Verdi's plan from the menu: his second advances on the "Secondo Acconto" tab as his quadri give
+// them, the IRPEF one the same as the redetermination's; until a table is chosen the plan has no
+// due dates, and both the general tab and the instalments' tab say so.
+TEST_F(PercorsoRate, IlPianoDiVerdiMostraISecondiAccontiEChiedeLaTabella) {
+    ApriDichiarante("VERDI", kVerdi);
+    messaggi_->Pulisci();
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarazione"), QStringLiteral("Piano di rateizzazione")));
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+    auto* piano = Finestra<kelrd4rat02lib::FinestraRd4rat02>();
+    ASSERT_NE(piano, nullptr) << ::testing::PrintToString(dialoghi_);
+    for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
+        if (s->widget() == piano) s->showMaximized();
+    Attiva(*piano);
+    auto mostrato = [&](int i) { return piano->KelDisplay[static_cast<std::size_t>(i)]->Editor()->text().toStdString(); };
+
+    // "Secondo Acconto": IRPEF from quadro RN (2,345.00 of RN34 at 100%, less the first 938.00),
+    // the flat-rate tax from quadro LC.
+    piano->SSTab->setCurrentIndex(3);
+    Attendi();
+    EXPECT_EQ(mostrato(2), "1.407,00");   // QRTIIACCIRPEF
+    EXPECT_EQ(mostrato(17), "240,00");    // QRTIIACCCED
+    Fotografa(*f_, "percorso_rate_verdi_secondo_acconto.png");
+
+    // No table yet: the hint on the general tab and on the instalments' tab, an instalment without
+    // a due date or an amount.
+    piano->SSTab->setCurrentIndex(0);
+    Attendi();
+    ASSERT_TRUE(piano->lblSceltaTabella[0]->isVisible());
+    EXPECT_NE(piano->lblSceltaTabella[0]->text().indexOf(QStringLiteral("\"Tabella\"")), -1);
+    Fotografa(*f_, "percorso_rate_verdi_senza_tabella.png");
+    piano->SSTab->setCurrentIndex(2);
+    Attendi();
+    EXPECT_TRUE(piano->lblSceltaTabella[1]->isVisible());
+    EXPECT_EQ(piano->KelInput[4]->Editor()->text().trimmed().toStdString(), "");
+    EXPECT_EQ(mostrato(15), "");  // QRTIMPTOTGEN1
+    Fotografa(*f_, "percorso_rate_verdi_rate_senza_tabella.png");
+
+    // Table 1 (without VAT, from 30 June): the hint goes, the first instalment falls due on 30
+    // June with the whole of the debts: 2,345.00 + 300.00 + 938.00 + 160.00.
+    piano->SSTab->setCurrentIndex(0);
+    Attendi();
+    DigitaControllo(*piano->KelInput[0], QStringLiteral("1"));
+    EXPECT_FALSE(piano->lblSceltaTabella[0]->isVisible());
+    piano->SSTab->setCurrentIndex(2);
+    Attendi();
+    EXPECT_FALSE(piano->lblSceltaTabella[1]->isVisible());
+    EXPECT_EQ(piano->KelInput[4]->Editor()->text().toStdString(), "30/06/2023");
+    EXPECT_EQ(mostrato(15), "3.743,00");
+    Fotografa(*f_, "percorso_rate_verdi_rate.png");
+    // "Riepilogo imposte": his four debts, 3,743.00 in all.
+    piano->SSTab->setCurrentIndex(1);
+    Attendi();
+    EXPECT_EQ(mostrato(10), "3.743,00");  // QRTTOTALI
+    Fotografa(*f_, "percorso_rate_verdi_riepilogo.png");
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
 TEST_F(PercorsoRate, LaRideterminazioneMostraIlDichiaranteEGliImportiDeiSuoiQuadri) {

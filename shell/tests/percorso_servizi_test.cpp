@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "base/resolver.h"
+#include "import/tests/dichiarazioni_generate.h"
+#include "importazione_menu.h"
 #include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "outside/KelRd4ser02W32/kelrd4ser02w32.h"
@@ -245,6 +248,52 @@ TEST_F(PercorsoServizi, TheReportsOfTheChecksOpenInATextWindowOrAreSaidMissing) 
     EXPECT_NE(mostrato.find("Proroga secondi acconti a decorrere da gennaio 2024"), std::string::npos) << mostrato;
     EXPECT_NE(mostrato.find("0007   RSSMRA80A01H501U ROSSI MARIO"), std::string::npos) << mostrato;
     EXPECT_TRUE(messaggi_->Testi().empty());
+}
+
+// Declarations of declarants new to the office imported from the menu's telematic file: each is
+// found by its surname in the declarant selector and opens, under a code that is its number in the
+// shared register; the job's walk over their codes (the wizard's limits) takes every one of them.
+TEST_F(PercorsoServizi, NewDeclarantsImportedFromAFileAreFoundInTheSelectorAndWalkedByTheJobs) {
+    const auto generati = dichiarazioni_generate::Scrivi(*suite::RisolviPercorso("TELE") / "RPF23_NUOVI", 6);
+    prova_importazione::Passi passi;
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Telematico"), QStringLiteral("Importazione da file telematico"),
+                         prova_importazione::Importa("740", false, QStringLiteral("RPF23_NUOVI"), passi,
+                                                     "importazione_nuovi_dichiaranti")));
+    ASSERT_NE(passi.esito.find("Dichiarazioni importate: 6 su 6"), std::string::npos) << passi.esito;
+    messaggi_->Pulisci();
+    Pds registro;
+    ASSERT_TRUE(registro.Load("redunica"));
+    ASSERT_GE(registro.ApriArchivio(0), 0);
+    std::vector<std::string> attese;
+    long primo = 32767, ultimo = 0;
+    for (const auto& g : generati) {
+        SCOPED_TRACE(g.cognome);
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                             CercaDichiarante(QString::fromStdString(g.cognome))));
+        ASSERT_EQ(CodiceFiscaleAperto(), g.codiceFiscale) << ::testing::PrintToString(messaggi_->Testi());
+        const long codice = f_->m_ClMdi->DichiaranteCorrente().CodiceAzienda();
+        auto u = registro.Record(0);
+        u->Clear();
+        u->Field("AUTR").SetValue("A");
+        u->Field("AUCODFI").SetValue(g.codiceFiscale);
+        ASSERT_EQ(u->Reposition(false), 0);
+        EXPECT_EQ(u->Field("AUCODNO").Intero(), codice);
+        EXPECT_EQ(u->Field("AUCOGNO").Testo(), g.cognome);
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Chiudi dichiarante")));
+        attese.push_back(std::to_string(codice) + "|" + g.cognome + " " + g.nome + "|esaminato, nessun dato modificato");
+        primo = std::min(primo, codice);
+        ultimo = std::max(ultimo, codice);
+    }
+    ASSERT_TRUE(ClicMenu(kServizi, QStringLiteral("Quadri RH, RU e RS automatici"),
+                         Wizard(QString::number(primo), QString::number(ultimo))));
+    lavori::FinestraScelta* w = FinestraPercorso();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Conclusa());
+    const std::vector<std::string> righe = Righe(*w);
+    for (const auto& a : attese) EXPECT_NE(std::find(righe.begin(), righe.end(), a), righe.end()) << a << "\n"
+                                                                                                    << ::testing::PrintToString(righe);
+    Fotografa(*w, "percorso_servizi_nuovi_dichiaranti.png");
+    ChiudiPercorso(*w);
 }
 
 }  // namespace

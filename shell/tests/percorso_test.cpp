@@ -2,6 +2,8 @@
 // a declarant up in "Selezione Dichiarante", opens its return and launches a quadro; another
 // workstation on the same root cannot take that declarant until it is closed.
 #include <gtest/gtest.h>
+
+#include <QSysInfo>
 #include <stdlib.h>
 
 #include <chrono>
@@ -24,12 +26,14 @@ namespace {
 
 constexpr const char* kCfRossi = "RSSMRA80A01H501U";
 
-// The other workstation's report line: "<what> aperto=<0|1> semafori=<n> messaggi=<n> lock=<0|1>".
+// The other workstation's report line: "<what> aperto=<0|1> cf=<tax code> semafori=<n> messaggi=<n>",
+// then the first message shown, in brackets.
 void Riferisci(const std::string& cosa, frmMdiDravonWindows& f, suite::ServizioMessaggiCopione& m) {
     const bool aperto = !f.m_ClMdi->DichiaranteCorrente().CodiceFiscale().empty();
     std::string riga = cosa + " aperto=" + (aperto ? "1" : "0") + " cf=" + f.m_ClMdi->DichiaranteCorrente().CodiceFiscale() +
                        " semafori=" + std::to_string(suite::HoldsSemaforoProcesso()) +
-                       " messaggi=" + std::to_string(m.Mostrati().size()) + "\n";
+                       " messaggi=" + std::to_string(m.Mostrati().size()) +
+                       (m.Mostrati().empty() ? std::string() : " [" + m.Mostrati().front().testo + "]") + "\n";
     [[maybe_unused]] auto n = ::write(ProcessoFiglio::DescrittoreRapporto, riga.data(), riga.size());
 }
 
@@ -61,6 +65,7 @@ public:
         auto* f = Avvia();
         ScegliDichiarante("ROSSI");
         Riferisci("primo", *f, *messaggi_);
+        messaggi_->Pulisci();
         if (AttendiFile(prosegui, 60)) {
             ScegliDichiarante("ROSSI");
             Riferisci("secondo", *f, *messaggi_);
@@ -116,12 +121,14 @@ TEST_F(Percorso, DallAvvioAlQuadroApertoConIlDichiaranteBloccato) {
     ASSERT_TRUE(rn->ChiudiQuadro());
     Attendi();
 
-    // Another workstation choosing ROSSI is refused without a message and holds nothing.
+    // Another workstation choosing ROSSI is refused and told who holds him; it holds nothing.
     const fs::path prosegui = base_ / "prosegui";
     ProcessoFiglio altro("SessioneFiglio.Esegui",
                          {"SESSIONE_RADICE=" + radice_.string(), "SESSIONE_PROSEGUI=" + prosegui.string()});
     ASSERT_GT(altro.pid, 0);
-    EXPECT_EQ(altro.Riga(60), "primo aperto=0 cf= semafori=0 messaggi=0");
+    EXPECT_EQ(altro.Riga(60), "primo aperto=0 cf= semafori=0 messaggi=1 [Il dichiarante è in uso su un'altra postazione "
+                              "(postazione " + QSysInfo::machineHostName().toStdString() + ", utente " +
+                              suite::GestoreAccessi().NomeUtente(0) + ").]");
 
     // "ChiudiDichiarante" releases the lock and the hold; the other workstation takes ROSSI.
     Variante nessuno = Variante::Mancante();
@@ -134,6 +141,31 @@ TEST_F(Percorso, DallAvvioAlQuadroApertoConIlDichiaranteBloccato) {
     EXPECT_EQ(altro.Riga(60), "secondo aperto=1 cf=RSSMRA80A01H501U semafori=1 messaggi=0");
     altro.Attendi();
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+}
+
+// A declarant deleted by another workstation after the search listed it: OK says that its record
+// was not found, and nothing opens.
+TEST_F(Percorso, UnDichiaranteCancellatoDopoLaRicercaLoDice) {
+    Avvia();
+    RispostaModale risposta([](QDialog& d) {
+        auto* a = qobject_cast<frmAzienda*>(&d);
+        if (!a || !a->MioMReq1()) {
+            d.reject();
+            return;
+        }
+        a->MioMReq1()->Cerca(1, QStringLiteral("ROSSI"));
+        a->MioMReq1()->SelezionaRiga(0);
+        EliminaRecord("rd4anag4", {{"D4TR", "A"}, {"D4COFI", kCfRossi}});
+        a->cmdOK->click();
+    });
+    Variante nessuno = Variante::Mancante();
+    EXPECT_FALSE(f_->RunModule("REDD", "SceltaQuadri", 0, nessuno) && !CodiceFiscaleAperto().empty());
+    EXPECT_EQ(risposta.titoli, std::vector<std::string>{"Selezione Dichiarante"});
+    EXPECT_EQ(CodiceFiscaleAperto(), "");
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Il record anagrafico del dichiarante non è stato trovato: il "
+                                                           "dichiarante potrebbe essere stato cancellato da un'altra "
+                                                           "postazione."});
+    EXPECT_FALSE(f_->sq && f_->sq->Visibile());
 }
 
 // The user's ways to the chooser: the menu item "Dichiarante" > "Scelta Quadri", and the side

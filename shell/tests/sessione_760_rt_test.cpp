@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "outside/KelRd6Man02W32/kelrd6man02.h"
 #include "panels/company/rt/pannellirt.h"
 #include "records/records.h"
+#include "risposta_modale.h"
 #include "sessione_fixture.h"
 #include "suite/ui/tests/tastiera_prova.h"
 #include "ui/host.h"
@@ -148,6 +151,43 @@ TEST_F(SessioneRT, ElementoDellaSezioneIIIConIlProspettoRT64) {
     EXPECT_EQ(s->RecordElemento()->Field("QTRT14B").Numero(), 100.0);
     EXPECT_EQ(s->RecordElemento()->Field("QTRTUTI00").Numero(), 40.0);
     EXPECT_EQ(p->Record()->Field("QTMRTUTI01").Numero(), 5.0);
+    ASSERT_TRUE(HostAperto()->Chiudi());
+    Attendi();
+}
+
+// The prospect buttons of RT4 and RT5: clicked as a user does, the dialog closed, the focus
+// moves off the button to the next field, so that Enter goes on with the quadro instead of opening
+// the dialog again.
+TEST_F(SessioneRT, DopoIlProspettoIlFuocoLasciaIlPulsante) {
+    Avvia();
+    ScegliDichiarante("DELTA");
+    ASSERT_TRUE(f_->sq->LanciaQuadro("760_RT"));
+    auto* p = Pannello();
+    ASSERT_NE(p, nullptr);
+    auto* h = HostAperto();
+    QApplication::setActiveWindow(h->window());
+    for (QPushButton* b : {p->cmdProspetti(0), p->cmdProspettiInt(0)}) {
+        ASSERT_NE(b, nullptr);
+        SCOPED_TRACE(b->toolTip().toStdString());
+        // Its section shown.
+        for (int t = 0; t < h->SchedeMostrate().size() && !b->isVisible(); ++t) {
+            h->MostraScheda(t);
+            Attendi();
+        }
+        ASSERT_TRUE(b->isVisible());
+        RispostaModale chiudi;
+        QApplication::setActiveWindow(h->window());
+        b->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        Attendi();
+        EXPECT_EQ(chiudi.titoli.size(), 1u);
+        // The frame's own focus, where the focus comes back once the dialog has closed.
+        QWidget* f = h->window()->focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_NE(f, b);
+        EXPECT_FALSE(qobject_cast<QPushButton*>(f)) << f->metaObject()->className();
+    }
     ASSERT_TRUE(HostAperto()->Chiudi());
     Attendi();
 }

@@ -131,7 +131,7 @@ TEST_F(SessioneDichiarante, LaNavigazioneSegueIlCodiceESpostaIlBlocco) {
     EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
 }
 
-TEST_F(SessioneDichiarante, IlSuccessivoBloccatoAltroveLasciaApertoEBloccatoIlCorrente) {
+TEST_F(SessioneDichiarante, IlSuccessivoBloccatoAltroveLasciaApertoEBloccatoIlCorrenteELoDice) {
     Avvia();
     ASSERT_TRUE(ApriDirettamente(kVerdi));
     // ROSSI held through another handle: another workstation for the record layer.
@@ -145,8 +145,9 @@ TEST_F(SessioneDichiarante, IlSuccessivoBloccatoAltroveLasciaApertoEBloccatoIlCo
     r.setBuffer(chiave);
     ASSERT_EQ(r.Reposition(true), 0);
 
+    // The step is refused with the reason (no note names a holder: the lock was taken by hand).
     f_->sbEseguiComando("MoveNext");
-    EXPECT_TRUE(messaggi_->Mostrati().empty()) << messaggi_->Testi().front();
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{"Il dichiarante è in uso su un'altra postazione."});
     EXPECT_EQ(CodiceFiscaleAperto(), kVerdi);
     EXPECT_EQ(f_->m_ClMdi->CodiceAzienda(), 3);
     EXPECT_EQ(StatoBlocco(kVerdi), -2);

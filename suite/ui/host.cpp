@@ -193,6 +193,7 @@ bool HostQuadro::Avvia() {
         if (!ok) return false;
     }
     CostruisciSchede();
+    if (!opzioni_.sezione.empty()) MostraSezione(opzioni_.sezione);
     stato_ = opzioni_.noModifica ? 2 : 0;
     return true;
 }
@@ -227,6 +228,22 @@ void HostQuadro::MostraScheda(int tab) {
     }
     pannello_->MostraScheda(mostrate_[tab]);
     scroller_->setCurrentSection(schede_->tabData(tab).toString());
+}
+
+bool HostQuadro::MostraSezione(const std::string& chiaveSezione) {
+    if (!pannello_) return false;
+    const QString cercata = QString::fromStdString(chiaveSezione);
+    for (int t = 0; t < mostrate_.size(); ++t) {
+        if (!schede_->isTabVisible(t)) continue;
+        QWidget* f = pannello_->fratab(mostrate_[t]);
+        if (!f) continue;
+        for (ucRedQuadriMul* m : f->findChildren<ucRedQuadriMul*>())
+            if (QString::fromStdString(m->chiavequadro()).compare(cercata, Qt::CaseInsensitive) == 0) {
+                MostraScheda(t);
+                return true;
+            }
+    }
+    return false;
 }
 
 void HostQuadro::VisibilitaFrame(QWidget* frame, bool visibile) {

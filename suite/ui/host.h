@@ -28,7 +28,8 @@ class Record;
 // `InitUSC`. Afterwards the panel's entry checks run when it has them (`ControlliAggiuntivi`,
 // `FunzioniIngresso`, `EnterUSC`, by name): a False answer (the panel gave its own warning)
 // closes the quadro at once. The tabs are those tab frames whose Tag is "<short>|<desc>|MAN" or
-// "...|MUL"; "NOLOAD" and untagged frames are left out.
+// "...|MUL"; "NOLOAD" and untagged frames are left out. The window shows the tab of the section
+// the options name (OpzioniHost::sezione), else the first tab.
 //
 // Window: the panel's fixed bar (SetFixedPanel) on top, the section tabs, then the scroller with
 // the panel's body and the info panel with the message log. A fixed bar without controls of its
@@ -90,6 +91,9 @@ struct OpzioniHost {
     std::string progid;
     bool noModifica = false;
     std::int16_t numSezione = 0;
+    // A section of the quadro (the key of a child quadro whose multi-record control the panel
+    // hosts): the window opens on that section's tab; empty: on the first tab.
+    std::string sezione;
 };
 
 class HostQuadro : public QMdiSubWindow, public PadrePannello {
@@ -109,6 +113,9 @@ public:
     const QVector<int>& SchedeMostrate() const { return mostrate_; }
     // Shows tab `tab` (an index of the tab bar).
     void MostraScheda(int tab);
+    // Shows the tab of section `chiaveSezione` (the key of the multi-record control it holds,
+    // letter case aside). False, with the tab shown unchanged, when no tab shown now holds it.
+    bool MostraSezione(const std::string& chiaveSezione);
     // The multi-record control of the tab shown; nullptr on a "|MAN" tab.
     ucRedQuadriMul* MulCorrente() const;
     // Whether the tab of a frame is shown (false for a frame without tab or a hidden tab). The

@@ -13,7 +13,11 @@
 // (QuadroChiuso with the window's handle), so the chooser raises OnQuadroUnLoading.
 //
 // The class of a quadro is the ProgID registered for its key (RegistraPannelloQuadro); a quadro
-// without one cannot be opened (empty class). `Parametri` is not read; `Modo` is not read.
+// without one cannot be opened (empty class). A section (a child quadro whose registered class is
+// a sub-panel, which only its quadro's multi-record control drives) opens its quadro's window
+// (the nearest quadro above it with a main panel) on the section's tab; when the panel does not
+// show that section for the open return, the window opens on its first tab and says so.
+// `Parametri` is not read; `Modo` is not read.
 namespace suite::ui {
 
 class OspiteQuadriMdi : public IOspiteQuadri {
@@ -30,6 +34,10 @@ public:
     HostQuadro* Ultimo() const { return ultimo_; }
 
 private:
+    // The quadro whose main panel shows `quadro`: the quadro itself, the quadro a section belongs
+    // to, or nullptr when no panel shows it.
+    const DescrittoreQuadro* QuadroOspitante(const DescrittoreQuadro& quadro) const;
+
     QPointer<QMdiArea> area_;
     ::Dichiarazione* dichiarazione_;
     QPointer<SceltaQuadri> scelta_;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -88,16 +89,26 @@ private:
     std::vector<QPointer<QLabel>> righe_;
 };
 
-// The text-file viewer: the file's text (CP1252, as the libraries write it) in a read-only
-// window. The print mode shows it too: the user prints from the preview of the program.
+// A report's text, its line ends made "\n".
+QString TestoReport(const QByteArray& dati) {
+    QString t = TestoUtf8OCp1252(dati);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace('\r', '\n');
+    return t;
+}
+
+// The text-file viewer: the file's text in a read-only window, titled with the report's title
+// when its writer gives one, else with the file's path. The print mode shows it too: the user
+// prints from the preview of the program.
 class VisualizzatoreTestoQt : public VisualizzatoreTesto {
 public:
-    int Mostra(const std::string& percorso, int) override {
+    int Mostra(const std::string& percorso, int modo) override { return Mostra(percorso, modo, ""); }
+    int Mostra(const std::string& percorso, int, const std::string& titolo) override {
         QFile f(QString::fromStdString(percorso));
         if (!f.open(QIODevice::ReadOnly)) return -1;
         QByteArray dati = f.read(16 * 1024 * 1024);
         QDialog dlg(FinestraAttiva());
-        dlg.setWindowTitle(QString::fromStdString(percorso));
+        dlg.setWindowTitle(titolo.empty() ? QString::fromStdString(percorso) : DaUtf8(titolo));
         auto* lay = new QVBoxLayout(&dlg);
         auto* testo = new QPlainTextEdit(&dlg);
         testo->setReadOnly(true);
@@ -105,7 +116,7 @@ public:
         QFont mono(QStringLiteral("Monospace"));
         mono.setStyleHint(QFont::TypeWriter);
         testo->setFont(mono);
-        testo->setPlainText(DaUtf8(Cp1252ToUtf8(std::string_view(dati.constData(), static_cast<size_t>(dati.size())))));
+        testo->setPlainText(TestoReport(dati));
         lay->addWidget(testo);
         auto* pulsanti = new QDialogButtonBox(&dlg);
         pulsanti->addButton(QString::fromUtf8(CaptionOK), QDialogButtonBox::AcceptRole);
@@ -118,6 +129,13 @@ public:
 };
 
 }  // namespace
+
+QString TestoUtf8OCp1252(const QByteArray& dati) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString t = utf8(dati);
+    if (!utf8.hasError()) return t;
+    return QString::fromStdString(Cp1252ToUtf8(std::string_view(dati.constData(), static_cast<size_t>(dati.size()))));
+}
 
 QString CaptionRisposta(int risposta) {
     switch (risposta) {

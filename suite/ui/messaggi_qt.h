@@ -23,6 +23,10 @@ inline constexpr const char* CaptionIgnora = "Ignora";
 // The caption of the button that gives an answer code (vbOK ... vbNo).
 QString CaptionRisposta(int risposta);
 
+// A text written by the libraries: UTF-8 when its bytes are UTF-8 (the reports and messages of
+// this system), else CP1252 (the records' bytes, the suite's own files).
+QString TestoUtf8OCp1252(const QByteArray& dati);
+
 // Builds the box of a message: title (the application's display name when empty), plain text
 // (never read as markup), icon, buttons in the order of RisposteDi, default button, Escape bound
 // to "Annulla" when the set has it and to "OK" in an OK-only box. Each button carries its answer

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionToolButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -362,8 +365,14 @@ SceltaQuadri::SceltaQuadri(QWidget* parent) : QWidget(parent) {
     lista_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lista_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lista_->header()->setStretchLastSection(false);
+    // A double click opens the quadro; it does not also open or close the quadro's branch, which
+    // the user would find changed once the quadro is closed.
+    lista_->setExpandsOnDoubleClick(false);
     connect(lista_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* it, int) { LanciaDaLista(it); });
     v->addWidget(lista_, 1);
+    // The keys go to the list whenever the chooser gets the focus (its window activated, shown
+    // again, given the focus by the frame).
+    setFocusProxy(lista_);
 
     Opzioni(opzioni_);
     AggiornaPulsanti();
@@ -452,6 +461,18 @@ void SceltaQuadri::QuadroChiuso(std::int32_t hwnd) {
     // A follow-on quadro launched by the handler stays the active one.
     if (d && d->QuadroAttivo() == k && quadroAperto_.empty()) d->QuadroAttivo("");
     AggiornaStati();
+    // Back to the list once the quadro's window has gone (the area activates a window of its
+    // own choice meanwhile), unless a follow-on quadro opened.
+    QPointer<SceltaQuadri> io = this;
+    QTimer::singleShot(0, this, [io] {
+        if (io && io->quadroAperto_.empty() && io->isVisible()) io->PrendiFuoco();
+    });
+}
+
+void SceltaQuadri::PrendiFuoco() {
+    if (auto* finestra = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = finestra->mdiArea()) area->setActiveSubWindow(finestra);
+    lista_->setFocus(Qt::OtherFocusReason);
 }
 
 void SceltaQuadri::LanciaDaLista(QTreeWidgetItem* item) {
@@ -467,6 +488,7 @@ void SceltaQuadri::Nascondi() { hide(); }
 void SceltaQuadri::Mostra() {
     show();
     raise();
+    PrendiFuoco();
 }
 bool SceltaQuadri::Visibile() const { return isVisible(); }
 

@@ -41,7 +41,7 @@ class QFrame;
 //      True when the window opened. A window that did not open puts QuadroAttivo back.
 // When the host closes the quadro's window it calls QuadroChiuso(hwnd): OnQuadroUnLoading(hwnd)
 // runs with QuadroAttivo still the key, then QuadroAttivo is cleared (unless the handler launched
-// a follow-on quadro, which then stays the active one).
+// a follow-on quadro, which then stays the active one), and the list takes the keys again.
 //
 // What the chooser passes (its own choices): `classe` is the class the host names for the
 // quadro; `Modo` 0; `Parametri` the quadro's attribute text from the dictionary (so that a
@@ -266,7 +266,10 @@ public:
     void QuadroChiuso(std::int32_t hwnd);
 
     void Nascondi();
+    // Shows the chooser in front, its list taking the keys.
     void Mostra();
+    // Makes the chooser's window the active one and gives its list the focus.
+    void PrendiFuoco();
     bool Visibile() const;
     void RicaricaDichiarante();
     void Refresh();
@@ -320,6 +323,8 @@ public:
     std::vector<AzioneSimulazione> AzioniSimulazioneOfferte();
     void EseguiAzioneSimulazione(int tipo, int livello);
 
+    // The key of the quadro launched whose window is open now; "" when none is.
+    const std::string& QuadroAperto() const { return quadroAperto_; }
     // The keys of the quadri listed now, in list order (parents before their children).
     std::vector<std::string> QuadriElencati() const;
     QTreeWidget* Lista() const { return lista_; }

@@ -95,42 +95,25 @@ void SelettoreDichiarante::Conferma() {
     d.Tipo(1);
     nuovo_ = d;
     anagrafica_ = r;
-    annullato_ = false;
-    if (dialogo_) dialogo_->accept();
+    // A declarant that is not locked is not chosen, and the user is told why.
+    annullato_ = BloccaDichiarante(d) != 0;
+    if (dialogo_) {
+        if (annullato_) dialogo_->reject();
+        else dialogo_->accept();
+    }
+    if (annullato_) blocco_.MostraRifiuto();
 }
 
 int SelettoreDichiarante::BloccaDichiarante(const ::Dichiarante& d) {
     const std::string archivio = ArchivioAnagrafico(procedura_);
-    recBlocco_.reset();
-    blocco_.reset();
+    blocco_.Rilascia();
     if (archivio.empty()) return 0;
-    blocco_ = std::make_unique<FileIsam>();
-    if (!blocco_->Open(archivio, 1, 2)) {
-        blocco_.reset();
-        return -1;
-    }
-    std::string chiave(static_cast<size_t>(blocco_->LunghezzaRecord()), ' ');
-    chiave[0] = 'A';
-    const std::string cf = d.CodiceFiscale().substr(0, 16);
-    chiave.replace(1, cf.size(), cf);
-    recBlocco_ = std::make_shared<Record>();
-    recBlocco_->Attach(*blocco_);
-    recBlocco_->setBuffer(chiave);
-    const int stato = recBlocco_->Reposition(true);
-    if (stato != 0) {
-        // Not locked: nothing is kept open.
-        recBlocco_.reset();
-        blocco_.reset();
-    }
+    const int stato = blocco_.Blocca(archivio, "A" + d.CodiceFiscale().substr(0, 16));
+    // Not locked: nothing is kept open.
+    if (stato != 0) blocco_.Rilascia();
     return stato;
 }
 
-bool SelettoreDichiarante::SbloccaDichiarante() {
-    if (!blocco_) return false;
-    recBlocco_.reset();
-    blocco_->Close();
-    blocco_.reset();
-    return true;
-}
+bool SelettoreDichiarante::SbloccaDichiarante() { return blocco_.Rilascia(); }
 
 }  // namespace suite::ui

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "blocco_dichiarante.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 
@@ -17,9 +18,12 @@ class QPushButton;
 // Set up once (Titolo, Procedura, Dichiarazione, DichiaranteCorrente, Modo, then Inizializza);
 // then Mostra(Cancel) as often as needed: on OK the chosen declarant (NuovoDichiarante) and its
 // anagraphic record (Anagrafica) are ready and Cancel is False; Annulla, Esc or the close box
-// set Cancel. BloccaDichiarante takes the lock (0 = locked; any other value: not locked, the
-// record missing or held by another workstation); SbloccaDichiarante releases it. The lock lives
-// as long as the selector holds the archive open: a second lock drops the first.
+// set Cancel. OK takes the lock on the chosen declarant, as the shell's own declarant dialog does:
+// when it is refused the choice counts as cancelled and the user is told why (the declarant in
+// use on another workstation, or its record not found). BloccaDichiarante takes the lock (0 =
+// locked; any other value: not locked, the record missing or held by another workstation);
+// SbloccaDichiarante releases it. The lock lives as long as the selector holds the archive open:
+// a second lock drops the first.
 //
 // Procedures served: 4 and 8 (individual return, "/usr/diz4/anag4"). For the others the selector
 // shows "Procedura non gestita dal selettore." and counts as cancelled.
@@ -50,6 +54,8 @@ public:
 
     int BloccaDichiarante(const ::Dichiarante& d);
     bool SbloccaDichiarante();
+    // The lock of the chosen declarant, and why its last taking was refused.
+    const BloccoDichiarante& BloccoCorrente() const { return blocco_; }
 
     // While shown: the dialog and its search list (for the shell's keyboard and the tests).
     QDialog* Dialogo() const { return dialogo_.get(); }
@@ -72,8 +78,7 @@ private:
     std::unique_ptr<QDialog> dialogo_;
     MReq* ricerca_ = nullptr;
     QPushButton* ok_ = nullptr;
-    std::unique_ptr<FileIsam> blocco_;
-    std::shared_ptr<Record> recBlocco_;
+    BloccoDichiarante blocco_;
 };
 
 }  // namespace suite::ui

@@ -2,6 +2,8 @@
 // reports they write.
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "adeg_fixture.h"
 #include "base/tests/processo_figlio.h"
 #include "ret/contesto.h"
@@ -140,7 +142,31 @@ TEST_F(Patch, IlReportDellaProrogaElencaChiHaVROCCInDefinitivo) {
     EXPECT_EQ(righe[10], riga(7, kRossi, "ROSSI MARIO", 'X', ' '));
     ASSERT_EQ(visualizzatore_->visti.size(), 1u);
     EXPECT_EQ(visualizzatore_->visti[0].modo, 2064);
+    EXPECT_EQ(visualizzatore_->visti[0].titolo, "Proroga dei versamenti: quadri dei versamenti da riconfermare");
     EXPECT_EQ(suite::HoldsSemaforoProcesso(), 0);
+}
+
+// A report that lists nobody is not shown: its heading alone says nothing. Each patch's progress
+// window is closed again.
+TEST_F(Patch, UnReportCheNonElencaNessunoNonSiMostra) {
+    DaFare({"RD4RFG23", "RD4UCC23", "rd4uvr23"});
+    EXPECT_EQ(WfnPatchIngresso_740(), 0);
+    for (const char* m : {"RD4RFG23", "RD4UCC23", "rd4uvr23"}) EXPECT_TRUE(Esiste740(m)) << m;
+    EXPECT_TRUE(visualizzatore_->visti.empty());
+    EXPECT_EQ(avanzamento_->aperture, 3);
+    EXPECT_EQ(avanzamento_->chiusure, 3);
+    EXPECT_FALSE(avanzamento_->aperta);
+}
+
+// A failure of the return object while a patch walks the declarants (here: a handler of its
+// events) reaches the caller with the progress window closed, and the patch stays due.
+TEST_F(Patch, UnErroreDuranteIlGiroDeiDichiarantiChiudeLaFinestraDiAvanzamento) {
+    DaFare({"RD4UCC23"});
+    dich_->AggiornamentoFlagQuadroManuale.Collega([](std::string&, int&) { throw std::runtime_error("prova"); });
+    EXPECT_THROW(WfnPatchIngresso_740(), std::runtime_error);
+    EXPECT_EQ(avanzamento_->aperture, 1);
+    EXPECT_FALSE(avanzamento_->aperta);
+    EXPECT_FALSE(Esiste740("RD4UCC23"));
 }
 
 TEST_F(Patch, IlReportUCCDisattivaIQuadriEElencaIlDichiarante) {
@@ -207,6 +233,7 @@ TEST_F(Patch, IlReportDelleDeduzioniForfettarieElencaSoloChiHaUnImportoDiverso) 
     EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find(kRossi) != std::string::npos; }), 0);
     ASSERT_FALSE(visualizzatore_->visti.empty());
     EXPECT_EQ(visualizzatore_->visti[0].modo, 2068);
+    EXPECT_EQ(visualizzatore_->visti[0].titolo, "Deduzioni forfetarie degli autotrasportatori (RF55 e RG22)");
 }
 
 TEST_F(Patch, LaListaRUSenzaPercorsoScriveReportat) {
@@ -221,6 +248,7 @@ TEST_F(Patch, LaListaRUSenzaPercorsoScriveReportat) {
     EXPECT_EQ(righe.back(), atteso);
     ASSERT_EQ(visualizzatore_->visti.size(), 1u);
     EXPECT_EQ(visualizzatore_->visti[0].modo, 2068);
+    EXPECT_EQ(visualizzatore_->visti[0].titolo, "Quadro RU: dati da verificare");
 }
 
 }  // namespace

@@ -184,3 +184,28 @@ TEST_F(ArchivioRate, AFailedReadLeavesNoSlotOfThePreviousDeclarantsPlan) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prova;
+
+// The payment schedule belongs to the plan being initialised: Bianchi's new plan, with no table
+// chosen, gets no due dates from Rossi's table 1 loaded before it, so none of its instalments
+// carries an amount until a table is chosen.
+TEST_F(ArchivioRate, ANewPlanDoesNotInheritTheScheduleOfThePlanBeforeIt) {
+    MettiN(riep_, 0, "QRTCODTABRAT", 1);
+    Carica();
+    ASSERT_EQ(Data(Rata(1).data(), T("QRTDATASCAD")), "20230630");
+    ApriDichiarante(kBianchi);
+    ASSERT_EQ(Carica(), 1);
+    EXPECT_NE(Testo(riep_.data(), R("QRTTOTALI")), "0.00");
+    EXPECT_EQ(Data(riep_.data(), R("QRTDATASC1")), "");
+    const std::string prima = Rata(1);
+    EXPECT_EQ(Data(prima.data(), T("QRTDATASCAD")), "");
+    EXPECT_EQ(Testo(prima.data(), T("QRTIMPTOTGEN1")), "0.00");
+    // Table 1 chosen: the first instalment falls due on 30 June.
+    EXPECT_EQ(DigitaN("QRTCODTABRAT", 1, 110), 0);
+    EXPECT_EQ(Data(riep_.data(), R("QRTDATASC1")), "20230630");
+}
+
+}  // namespace

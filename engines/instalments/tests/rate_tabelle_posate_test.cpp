@@ -7,6 +7,7 @@
 #include "engines/instalments/rat02_interno.h"
 #include "engines/instalments/tests/radice_posata.h"
 #include "engines/instalments/tests/rate_fixture.h"
+#include "engines/totals/kelrd4qrn02.h"
 
 namespace {
 
@@ -155,8 +156,8 @@ TEST_F(RatePosate, AThousandInThreeFromThe31stOfJulyWithoutVat) {
 
 // The demo declarants with debts have quadri CC and AI, so their plans open; the others have
 // neither. Verdi's second advances come from his quadri: the flat-rate tax on rents from quadro
-// LC's own record (row 0) as its form writes it, 240.00; his IRPEF from RN's section "A", which
-// the demo does not lay.
+// LC's own record (row 0) as its form writes it, 240.00; his IRPEF from quadro RN, 1,407.00, the
+// figure the redetermination shows for his second instalment.
 TEST_F(RatePosate, TheDemoDeclarantsWithDebtsHaveQuadriCCAndAIAndTheirSecondAdvances) {
     Usa(true);
     struct Caso {
@@ -175,10 +176,63 @@ TEST_F(RatePosate, TheDemoDeclarantsWithDebtsHaveQuadriCCAndAIAndTheirSecondAdva
     ApriDichiarante("VRDGPP75M10L219I");
     ASSERT_EQ(Carica(), 1);
     EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCCED")), "240.00");
-    EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCIRPEF")), "0.00");
+    EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCIRPEF")), "1407.00");
     EXPECT_EQ(Testo(riep_.data(), R(Nn("QRTDEB", 2))), "2345.00");
     EXPECT_EQ(Testo(riep_.data(), R(Nn("QRTDEB", 63))), "160.00");
     EXPECT_EQ(Testo(riep_.data(), R("QRTTOTALI")), "3743.00");  // 2345 + 300 + 938 + 160
+}
+
+// The IRPEF second advance comes from quadro RN's second pair, whose first record the RN
+// computation writes with the advances; without it, from record "N", which holds their copy. The
+// amount at 1103 counts when above zero, else the one at 1407.
+TEST_F(RatePosate, TheIrpefSecondAdvanceComesFromTheSecondPairOfQuadroRN) {
+    struct Record {
+        char codice;
+        const char* a1103;
+        const char* a1407;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Record> record;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"second pair", {{'N', "", "500.00"}, {rn::CodiceSecondaCoppia, "", "700.00"}}, "700.00"},
+        {"record N alone", {{'N', "", "500.00"}}, "500.00"},
+        {"1103 above zero", {{rn::CodiceSecondaCoppia, "300.00", "700.00"}}, "300.00"},
+        {"1103 at zero", {{rn::CodiceSecondaCoppia, "0.00", "700.00"}}, "700.00"},
+        {"1103 below zero", {{rn::CodiceSecondaCoppia, "-10.00", "700.00"}}, "700.00"},
+        {"no RN", {}, "0.00"},
+        // an unknown record code is nobody's advance
+        {"another record", {{'A', "", "900.00"}}, "0.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (!radice_.empty()) TearDown();
+        SetUp();
+        Usa(true);
+        ApriDichiarante(kGalli);
+        std::string uno = ChiaveRate(kGalli, '1');
+        uno.resize(2048, ' ');
+        Scrivi("/usr/diz4/qrx", uno);
+        const int h = isamoo("/usr/diz4/qn", "u", "m");
+        ASSERT_GE(h, 1);
+        for (const auto& r : c.record) {
+            std::string k(static_cast<size_t>(isam::LunghezzaRecord(h)), ' ');
+            k[0] = 'A';
+            std::memcpy(k.data() + 1, kGalli, 16);
+            stint(0, k.data() + 17);
+            k[19] = r.codice;
+            cfinit(k.data(), 1103, 7, 5);
+            cfinit(k.data(), 1407, 7, 5);
+            if (*r.a1103) ASSERT_EQ(cfstore(r.a1103, k.data(), 1103, 7, 5, 13, 2), 0);
+            ASSERT_EQ(cfstore(r.a1407, k.data(), 1407, 7, 5, 13, 2), 0);
+            ASSERT_EQ(isamwa(h, k.data()), 0);
+        }
+        isamcl(h);
+        Carica();
+        EXPECT_EQ(Testo(riep_.data(), R("QRTIIACCIRPEF")), c.atteso);
+    }
 }
 
 // The collaborators that the plan adds up come from the prospect of quadro RR, an archive every

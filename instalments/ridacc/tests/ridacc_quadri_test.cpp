@@ -2,6 +2,7 @@
 // the source table, read back into the redetermination record.
 #include <cstring>
 
+#include "engines/totals/kelrd4qrn02.h"
 #include "kel32/kel32.h"
 #include "ridacc_fixture.h"
 
@@ -73,7 +74,7 @@ TEST_F(Quadri, TheSubjectCodeIsReadFromTheFrontispieceOfTheModel) {
     }
 }
 
-TEST_F(Quadri, IrpefTakesTheBaseOfSectionAAndTheSecondRecordsAmounts) {
+TEST_F(Quadri, IrpefTakesTheBaseOfTheSecondPairAndTheSecondRecordsAmounts) {
     ApriModello("740");
     Posa("/usr/diz4/qn", ChiaveRN(),
          Rec('N', 19, {{17, 0}}, {{1037, "1000"}, {1009, "400"}, {1243, "50"}, {1250, "100"}, {1208, "100"}, {1229, "10"}}));
@@ -89,7 +90,13 @@ TEST_F(Quadri, IrpefTakesTheBaseOfSectionAAndTheSecondRecordsAmounts) {
     EXPECT_DOUBLE_EQ(V("RIDPRESF241"), 20);
     EXPECT_DOUBLE_EQ(V("RID2RATAVE21"), 55);
 
-    Posa("/usr/diz4/qn", ChiaveRN(), Rec('A', 19, {{17, 0}}, {{1037, "1200"}}));
+    // The first record of RN's second pair, which the RN computation writes with the advances (the
+    // instalment plan reads its second advance there), gives the base; a record of another code
+    // is not RN's.
+    Posa("/usr/diz4/qn", ChiaveRN(), Rec('A', 19, {{17, 0}}, {{1037, "1300"}}));
+    sbCaricaImportiQuadri(1, *rec_, dich_.get());
+    EXPECT_DOUBLE_EQ(V("RIDIMPONIB1"), 1000);
+    Posa("/usr/diz4/qn", ChiaveRN(), Rec(rn::CodiceSecondaCoppia, 19, {{17, 0}}, {{1037, "1200"}}));
     sbCaricaImportiQuadri(1, *rec_, dich_.get());
     EXPECT_DOUBLE_EQ(V("RIDIMPONIB1"), 1200);
 }

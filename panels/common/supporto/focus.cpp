@@ -1,6 +1,7 @@
 #include "focus.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QToolTip>
 #include <QWidget>
 
@@ -118,6 +119,20 @@ void sbCorreggiTipoCampo(QWidget* oControllo) {
     if (in->KelTipo() == 7) {
         in->setKelTipo(5);
         in->setKelTroncMigliaia(false);
+    }
+}
+
+void sbLasciaPulsante(QWidget* oPannello) {
+    if (!oPannello) return;
+    QApplication::processEvents();
+    QWidget* pulsante = oPannello->window()->focusWidget();
+    if (!qobject_cast<QPushButton*>(pulsante)) return;
+    // The next widget that Tab stops at.
+    for (QWidget* w = pulsante->nextInFocusChain(); w && w != pulsante; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(w->window()) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

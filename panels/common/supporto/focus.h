@@ -41,6 +41,12 @@ void sbSalvaUltimoControllo(QWidget* oFinestra);
 // A KelInput or KelDisplay of KelTipo 7 becomes KelTipo 5 without thousands truncation.
 void sbCorreggiTipoCampo(QWidget* oControllo);
 
+// After a dialog opened by a command button of `oPannello`: lets the pending events run and, when
+// a command button still has the focus of the panel's window, moves it on as Tab does, so that
+// Enter goes on with the fields instead of pressing the button again. The window's own focus is
+// looked at, which is where the focus comes back when the dialog has closed.
+void sbLasciaPulsante(QWidget* oPannello);
+
 // Unhooks every KelLabel among the widgets under `oContenitore` from its control.
 void sbSganciaEtichette(QWidget* oContenitore);
 

@@ -125,10 +125,22 @@ int ucSezioneElemento::fnLeggiElementoSezione(const std::function<void()>& prepa
         preparaChiave();
     } else if (s == 1) {
         m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0) m_oRecord->Field("QUNUQUA").SetValue(prossimoModulo());
+        if (m_oRecord->Field("QUNUQUA").Intero() == 0) NumeraElementoNuovo(prossimoModulo);
         statoRecord_ = 0;
     }
     return s;
+}
+
+void ucSezioneElemento::NumeraElementoNuovo(const std::function<long long()>& prossimoModulo) {
+    try {
+        m_oRecord->Field("QUNUQUA").SetValue(prossimoModulo());
+    } catch (const Errore&) {
+        // No number for it (the section's last module is 32767): the element is not prepared and
+        // may not be saved under module 0; the error goes on to the window's boundary.
+        letturaFallita_ = true;
+        statoRecord_ = -1;
+        throw;
+    }
 }
 
 void ucSezioneElemento::sbNuovoElemento(const std::function<void()>& preparaChiave,
@@ -434,8 +446,7 @@ int ucSottoPannelloBase::fnLeggiElemento() {
     } else if (s == 1) {
         letturaFallita_ = false;
         m_oPds->Attiva();
-        if (m_oRecord->Field("QUNUQUA").Intero() == 0)
-            m_oRecord->Field("QUNUQUA").SetValue(fnProssimoNumeroModulo(*m_oRecord, *m_oPds));
+        if (m_oRecord->Field("QUNUQUA").Intero() == 0) NumeraElementoNuovo([this] { return fnProssimoNumeroModulo(*m_oRecord, *m_oPds); });
         statoRecord_ = 0;
     } else {
         letturaFallita_ = false;
@@ -506,6 +517,10 @@ bool ucSottoPannelloBase::fnNuovo() {
     try {
         sbNuovoElemento([this] { sbImpostaChiavi(false); }, [this] { fnLeggiElemento(); });
         return true;
+    } catch (const Errore& e) {
+        // The element that has no module number left is told at the window's boundary.
+        if (e.Numero() == ErroreOverflow) throw;
+        return false;
     } catch (...) {
         return false;
     }

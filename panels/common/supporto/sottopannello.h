@@ -157,6 +157,9 @@ protected:
     // refused on save, the key prepared again (`preparaChiave`). Answers the read's status.
     int fnLeggiElementoSezione(const std::function<void()>& preparaChiave,
                                const std::function<long long()>& prossimoModulo);
+    // A new element's QUNUQUA from `prossimoModulo`. When that fails with an Errore (no number
+    // after module 32767) the element is refused on save and the error goes on to the caller.
+    void NumeraElementoNuovo(const std::function<long long()>& prossimoModulo);
     // "NEW": the key prepared (`preparaChiave`) without a module number, unchanged, then the
     // keyed read (`leggi`) that numbers the new element.
     void sbNuovoElemento(const std::function<void()>& preparaChiave, const std::function<void()>& leggi);

@@ -118,6 +118,29 @@ TEST_F(Redditi, FineRecordEProssimoModulo) {
     r->Field("QUNUQUA").SetValue(2);
     ASSERT_EQ(r->Leggi(false), 0);
     EXPECT_EQ(fnFineRecord(*r), 0);
+
+    // Module 32767 has no next one: the overflow error reaches the caller, whose record stays as
+    // it was; the form that tells whether elements are left answers without throwing.
+    r->Clear();
+    r->Field("QQTR").SetValue("A");
+    r->Field("QQCOFI").SetValue(CodiceFiscale);
+    r->Field("QQTRSEZ").SetValue("1");
+    r->Field("QUNUQUA").SetValue(32767);
+    r->Field("DMCODICE").SetValue(32767);
+    ASSERT_EQ(r->Save(1), 0);
+    r->Field("QUNUQUA").SetValue(0);
+    const std::string prima = r->buffer();
+    try {
+        fnProssimoNumeroModulo(*r, p);
+        ADD_FAILURE() << "no error";
+    } catch (const Errore& e) {
+        EXPECT_EQ(e.Numero(), 6);
+        EXPECT_EQ(e.Descrizione(), "Overflow");
+    }
+    EXPECT_EQ(r->buffer(), prima);
+    bool fallita = true;
+    EXPECT_GT(fnProssimoNumeroModulo(*r, p, fallita), 1);
+    EXPECT_FALSE(fallita);
 }
 
 }  // namespace

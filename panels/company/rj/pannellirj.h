@@ -32,6 +32,10 @@ protected:
     std::vector<std::pair<suite::ui::ucRedQuadriMul*, int>> Multirecord() const override { return {{mul_, 0}}; }
 
 private:
+    // A ship row shown as the archive holds it (after a move): the totals follow it, and a record
+    // that then holds what its archive holds has nothing to save.
+    void DopoNaveMostrata();
+
     suite::ui::ucRedQuadriMul* mul_ = nullptr;
     std::map<int, suite::ui::KelInput*> input_;
     std::map<int, suite::ui::KelCheck*> check_;

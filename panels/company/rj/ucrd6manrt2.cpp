@@ -53,6 +53,7 @@ ucRd6ManRT2::ucRd6ManRT2() : ucPannello760(kLibreriaRJ) {
     mul_->chiavequadro("760_RJ1");
     mul_->dicfilename("760");
     l0->addWidget(mul_);
+    connect(mul_, &ucRedQuadriMul::ElementoMostrato, this, [this](int, int) { DopoNaveMostrata(); });
     ImpostaTag(f0, QString::fromUtf8("Sezione I - A@(RJ1 -RJ7)|Redditi forfet. determin. riferibili a ciascuna nave|MUL"));
 
     auto nuovoInput = [this](QWidget* padre, const Riga& r) {
@@ -168,6 +169,15 @@ void ucRd6ManRT2::Totali() {
     m_oRecord->setBuffer(b);
     m_oRecord->setChanged(cambiato);
     for (KelControlloBase* c : Controlli()) c->AggiornaDaRecord();
+}
+
+// A ship row's accepted change sets the record's flag with the totals it gives (AggiornaDati); when
+// the user then leaves that row without saving it, the row shown next is as its archive holds it
+// and so are the totals computed from it: the flag the dropped change left goes.
+void ucRd6ManRT2::DopoNaveMostrata() {
+    if (!m_oRecord || !m_oRecord->Changed()) return;
+    Totali();
+    if (m_oRecord->buffer() == BufferArchivio()) m_oRecord->setChanged(false);
 }
 
 void ucRd6ManRT2::ValoriNuovi(::Record& r) {

@@ -1030,6 +1030,7 @@ void ucRedqrt02::ApriProspetto(int i, bool intermediari) {
             m_oRecord->setChanged(cambiato);
         }
         Execute("CHECKFIELDS", false);
+        sbLasciaPulsante(this);
     });
 }
 

@@ -355,10 +355,7 @@ void ucRedqrt04::ApriProspetto() {
         // each follow-on step on its own: the controls are refreshed from the record below
     }
     for (auto* c : controlli_) c->AggiornaDaRecord();
-    if (qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        QApplication::processEvents();
-        Utilita::Istanza().SendKeys("{TAB}");
-    }
+    sbLasciaPulsante(this);
 }
 
 // F1 shows the help of the focused control; Ctrl+M the help manager's page of it.

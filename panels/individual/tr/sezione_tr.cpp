@@ -144,6 +144,10 @@ bool ucSezioneTR::fnNuovo() {
     try {
         sbNuovoElemento([this] { PreparaChiave(); }, [this] { LeggiElemento(); });
         return p_.nuovoSempreVero || (statoRecord_ == 0 && !letturaFallita_);
+    } catch (const Errore& e) {
+        // An element with no module number left is told at the window's boundary.
+        if (e.Numero() == ErroreOverflow) throw;
+        return p_.nuovoSempreVero;
     } catch (...) {
         return p_.nuovoSempreVero;
     }

@@ -25,7 +25,9 @@
 //             else L; a negative result is 0.
 //   save      the write; the changed flag is cleared only after it succeeded; a failure shows
 //             "SCRITTURA:" + code and answers False; then Disattiva(False), the quadro marked.
-//   checks    "CHECKFIELDS": TR1 col.2 above col.1 gives the level-1 message on QTRPLUSSOS1.
+//   checks    "CHECKFIELDS": TR1 col.2 above col.1 gives the level-1 message on QTRPLUSSOS1, in
+//             place of the section's messages of an earlier run (the other sections' stay); the
+//             same check after every change of the host's fields, the list brought forward.
 #include <array>
 #include <memory>
 #include <string>

@@ -14,6 +14,8 @@ const ParametriTR& Parametri750TR() {
         .sezioneElementiCollegati = "II - B",
         .vistaElementi = "RD5QTRV2",
         .campoAccordo = "QTRSTAORG",
+        // The sections' NEW answers True whatever preparing the element gave.
+        .nuovoSempreVero = true,
     };
     return p;
 }

@@ -109,20 +109,43 @@ void ucRd5qtr02::DopoLettura() {
 
 const char* ucRd5qtr02::FileAiutoHost() const { return Parametri750TR().fileAiutoHost; }
 
+// The check of TR1 follows every change too, so that a column 2 above column 1 is told when it is
+// typed, before it is saved (a save writes whatever the fields hold), and the section's mark
+// shows it.
 int ucRd5qtr02::DopoModificaHost() {
     sbCalcolaQuadro();
     sbAbilitaCampi();
+    if (Log* log = ucScroller() ? ucScroller()->Log() : nullptr; log && m_oRecord) {
+        const bool avanti = log->KelPadOutput();
+        log->setKelPadOutput(true);
+        Controlla();
+        log->setKelPadOutput(avanti);
+    }
     CheckFields();
     return 0;
 }
 
-// Only the first section's checks, under its title; the log is not cleared here.
+// Only the first section's checks, under its title. The log keeps the other sections' messages;
+// this section's of an earlier run make way for the new ones, so a check run after every change
+// and again from "CHECKFIELDS" lists each message once.
 bool ucRd5qtr02::Controlla() {
     Log* log = ucScroller() ? ucScroller()->Log() : nullptr;
     if (!log || !m_oRecord) return true;
-    log->setActiveSection(Tag(fratab(0)).section(QLatin1Char('|'), 0, 0));
+    const QString sezione = Tag(fratab(0)).section(QLatin1Char('|'), 0, 0);
+    const QVector<MessaggioLog> prima = log->Messaggi();
+    const int elemento = log->CurrentNumeroElemento();
+    log->ClearMessages();
+    for (const MessaggioLog& m : prima) {
+        if (m.sezione == sezione && m.elemento == 0) continue;
+        log->setActiveSection(m.sezione);
+        log->setCurrentNumeroElemento(m.elemento);
+        log->AddMessaggio(m.livello, m.testo, m.campo);
+    }
+    log->setCurrentNumeroElemento(0);
+    log->setActiveSection(sezione);
     sbControlliQuadro(*log);
     log->SynchMessages();
+    log->setCurrentNumeroElemento(elemento);
     return true;
 }
 

@@ -1075,6 +1075,16 @@ int Record::MoveNext() { return Muovi(1); }
 int Record::MovePrevious() { return Muovi(-1); }
 int Record::MoveLast() { return Muovi(-2); }
 
+namespace {
+thread_local long g_scrittureBloccate = 0;
+int Scrittura(int e) {
+    if (e == records::ErrBloccato) ++g_scrittureBloccate;
+    return e;
+}
+}  // namespace
+
+long records::ScrittureBloccate() { return g_scrittureBloccate; }
+
 int Record::Save(int mode) {
     int L = 0;
     if (!Pronto(L)) return stato_;
@@ -1092,9 +1102,9 @@ int Record::Save(int mode) {
         // duplicate then means a key taken on a unique secondary index.
         int r = isamrw(handle_, img);
         if (r != 0 && get_iserrno() == isam::RecordAssente) r = isamwa(handle_, img);
-        if (r != 0) return Esito(-1, get_iserrno());
+        if (r != 0) return Esito(-1, Scrittura(get_iserrno()));
     } else if (isamwa(handle_, img) != 0) {
-        return Esito(-1, get_iserrno());
+        return Esito(-1, Scrittura(get_iserrno()));
     }
     posto_ = Posto::Su;
     posImg_.assign(img, static_cast<size_t>(L));
@@ -1108,7 +1118,7 @@ int Record::Delete() {
     if (!Pronto(L)) return stato_;
     std::string img = Immagine(L);
     if (isamdr(handle_, img.data()) != 0) {
-        int e = get_iserrno();
+        int e = Scrittura(get_iserrno());
         return Esito(-1, e == isam::RecordAssente ? records::ErrNonTrovato : e);
     }
     // Next and previous go on from the deleted record's place.

@@ -456,4 +456,8 @@ private:
 namespace records {
 // The index last selected on a handle through FileIsam::SetKey (0 when none).
 int IndiceSelezionato(int handle);
+// How many Save and Delete calls of this thread were refused because another handle or process
+// held the record or the archive (ErrBloccato): a unit of work that compares it before and after
+// knows whether a write of its own was left out.
+long ScrittureBloccate();
 }  // namespace records

@@ -329,6 +329,10 @@ int WChiudiDichiarante() {
     Dichiarazione* d = Dichiarazione::Corrente();
     if (!d) return -1;
     d->Chiudi();
+    // Closed as the shell closes one: no declarant stays named on the return, so a library that
+    // walked declarants leaves the frame with none open rather than with the last one walked.
+    d->Dichiarante().CodiceFiscale("");
+    d->Dichiarante().CodiceAzienda(0);
     contesto::Aggiorna();
     return 0;
 }

@@ -190,6 +190,8 @@ int WAggiornaDichiarante();
 // Opens the declarant of the tax code (at most 16 characters, up to a NUL, trailing blanks
 // dropped) on the current return; non-zero when opened.
 int WApriDichiarante(const char* codiceFiscale, long codiceAzienda);
+// Closes the open declarant and clears the return's declarant (tax code and company code), as
+// the shell does after closing one. 0; -1 without a return.
 int WChiudiDichiarante();
 // Calls `callback` (enumeration record, dato) for every quadro of the procedure, in dictionary
 // order, with the record filled as WGetQuadro fills it; a non-zero answer stops the enumeration.

@@ -143,7 +143,11 @@ int WfnCloseWin() {
     return 0;
 }
 
-int WKelPrintTextFile(int modo, int, const char* percorso) {
+int WKelPrintTextFile(int modo, int valore, const char* percorso) {
+    return WKelPrintTextFile(modo, valore, percorso, nullptr);
+}
+
+int WKelPrintTextFile(int modo, int, const char* percorso, const char* titolo) {
     std::string p = Testo(percorso);
     fs::path pieno;
     std::error_code ec;
@@ -152,7 +156,7 @@ int WKelPrintTextFile(int modo, int, const char* percorso) {
                         Icona::Esclamazione, TitoloMessaggiMotori, 0);
         return -1;
     }
-    return VisualizzatoreTestoCorrente().Mostra(pieno.string(), modo);
+    return VisualizzatoreTestoCorrente().Mostra(pieno.string(), modo, Testo(titolo));
 }
 
 int WKelEform(int modulo, char* riga, std::FILE* file, int modo, int, int, void*, void*) {

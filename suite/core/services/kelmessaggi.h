@@ -85,6 +85,8 @@ int WfnCloseWin();
 // is not shown: the box "Impossibile visualizzare il file <path>." appears and the answer is -1.
 // Otherwise the viewer's answer (0).
 int WKelPrintTextFile(int modo, int valore, const char* percorso);
+// The same with the report's title (UTF-8), which the viewer's window shows in place of the path.
+int WKelPrintTextFile(int modo, int valore, const char* percorso, const char* titolo);
 
 // ---- report writer ---------------------------------------------------------------------------
 // WKelEform (form, line buffer, file, mode, x, section, lpPds, lpKelWinEnviroment). The suite's

@@ -48,9 +48,10 @@ std::string LeggiFile(const std::string& percorso, std::size_t massimo) {
 // Without a viewer of the UI, the file's text is shown in a message box.
 class VisualizzatoreInMessaggio : public VisualizzatoreTesto {
 public:
-    int Mostra(const std::string& percorso, int) override {
+    int Mostra(const std::string& percorso, int modo) override { return Mostra(percorso, modo, percorso); }
+    int Mostra(const std::string& percorso, int, const std::string& titolo) override {
         MostraMessaggio(LeggiFile(percorso, 64 * 1024), Pulsanti::OK, Icona::Informazione,
-                        percorso);
+                        titolo.empty() ? percorso : titolo);
         return 0;
     }
 };
@@ -179,8 +180,10 @@ VisualizzatoreTesto& VisualizzatoreTestoCorrente() {
     return Corrente<VisualizzatoreTesto, VisualizzatoreInMessaggio>(g_visualizzatore);
 }
 
-int VisualizzatoreTestoCopione::Mostra(const std::string& percorso, int modo) {
-    visti.push_back({percorso, modo, LeggiFile(percorso, 1024 * 1024)});
+int VisualizzatoreTestoCopione::Mostra(const std::string& percorso, int modo) { return Mostra(percorso, modo, ""); }
+
+int VisualizzatoreTestoCopione::Mostra(const std::string& percorso, int modo, const std::string& titolo) {
+    visti.push_back({percorso, modo, LeggiFile(percorso, 1024 * 1024), titolo});
     return 0;
 }
 

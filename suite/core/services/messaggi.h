@@ -120,6 +120,12 @@ public:
     // Shows (or, for the print modes, prints) the text file. The path exists and lies under the
     // data root. Returns 0 when done.
     virtual int Mostra(const std::string& percorso, int modo) = 0;
+    // The same under the report's title (UTF-8): the window shows it in place of the path. By
+    // default the title is passed over.
+    virtual int Mostra(const std::string& percorso, int modo, const std::string& titolo) {
+        (void)titolo;
+        return Mostra(percorso, modo);
+    }
 };
 // nullptr goes back to the built-in viewer, which shows the file's text in a message box.
 void InstallaVisualizzatoreTesto(std::shared_ptr<VisualizzatoreTesto> v);
@@ -131,8 +137,10 @@ public:
         std::string percorso;
         int modo;
         std::string contenuto;  // the file's text when it was shown
+        std::string titolo;     // the title it was shown under ("" for none)
     };
     int Mostra(const std::string& percorso, int modo) override;
+    int Mostra(const std::string& percorso, int modo, const std::string& titolo) override;
     std::vector<Visto> visti;
 };
 std::shared_ptr<VisualizzatoreTestoCopione> InstallaCopioneVisualizzatore();

@@ -289,7 +289,30 @@ long WFnIsSoggettoOperativo_USC(const char* buffer, int flag) {
     return g_stato.soggettoOperativo;
 }
 int ControllaAdeguamentoU740() { return g_stato.adeguamentoU740; }
-int WfnControllaAdeguamento_SQ_740() { return g_stato.adeguamentoSQ740; }
+namespace {
+
+// Last year's 740 anagraphic archive holds at least one declarant (a record of kind "A").
+bool DichiarantiAnnoPrecedente() {
+    const std::string nome = std::string(rilascio::CartellaPrecedente740) + "/anag4";
+    const int h = RED_isamoo(nome.c_str(), "r", "m");
+    if (h < 0) return false;
+    std::string r(static_cast<size_t>(std::max(1, isam::LunghezzaRecord(h))), ' ');
+    r[0] = 'A';
+    const bool trovato = isamrg(h, r.data(), 0) == 0 && r[0] == 'A';
+    isamcl(h);
+    return trovato;
+}
+
+}  // namespace
+
+int WfnControllaAdeguamento_SQ_740() {
+    if (g_stato.adeguamentoSQ740) return *g_stato.adeguamentoSQ740;
+    const std::string marcatore = std::string("diz4/rd4ok") + rilascio::SiglaAnnoDich;
+    auto p = suite::RisolviPercorso(marcatore);
+    std::error_code ec;
+    if (!p || fs::exists(*p, ec)) return 0;
+    return DichiarantiAnnoPrecedente() ? 1 : 0;
+}
 int WfnControllaAdeguamento_SQ_740_STUDI() { return g_stato.adeguamentoSQ740Studi; }
 int ControllaAdeguamentoW32() { return g_stato.adeguamentoW32; }
 

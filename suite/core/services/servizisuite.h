@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -45,7 +46,10 @@ struct StatoServiziSuite {
     // Adaptation checks: 0 = adapted.
     int adeguamentoBase = 0;             // ControllaAdeguamentoBaseW32: 1 = not adapted
     int adeguamentoU740 = 0;             // ControllaAdeguamentoU740
-    int adeguamentoSQ740 = 0;            // WfnControllaAdeguamento_SQ_740
+    // WfnControllaAdeguamento_SQ_740: unset, the archives of the data root answer (1 when the
+    // 740 folder has no "rd4ok23" while last year's "/usr/red422/anag4" holds a declarant, that is
+    // when the year adaptation has something to carry and has not run; else 0).
+    std::optional<int> adeguamentoSQ740;
     int adeguamentoSQ740Studi = 0;       // WfnControllaAdeguamento_SQ_740_STUDI
     int adeguamentoW32 = 0;              // ControllaAdeguamentoW32: 99 = not adapted
     int adeguamentoIVAdaContab = 0;      // WfnControllaAdeguamentoIVAdaContab

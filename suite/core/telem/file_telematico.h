@@ -81,6 +81,11 @@ public:
     virtual DichiarazioneTelematica& AggiungiDichiarazione(std::string_view codiceFiscale) = 0;
     // Makes declaration n (from 1) current; a number outside the list leaves none current.
     virtual void SelezionaDichiarazione(long n) = 0;
+    // Drops every declaration held and leaves none current, keeping what the files gave (model,
+    // year, maps): for a run that is done with each declaration before it meets the next (the XML
+    // import), so that it holds one declaration whatever the files hold. An object that keeps its
+    // declarations does nothing.
+    virtual void DimenticaDichiarazioni() {}
     // Opens and checks a chosen file; False for a file that cannot be read or is malformed (the
     // object says why to the user). The first file of a run gives the model and the year.
     virtual bool ApriFile(const std::string& percorso, bool primoFile) = 0;

@@ -389,6 +389,12 @@ std::shared_ptr<const std::string> FileTelematicoSuite::PrendiContenuto(const st
     return c;
 }
 
+void FileTelematicoSuite::DimenticaDichiarazioni() {
+    dichiarazioni_.clear();
+    perCodice_.clear();
+    corrente_ = 0;
+}
+
 DichiarazioneTelematica& FileTelematicoSuite::AggiungiDichiarazione(std::string_view codiceFiscale) {
     dichiarazioni_.push_back(std::make_unique<DichiarazioneSuite>(std::string(codiceFiscale)));
     perCodice_.emplace(Trim(dichiarazioni_.back()->CodiceFiscale()), dichiarazioni_.size() - 1);

@@ -141,6 +141,7 @@ public:
     long NumeroDichiarazioni() const override { return static_cast<long>(dichiarazioni_.size()); }
     DichiarazioneTelematica& AggiungiDichiarazione(std::string_view codiceFiscale) override;
     void SelezionaDichiarazione(long n) override { corrente_ = n; }
+    void DimenticaDichiarazioni() override;
     using FileTelematico::ApriFile;
     bool ApriFile(const std::string& percorso, bool primoFile) override;
     void ImpostaRegime(std::string_view regime) override;

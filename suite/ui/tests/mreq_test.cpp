@@ -91,27 +91,51 @@ TEST_F(Anagrafe, UnArchivioCheNonSiApreLoDice) {
     EXPECT_EQ(messaggi_->Testi()[0], "Impossibile aprire l'archivio /usr/diz4/mancante.");
 }
 
-TEST_F(Anagrafe, IlSelettoreRestituisceIlDichiaranteScelto) {
-    suite::ui::SelettoreDichiarante s;
+// The selector shown, its fourth row (ROSSI: the rows are listed at once by tax code) chosen with
+// OK; the cancel flag it gives back.
+bool ScegliRossi(suite::ui::SelettoreDichiarante& s) {
     s.Procedura(4);
     s.Inizializza();
     QTimer::singleShot(0, [&] {
         ASSERT_NE(s.Ricerca(), nullptr);
-        EXPECT_EQ(s.Ricerca()->Righe(), 5);  // listed at once by tax code
+        EXPECT_EQ(s.Ricerca()->Righe(), 5);
         s.Ricerca()->SelezionaRiga(3);
         s.Conferma();
     });
-    bool Cancel = true;
+    bool Cancel = false;
     s.Mostra(Cancel);
-    EXPECT_FALSE(Cancel);
+    return Cancel;
+}
+
+TEST_F(Anagrafe, IlSelettoreRestituisceIlDichiaranteScelto) {
+    suite::ui::SelettoreDichiarante s;
+    EXPECT_FALSE(ScegliRossi(s));
+    bool Cancel = false;
     EXPECT_EQ(s.NuovoDichiarante().CodiceFiscale(), "RSSMRA80A01H501U");
     EXPECT_EQ(s.NuovoDichiarante().CodiceAzienda(), 7);
     EXPECT_EQ(s.NuovoDichiarante().Anno(), 2022);
     EXPECT_EQ(s.Anagrafica().size(), 2048u);
+    // OK took the lock on the chosen declarant, as the shell's own dialog does.
+    suite::ui::SelettoreDichiarante altro;
+    EXPECT_NE(altro.BloccaDichiarante(s.NuovoDichiarante()), 0);
 
     QTimer::singleShot(0, [&] { s.Dialogo()->reject(); });
     s.Mostra(Cancel);
     EXPECT_TRUE(Cancel);
+    EXPECT_TRUE(messaggi_->Testi().empty());
+}
+
+// OK on a declarant that another workstation holds: the choice counts as cancelled and the user is
+// told why.
+TEST_F(Anagrafe, IlSelettoreDiceCheIlDichiaranteEInUsoAltrove) {
+    suite::ui::SelettoreDichiarante altrove;
+    Dichiarante d;
+    d.CodiceFiscale("RSSMRA80A01H501U");
+    ASSERT_EQ(altrove.BloccaDichiarante(d), 0);
+    suite::ui::SelettoreDichiarante s;
+    EXPECT_TRUE(ScegliRossi(s));
+    ASSERT_EQ(messaggi_->Testi().size(), 1u);
+    EXPECT_EQ(messaggi_->Testi()[0].rfind("Il dichiarante è in uso su un'altra postazione (postazione ", 0), 0u);
 }
 
 TEST_F(Anagrafe, IlBloccoDelSelettoreNonPassaSuUnRecordGiaBloccato) {

@@ -81,6 +81,20 @@ Indice = UIPRQV0
 Filtro = 17:1
 Multiplo = S
 MacroNumElementi = QUNUQUA
+
+[QUADRO PRV_OS2]
+Procedura = PRVQ
+Padre = PRV_OS
+DescrizioneBreve = Sezione II
+Descrizione = Elementi della sezione II
+TitoloSezione = Sezione II@(PRV2)
+Descrittore = uiprq
+Archivio = 0
+Layout = 0
+Indice = UIPRQV0
+Filtro = 17:2
+Multiplo = S
+MacroNumElementi = QUNUQUA
 )";
 
 std::string Maiuscolo(std::string s) {
@@ -517,6 +531,7 @@ void RegistraPannelliProva() {
     RegistraPannelloQuadro("PRV_MA", "KelProvaCtl.ucProvaMan");
     RegistraPannelloQuadro("PRV_OS", "KelProvaCtl.ucProvaOsp");
     RegistraPannelloQuadro("prv_os1", "KelProvaCtl.ucProvaSez");
+    RegistraPannelloQuadro("PRV_OS2", "KelProvaCtl.ucProvaSez");
 }
 
 void AmbienteQuadro::SetUp() {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -128,6 +129,43 @@ TEST(MessaggiQt, ProgressWindowShowsItsRows) {
     EXPECT_EQ(righe[2]->text(), QStringLiteral("ultima"));
     f.Chiudi();
     QApplication::processEvents();
+    suite::InstallaServizioMessaggi(nullptr);
+    suite::InstallaFinestraAvanzamento(nullptr);
+    suite::InstallaVisualizzatoreTesto(nullptr);
+}
+
+// The text viewer: a report under its writer's title (the path when it gives none), read as UTF-8
+// when its bytes are UTF-8 (this system's reports) and as CP1252 otherwise (the suite's files).
+TEST(MessaggiQt, TextViewerTitleAndEncoding) {
+    InstallaServiziQt();
+    char cartella[] = "/tmp/visualizzatore_XXXXXX";
+    ASSERT_NE(mkdtemp(cartella), nullptr);
+    const std::string utf8 = std::string(cartella) + "/utf8.txt", cp1252 = std::string(cartella) + "/cp1252.txt";
+    std::ofstream(utf8) << "Di seguito la lista per cui \xC3\xA8 necessario riconfermare\n";
+    std::ofstream(cp1252) << "Societ\xE0 agricola\n";
+    struct Caso {
+        std::string percorso, titolo, titoloAtteso, testoAtteso;
+    };
+    const Caso casi[] = {
+        {utf8, "Quadro RU da riconfermare", "Quadro RU da riconfermare", "Di seguito la lista per cui è necessario riconfermare"},
+        {cp1252, "", cp1252, "Società agricola"},
+    };
+    for (const auto& c : casi) {
+        QString titolo, testo;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            titolo = d->windowTitle();
+            if (auto* e = d->findChild<QPlainTextEdit*>()) testo = e->toPlainText();
+            d->accept();
+        });
+        t.start(5);
+        EXPECT_EQ(suite::VisualizzatoreTestoCorrente().Mostra(c.percorso, 2064, c.titolo), 0);
+        EXPECT_EQ(titolo.toStdString(), c.titoloAtteso);
+        EXPECT_EQ(testo.trimmed().toStdString(), c.testoAtteso);
+    }
+    std::filesystem::remove_all(cartella);
     suite::InstallaServizioMessaggi(nullptr);
     suite::InstallaFinestraAvanzamento(nullptr);
     suite::InstallaVisualizzatoreTesto(nullptr);

@@ -116,7 +116,9 @@ TEST_F(PannelloOP, TheChoosersHostOpensQuadroOPByItsRegisteredPanel) {
     Apri(prova760::CfSocieta);
     OspiteQuadriMdi ospite(area_, dich_.get());
     EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("760_OP")), ProgIdOP);
-    EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("760_OP2")), ProgIdOP2);
+    // A section's row opens its quadro's panel; its own sub-panel is its multi-record control's.
+    EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("760_OP2")), ProgIdOP);
+    EXPECT_EQ(PannelloDelQuadro("760_OP2"), ProgIdOP2);
     EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("760B_OP")), ProgIdOP);
     Variante par;
     const std::int32_t hwnd = ospite.ApriQuadro("760_OP", ProgIdOP, 0, par);

@@ -195,6 +195,7 @@ void ucPannello760::sbDopoLettura() {
     sbAbilitaCampi();
     m_oRecord->setChanged(false);
     m_sBufferLetto = m_oRecord->buffer();
+    bufferArchivio_ = m_sBufferLetto;
     if (m_oDisattivazione) m_oDisattivazione->SetVario();
 }
 
@@ -288,6 +289,7 @@ bool ucPannello760::Salva(bool chiudi) {
             return false;
         }
         m_oRecord->setChanged(false);
+        bufferArchivio_ = m_oRecord->buffer();
         if (MarcaQuadroSalvato()) Dichiarazione()->AggiornaStatoQuadro(m_oQuadro->Chiave(), true, false);
         LibAggiornaFlag(m_oRecord->buffer(), m_sBufferLetto, Dichiarazione()->QuadroAttivo());
         if (m_oDisattivazione) m_oDisattivazione->Disattiva(false);

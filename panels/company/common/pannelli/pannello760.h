@@ -75,6 +75,8 @@ public:
 
     std::shared_ptr<::Record> RecordPannello() const { return m_oRecord; }
     const std::string& BufferLetto() const { return m_sBufferLetto; }
+    // The record as its archive holds it: as read, then as last written.
+    const std::string& BufferArchivio() const { return bufferArchivio_; }
     // The panel's input, check and combo controls (their field names set), outside the
     // multi-record controls.
     std::vector<suite::ui::KelControlloBase*> Controlli() const;
@@ -146,6 +148,7 @@ protected:
 private:
     void ScollegaRecord();
     const Libreria760 libreria_;
+    std::string bufferArchivio_;
     std::vector<suite::ui::KelControlloBase*> collegati_;
     EventiRecordPannello760 eventi_;
     bool inLettura_ = false;

@@ -55,8 +55,11 @@ TEST_F(QuadroOP750, TheHostWiresBothSectionsAndTheChoosersHostFindsIt) {
     Apri();
     OspiteQuadriMdi ospite(area_, dich_.get());
     EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("750_OP")), ProgIdOP750);
-    EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("750_OP1")), ProgIdOP1_750);
-    EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("750_OP2")), ProgIdOP2_750);
+    // A section's row opens its quadro's panel; its own sub-panel is its multi-record control's.
+    EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("750_OP1")), ProgIdOP750);
+    EXPECT_EQ(ospite.ClasseQuadro(*dich_->Quadro("750_OP2")), ProgIdOP750);
+    EXPECT_EQ(PannelloDelQuadro("750_OP1"), ProgIdOP1_750);
+    EXPECT_EQ(PannelloDelQuadro("750_OP2"), ProgIdOP2_750);
     host_ = ApriQuadro("750_OP");
     ASSERT_NE(host_, nullptr) << ::testing::PrintToString(messaggi_->Testi());
     auto* p = dynamic_cast<ucRd5op*>(host_->Pannello());

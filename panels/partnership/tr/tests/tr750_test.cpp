@@ -229,6 +229,27 @@ TEST_F(QuadroTR750, TR2WithAnAmountAndNoTaxCode) {
     EXPECT_EQ(p->RecordPannello()->Field("QTRPLUSUNI2").Numero(), 10000);  // 12300 capped at 10000
 }
 
+// NEW answers True in each section, also when the element could not be read.
+TEST_F(QuadroTR750, NewAnswersTrueAlsoAfterAFailedRead) {
+    ucRd5qtr02* p = ApriTR();
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        MostraFrame(i == 0 ? 1 : i + 2);
+        auto* s = Sezione<ucSezioneTR>(p, i);
+        ASSERT_NE(s, nullptr);
+        s->buffer(s->BufferCorrente());
+        EXPECT_TRUE(s->Execute("NEW", 0));
+        // An archive that cannot be read: the element is not prepared, and cannot be saved.
+        s->RecordElemento()->fdArchivio(9999);
+        messaggi_->Pulisci();
+        EXPECT_TRUE(s->Execute("NEW", 0));
+        ASSERT_EQ(messaggi_->Testi().size(), 1u);
+        EXPECT_EQ(messaggi_->Testi()[0].rfind("LETTURA NEWREC:", 0), 0u) << messaggi_->Testi()[0];
+        EXPECT_FALSE(s->Execute("SAVECONTINUE", 2));
+    }
+}
+
 TEST_F(QuadroTR750, TR11ElementsAndTheTR12RowsThatReferToThem) {
     for (int n : {1, 3, 4})
         Elemento('C', n, [n](Record& r) {

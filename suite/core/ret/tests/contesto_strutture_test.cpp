@@ -105,6 +105,9 @@ TEST_F(ContestoDichiarazione, IlPuntatoreRestaValidoEMostraLUltimoDichiarante) {
     EXPECT_EQ(Campo(p, 312, 16), "VRDGPP75M10L219I");
     EXPECT_EQ(WChiudiDichiarante(), 0);
     EXPECT_FALSE(dich_->DichiaranteAperto());
+    // No declarant stays named: the frame that reads it sees none open.
+    EXPECT_EQ(dich_->Dichiarante().CodiceFiscale(), "");
+    EXPECT_EQ(dich_->Dichiarante().CodiceAzienda(), 0);
     EXPECT_EQ(Campo(p, 312, 16), std::string(16, ' '));
     EXPECT_EQ(WApriDichiarante("", 0), 0);
     EXPECT_EQ(WApriDichiarante(nullptr, 0), 0);
