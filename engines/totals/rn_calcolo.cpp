@@ -119,7 +119,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     if (giorni > 0 && quota > 0) {
         calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini), false);
     } else {
-        int h = ArchivioForm(9);  // the tenth archive of the environment: the rows of quadro RP
+        int h = ArchivioForm(ArchivioRN::QuadroRP);
         if (h >= 0) {
             Rec area;  // all blanks, as the 8 KB area always was
             char* r = area.p();

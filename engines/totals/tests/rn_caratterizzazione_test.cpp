@@ -248,7 +248,9 @@ protected:
                             g, s.campiDa);
             r.replace(0, s.chiave.size(), s.chiave);
             Codici(g, s, r, cf);
-            if (isamwa(h, r.data()) != 0) ASSERT_EQ(isamrw(h, r.data()), 0) << s.archivio;
+            if (isamwa(h, r.data()) != 0) {
+                ASSERT_EQ(isamrw(h, r.data()), 0) << s.archivio;
+            }
             isamcl(h);
         }
         ASSERT_EQ(isam::ConfermaLottoComune(), 0);
@@ -279,7 +281,9 @@ protected:
             if (inizio == 0) r[rn::campo::FlagCalcolo] = g.Su(1, 3) ? 'S' : 'N';
             std::string stored = r.substr(static_cast<size_t>(inizio), rn::LunghezzaRecord);
             stored.replace(0, k.size(), k);
-            if (isamwa(h, stored.data()) != 0) ASSERT_EQ(isamrw(h, stored.data()), 0);
+            if (isamwa(h, stored.data()) != 0) {
+                ASSERT_EQ(isamrw(h, stored.data()), 0);
+            }
             record.push_back({"/usr/diz4/qn", k, 20});
         }
         isamcl(h);
