@@ -273,7 +273,6 @@ void RedditoDopoPerditeEAgevolazione(CalcoloRN& k) {
     char* rn = k.rn;
     char* aq = k.aq;
     const char* rp = k.rp;
-    const bool z = k.bRideterminazione;
     Metti(rn, DeduzioniRedditiSpecifici,
           Min(I(rp, oneri::RPIMP2257), I(rn, RNIMP0274)) +
               Min(I(rp, oneri::RPIMP2264), I(rn, RNIMP0281)) +
@@ -285,12 +284,13 @@ void RedditoDopoPerditeEAgevolazione(CalcoloRN& k) {
               Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) + I(rp, oneri::RPIMP2313) +
               I(rp, oneri::RPIMP2341));
     Metti(rn, RedditoDopoPerdite,
-          I(rn, SommaRedditi) - I(rn, SommaPerdite) - I(rn, DeduzioniRedditiSpecifici) - (z ? k.esente : Imp()));
+          I(rn, SommaRedditi) - I(rn, SommaPerdite) - I(rn, DeduzioniRedditiSpecifici) -
+              (k.bRideterminazione ? k.esente : Imp()));
     if (I(aq, AQIMP0448).Negativo()) Azzera(aq, AQIMP0448);
     if (I(aq, AQIMP0812).Negativo()) Azzera(aq, AQIMP0812);
     Metti(rn, QuotaRegimeSeparato,
           Min(I(aq, AQIMP0343), I(aq, AQIMP0448)) + Min(I(aq, AQIMP0350), I(aq, AQIMP0812)) + I(aq, AQIMP0357));
-    if (z) {
+    if (k.bRideterminazione) {
         Imp s = Somme(aq, {AQIMP0651, AQIMP0658, AQIMP0679, AQIMP0665, AQIMP0686});
         if (s > I(rn, QuotaRegimeSeparato)) Metti(rn, QuotaRegimeSeparato, s);
     }
@@ -379,16 +379,16 @@ void ImponibileRN4EImpostaLordaRN5(CalcoloRN& k) {
     const char* aq = k.aq;
     const char* rp = k.rp;
     const char* ro = k.ro;
-    const bool z = k.bRideterminazione;
-    if (z)
+    if (k.bRideterminazione)
         Metti(rn, OneriDeducibili,
               Min(I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili),
                   (I(rn, RedditoComplessivo) - I(aq, AQIMP0637)).NonNegativo()));
     if (rn[ManualeRedditoImponibile] == NonBarrato) {
-        Imp v = z ? I(rn, RedditoComplessivo) + I(ro, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
-                        I(ro, PerditeAssorbite)
-                  : I(rn, RedditoComplessivo) + I(rn, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
-                        I(rn, DeduzioneImponibile) - I(rn, PerditeAssorbite);
+        Imp v = k.bRideterminazione
+                    ? I(rn, RedditoComplessivo) + I(ro, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
+                          I(ro, PerditeAssorbite)
+                    : I(rn, RedditoComplessivo) + I(rn, RedditoAssorbePerdite) - I(rn, OneriDeducibili) -
+                          I(rn, DeduzioneImponibile) - I(rn, PerditeAssorbite);
         if (v.Negativo()) {
             rn[RedditoImponibileNegativo] = Barrato;
             v = Imp();
@@ -397,7 +397,7 @@ void ImponibileRN4EImpostaLordaRN5(CalcoloRN& k) {
     }
     // The income taxed at the bottom of the brackets.
     Imp b;
-    if (!z)
+    if (!k.bRideterminazione)
         b = I(rn, AgevolazioneTotale);
     else if (!Nullo(aq, AQIMP0420) || !Nullo(aq, AQIMP0434) || !Nullo(rn, AgevolazioneData))
         b = Min(Min((I(aq, AQIMP0434) - I(aq, AQIMP0637)).NonNegativo() + I(rn, AgevolazioneData),
@@ -416,7 +416,7 @@ void ImponibileRN4EImpostaLordaRN5(CalcoloRN& k) {
             Azzera(rn, ImpostaLorda);
         }
     }
-    if (z) {
+    if (k.bRideterminazione) {
         Imp e = (I(rn, RedditoComplessivo) - I(aq, AQIMP0637) - (I(ro, DeduzioneImponibile) + I(ro, OneriDeducibili)))
                     .NonNegativo() +
                 (I(rn, RedditoImponibile) - (I(rn, RedditoComplessivo) - I(rn, OneriDeducibili))) + b;
@@ -508,8 +508,9 @@ void DetrazioniPerCanoni(CalcoloRN& k) {
     Metti(rn, RigoRN20Col1, (I(rn, RNIMP2223) - I(rn, RNIMP2209)).NonNegativo());
     if (!Nullo(rn, RedditoComplessivo) || k.aq[altri::RedditiPresenti] == Barrato) {
         Imp cc = k.bRideterminazione
-                     ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) - I(rn, TotaleDetrazioniFamigliaLavoro) -
-                           I(rn, RNIMP0568) - I(rn, RigoRN19Col1) - I(rp, oneri::RPIMP1036)
+                     ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) -
+                           I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) - I(rn, RigoRN19Col1) -
+                           I(rp, oneri::RPIMP1036)
                      : I(rn, ImpostaLorda) - I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, RNIMP0568) -
                            I(rn, RigoRN19Col1) - I(rn, RigoRN20Col1) - I(rp, oneri::RPIMP1036);
         if (!cc.Positivo()) {
@@ -582,11 +583,11 @@ Imp Capienza(char* rn, const Imp& resto, int detrazione, int presa, int residuo)
 // then the total detractions.
 void DetrazioniEntroLImpostaRN47(CalcoloRN& k) {
     char* rn = k.rn;
-    const bool z = k.bRideterminazione;
-    Imp v = (z ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
+    Imp v = (k.bRideterminazione ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
             (I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo() -
-            Somme(rn, {DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400, RNIMP1670, RNIMP0062, RNIMP0104});
-    if (z) Metti(rn, RNIMP0624, I(k.ro, RNIMP0624));
+            Somme(rn,
+                  {DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817, RNIMP0400, RNIMP1670, RNIMP0062, RNIMP0104});
+    if (k.bRideterminazione) Metti(rn, RNIMP0624, I(k.ro, RNIMP0624));
     else Metti(rn, RNIMP0624, v.Positivo() ? Min(I(rn, RNIMP0568), v) : Imp());
     v = v - I(rn, RNIMP0624);
     v = Capienza(rn, v, RigoRN19Col1, RNIMP0631, ResiduoRN47Col1);
@@ -595,7 +596,8 @@ void DetrazioniEntroLImpostaRN47(CalcoloRN& k) {
     Capienza(rn, v, RigoRN21Col1, RNIMP0575, ResiduoRN47Col3);
     Imp tot = Somme(rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RNIMP1817,
                          RNIMP0400, RNIMP1670, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
-    if (z) tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(k.ro, TotaleDetrazioni));
+    if (k.bRideterminazione)
+        tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(k.ro, TotaleDetrazioni));
     Metti(rn, TotaleDetrazioni, tot);
 }
 
@@ -694,24 +696,23 @@ void sbCalcolaQuadroRN(char* rn, int log, int nuovo, int z) {
     g_log = log;
 
     IndicatoriEGuardie(k, log);
-    const bool c = k.bCalcoloAutomatico;
-    if (k.bRideterminazione && c) RedditiRideterminati(k);
+    if (k.bRideterminazione && k.bCalcoloAutomatico) RedditiRideterminati(k);
     SommeRedditiEPerdite(k);
-    if (c) RedditoDopoPerditeEAgevolazione(k);
+    if (k.bCalcoloAutomatico) RedditoDopoPerditeEAgevolazione(k);
     RedditiLavoroConAQ819(k);
-    if (c) RedditoComplessivoRN1(k);
+    if (k.bCalcoloAutomatico) RedditoComplessivoRN1(k);
     MessaggiCanoniRP71RP72(k);
     if (QuadroAttivo("740_RP")) sbLimitiErogazioniRP(rn);
-    if (c) ImponibileRN4EImpostaLordaRN5(k);
+    if (k.bCalcoloAutomatico) ImponibileRN4EImpostaLordaRN5(k);
     // The capped credit goes back to the expenses record.
     Metti(k.rp, oneri::RPIMP1180, I(rn, CreditoEntroTrentaPerCento));
     k.redditoDetrazioni = I(rn, RedditoComplessivoEsteso) - I(rn, DeduzioneImponibile) +
                           I(rn, AgevolazioneTotale) - I(k.aq, AQIMP0630);
-    if (c) DetrazioniFamigliaELavoro(k);
+    if (k.bCalcoloAutomatico) DetrazioniFamigliaELavoro(k);
     MessaggioLimiteCreditiRU(k);
     MessaggiFAEAccontiMinimiRN37(k);
     SegnaRedditiPresenti(k);
-    if (c) {
+    if (k.bCalcoloAutomatico) {
         DetrazioniPerCanoni(k);
         DetrazioniOneri(k);
         DetrazioniEntroLImpostaRN47(k);
