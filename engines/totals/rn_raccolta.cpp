@@ -677,14 +677,27 @@ struct Raccolta {
     bool modo;
     bool sim;
     Rec r;
+
+    // The steps, in the order they run; each reads one quadro (or one kind of record).
+    void CreditiCR();
+    void QuadroLM();
+    void QuadroRT();
+    void QuadroTRTrasparenza();
+    void QuadroRL();
+    void QuadroI1();
+    void QuadroRD();
+    void QuadroRM();
+    void QuadroLC();
+    void Familiari();
+    void QuadroS1();
+    void QuadroRS();
+    void VersamentiF24();
+    void QuadroVE();
 };
 
 // Quadro CR: its section-2 record for the credits of RN24, and the credits of sections 3, 4, 6 and 8
 // into the totals of the other quadri.
-void CreditiCR(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    Rec& r = k.r;
+void Raccolta::CreditiCR() {
     int h = ArchivioForm(ArchivioRN::QuadroCR);
     if (h >= 0) {
         auto chiaveCR = [&](char sez, int n1, int n2) {
@@ -774,11 +787,7 @@ void CreditiCR(Raccolta& k) {
 
 // Quadro LM: what the quadro already set against its substitute tax, each tax credit taken off
 // the same credit of RN, and the RU credits it used.
-void QuadroLM(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool modo = k.modo;
-    Rec& r = k.r;
+void Raccolta::QuadroLM() {
     int h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
@@ -812,12 +821,7 @@ void QuadroLM(Raccolta& k) {
 }
 
 // Quadro RT: the capital gains of sections 1 and 5 (not in a simulation).
-void QuadroRT(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool modo = k.modo;
-    const bool sim = k.sim;
-    Rec& r = k.r;
+void Raccolta::QuadroRT() {
     int h = ArchivioForm(ArchivioRN::QuadroRT);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
@@ -831,9 +835,7 @@ void QuadroRT(Raccolta& k) {
 
 // The incomes imputed by the companies in transparency whose quadro TR names the declarant,
 // read by the archive's secondary key 4.
-void QuadroTRTrasparenza(Raccolta& k) {
-    char* rn = k.rn;
-    Rec& r = k.r;
+void Raccolta::QuadroTRTrasparenza() {
     int h = ArchivioForm(ArchivioRN::Trasparenza);
     if (h >= 0 && isamkey(h, 4) == 0) {
         r.Sbianca();
@@ -850,11 +852,7 @@ void QuadroTRTrasparenza(Raccolta& k) {
 }
 
 // Quadro RL: its three sections (the incomes of capital and the other incomes).
-void QuadroRL(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool modo = k.modo;
-    Rec& r = k.r;
+void Raccolta::QuadroRL() {
     Azzera(rn, RNIMP0680);
     int h = ArchivioForm(ArchivioRN::QuadroRL);
     auto leggiSez = [&](char sez) {
@@ -892,11 +890,7 @@ void QuadroRL(Raccolta& k) {
 }
 
 // Quadro I1: the incomes of section B, and whether a row of the other kinds has code 5.
-void QuadroI1(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool modo = k.modo;
-    Rec& r = k.r;
+void Raccolta::QuadroI1() {
     int h = fnApriArchivio("/usr/diz4/qi1");
     if (h >= 0) {
         auto scorriTipo = [&](char tipo, auto&& f) {
@@ -939,11 +933,7 @@ void QuadroI1(Raccolta& k) {
 // writes and every other reader (the losses prospect, the State-aid gathering, the IVS
 // incomes, the ISA checks) reads; it holds the income and withholdings at 722 and 757, the
 // ISA exclusion mark at 854 and the amounts at 715, 743, 863 and 954 alike.
-void QuadroRD(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool modo = k.modo;
-    Rec& r = k.r;
+void Raccolta::QuadroRD() {
     int h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
@@ -960,11 +950,7 @@ void QuadroRD(Raccolta& k) {
 }
 
 // Quadro RM: the incomes taxed apart of sections 2 and 7 (not in a simulation).
-void QuadroRM(Raccolta& k) {
-    char* rn = k.rn;
-    const bool modo = k.modo;
-    const bool sim = k.sim;
-    Rec& r = k.r;
+void Raccolta::QuadroRM() {
     int h = ArchivioForm(ArchivioRN::QuadroRM);
     if (!sim && h >= 0) {
         if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RMIMP1491)); });
@@ -981,10 +967,7 @@ void QuadroRM(Raccolta& k) {
 
 // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
 // row number at 19; the bytes before it are not part of the key)
-void QuadroLC(Raccolta& k) {
-    char* rn = k.rn;
-    const bool modo = k.modo;
-    Rec& r = k.r;
+void Raccolta::QuadroLC() {
     int h = fnApriArchivio("/usr/diz4/qlc");
     if (h >= 0) {
         Chiave(r, rn, ' ', 0);
@@ -997,9 +980,7 @@ void QuadroLC(Raccolta& k) {
 }
 
 // The family members' records F and G.
-void Familiari(Raccolta& k) {
-    char* rn = k.rn;
-    Rec& r = k.r;
+void Raccolta::Familiari() {
     int h = ArchivioForm(ArchivioRN::Familiari);
     if (h >= 0)
         for (int k = 0; k < 2; ++k) {
@@ -1011,10 +992,7 @@ void Familiari(Raccolta& k) {
 }
 
 // Quadro S1: the entitlement and what it leaves.
-void QuadroS1(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    Rec& r = k.r;
+void Raccolta::QuadroS1() {
     int h = fnApriArchivio("/usr/diz4/qs1");
     if (h >= 0) {
         r.Sbianca();
@@ -1032,12 +1010,7 @@ void QuadroS1(Raccolta& k) {
 }
 
 // Quadro RS: its sections E, C, D, F, A and P, and the ZFU records H and M.
-void QuadroRS(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool modo = k.modo;
-    const bool sim = k.sim;
-    Rec& r = k.r;
+void Raccolta::QuadroRS() {
     int h = ArchivioForm(ArchivioRN::QuadroRS);
     if (h >= 0) {
         if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
@@ -1078,8 +1051,7 @@ void QuadroRS(Raccolta& k) {
 }
 
 // The F24 payments of the substitute taxes of the codes 1798-1799 and 1793-1794.
-void VersamentiF24(Raccolta& k) {
-    char* rn = k.rn;
+void Raccolta::VersamentiF24() {
     {
         int anno = S().nAnnoRN;
         for (auto [codice, off] : {std::pair{"1798", RNIMP4194}, {"1799", RNIMP4194}, {"1793", RNIMP4201},
@@ -1089,11 +1061,7 @@ void VersamentiF24(Raccolta& k) {
 }
 
 // Quadro VE (in a simulation, the archive the simulation redirects).
-void QuadroVE(Raccolta& k) {
-    char* rn = k.rn;
-    char* aq = k.aq;
-    const bool sim = k.sim;
-    Rec& r = k.r;
+void Raccolta::QuadroVE() {
     int h = sim ? fnApriArchivioRed("/usr/diz4/qve") : ArchivioForm(ArchivioRN::QuadroVE);
     if (h >= 0) {
         static const char fuori[] = {'L', 'l', 'M', 'N', 'O', 'P', 'Q', 'R', 'S'};
@@ -1120,21 +1088,21 @@ void QuadroVE(Raccolta& k) {
 
 void PassiAltri(char* rn, bool modo) {
     Raccolta k{.rn = rn, .aq = AQ(), .modo = modo, .sim = InSimulazione(), .r = {}};
-    CreditiCR(k);
-    QuadroLM(k);
-    QuadroRT(k);
-    QuadroTRTrasparenza(k);
-    QuadroRL(k);
-    QuadroI1(k);
-    QuadroRD(k);
-    QuadroRM(k);
-    QuadroLC(k);
+    k.CreditiCR();
+    k.QuadroLM();
+    k.QuadroRT();
+    k.QuadroTRTrasparenza();
+    k.QuadroRL();
+    k.QuadroI1();
+    k.QuadroRD();
+    k.QuadroRM();
+    k.QuadroLC();
     if (!QuadroAttivo("740_RP")) PassoRP(rn);
-    Familiari(k);
-    QuadroS1(k);
-    QuadroRS(k);
-    VersamentiF24(k);
-    QuadroVE(k);
+    k.Familiari();
+    k.QuadroS1();
+    k.QuadroRS();
+    k.VersamentiF24();
+    k.QuadroVE();
 }
 
 }  // namespace
