@@ -457,7 +457,8 @@ int DopoMesiU21(const DopoCampo& k, int caso) {
 int DopoMesiU21Fascia2(const DopoCampo& k, int caso) {
     const char* r = k.r;
     if (MesiRifiutati(r, k.campo, caso)) return -1;
-    if (k.campo == MesiF2U21 && MesiPeriodo(r) < MesiFascia2(r)) KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodoBreve);
+    if (k.campo == MesiF2U21 && MesiPeriodo(r) < MesiFascia2(r))
+        KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodoBreve);
     return 0;
 }
 
