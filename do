@@ -16,7 +16,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core libxslt1-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core libxslt1-dev
   libzip-dev libqpdf-dev
 )
 

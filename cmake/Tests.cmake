@@ -43,3 +43,22 @@ function(redditi_registra_test target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ${REDDITI_PROPRIETA_TEST})
 endfunction()
+
+# redditi_collega_supporto_prove(<folder>)
+# Links the test-support library (test_support/) into every test and benchmark program of the
+# folder and of the folders below it, however the folder made the program (redditi_add_tests,
+# redditi_registra_test or a bare add_executable): a program named "*_tests" or "*_bench". The
+# top CMakeLists.txt calls it once, after every folder is added; no deliverable links the library.
+function(redditi_collega_supporto_prove cartella)
+  get_property(_bersagli DIRECTORY ${cartella} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(_b ${_bersagli})
+    get_target_property(_tipo ${_b} TYPE)
+    if(_tipo STREQUAL "EXECUTABLE" AND _b MATCHES "_(tests|bench)$")
+      target_link_libraries(${_b} PRIVATE test_support)
+    endif()
+  endforeach()
+  get_property(_sotto DIRECTORY ${cartella} PROPERTY SUBDIRECTORIES)
+  foreach(_s ${_sotto})
+    redditi_collega_supporto_prove(${_s})
+  endforeach()
+endfunction()

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "frame.h"
 #include "generiche.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "procedure.h"
 #include "ret/dichiarazione.h"
@@ -128,14 +130,14 @@ void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
     if (bUnaVolta && fnMarcatorePresente("\\DIZ4\\rd4uv223")) return;
     const long aperto = Dichiarazione ? Dichiarazione->Dichiarante().CodiceAzienda() : 0;
     int cntiva = -1, anag = -1;
-    bool ivaAperta = false, lotto = false, riuscito = false;
+    bool ivaAperta = false, riuscito = false;
+    std::optional<isam::Lotto> lotto;
     std::shared_ptr<Oggetto> aziende, attivitaObj, volumeObj;
     try {
         // 2. and 3. The old records go inside the same batch as the new ones.
         cntiva = ApriCntiva();
         if (cntiva < 0) throw 0;
-        if (isam::InizioLotto(cntiva) != 0) throw 0;
-        lotto = true;
+        if (!lotto.emplace(cntiva).Aperto()) throw 0;
         std::string r(kLunghezzaCntiva, ' ');
         while (isamrf(cntiva, r.data(), 0) == 0)
             if (isamdr(cntiva, r.data()) != 0) throw 0;
@@ -178,7 +180,7 @@ void frmMdiDravonWindows::sbAggiornaFatturatoContabilita(bool bUnaVolta) {
             // the turnover is written already; an archive that fails to close or tidy loses none of it
         }
     }
-    if (lotto) riuscito ? isam::ConfermaLotto(cntiva) : isam::AnnullaLotto(cntiva);
+    if (lotto) lotto->Concludi(riuscito);
     if (cntiva >= 0) isamcl(cntiva);
     if (anag >= 0) isamcl(anag);
 }

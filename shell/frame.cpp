@@ -264,8 +264,12 @@ void frmMdiDravonWindows::MDIForm_Load() {
             picLogo->setFixedSize(picLogo->pixmap().size());
             BandaLogo->setMinimumWidth(BandaLogo->sizeHint().width());
             setWindowIcon(oRisorse.Icona(505));
+            // The windows that set no icon of their own (the quadro windows, the dialogs) show the
+            // program's, not the platform's generic one: a subwindow takes its icon when it is
+            // made, before it has a parent to inherit one from.
+            QApplication::setWindowIcon(windowIcon());
         }
-        setWindowTitle(QString::fromStdString(sTitoloApplicazione));
+        sbAggiornaCaption();
 
         // 7. Menus.
         ultimoPasso_ = 7;

@@ -15,6 +15,7 @@
 #include "menu/menu.h"
 #include "menu/kelmenuctl.h"
 #include "procedure.h"
+#include "programma.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
 #include "services/semaforo.h"
@@ -230,6 +231,12 @@ void frmMdiDravonWindows::sbAggiornaCaption() {
                       " - " + suite::Cp1252ToUtf8(CampoRifilato(anag, OffCognome, LunCognome)) + " " +
                       suite::Cp1252ToUtf8(CampoRifilato(anag, OffNomeCaption, LunNome));
         }
+    } else if (ProgrammaCorrente().procedura == 6) {
+        // With no declarant open the company program still names its own return (a company's, as
+        // the declarant dialog's tab does), not the individual return the title names.
+        std::string societa(OffTipoSoggetto760 + 1, ' ');
+        societa[OffTipoSoggetto760] = 'C';
+        caption = fnDescrizioneModelloSocieta(sTitoloApplicazione, 6, societa);
     }
     if (fnDebugAttivo())
         caption += " GDI objects: iniziali <" + std::to_string(lGdiIniziali) + "> correnti <" +

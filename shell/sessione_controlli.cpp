@@ -215,7 +215,7 @@ bool frmMdiDravonWindows::fnEseguiPatchIngresso() {
     m_oSemaforo.reset();
     if (fallite > 0)
         suite::MostraMessaggio("Si sono verificati degli errori nella fase di aggiornamento o l'aggiornamento è in "
-                               "esecuzione su un'altro terminale.\r\nE'necessario riavviare la procedura.",
+                               "esecuzione su un altro terminale.\r\nE' necessario riavviare la procedura.",
                                suite::Pulsanti::OK, suite::Icona::Critico, "Attenzione!!");
     if (dich) dich->InElaborazione(false);
     return fallite == 0;

@@ -897,49 +897,49 @@ COLONNA RRDESCRIZIONE 11175 Descrizione
 COLONNA RRIMPORTO 290 Importo
 COLONNA RRDACU 1000 Dalla Certificazione Unica (X)
 
-RECORD RP26 cod. 8: dettaglio
+RECORD RP26 cod. 8 Erogazioni liberali a ONLUS, APS, fondazioni e associazioni riconosciute: dettaglio
 FISSI 21:A 17:@39 19:@0
 PROSPETTO 719
 LUNGHEZZA 14336
 LAYOUT 1
 PAGINA RP26 dettaglio
-TESTO RP26 cod. 8
+TESTO RP26 cod. 8 Erogazioni liberali a ONLUS, APS, fondazioni e associazioni riconosciute
 RIGHE 15 RRNUMERO 4096 2062 17=17:2 21=19:2 23=21:1
 COLONNA RRDESCRIZIONE 11175 Descrizione
 COLONNA RRIMPORTO 290 Importo
 COLONNA RRDACU 1000 Dalla Certificazione Unica (X)
 
-RECORD RP26 cod. 9: dettaglio
+RECORD RP26 cod. 9 Erogazioni liberali a università ed enti di ricerca: dettaglio
 FISSI 21:A 17:@40 19:@0
 PROSPETTO 727
 LUNGHEZZA 14336
 LAYOUT 1
 PAGINA RP26 dettaglio
-TESTO RP26 cod. 9
+TESTO RP26 cod. 9 Erogazioni liberali a università ed enti di ricerca
 RIGHE 15 RRNUMERO 4096 2062 17=17:2 21=19:2 23=21:1
 COLONNA RRDESCRIZIONE 11175 Descrizione
 COLONNA RRIMPORTO 290 Importo
 COLONNA RRDACU 1000 Dalla Certificazione Unica (X)
 
-RECORD RP26 cod. 12: dettaglio
+RECORD RP26 cod. 12 Erogazioni liberali a trust e fondi speciali per persone con disabilità grave: dettaglio
 FISSI 21:A 17:@41 19:@0
 PROSPETTO 819
 LUNGHEZZA 14336
 LAYOUT 1
 PAGINA RP26 dettaglio
-TESTO RP26 cod. 12
+TESTO RP26 cod. 12 Erogazioni liberali a trust e fondi speciali per persone con disabilità grave
 RIGHE 15 RRNUMERO 4096 2062 17=17:2 21=19:2 23=21:1
 COLONNA RRDESCRIZIONE 11175 Descrizione
 COLONNA RRIMPORTO 290 Importo
 COLONNA RRDACU 1000 Dalla Certificazione Unica (X)
 
-RECORD RP26 cod. 13: dettaglio
+RECORD RP26 cod. 13 Contributi a fondi sanitari integrativi (limite comune con il cod. 6): dettaglio
 FISSI 21:A 17:@42 19:@0
 PROSPETTO 835
 LUNGHEZZA 14336
 LAYOUT 1
 PAGINA RP26 dettaglio
-TESTO RP26 cod. 13
+TESTO RP26 cod. 13 Contributi a fondi sanitari integrativi (limite comune con il cod. 6)
 RIGHE 15 RRNUMERO 4096 2062 17=17:2 21=19:2 23=21:1
 COLONNA RRDESCRIZIONE 11175 Descrizione
 COLONNA RRIMPORTO 290 Importo

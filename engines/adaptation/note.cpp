@@ -4,6 +4,7 @@
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/campi_registri.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 
@@ -34,7 +35,7 @@ int fnAdeguaNote() {
     r[nota::Quadro] = '\0';
 
     // The notes go in as one batch, committed at the end.
-    const bool lotto = isam::InizioLotto(ht) == 0;
+    isam::Lotto lotto(ht);
     for (int rc = isamrg(hs, r, 0); rc == 0; rc = isamrn(hs, r, 0)) {
         if (r[TipoRecord] != 'A') break;
         if (codice && std::memcmp(r + CodiceFiscale, codice->data(), LunghezzaCodice) != 0) continue;
@@ -43,7 +44,7 @@ int fnAdeguaNote() {
         if (isamwa(ht, r) != 0) errdisp(2, "Scrittura Note");
     }
     int esito = 0;
-    if (lotto && isam::ConfermaLotto(ht) != 0) {
+    if (lotto.Aperto() && lotto.Conferma() != 0) {
         errdisp(2, "Scrittura Note");
         esito = -1;  // nothing of the batch was stored
     }

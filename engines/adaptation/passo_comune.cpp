@@ -4,15 +4,17 @@
 #include <cstring>
 
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 
 namespace adeg {
 
-Lotto::Lotto(int handle, const char* testo)
-    : handle_(handle), aperto_(handle >= 0 && isam::InizioLotto(handle) == 0), testo_(testo ? testo : "") {}
+Lotto::Lotto(int handle, const char* testo) : testo_(testo ? testo : "") {
+    if (handle >= 0) lotto_.emplace(handle);
+}
 
 Lotto::~Lotto() {
-    if (aperto_ && isam::ConfermaLotto(handle_) != 0) errdisp(2, testo_.c_str());
+    if (lotto_ && lotto_->Aperto() && lotto_->Conferma() != 0) errdisp(2, testo_.c_str());
 }
 
 bool AggiungiORiscrivi(int handle, const char* record) {

@@ -2,10 +2,12 @@
 // Inside the adaptation library: what the step routines of the land, buildings, IVS and VE
 // quadri share besides the routines of adeg_interno.h: an archive handle closed on every way
 // out, a batch of writes committed once, and the adaptation report of a step.
+#include <optional>
 #include <string>
 
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/common/archivio.h"
+#include "isam/lotto.h"
 #include "services/kelmessaggi.h"
 
 namespace adeg {
@@ -45,8 +47,7 @@ public:
     Lotto& operator=(const Lotto&) = delete;
 
 private:
-    int handle_;
-    bool aperto_;
+    std::optional<isam::Lotto> lotto_;  // none for a handle that is not open
     std::string testo_;
 };
 

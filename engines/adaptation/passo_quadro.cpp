@@ -53,7 +53,7 @@ std::string NomeOrigine(std::string_view nome) {
 
 Archivio::Archivio(const std::string& nome, const char* modo, bool lotto) {
     h_ = RED_isamoo(nome.c_str(), modo, "m");
-    lotto_ = h_ >= 0 && lotto && isam::InizioLotto(h_) == 0;
+    if (h_ >= 0 && lotto) lotto_.emplace(h_);
 }
 
 bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& origine, Archivio& destinazione) {
@@ -74,31 +74,32 @@ bool ApriPasso(const std::string& nomeOrigine, std::string_view nome, Archivio& 
 
 Archivio::~Archivio() { Chiudi(); }
 
-Archivio::Archivio(Archivio&& a) noexcept : h_(a.h_), lotto_(a.lotto_) {
+Archivio::Archivio(Archivio&& a) noexcept : h_(a.h_) {
+    if (a.lotto_) lotto_.emplace(std::move(*a.lotto_));
     a.h_ = -1;
-    a.lotto_ = false;
+    a.lotto_.reset();
 }
 
 Archivio& Archivio::operator=(Archivio&& a) noexcept {
     if (this != &a) {
         Chiudi();
         h_ = a.h_;
-        lotto_ = a.lotto_;
+        if (a.lotto_) lotto_.emplace(std::move(*a.lotto_));
         a.h_ = -1;
-        a.lotto_ = false;
+        a.lotto_.reset();
     }
     return *this;
 }
 
 int Archivio::Chiudi(const char* testoScrittura) {
     int esito = 0;
-    if (h_ >= 0 && lotto_ && isam::ConfermaLotto(h_) != 0) {
+    if (h_ >= 0 && lotto_ && lotto_->Aperto() && lotto_->Conferma() != 0) {
         if (testoScrittura) errdisp(2, testoScrittura);
         esito = -1;
     }
     if (h_ >= 0) isamcl(h_);
     h_ = -1;
-    lotto_ = false;
+    lotto_.reset();
     return esito;
 }
 

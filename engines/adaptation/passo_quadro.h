@@ -21,6 +21,7 @@
 
 #include "engines/adaptation/adeg_interno.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "services/kelmessaggi.h"
 
 namespace adeg::passo {
@@ -64,7 +65,7 @@ public:
 
 private:
     int h_ = -1;
-    bool lotto_ = false;
+    std::optional<isam::Lotto> lotto_;
 };
 inline Archivio ApriOrigine(std::string_view nome) { return Archivio(NomeOrigine(nome), "r"); }
 inline Archivio ApriCorrente(std::string_view nome) { return Archivio(NomeCorrente(nome), "u", true); }

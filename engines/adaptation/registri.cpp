@@ -7,6 +7,7 @@
 #include "engines/adaptation/adeg_interno.h"
 #include "engines/adaptation/campi_registri.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "ret/contesto_pds.h"
 #include "services/archivi_copia.h"
@@ -73,7 +74,7 @@ bool Vuoto(const char* p, int n) {
 
 // First pass: every record not handled yet loses the fields the register of subjects gives again.
 void PreparaAnagra(int ha, char* ra) {
-    bool lotto = isam::InizioLotto(ha) == 0;
+    isam::Lotto lotto(ha);
     for (int rc = isamrf(ha, ra, 0); rc == 0; rc = isamrn(ha, ra, 0)) {
         sbMostraCodiceFiscale(ra + anagra::CodiceFiscale);
         if (ra[anagra::Marca] == '@') continue;
@@ -84,12 +85,12 @@ void PreparaAnagra(int ha, char* ra) {
         ra[anagra::Marca] = '@';
         if (isamrw(ha, ra) != 0) errdisp(2, "Anagra: aggiornamento");
     }
-    if (lotto && isam::ConfermaLotto(ha) != 0) errdisp(2, "Anagra: aggiornamento");
+    if (lotto.Aperto() && lotto.Conferma() != 0) errdisp(2, "Anagra: aggiornamento");
 }
 
 // Second pass: every subject of the register brought into anagra, added or updated.
 void AggiornaDaUnica(int ha, char* ra, int hu, char* ru) {
-    bool lotto = isam::InizioLotto(ha) == 0;
+    isam::Lotto lotto(ha);
     for (int rc = isamrf(hu, ru, 0); rc == 0; rc = isamrn(hu, ru, 0)) {
         if (Vuoto(ru + unica::CodiceFiscale, LunghezzaCodice)) continue;
         std::memset(ra, ' ', LunghezzaAnagra);
@@ -112,7 +113,7 @@ void AggiornaDaUnica(int ha, char* ra, int hu, char* ru) {
         }
         sbMostraCodiceFiscale(ru + unica::CodiceFiscale);
     }
-    if (lotto && isam::ConfermaLotto(ha) != 0) errdisp(2, "Anagra: aggiornamento");
+    if (lotto.Aperto() && lotto.Conferma() != 0) errdisp(2, "Anagra: aggiornamento");
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ void sbConvertiRegistroDichiaranti() {
             int hr = isamoo(Registro, "r", "m");
             if (hr >= 0) {
                 std::string r(static_cast<size_t>(isam::LunghezzaRecord(hr)), ' ');
-                const bool lotto = isam::InizioLotto(ht) == 0;
+                isam::Lotto lotto(ht);
                 for (int rc = isamrf(hr, r.data(), 0); rc == 0; rc = isamrn(hr, r.data(), 0)) {
                     if (r.size() > reddit::Marca && r[reddit::Procedura] == reddit::Procedura740) {
                         stint(AnnoPrecedente, r.data() + reddit::Anno);
@@ -136,7 +137,7 @@ void sbConvertiRegistroDichiaranti() {
                     }
                     if (isamwa(ht, r.data()) != 0) scritto = false;
                 }
-                if (lotto && isam::ConfermaLotto(ht) != 0) scritto = false;
+                if (lotto.Aperto() && lotto.Conferma() != 0) scritto = false;
                 isamcl(hr);
             }
             isamcl(ht);

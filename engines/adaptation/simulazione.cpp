@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "base/release.h"
 #include "engines/adaptation/adeg_interno.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "records/records.h"
 #include "ret/contesto.h"
 #include "ret/dichiarazione.h"
@@ -94,14 +96,15 @@ int CopiaRecord(const std::string& origine, const std::string& destinazione, con
     }
     std::vector<std::string> vecchi, nuovi;
     bool ok = RecordsDaCopiare(ht, codice, fissi, vecchi) && (hs < 0 || RecordsDaCopiare(hs, codice, fissi, nuovi));
-    ok = ok && isam::InizioLotto(ht) == 0;
+    std::optional<isam::Lotto> lotto;
+    if (ok) ok = lotto.emplace(ht).Aperto();
     for (const auto& r : vecchi)
         if (ok && isamdr(ht, r.data()) != 0) ok = false;
     for (auto& r : nuovi) {
         r.resize(static_cast<size_t>(isam::LunghezzaRecord(ht)), ' ');
         if (ok && isamwa(ht, r.data()) != 0) ok = false;
     }
-    ok = ok ? isam::ConfermaLotto(ht) == 0 : (isam::AnnullaLotto(ht), false);
+    ok = lotto ? lotto->Concludi(ok) : false;
     isamcl(ht);
     if (hs >= 0) isamcl(hs);
     if (!ok) errdisp(2, destinazione.c_str());

@@ -169,7 +169,8 @@ int fnLimiteOnere(char* record, int indice, int avvisa, int principale) {
     if (!avvisa) return 0;
     std::string testo = std::string("L'importo da portare in ") + NaturaTesto(e);
     if (e.CampoAventiDiritto != -1) testo += "\nper ciascun avente diritto";
-    testo += "\nnon può superare Euro" + TestoLimite(g_LimiteOnere, 0);
+    // The formatted limit comes without its leading blanks: the space before it is the text's.
+    testo += "\nnon può superare Euro " + TestoLimite(g_LimiteOnere, 0);
     return KelMessaggio(0, 0, 0, 4, testo.c_str());
 }
 
@@ -182,7 +183,7 @@ int fnLimiteOnereLog(char* record, int indice, int log, int principale) {
     const int c = cfcmp(record + e.CampoImporto, g_LimiteOnere, 5, 7);
     if (c <= 0) return c;
     if (!log) return 0;
-    std::string testo = std::string("L'importo da portare in ") + NaturaTesto(e) + ", non può superare Euro" +
+    std::string testo = std::string("L'importo da portare in ") + NaturaTesto(e) + ", non può superare Euro " +
                         TestoLimite(g_LimiteOnere, 0) +
                         ", pertanto il valore del rigo è stato ricondotto al suddetto valore limite.";
     KelLog(0, 0, 0, 0, testo.c_str(), "");

@@ -20,6 +20,7 @@
 #include "engines/expenses/campi_anagrafiche.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "ret/contesto_pds.h"
 #include "services/kelmessaggi.h"
@@ -277,7 +278,7 @@ void sbReportAdeguamento(int modello) {
         errdisp(2, "Archivio di lavoro ( Oneri )");
     } else {
         // The work archive is dropped at the end: its writes go in one batch that is never kept.
-        isam::InizioLotto(hLavoro);
+        isam::Lotto lotto(hLavoro);
         // 6-7. The progress window and the walk.
         WfnOpenWin((AltezzaSchermo - 150) / 2, (LarghezzaSchermo - 400) / 2, 6, 400, "Attenzione!!");
         WPrintat(1, " Elaborazione in corso ");
@@ -290,7 +291,7 @@ void sbReportAdeguamento(int modello) {
         l.letto.assign(static_cast<size_t>(std::max(lunghezza, LunghezzaVuoto)), ' ');
         ScorriDichiaranti(rep, hAnag, hAnag3, l);
         WfnCloseWin();
-        isam::AnnullaLotto(hLavoro);
+        lotto.Annulla();
         eseguito = true;
     }
     // 8. Close, drop the work archive, show the report.

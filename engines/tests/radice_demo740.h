@@ -1,7 +1,7 @@
 #pragma once
 // The form-window tests of the engines on a data root as a user gets it: a demo root laid by
 // `lay_data_root --demo` once for every test process of this build of the tool and of the shipped
-// data, copied afresh for every test (tools/prove/radice_modello.h), the message boxes scripted
+// data, copied afresh for every test (test_support/radice_modello.h), the message boxes scripted
 // and the 740 return opened on its declarant ROSSI MARIO. A test program's fixture derives from
 // it and sets up, in Prepara, what its libraries need before the return opens.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include "base/resolver.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "tools/prove/radice_modello.h"
+#include "test_support/radice_modello.h"
 
 namespace posata {
 

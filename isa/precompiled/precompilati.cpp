@@ -18,6 +18,7 @@
 #include "isa/sheet/schedaisa.h"
 #include "isa/window/modstudi.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
 #include "services/campi_unica.h"
@@ -519,13 +520,13 @@ bool cPrecompilatoFile::UpdateIsamDatabase() {
     }
     for (const auto& d : daScrivere) {
         const std::string rec = d->SerializeForIsam();
-        bool ok = isam::InizioLotto(h) == 0;
+        isam::Lotto lotto(h);
+        bool ok = lotto.Aperto();
         if (ok) {
             if (isamdr(h, rec.c_str()) != 0 && get_iserrno() != isam::RecordAssente) ok = false;
             if (ok && isamwa(h, rec.c_str()) != 0) ok = false;
             const int errore = get_iserrno();
-            if (ok) ok = isam::ConfermaLotto(h) == 0;
-            else isam::AnnullaLotto(h);
+            ok = lotto.Concludi(ok);
             if (!ok)
                 Rifiutati.push_back("I dati precompilati di " + Nominativo(*d) + " non sono stati registrati: " +
                                     isam::DescrizioneErrore(errore ? errore : get_iserrno()));

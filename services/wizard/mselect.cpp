@@ -7,6 +7,7 @@
 #include "base/cp1252.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "ret/childapp.h"
 
@@ -158,7 +159,8 @@ bool MSelect::SalvaSelezione(std::string* errore) {
     const int h = isamoo(nome.c_str(), "u", "m");
     if (h < 0) return fallisce(isam::DescrizioneErrore(get_iserrno()));
     // One batch: either the whole new choice is stored or the old one stays.
-    bool ok = isam::InizioLotto(h) == 0;
+    isam::Lotto lotto(h);
+    bool ok = lotto.Aperto();
     std::string r(LunghezzaSelezione, ' ');
     while (ok && isamrf(h, r.data(), 0) == 0) ok = isamdr(h, r.data()) == 0;
     int progressivo = 0;
@@ -171,10 +173,7 @@ bool MSelect::SalvaSelezione(std::string* errore) {
         ok = isamwa(h, n.data()) == 0;
     }
     const int err = get_iserrno();
-    if (ok)
-        ok = isam::ConfermaLotto(h) == 0;
-    else
-        isam::AnnullaLotto(h);
+    ok = lotto.Concludi(ok);
     isamcl(h);
     if (!ok) return fallisce(isam::DescrizioneErrore(err ? err : get_iserrno()));
     return true;

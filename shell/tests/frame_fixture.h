@@ -24,7 +24,7 @@
 #include "services/servizisuite.h"
 #include "settings/impostazioni.h"
 #include "settings/kelutility.h"
-#include "tools/prove/radice_modello.h"
+#include "test_support/radice_modello.h"
 
 class AmbienteShell : public ::testing::Test {
 protected:
@@ -62,7 +62,7 @@ protected:
     }
 
     // A demo data root as `lay_data_root --demo` lays it (a copy of the one laid for this build,
-    // tools/prove/radice_modello.h), with the settings the tool records (the ISA engine it lays)
+    // test_support/radice_modello.h), with the settings the tool records (the ISA engine it lays)
     // in the test's own settings, as it records them in the user's, and the settings (PathARC)
     // and the resolver pointing at it.
     void StendiRadiceDemo() {

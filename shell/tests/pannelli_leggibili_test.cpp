@@ -1,11 +1,15 @@
-// Every quadro panel of the three programs, opened from the chooser on a freshly laid demo root
-// at the size the frame opens with and at 1366x768, tab by tab: a screenshot of each page in
-// build/artefatti, and no caption that is cut, drawn over another control or across the border
-// of a group box. Tab captions show a section title's "@" as a line break, never the sign.
+// Every quadro window of the two programs (the panels and the forms), opened from the chooser on a
+// freshly laid demo root at the size the frame opens with on a 1024x768 screen and at 1366x768,
+// tab by tab: a screenshot of each page in build/artefatti, no caption, button, list item or
+// column heading that is cut, drawn over another control or across the border of a group box,
+// and at the first size no row of columns that must be scrolled sideways to be read. Tab captions
+// show a section title's "@" as a line break, never the sign.
 #include <QTabBar>
 
 #include <fstream>
+#include <set>
 
+#include "azienda.h"
 #include "sessione_fixture.h"
 #include "testi_tagliati.h"
 #include "ui/host.h"
@@ -27,9 +31,11 @@ protected:
         ImpostaProgramma(GetParam().programma);
         Sessione::SetUp();
     }
-    suite::ui::HostQuadro* Host() const {
+    // The quadro's window: the panels' host, or the form engine's window in its subwindow.
+    QMdiSubWindow* Finestra() const {
         for (QMdiSubWindow* s : f_->MdiClient1->subWindowList())
-            if (auto* h = qobject_cast<suite::ui::HostQuadro*>(s)) return h;
+            if (qobject_cast<suite::ui::HostQuadro*>(s) || qobject_cast<suite::ui::FinestraMotore*>(s->widget()))
+                return s;
         return nullptr;
     }
 };
@@ -39,17 +45,18 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     Avvia();
     f_->show();
     Attendi();
-    const QSize iniziale = f_->size();
+    // The size the frame first takes on the smallest screen it is made for.
+    const QSize iniziale(1024, 768);
     ASSERT_TRUE(ApriDirettamente(c.dichiarante));
     ASSERT_NE(f_->sq, nullptr);
-    std::vector<std::string> quadri;
-    for (const std::string& k : f_->sq->QuadriElencati())
-        if (!suite::ui::PannelloDelQuadro(k).empty()) quadri.push_back(k);
+    const std::vector<std::string> quadri = f_->sq->QuadriElencati();
     ASSERT_FALSE(quadri.empty());
 
     std::vector<std::string> difetti, schedeErrate;
+    // The windows held to every check: the forms, and the panels of quadro TR of the 740.
+    std::set<std::string> severi;
     for (const QSize misura : {iniziale, QSize(1366, 768)}) {
-        // First as the frame opens, then at 1366x768.
+        // First as the frame opens on a 1024x768 screen, then at 1366x768.
         if (misura != f_->size()) {
             f_->showNormal();
             f_->resize(misura);
@@ -57,8 +64,9 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
         Attendi();
         for (const std::string& k : quadri) {
             messaggi_->Pulisci();
-            if (!f_->sq->LanciaQuadro(k) || !Host()) continue;  // a quadro that refuses to open says why itself
-            suite::ui::HostQuadro* h = Host();
+            if (!f_->sq->LanciaQuadro(k) || !Finestra()) continue;  // a quadro that refuses to open says why itself
+            QMdiSubWindow* h = Finestra();
+            if (qobject_cast<suite::ui::FinestraMotore*>(h->widget()) || k.rfind("740_TR", 0) == 0) severi.insert(k);
             Attendi();
             auto* schede = h->findChild<QTabBar*>();
             const int n = schede && schede->isVisible() ? schede->count() : 1;
@@ -75,17 +83,25 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
                 const std::string foto = std::string("pannello_") + c.sigla + "_" + k + "_" + std::to_string(t) + "_" +
                                          std::to_string(f_->width()) + "x" + std::to_string(f_->height()) + ".png";
                 Fotografa(*f_, foto.c_str());
-                for (const std::string& d : prova_testi::TestiTagliati(*h))
-                    difetti.push_back(k + " scheda " + std::to_string(t) + " a " + std::to_string(misura.width()) + "x" +
-                                      std::to_string(misura.height()) + ": " + d);
+                const std::string dove = k + " scheda " + std::to_string(t) + " a " + std::to_string(misura.width()) +
+                                         "x" + std::to_string(misura.height()) + ": ";
+                for (const std::string& d : prova_testi::TestiTagliati(*h)) difetti.push_back(dove + d);
+                if (misura == iniziale) {
+                    for (const std::string& d : prova_testi::ScorrimentiOrizzontali(*h)) difetti.push_back(dove + d);
+                    // A window that runs past the frame's area hides its right part as scrolling would.
+                    const int area = f_->MdiClient1->viewport()->width();
+                    if (h->geometry().right() >= area)
+                        difetti.push_back(dove + "finestra oltre l'area del frame: " + std::to_string(h->geometry().right() + 1) +
+                                          " px su " + std::to_string(area));
+                }
             }
             RispostaModale no([](QDialog& d) { d.reject(); });
             h->close();
             Attendi(10);
-            if (Host()) {
+            if (Finestra()) {
                 // A quadro that asks before closing is closed without saving.
                 messaggi_->Pulisci();
-                Host()->close();
+                Finestra()->close();
                 Attendi(10);
             }
         }
@@ -93,8 +109,11 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     std::sort(difetti.begin(), difetti.end());
     difetti.erase(std::unique(difetti.begin(), difetti.end()), difetti.end());
     // A caption wider than its label or group box, a caption drawn over another control, and a tab
-    // that shows "@" or nothing, fail the test; what else the check finds (a check box or list box
-    // too narrow, a label on a border) is listed in build/artefatti for review.
+    // that shows "@" or nothing, fail the test on every window; on the forms and on the panels held
+    // to every check, so does a cut button, column heading, list box or field value, a row that
+    // needs sideways scrolling and a window past the frame's area. What else the check finds (a
+    // label on a border, and those findings on the other panels) is listed in build/artefatti for
+    // review.
     std::string elenco, altri;
     int tagliati = 0;
     for (const std::string& d : difetti) {
@@ -102,7 +121,8 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
                                d.find("tagliato: QGroupBox") != std::string::npos ||
                                (d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos) ||
                                d.find(": sovrapposto a ") != std::string::npos;
-        if (etichetta) {
+        const bool severo = severi.count(d.substr(0, d.find(' '))) > 0 && d.find(": sul bordo di ") == std::string::npos;
+        if (etichetta || severo) {
             ++tagliati;
             elenco += "\n  " + d;
         } else {
@@ -116,6 +136,34 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     }
     EXPECT_EQ(tagliati, 0) << "testi tagliati o sovrapposti:" << elenco;
     EXPECT_EQ(schedeErrate, std::vector<std::string>{});
+}
+
+// The declarant dialog with its list filled by a search: every heading and name whole, and no
+// column that must be scrolled to at the frame's first size.
+TEST_P(PannelliLeggibili, IlDialogoDelDichiaranteSiLegge) {
+    const Caso& c = GetParam();
+    Avvia();
+    f_->show();
+    Attendi();
+    std::vector<std::string> difetti;
+    int righe = 0;
+    RispostaModale risposta([&](QDialog& d) {
+        auto* a = qobject_cast<frmAzienda*>(&d);
+        if (a && a->MioMReq1()) {
+            righe = a->MioMReq1()->Cerca(1, QString());
+            Attendi();
+            difetti = prova_testi::TestiTagliati(d);
+            for (const std::string& x : prova_testi::ScorrimentiOrizzontali(d)) difetti.push_back(x);
+            QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
+            d.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/dialogo_dichiarante_") + QString::fromLatin1(c.sigla) +
+                          QStringLiteral(".png"));
+        }
+        d.reject();
+    });
+    Variante nessuno = Variante::Mancante();
+    f_->RunModule("REDD", "SceltaQuadri", 0, nessuno);
+    EXPECT_GT(righe, 1);
+    EXPECT_EQ(difetti, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Programmi, PannelliLeggibili,

@@ -3,6 +3,7 @@
 // RP, quadro RN computed from them, the yearly limit of a school fee, quadro CR. The expected
 // figures are worked out apart from the engines, from the 2022 rules.
 #include <QComboBox>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -116,11 +117,36 @@ TEST_F(Percorso740, UnaRettaScolasticaOltreIlLimiteETrattenutaAlLimite) {
     // One student: the yearly limit of 800 euro, with its warning.
     EXPECT_EQ(rp->TestoMostrato("RPI1350").toStdString(), "800,00");
     ASSERT_EQ(messaggi_->Testi().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
-    EXPECT_NE(messaggi_->Testi()[0].find("800"), std::string::npos) << messaggi_->Testi()[0];
+    EXPECT_NE(messaggi_->Testi()[0].find("non può superare Euro 800"), std::string::npos) << messaggi_->Testi()[0];
     Fotografa(*rp, "percorso_rp_limite.png");
     messaggi_->Pulisci();
     Registra(rp);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
+// The record kinds the user chooses among in RP name each detail by its code and what it holds.
+TEST_F(Percorso740, IProspettiDiRP26DiconoCosaContengono) {
+    ApriRossi();
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    auto* tipi = rp->findChild<QComboBox*>(QStringLiteral("TipoRecord"));
+    ASSERT_NE(tipi, nullptr);
+    int rp26 = 0;
+    for (int i = 0; i < tipi->count(); ++i) {
+        const QString t = tipi->itemText(i);
+        if (!t.startsWith(QStringLiteral("RP26 cod. "))) continue;
+        ++rp26;
+        // "RP26 cod. <n> <description>: dettaglio", never the bare code.
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("^RP26 cod\\. \\d+: dettaglio$")).match(t).hasMatch()) << t.toStdString();
+    }
+    EXPECT_EQ(rp26, 7);
+    const int otto = tipi->findText(QStringLiteral("RP26 cod. 8"), Qt::MatchStartsWith);
+    ASSERT_GE(otto, 0);
+    tipi->setCurrentIndex(otto);
+    Attendi();
+    Fotografa(*rp, "percorso_rp26_codice_8.png");
+    RispostaModale no([](QDialog& d) { d.reject(); });
+    rp->window()->close();
 }
 
 TEST_F(Percorso740, IlQuadroCRSiApreEITotaliSeguonoLImportoDigitato) {

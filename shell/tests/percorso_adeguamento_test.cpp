@@ -36,8 +36,8 @@ const QString kServizi = QStringLiteral("Servizi");
 const QString kAdeguamento = QStringLiteral("Adeguamento degli archivi");
 constexpr const char* kDomandaProcedura = "E' necessario eseguire un adeguamento di procedura.\r\nSi vuole procedere?";
 constexpr const char* kErrorePatch =
-    "Si sono verificati degli errori nella fase di aggiornamento o l'aggiornamento è in esecuzione su un'altro "
-    "terminale.\r\nE'necessario riavviare la procedura.";
+    "Si sono verificati degli errori nella fase di aggiornamento o l'aggiornamento è in esecuzione su un altro "
+    "terminale.\r\nE' necessario riavviare la procedura.";
 
 // A demo declarant of last year: how the selector finds it, and a quadro it carries.
 struct DichiaranteDemo {

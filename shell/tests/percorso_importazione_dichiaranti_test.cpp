@@ -87,10 +87,13 @@ TEST_F(PercorsoNuoviDichiaranti, ADeclarationThatCannotRegisterItsNewDeclarantIs
         const bool registrato = c.motivo == nullptr;
         EXPECT_EQ(Contiene("rd4anag4", c.cf), registrato);
         EXPECT_EQ(Contiene("RD4QUARU", c.cf), registrato);
-        if (c.cf != kRossi) EXPECT_EQ(NelRegistro(c.cf), registrato);
+        if (c.cf != kRossi) {
+            EXPECT_EQ(NelRegistro(c.cf), registrato);
+        }
     }
-    // Each refusal was also said while the run went on, as every refusal of the import is.
-    EXPECT_EQ(messaggi_->Mostrati().size(), 2u) << ::testing::PrintToString(messaggi_->Testi());
+    // The refusal was also said while the run went on: one box for the cause, the second
+    // declaration refused for it a line of the report only.
+    EXPECT_EQ(messaggi_->Mostrati().size(), 1u) << ::testing::PrintToString(messaggi_->Testi());
 }
 
 // The same through an XML return file: a frontispiece that gives the tax code alone registers no

@@ -39,6 +39,9 @@ TEST_F(Sessione760, UnaSocietaDelDemoSiSceglieESiApreIlSuoQuadroOP) {
     EXPECT_EQ(f_->Dichiarazione->Chiave(), "760");
     EXPECT_EQ(suite::AmbienteLeggi("REDPROC").value_or(""), "USC");
     EXPECT_EQ(Valore("760\\General", "MenuName"), "760.mew");
+    // With no company open the frame names the company return, not the individual one.
+    EXPECT_EQ(Caption(), "Redditi Società di Capitali");
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), f_->windowIcon().cacheKey());
 
     // The company is searched by name in the frame's dialog and opened, locked in the company
     // archive.
@@ -75,6 +78,12 @@ TEST_F(Sessione760, UnaSocietaDelDemoSiSceglieESiApreIlSuoQuadroOP) {
     EXPECT_EQ(StatoBlocco(kEnte), -2);
     EXPECT_EQ(StatoBlocco(kSocieta), 0);
     EXPECT_EQ(fnCodiceModello(), "ENC");
+
+    // Closed, the frame names the company return again.
+    Variante nessuno = Variante::Mancante();
+    ASSERT_TRUE(f_->RunModule("REDD", "ChiudiDichiarante", 0, nessuno));
+    Attendi();
+    EXPECT_EQ(Caption(), "Redditi Società di Capitali");
 }
 
 TEST_F(Sessione760, SenzaIlMarcatoreDelRilascioSiApronoSoloRARBEDRP) {

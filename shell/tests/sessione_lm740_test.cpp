@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "sessione_fixture.h"
+#include "testi_tagliati.h"
+#include "ui/kelcontrolli.h"
 #include "ui/host.h"
 #include "ui/ucredquadrimul.h"
 
@@ -36,4 +38,40 @@ TEST_F(SessioneLM740, IlQuadroLMSiApreDallaSceltaQuadriConLaSezioneII) {
     Fotografa(*f_, "sessione_740_quadro_LM_sezione_II.png");
     ASSERT_TRUE(h->Chiudi());
     Attendi();
+}
+
+// Each regime chosen in the fixed bar of quadro LM reads whole, and the bar still fits the frame
+// at its first size.
+TEST_F(SessioneLM740, OgniRegimeSceltoSiLeggeNellaBarra) {
+    Avvia();
+    f_->show();
+    f_->resize(1024, 768);
+    Attendi();
+    ASSERT_TRUE(ApriDirettamente(kVerdi));
+    ASSERT_TRUE(f_->sq->LanciaQuadro("740_CM"));
+    auto* h = HostAperto();
+    ASSERT_NE(h, nullptr);
+    Attendi();
+    suite::ui::KelCombo* regime = nullptr;
+    for (auto* c : h->findChildren<suite::ui::KelCombo*>())
+        if (c->KelMacro() == "QCMREGIME") regime = c;
+    ASSERT_NE(regime, nullptr);
+    ASSERT_EQ(regime->Combo()->count(), 4);  // none, then the three regimes
+    for (int i = 0; i < regime->Combo()->count(); ++i) {
+        regime->Combo()->setCurrentIndex(i);
+        Attendi();
+        std::vector<std::string> difetti;
+        for (const std::string& d : prova_testi::TestiTagliati(*h))
+            if (d.find("QComboBox") != std::string::npos || d.find("dal bordo") != std::string::npos) difetti.push_back(d);
+        EXPECT_EQ(difetti, std::vector<std::string>{}) << regime->Combo()->currentText().toStdString();
+        // The bar's other controls stay in the window beside the box.
+        for (QWidget* w : regime->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                EXPECT_LE(w->mapTo(h, QPoint(w->width(), 0)).x(), h->width()) << w->metaObject()->className();
+        EXPECT_FALSE(regime->Combo()->itemData(i, Qt::ToolTipRole).toString().isEmpty() && i > 0);
+    }
+    Fotografa(*f_, "sessione_740_quadro_LM_regime.png");
+    RispostaModale no([](QDialog& d) { d.reject(); });
+    h->close();
+    Attendi(10);
 }

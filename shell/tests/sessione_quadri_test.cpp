@@ -27,7 +27,7 @@ constexpr const char* kTabellaSuperata =
     "La tabella \"Priorità Debiti/Crediti\" non è aggiornata, contattare l'assistenza.";
 constexpr const char* kPatchFallite =
     "Si sono verificati degli errori nella fase di aggiornamento o l'aggiornamento è in esecuzione su "
-    "un'altro terminale.\r\nE'necessario riavviare la procedura.";
+    "un altro terminale.\r\nE' necessario riavviare la procedura.";
 
 void AnnoTabellaDebitiCrediti(int anno) {
     ScriviRecord("redtabdc", {{"DEBCRE2_TIPO", "D"}, {"DEBCRE2_ANNO", std::to_string(anno)}});

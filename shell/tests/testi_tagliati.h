@@ -5,12 +5,19 @@
 // over); each finding names the widget and the text.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractScrollArea>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <string>
@@ -54,6 +61,15 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
     std::vector<std::string> v;
     for (QWidget* w : radice.findChildren<QWidget*>()) {
         if (!Mostrato(w, &radice)) continue;
+        // A caption or button that runs past the edge of the box or frame holding it is cut there.
+        if (QWidget* padre = w->parentWidget(); padre && !w->isWindow() && !padre->inherits("QAbstractScrollArea") &&
+                                                !padre->inherits("QScrollArea") && padre->objectName() != QLatin1String("qt_scrollarea_viewport") &&
+                                                (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                                                 qobject_cast<QPushButton*>(w)) &&
+                                                w->geometry().right() >= padre->width()) {
+            const auto* b = qobject_cast<QAbstractButton*>(w);
+            v.push_back("tagliato dal bordo: " + Nome(w, b ? b->text() : QString()));
+        }
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text().trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
                 continue;
@@ -118,6 +134,30 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
         } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
             if (g->fontMetrics().horizontalAdvance(g->title()) + 16 > g->width())
                 v.push_back("tagliato: " + Nome(g, g->title()));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                   b && !b->text().isEmpty() && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))) {
+            // The text with a few pixels either side (a style's minimum width is no matter here).
+            int serve = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + 8;
+            if (auto* t = qobject_cast<QToolButton*>(w)) {
+                if (t->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
+                if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
+                    serve += t->iconSize().width() + 4;
+            }
+            if (serve > b->width()) v.push_back("tagliato: " + Nome(b, b->text()));
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+            // A column heading wider than its column (the header draws it cut, or elided).
+            for (int i = 0; i < h->count(); ++i) {
+                if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+                const QString testo = h->model()->headerData(i, Qt::Horizontal).toString();
+                if (!testo.trimmed().isEmpty() && h->sectionSizeHint(i) > h->sectionSize(i) + 1)
+                    v.push_back("tagliato: " + Nome(h, testo) + " colonna " + std::to_string(i + 1));
+            }
+        } else if (auto* e = qobject_cast<QLineEdit*>(w);
+                   e && !e->text().isEmpty() && !qobject_cast<QComboBox*>(w->parentWidget())) {
+            // A value shown in part reads as another value.
+            const QRect campo = e->contentsRect().adjusted(e->textMargins().left() + 2, 0, -e->textMargins().right() - 2, 0);
+            if (e->fontMetrics().horizontalAdvance(e->displayText()) > campo.width() + 1)
+                v.push_back("tagliato: " + Nome(e, e->text()));
         } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->currentText().isEmpty()) {
             QStyleOptionComboBox o;
             o.initFrom(c);
@@ -126,6 +166,18 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
             if (c->fontMetrics().horizontalAdvance(c->currentText()) > campo.width() + 1)
                 v.push_back("tagliato: " + Nome(c, c->currentText()));
         }
+    }
+    return v;
+}
+
+// The lists and pages that show only part of their width: a horizontal scroll bar with somewhere
+// to go. A row of columns that does not fit is read a piece at a time.
+inline std::vector<std::string> ScorrimentiOrizzontali(const QWidget& radice) {
+    std::vector<std::string> v;
+    for (auto* a : radice.findChildren<QAbstractScrollArea*>()) {
+        if (!Mostrato(a, &radice) || a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) continue;
+        if (const QScrollBar* b = a->horizontalScrollBar(); b && b->maximum() > 0)
+            v.push_back("scorrimento orizzontale di " + std::to_string(b->maximum()) + " px: " + Nome(a, QString()));
     }
     return v;
 }

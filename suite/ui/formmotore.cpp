@@ -550,17 +550,117 @@ bool FinestraMotore::Apri(const std::string& quadro, std::string_view chiave) {
 
 // ---- building the pages --------------------------------------------------------------------------
 
+namespace {
+
+// An editor as wide as what the field holds: a flag is a small box, a description a long one.
+int LarghezzaEditor(const QFontMetrics& fm, const CampoDescrittore& campo) {
+    const int t = campo.tipo;
+    const int caratteri = t == TipoImporto ? 16
+                          : t == TipoData ? 10
+                          : t == TipoIntero || t == TipoLungo ? 8
+                                                             : std::clamp(campo.dimensione, 2, 50);
+    return fm.horizontalAdvance(QLatin1Char('0')) * (caratteri + 2);
+}
+
+// A column's caption that wraps over the width of its field, or of its longest word, so that a row
+// of many columns fits the window instead of running past its edge.
+void AVoltaDiColonna(QLabel& titolo, int larghezzaCampo) {
+    titolo.setWordWrap(true);
+    const QFontMetrics fm(titolo.font());
+    int larghezza = larghezzaCampo;
+    for (const QString& parola : titolo.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        larghezza = std::max(larghezza, fm.horizontalAdvance(parola) + 2);
+    titolo.setFixedWidth(larghezza);
+    titolo.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+}
+
+// The columns of a row of the model side by side, going on to a further line where the window is
+// too narrow for them all; on each line the fields stand level under captions of any height.
+class LineaColonne : public QLayout {
+public:
+    explicit LineaColonne(QWidget* padre) : QLayout(padre) { setContentsMargins(0, 0, 0, 0); }
+    ~LineaColonne() override {
+        while (QLayoutItem* i = takeAt(0)) delete i;
+    }
+    void addItem(QLayoutItem* i) override { voci_.push_back(i); }
+    int count() const override { return static_cast<int>(voci_.size()); }
+    QLayoutItem* itemAt(int i) const override { return i >= 0 && i < count() ? voci_[static_cast<size_t>(i)] : nullptr; }
+    QLayoutItem* takeAt(int i) override {
+        if (i < 0 || i >= count()) return nullptr;
+        QLayoutItem* v = voci_[static_cast<size_t>(i)];
+        voci_.erase(voci_.begin() + i);
+        return v;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int larghezza) const override { return Disponi(QRect(0, 0, larghezza, 0), false); }
+    void setGeometry(const QRect& r) override {
+        QLayout::setGeometry(r);
+        Disponi(r, true);
+    }
+    QSize sizeHint() const override {
+        // All on one line.
+        QSize s;
+        for (QLayoutItem* i : voci_) s = QSize(s.width() + Misura(i).width() + Spazio, std::max(s.height(), Misura(i).height()));
+        return s;
+    }
+    QSize minimumSize() const override {
+        // One column a line: the widest.
+        QSize m;
+        for (QLayoutItem* i : voci_) m = m.expandedTo(i->minimumSize());
+        return m;
+    }
+
+private:
+    static constexpr int Spazio = 12;
+    static constexpr int Interlinea = 4;
+
+    // A column at its width, as high as its wrapped caption needs there.
+    static QSize Misura(const QLayoutItem* i) {
+        const QSize s = i->sizeHint();
+        return i->hasHeightForWidth() ? QSize(s.width(), i->heightForWidth(s.width())) : s;
+    }
+
+    // The height the columns take in r's width; with `applica` they are placed too.
+    int Disponi(const QRect& r, bool applica) const {
+        int y = r.y();
+        size_t inizio = 0;
+        while (inizio < voci_.size()) {
+            // The columns of this line, and its height.
+            size_t fine = inizio;
+            int x = r.x(), alta = 0;
+            while (fine < voci_.size()) {
+                const QSize s = Misura(voci_[fine]);
+                if (fine > inizio && x + s.width() > r.x() + r.width()) break;
+                x += s.width() + Spazio;
+                alta = std::max(alta, s.height());
+                ++fine;
+            }
+            if (applica) {
+                x = r.x();
+                for (size_t i = inizio; i < fine; ++i) {
+                    const QSize s = Misura(voci_[i]);
+                    voci_[i]->setGeometry(QRect(QPoint(x, y + alta - s.height()), s));
+                    x += s.width() + Spazio;
+                }
+            }
+            y += alta + Interlinea;
+            inizio = fine;
+        }
+        return std::max(0, y - Interlinea - r.y());
+    }
+
+    std::vector<QLayoutItem*> voci_;
+};
+
+}  // namespace
+
 QLineEdit* FinestraMotore::NuovoEditor(Voce& v) {
     auto* e = new QLineEdit;
     e->setObjectName(Q(v.riga ? "Riga" + std::to_string(v.riga) + "_" + v.def.nome : "Campo_" + v.def.nome));
     const int t = v.campo->tipo;
-    const int caratteri = t == TipoImporto ? 16
-                          : t == TipoData ? 10
-                          : t == TipoIntero || t == TipoLungo ? 8
-                                                             : std::clamp(v.campo->dimensione, 2, 50);
     e->setMaxLength(t == TipoTesto ? v.campo->dimensione : 24);
-    // As wide as what the field holds: a flag is a small box, a description a long one.
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (caratteri + 2));
+    e->setFixedWidth(LarghezzaEditor(e->fontMetrics(), *v.campo));
     if (t != TipoTesto) e->setAlignment(Qt::AlignRight);
     if (v.chiave) {
         e->setReadOnly(true);
@@ -592,7 +692,7 @@ void FinestraMotore::Costruisci() {
         QGridLayout* griglia = nullptr;
         int riga = 0;
         int rigo = -2;            // the RIGO whose line is being filled
-        QHBoxLayout* linea = nullptr;
+        LineaColonne* linea = nullptr;
     };
     std::map<QString, Pagina> pagine;
     const int minimo = fontMetrics().horizontalAdvance(QLatin1Char('0')) * LarghezzaMinimaEtichetta;
@@ -640,10 +740,7 @@ void FinestraMotore::Costruisci() {
                 p.griglia->addWidget(etichetta(r.righi[static_cast<size_t>(c.rigo)].etichetta), p.riga, 0,
                                      Qt::AlignLeft | Qt::AlignBottom);
                 auto* contenitore = new QWidget;
-                p.linea = new QHBoxLayout(contenitore);
-                p.linea->setContentsMargins(0, 0, 0, 0);
-                p.linea->setSpacing(12);
-                p.linea->addStretch(1);
+                p.linea = new LineaColonne(contenitore);
                 p.griglia->addWidget(contenitore, p.riga++, 1, 1, 2);
                 p.rigo = c.rigo;
             }
@@ -653,9 +750,13 @@ void FinestraMotore::Costruisci() {
             QFont ft = titolo->font();
             ft.setPointSizeF(ft.pointSizeF() * 0.9);
             titolo->setFont(ft);
-            colonna->addWidget(titolo);
+            AVoltaDiColonna(*titolo, e->maximumWidth());
+            colonna->setContentsMargins(0, 0, 0, 0);
+            colonna->addWidget(titolo, 1);
             colonna->addWidget(e, 0, Qt::AlignLeft);
-            p.linea->insertLayout(p.linea->count() - 1, colonna);
+            auto* pezzo = new QWidget;
+            pezzo->setLayout(colonna);
+            p.linea->addWidget(pezzo);
         } else {
             p.griglia->addWidget(etichetta(c.etichetta), p.riga, 0);
             p.griglia->addWidget(e, p.riga++, 1, Qt::AlignLeft);
@@ -696,7 +797,12 @@ void FinestraMotore::CostruisciRighe() {
         return t;
     };
     g->addWidget(intestazione(QStringLiteral("Riga")), 0, 0);
-    for (size_t j = 0; j < r.colonne.size(); ++j) g->addWidget(intestazione(r.colonne[j].etichetta), 0, static_cast<int>(j) + 1);
+    for (size_t j = 0; j < r.colonne.size(); ++j) {
+        QLabel* t = intestazione(r.colonne[j].etichetta);
+        if (const CampoDescrittore* campo = motore_.CampoRiga(r.colonne[j].nome))
+            AVoltaDiColonna(*t, LarghezzaEditor(fontMetrics(), *campo));
+        g->addWidget(t, 0, static_cast<int>(j) + 1, Qt::AlignBottom);
+    }
     for (int i = 1; i <= n; ++i) {
         g->addWidget(new QLabel(QString::number(i)), i, 0);
         for (size_t j = 0; j < r.colonne.size(); ++j) {

@@ -6,6 +6,7 @@
 
 #include "host.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -111,11 +112,11 @@ bool HostQuadro::CancellaElementoPrincipale() {
         return true;
     });
     // One batch: the element and its linked records go together or not at all.
-    bool ok = isam::InizioLotto(h) == 0;
+    isam::Lotto lotto(h);
+    bool ok = lotto.Aperto();
     ok = ok && el->Delete() == 0;
     for (const auto& c : collegati) ok = ok && isamdr(h, c.data()) == 0;
-    if (ok) ok = isam::ConfermaLotto(h) == 0;
-    else isam::AnnullaLotto(h);
+    ok = lotto.Concludi(ok);
     if (!ok) {
         ErroreCancellazione(Titolo());
         return false;

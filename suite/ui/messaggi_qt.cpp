@@ -6,10 +6,13 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -195,7 +198,23 @@ int ServizioMessaggiQt::Mostra(const Messaggio& m) {
     return r;
 }
 
+bool InstallaTraduzioniQt() {
+    // Once per application: the translator lives as long as the application does.
+    static QPointer<QTranslator> installato;
+    if (installato) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    installato = t;
+    return true;
+}
+
 void InstallaServiziQt() {
+    InstallaTraduzioniQt();
     InstallaServizioMessaggi(std::make_shared<ServizioMessaggiQt>());
     InstallaFinestraAvanzamento(std::make_shared<FinestraAvanzamentoQt>());
     InstallaVisualizzatoreTesto(std::make_shared<VisualizzatoreTestoQt>());

@@ -42,8 +42,12 @@ public:
     int Mostra(const Messaggio& m) override;
 };
 
-// Installs the Qt message service, progress window and text viewer, the process runner and the
-// opener (processi_qt.h).
+// Qt's own Italian texts (file dialogs, standard buttons, context menus of the inputs) from the
+// translations installed with Qt; false when they are not there, and the dialogs stay in English.
+bool InstallaTraduzioniQt();
+
+// Installs Qt's Italian texts, the Qt message service, progress window and text viewer, the
+// process runner and the opener (processi_qt.h).
 void InstallaServiziQt();
 
 }  // namespace suite::ui

@@ -102,7 +102,7 @@ TEST_F(ControlliProspetto, VoceDellaTabellaLimiti) {
     ASSERT_EQ(voci.size(), 1u);
     EXPECT_EQ(voci[0].livello, 0);
     EXPECT_EQ(voci[0].testo,
-              "L'importo da portare in detrazione, non può superare Euro30.000, pertanto il valore del rigo è stato "
+              "L'importo da portare in detrazione, non può superare Euro 30.000, pertanto il valore del rigo è stato "
               "ricondotto al suddetto valore limite.");
 }
 

@@ -30,7 +30,7 @@ TEST_F(Limiti, LimitePerCiascunAventeDiritto) {
     EXPECT_EQ(Testo(r.data(), 1350), "800.00");
     ASSERT_EQ(messaggi_->Testi().size(), 1u);
     EXPECT_EQ(messaggi_->Testi()[0],
-              "L'importo da portare in detrazione\nper ciascun avente diritto\nnon può superare Euro800");
+              "L'importo da portare in detrazione\nper ciascun avente diritto\nnon può superare Euro 800");
     EXPECT_EQ(messaggi_->Mostrati()[0].icona, suite::Icona::Esclamazione);
     // Within the limit, or without the warning: nothing shown.
     messaggi_->Pulisci();
@@ -105,7 +105,7 @@ TEST_F(Limiti, AbbonamentiMenoIlBonus) {
     EXPECT_EQ(Testo(r.data(), 190), "50.00");
     EXPECT_EQ(Testo(r.data(), 1445), "300.00");
     ASSERT_EQ(messaggi_->Testi().size(), 1u);
-    EXPECT_EQ(messaggi_->Testi()[0], "L'importo da portare in detrazione\nnon può superare Euro50");
+    EXPECT_EQ(messaggi_->Testi()[0], "L'importo da portare in detrazione\nnon può superare Euro 50");
     // A bonus above the amount paid leaves nothing.
     Importo(r.data(), 1452, "400");
     oneri740::fnLimiteOnere(r.data(), 6, 0, 1);
@@ -122,7 +122,7 @@ TEST_F(Limiti, LogDelLimiteNonCambiaNulla) {
     ASSERT_EQ(voci.size(), 1u);
     EXPECT_EQ(voci[0].livello, 0);
     EXPECT_EQ(voci[0].testo,
-              "L'importo da portare in detrazione, non può superare Euro30.000, pertanto il valore del rigo è stato "
+              "L'importo da portare in detrazione, non può superare Euro 30.000, pertanto il valore del rigo è stato "
               "ricondotto al suddetto valore limite.");
 }
 

@@ -2,13 +2,13 @@
 // A data root laid by the data-root tool itself, with or without the demo declarants, for the
 // tests over the yearly tables every root holds (the instalment tables here, the contribution
 // table in engines/sections/tests): laid once per build of the tool and of the shipped data, and
-// copied into a folder of its own for every test (tools/prove/radice_modello.h).
+// copied into a folder of its own for every test (test_support/radice_modello.h).
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
-#include "tools/prove/radice_modello.h"
+#include "test_support/radice_modello.h"
 
 namespace prova_radice {
 

@@ -24,7 +24,7 @@
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
-#include "tools/prove/posa_demo.h"
+#include "test_support/posa_demo.h"
 
 namespace fs = std::filesystem;
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include "base/errore.h"
 #include "com/registro.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "pannellirh.h"
 #include "panels/common/supporto/controlli.h"
 #include "panels/common/supporto/anni.h"
@@ -525,17 +527,19 @@ bool ucRd6qh03b::Salva(bool chiudi) {
         if (sbInviaKillFocus() == -1) return false;
         // The RH record and its extension are stored together or not at all.
         const int h = m_oRecord->fdArchivio();
-        const bool lotto = h >= 0 && isam::InizioLotto(h) == 0;
+        std::optional<isam::Lotto> lotto;
+        if (h >= 0) lotto.emplace(h);
+        const bool conLotto = lotto && lotto->Aperto();
         int errore = 0;
         bool ok = m_oRecord->Save(1) == 0;
         if (!ok) errore = m_oRecord->Iserrno();
         if (ok) ok = sbScriviEstensione(errore);
-        if (ok && lotto && isam::ConfermaLotto(h) != 0) {
+        if (ok && conLotto && lotto->Conferma() != 0) {
             ok = false;
             errore = get_iserrno();
         }
         if (!ok) {
-            if (lotto) isam::AnnullaLotto(h);
+            if (conLotto) lotto->Annulla();
             suite::MostraMessaggio("SCRITTURA:" + std::to_string(errore), suite::Pulsanti::OK, suite::Icona::Nessuna,
                                    gTitoloQuadro);
             return false;

@@ -12,6 +12,7 @@
 #include "panels/common/supporto/sottopannello.h"
 #include "panels/company/common/chiamate760.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -337,13 +338,13 @@ bool ucrd6ro102::CancellaOperazione() {
     if (suite::MostraMessaggio(domanda, suite::Pulsanti::SiNo, suite::Icona::Domanda, gTitoloQuadro, 1) != suite::vbYes)
         return false;
     // The operation and its companies go together or not at all.
-    bool ok = isam::InizioLottoComune() == 0;
+    isam::LottoComune lotto;
+    bool ok = lotto.Aperto();
     ok = ok && isamdr(operazioni.h, cancellata.data()) == 0;
     for (const auto& r : sezioneV) ok = ok && isamdr(societa.h, r.data()) == 0;
     for (const auto& r : sezioneVI) ok = ok && isamdr(attivita.h, r.data()) == 0;
     const int errore = get_iserrno();
-    if (ok) ok = isam::ConfermaLottoComune() == 0;
-    else isam::AnnullaLottoComune();
+    ok = lotto.Concludi(ok);
     if (!ok) {
         suite::MostraMessaggio(std::string("Errore nella cancellazione dell'operazione: ") + isam::DescrizioneErrore(errore) +
                                    ". L'operazione e le sue società sono rimaste negli archivi.",

@@ -1,5 +1,8 @@
 #include "pannello_lm.h"
 
+#include <QComboBox>
+#include <QStyle>
+
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -195,11 +198,23 @@ void ucRd4qlm01::CostruisciForma() {
         barra->addWidget(cmdContab_);
         connect(cmdContab_, &QPushButton::clicked, this, [this] { FrontieraQuadro([&] { sbRiportoContabileLM(); }); });
         combo_ = NuovoComboTR(picBar(), 0, "QCMREGIME",
-                              QString::fromUtf8("1 - Regime di vantaggio per l'imprenditoria giovanile;1|2 - Regime "
-                                                "forfetario;2|3 - Regime vantaggio prima frazione periodo d'imposta e "
-                                                "regime forfetario seconda frazione;3|"),
-                              0, 0, 4200);
+                              QString::fromUtf8("1 - Vantaggio;1|2 - Forfetario;2|3 - Misto;3|"), 0, 0, 4200);
         combo_->setKelCase(CasoRegime);
+        {
+            // Short lines, so that the chosen one reads whole in the bar at the frame's first size;
+            // each regime said in full where the pointer rests on it.
+            QComboBox* c = combo_->Combo();
+            const char* const perEsteso[] = {"Regime di vantaggio per l'imprenditoria giovanile", "Regime forfetario",
+                                             "Regime di vantaggio nella prima frazione del periodo d'imposta e "
+                                             "regime forfetario nella seconda"};
+            for (int i = 0; i < c->count(); ++i) {
+                const int codice = c->itemText(i).left(1).toInt();
+                if (codice >= 1 && codice <= 3) c->setItemData(i, QString::fromUtf8(perEsteso[codice - 1]), Qt::ToolTipRole);
+            }
+            int largo = 0;
+            for (int i = 0; i < c->count(); ++i) largo = std::max(largo, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+            combo_->setMinimumWidth(largo + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+        }
         barra->addWidget(combo_);
         CollegaControllo(combo_);
         auto spunta = [&](int i, const char* macro, const char* caption, int caso, const char* tag) {

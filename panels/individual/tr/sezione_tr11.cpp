@@ -45,10 +45,10 @@ ucSezioneTR11::ucSezioneTR11(const ParametriTR& parametri) : ucSezioneTR(paramet
                    [this](Argomenti& a) { return ControllaCancellazione(Argomento(a, 0).Testo()); });
     RegistraMetodo("ControllaCancellaSezione",
                    [this](Argomenti& a) { return Variante(ControllaCancellaSezione(Argomento(a, 0).Elementi())); });
-    DimensioniCorpo(11400, 2900);
+    DimensioniCorpo(12000, 2900);
     Registra(NuovoCheckTR(FraCorpo, 0, "QTRDEFINI", QStringLiteral("Definitivo"), QStringLiteral("S"),
                           QStringLiteral("N"), 120, 840, 1500));
-    QGroupBox* f = RiquadroTR(FraCorpo, QStringLiteral("TR11"), 120, 1200, 11200, 1600);
+    QGroupBox* f = RiquadroTR(FraCorpo, QStringLiteral("TR11"), 120, 1200, 11800, 1600);
     RigoTR(f, QStringLiteral("Monitoraggio - Codice identificativo"), 900, 250);
     auto input = [&](int indice, const char* macro, const char* caption, const char* colonna, int left, int width) {
         auto* c = Registra(NuovoControlloTR<KelInput>(f, indice, macro, left, 900, width, 315));
@@ -62,7 +62,7 @@ ucSezioneTR11::ucSezioneTR11(const ParametriTR& parametri) : ucSezioneTR(paramet
     stato->setKelAzioni(QStringLiteral("F5;Lista Paesi esteri;F5;True|"));
     Registra(NuovoControlloTR<KelDisplay>(f, 1, "QTRDESCSTATO", 6900, 900, 1900, 315));
     auto* accordo = Registra(NuovoCheckTR(f, 1, p_.campoAccordo, QStringLiteral("Accordo preventivo"), QStringLiteral("X"),
-                                          QString(), 9000, 900, 1500));
+                                          QString(), 9000, 900, 2600));
     ColonnaTR(f, QStringLiteral("4"), accordo);
 }
 

@@ -42,10 +42,11 @@ ucSezioneTR12::ucSezioneTR12(const ParametriTR& parametri) : ucSezioneTR(paramet
         ColonnaTR(f2, QString::fromUtf8(colonna), c);
         return c;
     };
-    input(1, "QTRDESCRIZIONE", "Descrizione attività/passività", "1", 450, 3600);
-    input(2, "QTRPLUSUNI1", "Valore attività", "2", 4350, 1900);
-    input(3, "QTRPLUSUNI2", "Valore passività", "3", 6550, 1900);
-    auto* modulo = Registra(NuovoControlloTR<KelDisplay>(f2, 3, "QTRMODULO", 8750, 1000, 900, 315));
+    // The description as wide as a bank account's name, the columns after it moved along.
+    input(1, "QTRDESCRIZIONE", "Descrizione attività/passività", "1", 450, 4600);
+    input(2, "QTRPLUSUNI1", "Valore attività", "2", 5300, 1800);
+    input(3, "QTRPLUSUNI2", "Valore passività", "3", 7350, 1800);
+    auto* modulo = Registra(NuovoControlloTR<KelDisplay>(f2, 3, "QTRMODULO", 9400, 1000, 900, 315));
     DidascaliaTR(f2, QStringLiteral("N. Modulo"), modulo);
     ColonnaTR(f2, QStringLiteral("4"), modulo);
 }

@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
 #include "ret/contesto.h"
@@ -527,20 +528,14 @@ bool MotoreForm::SostituisciRighe(const std::vector<std::string>& righe) {
     const int h = R().handleRighe;
     const std::vector<std::string> vecchie = RigheArchivio();
     // One batch: the rows are replaced whole or not at all.
-    const bool lotto = isam::InizioLotto(h) == 0;
+    isam::Lotto lotto(h);
     bool ok = true;
     for (const auto& v : vecchie)
         if (ok && isamdr(h, v.data()) != 0) ok = false;
     for (const auto& n : righe)
         if (ok && isamwa(h, n.data()) != 0) ok = false;
     const int errore = get_iserrno();
-    if (lotto) {
-        if (ok) {
-            ok = isam::ConfermaLotto(h) == 0;
-        } else {
-            isam::AnnullaLotto(h);
-        }
-    }
+    if (lotto.Aperto()) ok = lotto.Concludi(ok);
     if (!ok)
         suite::MostraMessaggio("Errore in fase di scrittura dell'archivio \"" + R().nomeArchivioRighe + "\": " +
                                    isam::DescrizioneErrore(errore ? errore : get_iserrno()),

@@ -15,6 +15,7 @@
 
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 
 namespace fs = std::filesystem;
 
@@ -216,10 +217,11 @@ int KelCheck(const char* archivio, const char*, int, int, int, int, int) {
         sano = get_iserrno() == isam::FineArchivio;
     }
     if (sano && !record.empty()) {
-        sano = isam::InizioLotto(h) == 0;
+        isam::Lotto lotto(h);
+        sano = lotto.Aperto();
         for (const auto& r : record)
             if (sano && isamrw(h, r.data()) != 0) sano = false;
-        sano = sano ? isam::ConfermaLotto(h) == 0 : (isam::AnnullaLotto(h), false);
+        sano = lotto.Concludi(sano);
     }
     isamcl(h);
     return sano ? 0 : -1;

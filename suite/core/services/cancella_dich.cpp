@@ -11,6 +11,7 @@
 #include "base/release.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 
 namespace fs = std::filesystem;
 
@@ -37,10 +38,11 @@ int SvuotaArchivio(const std::string& nome, const std::string& codice) {
     std::vector<std::string> daCancellare;
     bool ok = suite::RecordsDelDichiarante(h, codice, daCancellare);
     if (ok && !daCancellare.empty()) {
-        ok = isam::InizioLotto(h) == 0;
+        isam::Lotto lotto(h);
+        ok = lotto.Aperto();
         for (const auto& x : daCancellare)
             if (ok && isamdr(h, x.data()) != 0) ok = false;
-        ok = ok ? isam::ConfermaLotto(h) == 0 : (isam::AnnullaLotto(h), false);
+        ok = lotto.Concludi(ok);
     }
     isamcl(h);
     return ok ? 0 : -1;

@@ -7,10 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "base/env.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "services/cancella_dich.h"
 #include "services/servizirn.h"
@@ -138,13 +140,15 @@ int PosaArchivioSimulazione(const std::string& archivio, int livello) {
     int esito = 0;
     if (!suite::ArchivioDiDichiaranti(*d)) {
         const int h = RED_isamoo(destinazione.c_str(), "u", "m");
-        bool ok = h >= 0 && isamkey(origine, 0) == 0 && isam::InizioLotto(h) == 0;
+        bool ok = h >= 0 && isamkey(origine, 0) == 0;
+        std::optional<isam::Lotto> lotto;
+        if (ok) ok = lotto.emplace(h).Aperto();
         std::string r(static_cast<size_t>(d->lunghezzaRecord), ' ');
         for (int rc = ok ? isamrf(origine, r.data(), 0) : -1; ok && rc == 0; rc = isamrn(origine, r.data(), 0))
             ok = isamwa(h, r.data()) == 0;
         ok = ok && get_iserrno() == isam::FineArchivio;
         if (h >= 0) {
-            ok = ok ? isam::ConfermaLotto(h) == 0 : (isam::AnnullaLotto(h), false);
+            ok = lotto ? lotto->Concludi(ok) : false;
             isamcl(h);
         }
         if (!ok) {

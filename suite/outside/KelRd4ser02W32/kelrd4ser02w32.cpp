@@ -7,6 +7,7 @@
 
 #include "base/testo.h"
 #include "isam/isam.h"
+#include "isam/lotto.h"
 #include "kel32/kel32.h"
 #include "ret/childapp.h"
 
@@ -112,7 +113,8 @@ int32_t Percorri(const std::vector<std::string>& dichiaranti, const std::string&
             Registra(avanzamento, esito);
             continue;
         }
-        if (isam::InizioLottoComune() != 0) {
+        isam::LottoComune lotto;
+        if (!lotto.Aperto()) {
             esito.stato = StatoDichiarante::NonRiuscito;
             Registra(avanzamento, esito);
             continue;
@@ -124,11 +126,11 @@ int32_t Percorri(const std::vector<std::string>& dichiaranti, const std::string&
             // one declarant's failure drops that declarant's batch only; the walk goes on
             riuscito = false;
         }
-        if (riuscito && isam::ConfermaLottoComune() == 0) {
+        if (riuscito && lotto.Conferma() == 0) {
             ++fatti;
             esito.stato = StatoDichiarante::Elaborato;
         } else {
-            if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
+            if (isam::LottoComuneAperto()) lotto.Annulla();
             esito.stato = StatoDichiarante::NonRiuscito;
         }
         Registra(avanzamento, esito);

@@ -533,7 +533,7 @@ TEST_F(FormMotore, UnaPaginaDiMoltiCampiScorreENonTagliaLeEtichette) {
     FinestraMotore f(Tabella());
     ASSERT_TRUE(f.Apri("740_UF")) << f.Errore();
     ASSERT_EQ(f.Digita("UF30", QStringLiteral("1.234,56")), EsitoCampo::Accettato);
-    f.resize(900, 600);
+    f.resize(1100, 600);
     f.show();
     QApplication::processEvents();
     auto* area = qobject_cast<QScrollArea*>(f.Pagine()->widget(0));
@@ -565,6 +565,17 @@ TEST_F(FormMotore, UnaPaginaDiMoltiCampiScorreENonTagliaLeEtichette) {
     EXPECT_EQ(f.TestoMostrato("UF30"), QStringLiteral("1.234,56"));
     QDir().mkpath(QStringLiteral(REDDITI_ARTEFATTI));
     ASSERT_TRUE(f.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/form_molti_campi.png")));
+
+    // Narrower than a row: its last column goes on under the first, and nothing scrolls sideways.
+    f.resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    QLineEdit* prima = f.Editor("UF30");
+    QLineEdit* terza = f.Editor("UF44");
+    ASSERT_TRUE(prima && terza);
+    EXPECT_GT(terza->mapTo(area->widget(), QPoint(0, 0)).y(), prima->mapTo(area->widget(), QPoint(0, prima->height())).y());
+    EXPECT_EQ(terza->mapTo(area->widget(), QPoint(0, 0)).x(), prima->mapTo(area->widget(), QPoint(0, 0)).x());
+    ASSERT_TRUE(f.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/form_molti_campi_stretto.png")));
 }
 
 TEST_F(FormMotore, SiDisegnaInUnaImmagine) {

@@ -87,9 +87,7 @@ TEST_F(RadicePosataRP, SchoolFeeForOneStudentIsHeldAtTheYearlyLimit) {
     EXPECT_EQ(f->TestoMostrato("RPI1350").toStdString(), "800,00");
     ASSERT_FALSE(MessaggiDelQuadro().empty());
     const std::string avviso = MessaggiDelQuadro().back();
-    EXPECT_EQ(avviso.rfind("L'importo da portare in detrazione\nper ciascun avente diritto\nnon può superare Euro", 0), 0u)
-        << avviso;
-    EXPECT_NE(avviso.find("800"), std::string::npos) << avviso;
+    EXPECT_EQ(avviso, "L'importo da portare in detrazione\nper ciascun avente diritto\nnon può superare Euro 800");
     // 800 is within the limit: nothing more is said.
     messaggi_->Pulisci();
     ASSERT_EQ(f->Digita("RPI1350", QStringLiteral("700")), EsitoCampo::Accettato);

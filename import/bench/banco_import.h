@@ -1,0 +1,270 @@
+#pragma once
+// The pieces the import benchmark's files share: the sizes and targets of the cases, the bench's
+// data root and engine (Ambiente), the measures of one iteration and their report, and the
+// cases that import_bench_casi.cpp holds, registered and reported with the others by import_bench.cpp.
+// caps the declarants of every case and REDDITI_BENCH_RIPETIZIONI sets the repetitions.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "import/cfnz730.h"
+#include "import/credimpte.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/fnzsc.h"
+#include "import/importazione.h"
+#include "import/modcontr.h"
+#include "import/stato.h"
+#include "isam/isam.h"
+#include "records/records.h"
+#include "records/istantanea_cartelle.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizi730.h"
+#include "telem/kelredgesttelem.h"
+#include "telem/tests/telematico_prova.h"
+#include "terfab/terfab.h"
+
+namespace fs = std::filesystem;
+
+namespace banco_import {
+
+// `n`, or the environment's value when it is a smaller positive number.
+inline int DaAmbiente(const char* variabile, int n) {
+    const char* v = std::getenv(variabile);
+    const int x = v ? std::atoi(v) : 0;
+    return x > 0 && x < n ? x : n;
+}
+inline int Dichiaranti(int n) { return DaAmbiente("REDDITI_BENCH_DICHIARANTI", n); }
+
+const int kDichiaranti = Dichiaranti(1000);
+constexpr int kRighe = 10;
+constexpr double kRapportoMassimo = 2.0;
+// The engine's processor time beside the bare writing's, for every case.
+constexpr double kRapportoMassimoCpu = 2.0;
+// The individual return's post-import works on every record (and reads tables of the suite): its
+// target is 3x.
+constexpr double kRapportoMassimoQov = 3.0;
+
+using Orologio = std::chrono::steady_clock;
+
+// Sixteen characters for the declarants 0 to 9999.
+inline std::string CodiceFiscale(int i) {
+    char cf[24];
+    std::snprintf(cf, sizeof cf, "BNCLRA80A01H%04d", i % 10000);
+    return cf;
+}
+
+inline std::string Importo(int i, int r) {
+    char v[32];
+    std::snprintf(v, sizeof v, "%d,%02d", 100 + i % 900, r);
+    return v;
+}
+
+inline double Secondi(Orologio::time_point a) { return std::chrono::duration<double>(Orologio::now() - a).count(); }
+
+// The processor time of the process, beside the wall time the ratio is taken on: on a shared
+// machine the wall time of both sides swings with the disk's load (every batch ends in a sync).
+inline double Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Misura {
+    double parete = 0, cpu = 0;
+};
+
+// Wall and processor time from the object's start; Fine() gives both up to now. Under the
+// instruction counter each timed stretch is a profile of its own (the engine's, then the bare
+// writing's): the counts start from zero with the object and are written out by Fine().
+class Cronometro {
+public:
+    Cronometro() { CALLGRIND_ZERO_STATS; }
+    Misura Fine() const {
+        const Misura m{Secondi(parete_), Cpu() - cpu_};
+        CALLGRIND_DUMP_STATS;
+        return m;
+    }
+
+private:
+    Orologio::time_point parete_ = Orologio::now();
+    double cpu_ = Cpu();
+};
+
+class AvanzamentoMuto : public importazione::Avanzamento {};
+
+// The suite's telematic-file object with the bench's XML map.
+class TelematicoXml : public gesttelem::FileTelematicoSuite {
+public:
+    const std::vector<std::string>& FileMappe() const override { return mappe_; }
+
+private:
+    std::vector<std::string> mappe_{"", "xmlbench"};
+};
+
+struct Ambiente {
+    fs::path cartella, radice, programma;
+    std::shared_ptr<suite::ServizioMessaggiCopione> messaggi;
+    Dichiarazione dichiarazione;
+    AvanzamentoMuto progresso;
+
+    bool Prepara(const char* nome) {
+        std::string modello = std::string("/tmp/") + nome + "_XXXXXX";
+        if (!mkdtemp(modello.data())) return false;
+        cartella = modello;
+        radice = cartella / "radice";
+        programma = cartella / "programma";
+        fs::create_directories(radice);
+        fs::create_directories(programma);
+        fs::create_directories(radice / "tele");
+        suite::ImpostaRadiceDati(radice);
+        ChildApp::ImpostaCartellaProgramma(programma);
+        messaggi = suite::InstallaCopioneMessaggi();
+        ImpostaInterattivo(true);
+        return true;
+    }
+    // A fresh engine for a run of the procedure (the 740's quadro RU unless told).
+    void Motore(bool xml, const char* procedura = "740", const char* quadro = "RU") {
+        ModContr::AzzeraStato();
+        importazione::AzzeraImportazione();
+        std::shared_ptr<gesttelem::FileTelematicoSuite> f =
+            xml ? std::make_shared<TelematicoXml>() : std::make_shared<gesttelem::FileTelematicoSuite>();
+        bool x = xml;
+        f->FormatoXml(x);
+        ModContr::Stato().FileTelematico = f;
+        ModContr::Stato().Childapp = std::make_shared<ChildApp>();
+        auto& r = importazione::Importazione();
+        r.Dichiarazione = &dichiarazione;
+        r.Procedura = procedura;
+        r.QuadroElaborato = quadro;
+        r.Xml = xml;
+        r.Progresso = &progresso;
+        r.Lettere = importazione::LettereElementi();
+        r.Dispatcher = std::make_unique<CGestFunzioni>();
+    }
+    void Chiudi() {
+        importazione::AzzeraImportazione();
+        ModContr::AzzeraStato();
+        suite::InstallaServizioMessaggi(nullptr);
+        suite::ImpostaRadiceDati({});
+        std::error_code ec;
+        fs::remove_all(cartella, ec);
+    }
+};
+
+inline long Conta(const char* nome) {
+    int h = isamoo(nome, "r", "m");
+    if (h < 1) return -1;
+    std::string b(static_cast<size_t>(isam::LunghezzaRecord(h)), '\0');
+    long n = 0;
+    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) ++n;
+    isamcl(h);
+    return n;
+}
+
+// The archive removed and made again empty. The set's own handles and the engine's are let go
+// first: an archive still open is not removed, and the bare writing would then rewrite the
+// records the engine stored instead of writing them anew.
+inline bool Vuota(Pds& pds, std::initializer_list<int> archivi) {
+    pds.Chiudi();
+    importazione::AzzeraImportazione();
+    ModContr::AzzeraStato();
+    for (int n : archivi) {
+        const auto* a = pds.Descrizione().Archivio(n);
+        if (!a) return false;
+        if (isam::Elimina(a->nome.c_str()) != 0 && get_iserrno() != isam::ArchivioMancante) {
+            std::printf("import_bench: %s non rimosso (%d)\n", a->nome.c_str(), get_iserrno());
+            return false;
+        }
+    }
+    for (int n : archivi)
+        if (pds.ApriArchivio(n) < 1) return false;
+    return true;
+}
+
+// The same records written by the record layer, one batch per declarant.
+template <typename Scrivi>
+Misura Diretto(Scrivi scrivi, int dichiaranti = kDichiaranti) {
+    const Cronometro cronometro;
+    for (int i = 0; i < dichiaranti; ++i) {
+        isam::InizioLottoComune();
+        scrivi(i);
+        isam::ConfermaLottoComune();
+    }
+    return cronometro.Fine();
+}
+
+inline Ambiente g_ambiente;
+// The parts that missed a record or showed a report, and the messages they showed.
+inline std::map<std::string, std::string> g_mancanti;
+
+inline void Mancante(benchmark::State& st, const char* parte, const std::string& perche) {
+    g_mancanti.emplace(parte, perche);
+    st.SkipWithError(perche.c_str());
+}
+
+inline void Misure(benchmark::State& st, Misura motore, Misura diretto) {
+    st.counters["motore_s"] = motore.parete;
+    st.counters["diretto_s"] = diretto.parete;
+    st.counters["rapporto"] = diretto.parete > 0 ? motore.parete / diretto.parete : 0;
+    st.counters["cpu_motore_s"] = motore.cpu;
+    st.counters["cpu_diretto_s"] = diretto.cpu;
+    st.counters["rapporto_cpu"] = diretto.cpu > 0 ? motore.cpu / diretto.cpu : 0;
+}
+
+// The first report shown by the engine, or empty.
+inline std::string Segnalazione(const Ambiente& a) {
+    return a.messaggi->Mostrati().empty() ? std::string() : a.messaggi->Mostrati()[0].testo;
+}
+
+
+// One element of the company return through the post-import step and the import's save.
+void Elemento(const std::shared_ptr<Record>& r, const std::string& funzione, const std::vector<std::string>& nomi);
+
+// ---- the cases of import_bench_casi.cpp
+
+// (e) the individual return
+void Individuale(benchmark::State& st);
+
+// (f) land and buildings
+const int kDichiaranti760TF = Dichiaranti(500);
+// The libraries' memory after the first kPrimiTerFab declarants and after all: the same.
+const int kPrimiTerFab = std::min(50, kDichiaranti760TF);
+constexpr double kRapportoMassimoTerFab = 3.0;
+void TerreniFabbricati(benchmark::State& st);
+
+// (g) one declarant of many modules
+// The modules of one declarant through the program's RU map: the fewest and the most the bench
+// takes, the most being all that quadro RU's element number holds (four digits). Linear when the
+// time per module of the larger is within kRapportoMassimoModuli of the smaller's. One module more
+// refuses the declaration whole, with one message.
+constexpr long kModuliPochi = 1000;
+constexpr long kModuliMolti = 9999;
+constexpr double kRapportoMassimoModuli = 1.5;
+void Moduli(benchmark::State& st);
+
+}  // namespace banco_import

@@ -1,0 +1,489 @@
+// The further cases of the import benchmark (import_bench.cpp registers and reports them): the
+// individual return, land and buildings of the company return, one declarant of many modules.
+// caps the declarants of every case and REDDITI_BENCH_RIPETIZIONI sets the repetitions.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/resolver.h"
+#include "import/cfnz730.h"
+#include "import/credimpte.h"
+#include "import/dispatcher.h"
+#include "import/errori.h"
+#include "import/fnzsc.h"
+#include "import/importazione.h"
+#include "import/modcontr.h"
+#include "import/stato.h"
+#include "isam/isam.h"
+#include "records/records.h"
+#include "records/istantanea_cartelle.h"
+#include "ret/childapp.h"
+#include "ret/dichiarazione.h"
+#include "services/messaggi.h"
+#include "services/servizi730.h"
+#include "telem/kelredgesttelem.h"
+#include "telem/tests/telematico_prova.h"
+#include "terfab/terfab.h"
+
+#include "banco_import.h"
+
+namespace banco_import {
+
+namespace {
+
+// (e) The individual return: 500 declarants, one telematic file each with the frontispiece, five
+// energy-saving rows of quadro RP and the dependants of quadro FA (the spouse and two children),
+// imported through a map of the bench's own over the individual-return sets (RD4IMP01, RD4IMP02)
+// with the post-import of cFnzQOV (frontispiece completion, the energy-saving amounts, the
+// dependants' rows as the shipped map hands them over), one run per quadro as the dialog does.
+const int kDichiarantiQov = Dichiaranti(500);
+constexpr int kRigheRP = 5;
+
+class TelematicoQov : public gesttelem::FileTelematicoSuite {
+public:
+    const std::vector<std::string>& FileMappe() const override { return mappe_; }
+
+private:
+    std::vector<std::string> mappe_{"", "benchqov"};
+};
+
+const std::vector<std::string>& FileQov(Ambiente& a) {
+    static std::vector<std::string> file;
+    if (!file.empty()) return file;
+    {
+        std::ofstream m(a.programma / "benchqov.lst", std::ios::binary);
+        for (const char* r :
+             {"DESCRITTORE: RD4IMP01", "DESCRITTORE: RD4IMP02", "NOSTUDI", "QUADRO FD",
+              "ARCHIVIO \\diz4\\anag4;0;2;TIPORECORD-A;CODICEFISCALE;1;1;1;;MAN;;cFnzQOV.QuadroFD_BBQOV",
+              "FD001001;1;D4COGNOME;1", "FD001002;1;D4CODICE;0", "FD003001;1;D4COMDF01;0", "FD003002;1;D4PRDF01;0", "QUADRO RP",
+              "ARCHIVIO \\diz4\\qp;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-5;NUMEROELEMENTO;1;1;108;;MUL;;"
+              "cFnzQOV.QuadroRP_Detraz55_QOV",
+              "RP061001;1;REDSPEDET_ENERG;1", "QUADRO FA",
+              "ARCHIVIO \\diz4\\qfam;0;2;TIPORECORD-F;CODICEFISCALE;1;1;31;;MAN;;cFnzQOV.QuadroFAQOV_PrimoRigo",
+              "FA001001;1;FAMREPA1;1", "FA001002;1;FAMCOFI1;0", "FA001007;1;FAMECADETRCON1;0",
+              "ARCHIVIO \\diz4\\qfam;0;2;TIPORECORD-F;CODICEFISCALE;2;1;31;;MAN;;cFnzQOV.QuadroFAQOV_PrimoFiglio",
+              "FA002001;1;FAMREPA2;1", "FA002002;1;FAMCOFI2;0", "FA002006;1;FAMFLAG_C2;0", "FA002007;1;FAMECADETRFAM2;0",
+              "ARCHIVIO \\diz4\\qfam;0;2;TIPORECORD-F;CODICEFISCALE;3;2;31;;MAN;;cFnzQOV.QuadroFAQOV",
+              "FA003001;2;FAMREPA3;FAMREPA4;1", "FA003002;2;FAMCOFI3;FAMCOFI4;0", "FA003006;2;FAMFLAG_C3;FAMFLAG_C4;0",
+              "FA003007;2;FAMECADETRFAM3;FAMECADETRFAM4;0"})
+            m << r << "\r\n";
+    }
+    for (int i = 0; i < kDichiarantiQov; ++i) {
+        const std::string cf = CodiceFiscale(i);
+        std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
+        record.push_back(telematico_prova::Riga(
+            'D', cf, 1,
+            {{"FD001001", "ROSSI"}, {"FD001002", std::to_string(i + 1)}, {"FD003001", "MILANO"}, {"FD003002", "MI"}}));
+        for (int r = 1; r <= kRigheRP; ++r)
+            record.push_back(telematico_prova::Riga('D', cf, r, {{"RP061001", Importo(i, r)}}));
+        record.push_back(telematico_prova::Riga('D', cf, 1,
+                                                {{"FA001001", "C"}, {"FA001002", CodiceFiscale(i + 1000)},
+                                                 {"FA001007", "100"}, {"FA002001", "F"}, {"FA002002", CodiceFiscale(i + 2000)},
+                                                 {"FA002006", "C"}, {"FA002007", "50"}, {"FA003001", "F"},
+                                                 {"FA003002", CodiceFiscale(i + 3000)}, {"FA003007", "100"}}));
+        const fs::path p = a.radice / "tele" / ("q" + std::to_string(i));
+        telematico_prova::ScriviFile(p, "RPF23", record);
+        file.push_back(p.string());
+    }
+    return file;
+}
+
+}  // namespace
+
+void Individuale(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    const std::vector<std::string>& file = FileQov(a);
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    RegistraClassi_KelRedImpTeQuaLib();
+    Pds fd, rp;
+    if (!fd.Load("RD4IMP01") || !rp.Load("RD4IMP02")) return Mancante(st, "individuale", "descrittori non caricati");
+    auto vuota = [&] { return Vuota(fd, {5}) && Vuota(fd, {0}) && Vuota(fd, {6}); };
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
+        a.messaggi->Pulisci();
+        st.ResumeTiming();
+        const Cronometro cronometro;
+        for (int i = 0; i < kDichiarantiQov; ++i)
+            for (const char* quadro : {"FD", "RP", "FA"}) {
+                a.Motore(false);
+                ModContr::Stato().FileTelematico = std::make_shared<TelematicoQov>();
+                importazione::Importazione().QuadroElaborato = quadro;
+                a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscale(i));
+                importazione::StartImportazione({file[static_cast<size_t>(i)]});
+            }
+        const Misura motore = cronometro.Fine();
+        st.PauseTiming();
+        if (!Segnalazione(a).empty()) return Mancante(st, "individuale", Segnalazione(a));
+        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
+            Conta("/usr/diz4/qfam") != kDichiarantiQov)
+            return Mancante(st, "individuale", "record del motore mancanti");
+        {
+            // The dependants' post-import ran: the first child recoded, its share moved.
+            auto fa = fd.Record(31);
+            fa->fdArchivio(fd.Handle(6));
+            fa->Clear();
+            fa->Field("QQTR").SetValue("F");
+            fa->Field("QQCOFI").SetValue(CodiceFiscale(0));
+            if (fa->Reposition(false) != 0 || fa->Field("FAMREPA2").Testo() != "P" ||
+                fa->Field("FAMECADETRCON2").Intero() != 50 || fa->Field("FAMFLAG_C1").Testo() != "C")
+                return Mancante(st, "individuale", "post-importazione del quadro FA non eseguita");
+        }
+        {
+            // The post-import ran: the energy-saving row carries its computed amounts.
+            auto riga = rp.Record(8);
+            riga->fdArchivio(fd.Handle(0));
+            riga->Clear();
+            riga->Field("REDTR").SetValue("A");
+            riga->Field("REDCOFI").SetValue(CodiceFiscale(0));
+            riga->Field("REDTRSEZ").SetValue("5");
+            riga->Field("REDNUQUA").SetValue(1);
+            if (riga->Reposition(false) != 0 || riga->Field("REDSPESE_ENERG").IsEmpty() ||
+                std::abs(riga->Field("REDIMPORTO_ENER").Numero() - riga->Field("REDSPEDET_ENERG").Numero() / 10) > 0.01)
+                return Mancante(st, "individuale",
+                                "post-importazione non eseguita (" + riga->Field("REDSPEDET_ENERG").Testo() + ", " +
+                                    riga->Field("REDSPESE_ENERG").Testo() + ")");
+        }
+        if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
+        auto f = fd.Record(1);
+        f->fdArchivio(fd.Handle(5));
+        auto r = rp.Record(8);
+        r->fdArchivio(fd.Handle(0));
+        auto fa = fd.Record(31);
+        fa->fdArchivio(fd.Handle(6));
+        st.ResumeTiming();
+        const Cronometro cronometroDiretto;
+        for (int i = 0; i < kDichiarantiQov; ++i) {
+            isam::InizioLottoComune();
+            const std::string cf = CodiceFiscale(i);
+            f->Clear();
+            f->Field("D4TR").SetValue("A");
+            f->Field("D4COFI").SetValue(cf);
+            f->Field("D4COGNOME").SetValue("ROSSI");
+            f->Field("D4CODICE").SetValue(i + 1);
+            f->Field("D4COMDF01").SetValue("MILANO");
+            f->Field("D4PRDF01").SetValue("MI");
+            f->Save(1);
+            for (int n = 1; n <= kRigheRP; ++n) {
+                r->Clear();
+                r->Field("REDTR").SetValue("A");
+                r->Field("REDCOFI").SetValue(cf);
+                r->Field("REDTRSEZ").SetValue("5");
+                r->Field("REDNUQUA").SetValue(n);
+                r->Field("REDSPEDET_ENERG").SetValue(100.0 + n);
+                r->Field("REDSPESE_ENERG").SetValue(100.0 + n);
+                r->Field("REDIMPORTO_ENER").SetValue((100.0 + n) / 10);
+                r->Save(1);
+            }
+            fa->Clear();
+            fa->Field("QQTR").SetValue("F");
+            fa->Field("QQCOFI").SetValue(cf);
+            fa->Field("FAMREPA1").SetValue("C");
+            fa->Field("FAMCOFI1").SetValue(CodiceFiscale(i + 1000));
+            fa->Field("FAMECADETRCON1").SetValue(100);
+            fa->Field("FAMFLAG_C1").SetValue("C");
+            fa->Field("FAMREPA2").SetValue("P");
+            fa->Field("FAMCOFI2").SetValue(CodiceFiscale(i + 2000));
+            fa->Field("FAMFLAG_C2").SetValue("C");
+            fa->Field("FAMECADETRFAM2").SetValue(0);
+            fa->Field("FAMECADETRCON2").SetValue(50);
+            fa->Field("FAMREPA3").SetValue("F");
+            fa->Field("FAMCOFI3").SetValue(CodiceFiscale(i + 3000));
+            fa->Field("FAMECADETRFAM3").SetValue(100);
+            fa->Save(1);
+            isam::ConfermaLottoComune();
+        }
+        const Misura diretto = cronometroDiretto.Fine();
+        st.PauseTiming();
+        if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
+            Conta("/usr/diz4/qfam") != kDichiarantiQov)
+            return Mancante(st, "individuale",
+                            "record della scrittura diretta mancanti (" + std::to_string(Conta("/usr/diz4/anag4")) + ", " +
+                                std::to_string(Conta("/usr/diz4/qp")) + ", " + std::to_string(Conta("/usr/diz4/qfam")) +
+                                ")");
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
+namespace {
+
+
+// ---- (f) land and buildings: 500 declarants of the company return ------------------------------
+// Each declarant's 10 building rows and 5 land rows go through the post-import step (the methods
+// QuadroRBUSC and QuadroRAUSC: a return object of their own, the library's context and element
+// cache, the field logic, the registration in the stand-in library) and the import's save; the
+// bare writing lays the same final rows straight through the record layer.
+
+// What the land and buildings stand-ins of the company return hold of their elements, in KB (their
+// record of calls keeps a bounded number).
+double KbLibrerie() {
+    std::size_t byte = 0;
+    for (terfab::StandIn* s : {&KelRd6FabW32_StandIn(), &KelRd6TerW32_StandIn()}) {
+        for (const auto& [chiave, elementi] : s->Archivio())
+            for (const auto& [n, e] : elementi) {
+                for (const auto& b : e.buffer) byte += b.capacity();
+                for (const auto& c : e.contratti) byte += c.capacity();
+            }
+    }
+    return static_cast<double>(byte) / 1024.0;
+}
+constexpr int kFabbricati = 10;
+constexpr int kTerreni = 5;
+
+long ContaTerFab() {
+    long n = 0;
+    for (const char* a : {"/usr/red6/anag6", "/usr/red6/ter", "/usr/red6/fab"}) n += std::max(0L, Conta(a));
+    return n;
+}
+
+// Declarants of this case's own, apart from the company case's: states those left stored would
+// change what every row's return object finds.
+std::string CodiceFiscaleTF(int i) {
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "TRRFBB80A01H%04u", static_cast<unsigned>(i) % 10000u);
+    return cf;
+}
+
+}  // namespace
+
+void TerreniFabbricati(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    RegistraClassi_FnzSC();
+    Pds::ImpostaCartellaDescrittori(fs::path(IMPORT_FIXTURE_DIR));
+    Pds anag, tf;
+    if (!anag.Load("RD6ANAG6") || !tf.Load("TERFAB")) return Mancante(st, "terreni_fabbricati", "descrittori mancanti");
+    // The company case (d) leaves the company return's archives filled: every row's return object
+    // would open and search them. This case runs on a root that holds only its own archives of the
+    // company return, whichever cases ran before it.
+    {
+        std::error_code ec;
+        std::vector<std::string> altri;
+        for (const auto& e : fs::directory_iterator(suite::RadiceDati() / "red6", ec))
+            if (e.path().extension() == ".db" && e.path().stem() != "anag6" && e.path().stem() != "ter" &&
+                e.path().stem() != "fab")
+                altri.push_back("/usr/red6/" + e.path().stem().string());
+        for (const auto& n : altri)
+            if (isam::Elimina(n.c_str()) != 0 && get_iserrno() != isam::ArchivioMancante)
+                return Mancante(st, "terreni_fabbricati", n + " non rimosso");
+    }
+    const std::string d = ChildApp().PathDati();
+    const std::vector<std::string> fileTer{"", d + "red6/ter"}, fileFab{"", d + "red6/fab"};
+    const long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
+    auto anagrafico = [&](Record& r, int i) {
+        r.Clear();
+        r.Field("D6TR").SetValue("A");
+        r.Field("D6COFI").SetValue(CodiceFiscaleTF(i));
+        r.Field("D6CODICE").SetValue(i + 1);
+        r.Save(1);
+    };
+    auto fabbricato = [](Record& r, const std::string& cf, int n) {
+        r.Clear();
+        r.Field("QQTR").SetValue("A");
+        r.Field("QQCOFI").SetValue(cf);
+        r.Field("QQNUQUA").SetValue(n);
+        r.Field("REDBCODIC").SetValue(n);
+        r.Field("REDBRENRED").SetValue("02");
+        r.Field("REDBCANONE").SetValue("1");
+        r.Field("REDBREDEFF").SetValue(950.0);
+        r.Field("REDBRENDI2").SetValue(500.0 + n);
+    };
+    auto terreno = [](Record& r, const std::string& cf, int n) {
+        r.Clear();
+        r.Field("QQTR").SetValue("A");
+        r.Field("REDACOFISC").SetValue(cf);
+        r.Field("QQNUQUA").SetValue(n);
+        r.Field("REDACODIC").SetValue(n);
+        r.Field("REDAREDOMR").SetValue(100.0 + n);
+        r.Field("REDASTATERCOPIA").SetValue("1");
+    };
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        a.messaggi->Pulisci();
+        KelRd6TerW32_StandIn().Azzera();
+        KelRd6FabW32_StandIn().Azzera();
+        auto an = anag.Record(0);
+        auto fab = tf.Record(46);
+        auto ter = tf.Record(45);
+        st.ResumeTiming();
+        const Cronometro cronometro;
+        a.Motore(false);
+        records::DescrittoriFissi fissi;  // as a run holds it
+        auto& s = ModContr::Stato();
+        auto set = std::make_shared<PdsLoader>();
+        set->Load("TERFAB");
+        s.DescrittoriCaricati = {nullptr, set, set};
+        for (int i = 0; i < kDichiaranti760TF; ++i) {
+            const std::string cf = CodiceFiscaleTF(i);
+            isam::InizioLottoComune();
+            s.FileTelematico->AggiungiDichiarazione(cf);
+            s.FileTelematico->NumeroGruppo(1);
+            anagrafico(*an, i);
+            for (int n = 1; n <= kFabbricati; ++n) {
+                fabbricato(*fab, cf, n);
+                Elemento(fab, "cfnzusc.QuadroRBUSC", fileFab);
+            }
+            for (int n = 1; n <= kTerreni; ++n) {
+                terreno(*ter, cf, n);
+                Elemento(ter, "cfnzusc.QuadroRAUSC", fileTer);
+            }
+            isam::ConfermaLottoComune();
+            if (i + 1 == kPrimiTerFab) {
+                st.PauseTiming();
+                st.counters["kb_librerie_primi"] = KbLibrerie();
+                st.ResumeTiming();
+            }
+        }
+        const Misura motore = cronometro.Fine();
+        st.PauseTiming();
+        st.counters["kb_librerie_fine"] = KbLibrerie();
+        if (!Segnalazione(a).empty()) return Mancante(st, "terreni_fabbricati", Segnalazione(a));
+        if (ContaTerFab() != kAttesi)
+            return Mancante(st, "terreni_fabbricati", "record del motore: " + std::to_string(ContaTerFab()));
+        // The library holds the last declarant's buildings.
+        const auto& fabbricati = KelRd6FabW32_StandIn().Archivio();
+        if (fabbricati.size() != 1 || fabbricati.begin()->first != CodiceFiscaleTF(kDichiaranti760TF - 1) + "|D" ||
+            fabbricati.begin()->second.size() != kFabbricati)
+            return Mancante(st, "terreni_fabbricati", "elementi della libreria dei fabbricati mancanti");
+        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        an = anag.Record(0);
+        fab = tf.Record(46);
+        ter = tf.Record(45);
+        fab->fdArchivio(tf.Handle(1));
+        ter->fdArchivio(tf.Handle(0));
+        st.ResumeTiming();
+        // the final rows as the field logic leaves them
+        const Misura diretto = Diretto([&](int i) {
+            const std::string cf = CodiceFiscaleTF(i);
+            anagrafico(*an, i);
+            for (int n = 1; n <= kFabbricati; ++n) {
+                fabbricato(*fab, cf, n);
+                fab->Field("REDBUTILIZ").SetValue("2");
+                fab->Field("REDBUTI1").SetValue("2");
+                fab->Field("REDBRENCAT").SetValue(500.0 + n);
+                fab->Field("REDBREFLU").SetValue(1000.0);
+                fab->Field("REDBREDEFF").SetValue(1000.0);
+                fab->Field("REDBCANONECOPIA").SetValue("1");
+                fab->Field("REDBRENDICI").SetValue(500.0 + n);
+                fab->Save(1);
+            }
+            for (int n = 1; n <= kTerreni; ++n) {
+                terreno(*ter, cf, n);
+                ter->Field("REDAREDOMC").SetValue(100.0 + n);
+                ter->Field("REDASTATER").SetValue("1");
+                ter->Field("REDATITOLO1").SetValue("1");
+                ter->Save(1);
+            }
+        }, kDichiaranti760TF);
+        st.PauseTiming();
+        if (ContaTerFab() != kAttesi)
+            return Mancante(st, "terreni_fabbricati", "record della scrittura diretta: " + std::to_string(ContaTerFab()));
+        Misure(st, motore, diretto);
+        st.ResumeTiming();
+    }
+}
+
+namespace {
+
+// ---- (g) one declarant of many modules ----------------------------------------------------------
+
+
+std::string CodiceFiscaleModuli() { return "BNCLRA80A01H9999"; }
+
+const std::string& FileModuli(Ambiente& a, long moduli) {
+    static std::map<long, std::string> file;
+    if (auto it = file.find(moduli); it != file.end()) return it->second;
+    const std::string cf = CodiceFiscaleModuli();
+    std::vector<std::string> record{telematico_prova::Riga('B', cf, 1)};
+    for (long m = 1; m <= moduli; ++m)
+        record.push_back(telematico_prova::Riga('D', cf, m,
+                                                {{"RU001001", "L3"}, {"RU002001", Importo(static_cast<int>(m), 1)},
+                                                 {"RU005001", Importo(static_cast<int>(m), 2)},
+                                                 {"RU012001", Importo(static_cast<int>(m), 3)}}));
+    const fs::path p = a.radice / "tele" / ("moduli" + std::to_string(moduli));
+    telematico_prova::ScriviFile(p, "RPF23", record);
+    return file[moduli] = p.string();
+}
+
+// One run over the file of `moduli` modules on an emptied RU archive: its wall time, and whether
+// it wrote them all with no message (`rifiutata`: whether it wrote none with one message).
+bool EseguiModuli(Ambiente& a, Pds& pds, long moduli, double& secondi, std::string& perche) {
+    const std::string& file = FileModuli(a, moduli);
+    if (!Vuota(pds, {0})) {
+        perche = "archivio dei quadri non svuotato";
+        return false;
+    }
+    a.messaggi->Pulisci();
+    a.Motore(false);
+    a.dichiarazione.Dichiarante().CodiceFiscale(CodiceFiscaleModuli());
+    const auto t = Orologio::now();
+    importazione::StartImportazione({file});
+    secondi = Secondi(t);
+    const bool rifiutata = moduli > kModuliMolti;
+    const long attesi = rifiutata ? 0 : moduli;
+    const size_t messaggi = rifiutata ? 1 : 0;
+    if (Conta("/usr/diz4/qu") != attesi || a.messaggi->Mostrati().size() != messaggi) {
+        perche = std::to_string(moduli) + " moduli: " + std::to_string(Conta("/usr/diz4/qu")) + " record, " +
+                 std::to_string(a.messaggi->Mostrati().size()) + " messaggi" +
+                 (Segnalazione(a).empty() ? "" : " (" + Segnalazione(a) + ")");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Moduli(benchmark::State& st) {
+    Ambiente& a = g_ambiente;
+    fs::copy_file(fs::path(REDDITI_DATA_DIR) / "maps" / "imp740.lst", a.programma / "imp740.lst",
+                  fs::copy_options::overwrite_existing);
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
+    RegistraClassi_KelRedImpTeQuaLib();
+    Pds pds;
+    if (!pds.Load("RD4QUARU")) return Mancante(st, "moduli", "descrittore RD4QUARU non caricato");
+    for (const char* n : {"RD4IMP01", "RD4IMP02", "RD4QCM02"}) {
+        Pds set;
+        if (!set.Load(n)) return Mancante(st, "moduli", std::string("descrittore ") + n + " non caricato");
+        for (int i = 0; i < set.NumeroArchivi(); ++i)
+            if (set.ApriArchivio(i) < 1) return Mancante(st, "moduli", std::string("archivi di ") + n);
+    }
+    for (auto _ : st) {
+        double pochi = 0, molti = 0, oltre = 0;
+        std::string perche;
+        if (!EseguiModuli(a, pds, kModuliPochi, pochi, perche) || !EseguiModuli(a, pds, kModuliMolti, molti, perche) ||
+            !EseguiModuli(a, pds, kModuliMolti + 1, oltre, perche))
+            return Mancante(st, "moduli", perche);
+        st.counters["pochi_s"] = pochi;
+        st.counters["molti_s"] = molti;
+        st.counters["oltre_s"] = oltre;
+        st.counters["rapporto"] = (molti / kModuliMolti) / (pochi / kModuliPochi);
+    }
+    pds.Chiudi();
+    importazione::AzzeraImportazione();
+    ModContr::AzzeraStato();
+}
+
+
+}  // namespace banco_import

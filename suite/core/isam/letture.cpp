@@ -1,0 +1,326 @@
+// Reads and scans. Each index has its read statements (Forma), kept by the connection; a read of
+// one record asks with one of the first four, a scan steps on with one of the others and keeps it
+// stepping in its snapshot (Connessione::cursore) while the same handle goes on the same way,
+// for at most kVitaCursore. The handle's position (Posizione) says where the next step starts. A
+// keyed read of a key the common batch wrote is answered from the batch's image of it.
+#include <mutex>
+
+#include "isam/interno.h"
+
+namespace isam::interno {
+
+namespace {
+
+
+// The SQL of a read statement of index i.
+std::string SqlLettura(const DefinizioneArchivio& d, int i, Forma f) {
+    const std::string kn{'k', static_cast<char>('0' + i)};  // at most 5 indexes
+    // Index 0 and the unique indexes order by their own key; the others by (key, primary key).
+    const bool doppia = i > 0 && d.indici[static_cast<size_t>(i)].duplicati;
+    const std::string ord = doppia ? kn + ", k0" : kn;
+    const std::string ordDesc = doppia ? kn + " DESC, k0 DESC" : kn + " DESC";
+    // Index 0 gives its key once: k0 is then both columns 1 and 2 of the reads.
+    const std::string sel = i == 0 ? "SELECT data, k0 FROM rec " : "SELECT data, " + kn + ", k0 FROM rec ";
+    switch (f) {
+        case FEsatta: return sel + "WHERE " + kn + " = ?1 ORDER BY " + ord + " LIMIT 1";
+        case FDaChiave: return sel + "WHERE " + kn + " >= ?1 ORDER BY " + ord + " LIMIT 1";
+        case FPrima: return sel + "ORDER BY " + ord + " LIMIT 1";
+        case FUltima: return sel + "ORDER BY " + ordDesc + " LIMIT 1";
+        case FAvanti:
+            return sel + (doppia ? "WHERE (" + kn + ", k0) > (?1, ?2)" : "WHERE " + kn + " > ?1") +
+                   " ORDER BY " + ord;
+        case FAvantiVarco: return sel + "WHERE " + kn + " >= ?1 ORDER BY " + ord;
+        case FAvantiInizio: return sel + "ORDER BY " + ord;
+        case FIndietro:
+            return sel + (doppia ? "WHERE (" + kn + ", k0) < (?1, ?2)" : "WHERE " + kn + " < ?1") +
+                   " ORDER BY " + ordDesc;
+        case FIndietroVarco: return sel + "WHERE " + kn + " < ?1 ORDER BY " + ordDesc;
+        case FIndietroFine: return sel + "ORDER BY " + ordDesc;
+        case kForme: break;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reads
+
+
+isam::OsservatoreLetture g_osservatore = nullptr;  // set and read with the table locked
+
+void Osserva(const Connessione& c, sqlite3_stmt* st, const std::string* k1, const std::string* k2) {
+    isam::LetturaOsservata o{&c.db, st ? sqlite3_sql(st) : nullptr, {k1, k2}, (k1 ? 1 : 0) + (k2 ? 1 : 0)};
+    g_osservatore(o);
+}
+
+int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo);
+
+// The record of primary key `k0` as the common batch's last write of it left it, when the batch
+// keeps that image (Toccato::dopo, kept once the batch writes a second archive): the batch's
+// transaction holds the archive's write lock, and every write of this process to it goes through
+// Scrivi, which keeps the image, so the database holds exactly that record under that key (none,
+// after a delete). nullptr when it is not known so: the read asks the database.
+const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0) {
+    if (!c.comune || sqlite3_get_autocommit(c.conn)) return nullptr;  // no batch, or one lost
+    const auto t = c.toccati.find(k0);
+    if (t == c.toccati.end() || !t->second.dopoNoto) return nullptr;
+    const gl::Immagine& im = t->second.dopo;
+    if (im.presente && im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return nullptr;
+    return &im;
+}
+
+int Leggi(int h, char* buf, int lock, Lettura tipo) {
+    ConsegnaAvvisi consegna;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    return LeggiSu(s, Trova(s, h), h, buf, lock, tipo);
+}
+
+// What a read statement binds: nothing, one key (the buffer's or the position's), or the
+// position's key with its primary key (an index with duplicates).
+enum class Legami { Nulla, Chiave1, Posizione2 };
+
+// The read statement that a read of kind `tipo` takes from the handle's position `pos`.
+Forma FormaDellaLettura(Lettura tipo, Posizione pos, bool doppia, Legami& legami) {
+    const bool avanti = tipo == Lettura::Successiva;
+    switch (tipo) {
+        case Lettura::Esatta: legami = Legami::Chiave1; return FEsatta;
+        case Lettura::DaChiave: legami = Legami::Chiave1; return FDaChiave;
+        case Lettura::Prima: return FPrima;
+        case Lettura::Ultima: return FUltima;
+        case Lettura::Successiva:
+        case Lettura::Precedente:
+            switch (pos) {
+                case Posizione::Nessuna:
+                case Posizione::Inizio:
+                case Posizione::Fine: return avanti ? FAvantiInizio : FIndietroFine;
+                case Posizione::PrimaDi:
+                    legami = Legami::Chiave1;
+                    return avanti ? FAvantiVarco : FIndietroVarco;
+                case Posizione::Su:
+                    legami = doppia ? Legami::Posizione2 : Legami::Chiave1;
+                    return avanti ? FAvanti : FIndietro;
+            }
+            break;
+    }
+    return FPrima;
+}
+
+// A read through the handle, with the table locked.
+int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
+    if (!mh) return Fallito(isam::NonAperto);
+    if (!buf) return Fallito(isam::ArgomentoErrato);
+    Connessione& c = *mh->c;
+    // No read finds half of a batch that stays half.
+    if (Segnato(c) || c.inDubbio) [[unlikely]]
+        if (int e = LottoInSospeso(s, c, false)) return Fallito(e);
+    // A locked read reads the record as it stands; the others of a group read in its transaction.
+    if (lock)
+        FineLettura(c);
+    else
+        IniziaLettura(s, c);
+    const int i = mh->indice;
+    const IndiceIsam& ix = c.def.indici[static_cast<size_t>(i)];
+    const bool doppia = i > 0 && ix.duplicati;
+
+    if (tipo == Lettura::Successiva && mh->pos == Posizione::Fine) return Fallito(isam::FineArchivio);
+    if (tipo == Lettura::Precedente && mh->pos == Posizione::Inizio)
+        return Fallito(isam::FineArchivio);
+    ++mh->spostamenti;
+
+    // Next and previous step on a statement that stays open while the same handle keeps going
+    // the same way; every other read asks for one record.
+    const bool scorre = tipo == Lettura::Successiva || tipo == Lettura::Precedente;
+    const bool avanti = tipo == Lettura::Successiva;
+    std::string& chiave = c.chiavi[0];
+    Cursore& k = c.cursore;
+    bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
+                    mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
+    // A refused lock leaves the position where it was: its keys are taken before the step.
+    if (continua && lock) PrendiChiave(c);
+    sqlite3_stmt* st = continua ? k.st : nullptr;
+    if (continua && g_osservatore) Osserva(c, nullptr, nullptr, nullptr);
+    int rc = continua ? sqlite3_step(st) : SQLITE_OK;
+    if (continua && !lock && rc == SQLITE_ROW) {
+        // The scan goes on: the next record is all there is to take.
+        sqlite3_value* v = sqlite3_column_value(st, 0);
+        const void* dati = sqlite3_value_blob(v);
+        if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
+            std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
+            return Riuscito();
+        }
+    }
+    // An exact read of the primary index in the common batch, of a key the batch wrote: the batch's
+    // image of the record answers, with the same effects on the handle as the database's answer
+    // (the key found is the key asked). Not while reads are observed: each read there is a
+    // statement.
+    bool chiaveFatta = false;
+    if (tipo == Lettura::Esatta && i == 0 && !lock && c.comune && !g_osservatore) {
+        FermaCursore(c);
+        Chiave(c.piani[i], buf, chiave);
+        chiaveFatta = true;
+        if (const gl::Immagine* im = ScrittoNelLotto(c, chiave)) {
+            if (im->presente) {
+                std::memcpy(buf, im->dati.data(), im->dati.size());
+                mh->pos = Posizione::Su;
+                mh->kn = chiave;
+                return Riuscito();
+            }
+            mh->pos = Posizione::PrimaDi;
+            mh->kn = chiave;
+            mh->k0.clear();
+            return Fallito(isam::ChiaveNonTrovata);
+        }
+    }
+    for (bool primo = true;; primo = false) {
+        if (!(primo && continua)) {
+            FermaCursore(c);
+            Legami legami = Legami::Nulla;
+            const Forma f = FormaDellaLettura(tipo, mh->pos, doppia, legami);
+            st = c.letture[i][f];
+            if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
+            if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
+            if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
+                // A read of one record: the statement is reset before the key changes.
+                if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
+                LegaFisso(st, 1, chiave);
+                if (g_osservatore) Osserva(c, st, &chiave, nullptr);
+            } else if (legami == Legami::Chiave1) {
+                Lega(st, 1, mh->kn);
+                if (g_osservatore) Osserva(c, st, &mh->kn, nullptr);
+            } else if (legami == Legami::Posizione2) {
+                Lega(st, 1, mh->kn);
+                Lega(st, 2, mh->k0);
+                if (g_osservatore) Osserva(c, st, &mh->kn, &mh->k0);
+            } else if (g_osservatore) {
+                Osserva(c, st, nullptr, nullptr);
+            }
+            rc = sqlite3_step(st);
+        }
+        if (continua && rc != SQLITE_ROW && mh->chiaveNelCursore) {
+            // The statement left the record whose keys it held for the handle.
+            mh->chiaveNelCursore = false;
+            if (rc != SQLITE_DONE) {
+                // They went with the failed statement: the next step starts afresh.
+                FermaCursore(c);
+                mh->pos = Posizione::Nessuna;
+                return Fallito(CodiceSqlite(rc));
+            }
+        }
+        // A statement kept from an earlier call that fails is given one fresh try.
+        if (continua && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            continua = false;
+            continue;
+        }
+        break;
+    }
+    // Ends the statement unless it is the scan that goes on.
+    auto chiudi = [&] {
+        if (st == k.st)
+            FermaCursore(c);
+        else {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    };
+
+    if (rc == SQLITE_DONE) {
+        chiudi();
+        switch (tipo) {
+            case Lettura::Esatta:
+            case Lettura::DaChiave:
+                mh->pos = Posizione::PrimaDi;
+                mh->kn = chiave;
+                mh->k0.clear();
+                break;
+            case Lettura::Successiva: mh->pos = Posizione::Fine; break;
+            case Lettura::Precedente: mh->pos = Posizione::Inizio; break;
+            case Lettura::Prima:
+            case Lettura::Ultima: mh->pos = Posizione::Nessuna; break;
+        }
+        return Fallito(tipo == Lettura::Esatta ? isam::ChiaveNonTrovata : isam::FineArchivio);
+    }
+    if (rc != SQLITE_ROW) {
+        chiudi();
+        if (scorre) mh->pos = Posizione::Nessuna;
+        return Fallito(CodiceSqlite(rc));
+    }
+    sqlite3_value* valore = sqlite3_column_value(st, 0);
+    const void* dati = sqlite3_value_blob(valore);
+    int nd = sqlite3_value_bytes(valore);
+    const int colonnaK0 = i == 0 ? 1 : 2;
+    if (!dati || nd != c.def.lunghezzaRecord) {
+        // A scan stands on the damaged record, so that its next step goes past it.
+        if (scorre) {
+            mh->chiaveNelCursore = false;
+            AssegnaBlob(mh->kn, st, 1);
+            if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
+            mh->pos = Posizione::Su;
+        }
+        chiudi();
+        return Fallito(isam::ArchivioNonValido);
+    }
+    if (lock) {
+        // A refused lock leaves the position where it was.
+        std::string rk0;
+        AssegnaBlob(rk0, st, colonnaK0);
+        if (int e = Blocca(*mh, rk0)) {
+            chiudi();
+            return Fallito(e);
+        }
+    }
+    std::memcpy(buf, dati, static_cast<size_t>(nd));
+    mh->pos = Posizione::Su;
+    if (!scorre) {
+        AssegnaBlob(mh->kn, st, 1);
+        if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
+        chiudi();
+        return Riuscito();
+    }
+    // The scan goes on with this statement: the keys stay in it until it stops.
+    mh->chiaveNelCursore = true;
+    if (!continua) {
+        k.st = st;
+        k.maniglia = h;
+        k.mh = mh;
+        k.avanti = avanti;
+        k.inizio = Orologio::now();
+        if (!AffidaAlCustode(s)) FermaCursore(c);
+    }
+    return Riuscito();
+}
+
+}  // namespace
+
+}  // namespace isam::interno
+
+using namespace isam::interno;
+
+int isamrk(int h, char* buf, int lock) { return Leggi(h, buf, lock, Lettura::Esatta); }
+int isamrg(int h, char* buf, int lock) { return Leggi(h, buf, lock, Lettura::DaChiave); }
+int isamrn(int h, char* buf, int lock) { return Leggi(h, buf, lock, Lettura::Successiva); }
+int isamrp(int h, char* buf, int lock) { return Leggi(h, buf, lock, Lettura::Precedente); }
+int isamrf(int h, char* buf, int lock) { return Leggi(h, buf, lock, Lettura::Prima); }
+int isamrl(int h, char* buf, int lock) { return Leggi(h, buf, lock, Lettura::Ultima); }
+
+namespace isam {
+
+int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
+    ConsegnaAvvisi consegna;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (mh && mh->spostamenti != spostamenti) return 1;
+    int r = LeggiSu(s, mh, h, buf, 0, verso < 0 ? Lettura::Precedente : Lettura::Successiva);
+    if (mh) spostamenti = mh->spostamenti;
+    return r;
+}
+
+void OsservaLetture(OsservatoreLetture f) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    g_osservatore = f;
+}
+
+}  // namespace isam

@@ -1,0 +1,196 @@
+// The write transactions. Every write opens one (IniziaScrittura), which first settles a batch in
+// doubt on the archive (sospesi.cpp). An archive's own batch (InizioLotto) joins the writes of
+// every handle of the archive into one transaction; the common batch (InizioLottoComune) joins the
+// writes of every archive the process writes, committed by each archive's own commit when one
+// archive was written, through the journal (conferma.cpp) when more were. Both batches have a
+// guard (lotto.h) that drops them unless committed.
+#include <algorithm>
+#include <mutex>
+
+#include "isam/interno.h"
+#include "isam/lotto.h"
+#include "isam/rete.h"
+
+namespace isam::interno {
+
+
+// Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
+// settled (or waited for) first, with the archive's write lock let go meanwhile.
+int IniziaScrittura(Stato& s, Connessione& c) {
+    // A write starts from the archive as it stands, not from a group's snapshot.
+    FineLettura(c);
+    if (c.inRete) [[unlikely]] {
+        if (int e = RifiutoInRete(s, c.db)) return e;
+        c.inRete = false;
+    }
+    // A page that was not ours is laid again once no other process holds the archive.
+    if (c.paginaEstranea) [[unlikely]] {
+        c.presenzaMancata = false;
+        Presenza(c);
+    }
+    isam::Attesa attesa;
+    for (;;) {
+        const int rc = EseguiAltra(c, AInizio);
+        if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
+        if (s.inRisoluzione || (!Segnato(c) && !c.inDubbio)) return 0;
+        // Under the archive's write lock no other process sets a mark: one that cannot be read is
+        // no batch's (bytes that are not ours) and does not stop the write.
+        Segno sg;
+        if (!c.inDubbio && !LeggiSegno(c, sg)) return 0;
+        EseguiAltra(c, AAnnulla);
+        if (int e = LottoInSospeso(s, c, true, &attesa)) return e;
+        // Another batch of another process met after this one: the same wait goes on.
+        if ((Segnato(c) || c.inDubbio) && !attesa.Ancora()) return isam::RecordBloccato;
+    }
+}
+
+namespace {
+
+
+int SulLotto(int h, int azione) {
+    ConsegnaAvvisi consegna;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh) return Fallito(NonAperto);
+    Connessione& c = *mh->c;
+    FermaCursore(c);
+    if (azione == 0) {
+        if (!mh->scrittura) return Fallito(SolaLettura);
+        if (c.lotto) return Fallito(LottoErrato);
+        if (int e = IniziaScrittura(s, c)) return Fallito(e);
+        c.lotto = true;
+        return Riuscito();
+    }
+    if (!c.lotto || c.comune) return Fallito(LottoErrato);
+    c.lotto = false;
+    if (sqlite3_get_autocommit(c.conn)) return Fallito(LottoErrato);  // already dropped
+    if (azione == 1) {
+        int rc = EseguiAltra(c, AConferma);
+        if (rc == SQLITE_OK) return Riuscito();
+        const int e = CodiceSqlite(rc, c.conn);
+        AnnullaSeAperta(c);
+        return Fallito(e == DiscoPieno ? DiscoPieno : ErroreIO);
+    }
+    Esegui(c.conn, "ROLLBACK");
+    return Riuscito();
+}
+
+// Ends the common batch: commits every joined archive, or drops them all.
+int FineLottoComune(bool conferma) {
+    ConsegnaAvvisi consegna;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    if (!s.lottoComune) return Fallito(LottoErrato);
+    s.lottoComune = false;
+    std::vector<Connessione*> comuni = std::move(s.comuni);
+    s.comuni.clear();
+    s.archiviScritti = 0;
+    const bool perso = std::any_of(comuni.begin(), comuni.end(),
+                                   [](Connessione* c) { return sqlite3_get_autocommit(c->conn) != 0; });
+    for (Connessione* c : comuni) FermaCursore(*c);
+    int esito = 0;
+    if (conferma && !perso) {
+        std::vector<Connessione*> membri;
+        for (Connessione* c : comuni)
+            if (!c->toccati.empty()) membri.push_back(c);
+        if (membri.size() >= 2) {
+            esito = ConfermaInsieme(s, comuni, membri);
+        } else {
+            // One archive written: its own commit is the batch's (the others wrote nothing).
+            for (Connessione* c : comuni) {
+                const int rc = EseguiAltra(*c, AConferma);
+                if (rc != SQLITE_OK && !esito) esito = CodiceSqlite(rc, c->conn);
+                AnnullaSeAperta(*c);
+            }
+        }
+    } else {
+        for (Connessione* c : comuni) AnnullaSeAperta(*c);
+    }
+    for (Connessione* c : comuni) {
+        c->toccati.clear();
+        c->lotto = c->comune = false;
+        Rilascia(s, c);
+    }
+    if (conferma && perso) return Fallito(LottoErrato);
+    if (esito == DiscoPieno || esito == RecordBloccato || esito == LottoErrato || esito == NomeNonValido ||
+        esito == LottoNonConcluso || esito == RadiceInRete)
+        return Fallito(esito);
+    return esito ? Fallito(ErroreIO) : Riuscito();
+}
+
+}  // namespace
+
+}  // namespace isam::interno
+
+using namespace isam::interno;
+
+namespace isam {
+
+int InizioLottoComune() {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    if (s.lottoComune) return Fallito(LottoErrato);
+    s.lottoComune = true;
+    ++s.numeroLotto;  // the names found missing by earlier batches are looked at again
+    return Riuscito();
+}
+int ConfermaLottoComune() { return FineLottoComune(true); }
+int AnnullaLottoComune() { return FineLottoComune(false); }
+bool LottoComuneAperto() {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    return s.lottoComune;
+}
+
+int InizioLotto(int h) { return SulLotto(h, 0); }
+int ConfermaLotto(int h) { return SulLotto(h, 1); }
+int AnnullaLotto(int h) { return SulLotto(h, 2); }
+
+Lotto::Lotto(int h) : h_(h), aperto_(InizioLotto(h) == 0) {}
+
+Lotto::~Lotto() {
+    if (!aperto_) return;
+    const int e = t_errno;
+    AnnullaLotto(h_);
+    t_errno = e;
+}
+
+int Lotto::Conferma() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return ConfermaLotto(h_);
+}
+
+int Lotto::Annulla() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return AnnullaLotto(h_);
+}
+
+LottoComune::LottoComune() : aperto_(InizioLottoComune() == 0) {}
+
+LottoComune::~LottoComune() {
+    if (!aperto_) return;
+    const int e = t_errno;
+    AnnullaLottoComune();
+    t_errno = e;
+}
+
+int LottoComune::Conferma() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return ConfermaLottoComune();
+}
+
+int LottoComune::Annulla() {
+    if (!aperto_) return Fallito(LottoErrato);
+    aperto_ = false;
+    return AnnullaLottoComune();
+}
+
+}  // namespace isam

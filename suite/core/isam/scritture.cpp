@@ -1,0 +1,156 @@
+// Writes: add, rewrite and delete by the record's primary key. Outside a batch each write is its
+// own write transaction (lotti.cpp), committed before it returns; in the common batch the image
+// of each record before the batch, and the one the batch leaves, are kept for the journal
+// (Connessione::toccati).
+#include <mutex>
+
+#include "isam/interno.h"
+
+namespace isam::interno {
+
+
+// The sort keys of a record into the connection's room for them.
+void CalcolaChiavi(Connessione& c, const char* rec) {
+    for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.piani[i], rec, c.chiavi[i]);
+}
+
+// Binds a record and its keys (CalcolaChiavi first) to an insert or an update.
+void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec) {
+    sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
+    LegaFisso(st, 2, c.chiavi[0]);
+    const int nIdx = static_cast<int>(c.def.indici.size());
+    for (int i = 1; i < kMaxIndici; ++i)
+        if (i < nIdx) LegaFisso(st, i + 2, c.chiavi[i]);  // undefined indexes stay NULL
+}
+
+// The record of primary key `k0` as the connection sees it; on failure `errore` is set.
+gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore) {
+    gl::Immagine im;
+    errore = 0;
+    sqlite3_stmt* st = Prepara(c, c.altre[ALeggiDati], kSqlAltre[ALeggiDati]);
+    if (!st) {
+        errore = CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+        return im;
+    }
+    LegaFisso(st, 1, k0);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        im.presente = true;
+        AssegnaBlob(im.dati, st, 0);
+    } else if (rc != SQLITE_DONE) {
+        errore = CodiceSqlite(rc, c.conn);
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return im;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Writes
+
+
+int Scrivi(int h, const char* rec, Scrittura tipo) {
+    ConsegnaAvvisi consegna;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh) return Fallito(isam::NonAperto);
+    if (!rec) return Fallito(isam::ArgomentoErrato);
+    if (!mh->scrittura) return Fallito(isam::SolaLettura);
+    Connessione& c = *mh->c;
+    // No write starts from a scan's snapshot, and no scan goes on across a write.
+    FermaCursore(c);
+    // A batch that the database dropped after a failure must not go on as single writes.
+    if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
+    // The first write on an archive joins the common batch, which keeps the archive connected.
+    if (s.lottoComune && !c.lotto) {
+        if (int e = IniziaScrittura(s, c)) return Fallito(e);
+        c.lotto = c.comune = true;
+        ++c.usi;
+        s.comuni.push_back(&c);
+    }
+    // A single write is a transaction of its own, committed before it returns: opened explicitly,
+    // so that it holds the archive's write lock when it looks for a batch in doubt.
+    const bool singola = !c.lotto;
+    if (singola)
+        if (int e = IniziaScrittura(s, c)) return Fallito(e);
+    auto fallisce = [&](int e) {
+        if (singola) AnnullaSeAperta(c);
+        return Fallito(e);
+    };
+
+    CalcolaChiavi(c, rec);
+    const std::string& k0 = c.chiavi[0];
+    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0))
+        return fallisce(isam::RecordBloccato);
+    // In the common batch the record as it stood before the batch is kept at its first write, for
+    // the journal of a commit over several archives, and so is the record each write leaves.
+    auto toccato = c.comune ? c.toccati.find(k0) : c.toccati.end();
+    const bool registra = c.comune && toccato == c.toccati.end();
+    gl::Immagine prima;
+    if (registra && tipo != Scrittura::Aggiungi) {
+        int e = 0;
+        prima = LeggiDati(c, k0, e);
+        if (e) return fallisce(e);
+    }
+
+    const int posto = tipo == Scrittura::Aggiungi   ? kScritturaAggiungi
+                      : tipo == Scrittura::Riscrivi ? kScritturaRiscrivi
+                                                    : kScritturaCancella;
+    const char* sql = tipo == Scrittura::Aggiungi ? kSqlAggiungi : tipo == Scrittura::Riscrivi ? kSqlRiscrivi : kSqlCancella;
+    sqlite3_stmt* st = Prepara(c, c.scritture[posto], sql);
+    if (!st) return fallisce(CodiceSqlite(sqlite3_errcode(c.conn), c.conn));
+    if (tipo == Scrittura::Cancella)
+        LegaFisso(st, 1, k0);
+    else
+        LegaRecord(c, st, rec);
+    int rc = sqlite3_step(st);
+    const int errore = rc == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
+    const int cambiati = sqlite3_changes(c.conn);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(errore, c.conn));
+    if (tipo != Scrittura::Aggiungi && cambiati == 0) return fallisce(isam::RecordAssente);
+    if (singola) {
+        rc = EseguiAltra(c, AConferma);
+        if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
+    }
+    if (c.comune) {
+        if (registra) {
+            if (c.toccati.empty()) ++s.archiviScritti;
+            toccato = c.toccati.emplace(k0, Toccato{std::move(prima), {}, false}).first;
+        }
+        Toccato& t = toccato->second;
+        t.dopoNoto = s.archiviScritti >= 2;
+        t.dopo.presente = t.dopoNoto && tipo != Scrittura::Cancella;
+        if (t.dopo.presente)
+            t.dopo.dati.assign(rec, static_cast<size_t>(c.def.lunghezzaRecord));
+        else
+            t.dopo.dati.clear();
+    }
+    return Riuscito();
+}
+
+// The key copy and the stored image read the archive's whole record length from `rec`.
+int ScriviStringa(int h, const std::string& rec, Scrittura tipo) {
+    const int lunghezza = isam::LunghezzaRecord(h);
+    if (lunghezza < 0) return Fallito(isam::NonAperto);
+    if (rec.size() < static_cast<size_t>(lunghezza)) return Fallito(isam::ArgomentoErrato);
+    return Scrivi(h, rec.data(), tipo);
+}
+}  // namespace
+
+}  // namespace isam::interno
+
+using namespace isam::interno;
+
+int isamwa(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Aggiungi); }
+int isamrw(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Riscrivi); }
+int isamdr(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Cancella); }
+
+int isamwa(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Aggiungi); }
+int isamrw(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Riscrivi); }
+int isamdr(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Cancella); }

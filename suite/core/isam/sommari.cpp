@@ -1,0 +1,186 @@
+// Summaries of the beginnings of keys (ForseHaRecord): for an index whose leading text segments
+// cover a record's first bytes, the distinct beginnings the archive holds, while they are few, as
+// one read transaction saw them (Sommario). A group of reads asks "may the archive hold a record
+// that starts so?" and reads only when the answer is yes; the summary holds while neither the
+// file's data version nor this connection's count of changes moves, and, while the file's log
+// index header is still the one it saw, without a read transaction at all.
+#include <algorithm>
+#include <mutex>
+
+#include "isam/interno.h"
+
+namespace isam::interno {
+
+namespace {
+
+
+// How many asks under one state of the archive before its summary is made, at first; an archive
+// found to hold too many beginnings waits four times longer each time, up to the last figure.
+constexpr int kRichiestePrimaDelSommario = 8;
+constexpr int kRichiesteMassime = 1 << 16;
+// The most distinct beginnings a summary keeps.
+constexpr size_t kMassimoInizi = 1024;
+
+// Whether the index's leading segments are text and cover the record's first `n` bytes, in order
+// from byte 0: a keyed read on it then finds only records with the key's first `n` bytes.
+bool GuidatoDa(const IndiceIsam& ix, size_t n) {
+    size_t copre = 0;
+    for (const auto& seg : ix.segmenti) {
+        if (seg.inizio != static_cast<int>(copre) || seg.tipo != 0 || seg.lunghezza <= 0) break;
+        copre += static_cast<size_t>(seg.lunghezza);
+        if (copre >= n) break;
+    }
+    return copre >= n;
+}
+
+// Makes the summary by stepping from one beginning to the next: one keyed read for each.
+// False when the archive holds more than the summary keeps, or a read fails.
+bool FaiSommario(Connessione& c, Sommario& sm) {
+    sm.inizi.clear();
+    const std::string kn{'k', static_cast<char>('0' + sm.indice)};
+    sqlite3_stmt* st = Prepara(c, c.salti[sm.indice],
+                               ("SELECT " + kn + " FROM rec WHERE " + kn + " >= ?1 ORDER BY " + kn + " LIMIT 1").c_str());
+    if (!st) return false;
+    std::string da;  // the empty key comes before every other
+    for (;;) {
+        sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(st);
+            break;
+        }
+        const void* k = rc == SQLITE_ROW ? sqlite3_column_blob(st, 0) : nullptr;
+        const int n = k ? sqlite3_column_bytes(st, 0) : 0;
+        if (!k || static_cast<size_t>(n) < sm.lunghezza || sm.inizi.size() >= kMassimoInizi) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            sm.inizi.clear();
+            return false;
+        }
+        sm.inizi.emplace_back(static_cast<const char*>(k), sm.lunghezza);
+        sqlite3_reset(st);
+        // Past every key with this beginning: the beginning with its last byte below 0xFF raised
+        // and the bytes after it dropped.
+        da = sm.inizi.back();
+        while (!da.empty() && static_cast<unsigned char>(da.back()) == 0xFF) da.pop_back();
+        if (da.empty()) break;
+        da.back() = static_cast<char>(static_cast<unsigned char>(da.back()) + 1);
+    }
+    sqlite3_clear_bindings(st);
+    return true;
+}
+
+}  // namespace
+
+}  // namespace isam::interno
+
+using namespace isam::interno;
+
+namespace isam {
+
+bool IndiciGuidati(int h, int lunghezza) {
+    const DefinizioneArchivio* def = Definizione(h);
+    if (!def || def->indici.empty() || lunghezza <= 0) return false;
+    return std::all_of(def->indici.begin(), def->indici.end(),
+                       [&](const IndiceIsam& i) { return GuidatoDa(i, static_cast<size_t>(lunghezza)); });
+}
+
+bool ForseHaRecord(int h, std::string_view inizio) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    t_errno = 0;
+    Maniglia* mh = Trova(s, h);
+    if (!mh || inizio.empty() || s.letture == 0) return true;
+    Connessione& c = *mh->c;
+    // A batch of this process, or one in doubt that a read would settle first: ask the records.
+    if (c.lotto || Segnato(c) || c.inDubbio) return true;
+    // An index whose leading text segments are the record's first bytes, as many as asked: the
+    // first such, the one a summary of beginnings of that length was made on.
+    Sommario* sm = nullptr;
+    for (auto& x : c.sommari)
+        if (x.lunghezza == inizio.size()) sm = &x;
+    if (!sm) {
+        int indice = -1;
+        for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
+            if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
+        if (indice < 0) return true;
+        if (c.sommari.size() >= 4) return true;
+        sm = &c.sommari.emplace_back();
+        sm->indice = indice;
+        sm->lunghezza = inizio.size();
+        sm->soglia = kRichiestePrimaDelSommario;
+    }
+    bool turno = false;  // a full one's turn to be made again, whatever its state
+    if (sm->troppi) {
+        if (++sm->richieste < sm->soglia) return true;
+        sm->troppi = false;
+        turno = true;
+    }
+    auto cerca = [&] {
+        return std::binary_search(sm->inizi.begin(), sm->inizi.end(), inizio,
+                                  [](std::string_view a, std::string_view b) { return a < b; });
+    };
+    const bool inTransazione = c.lettura == s.numeroLetture && !c.leggera;
+    // A summary of the file as it still stands answers without a read transaction: nothing was
+    // committed to the file since (the log index's header is the summary's) and this connection
+    // changed nothing. The group then holds its view of the archive at that state.
+    if (!inTransazione && sm->fatto && sqlite3_get_autocommit(c.conn) &&
+        sm->modifiche == sqlite3_total_changes64(c.conn)) {
+        const Intestazione ora = LeggiIntestazione(c);
+        if (ora == sm->intestazione && (!c.leggera || ora == c.vista)) {
+            if (cerca()) {
+                // The caller reads the records: their read transaction begins here.
+                IniziaLettura(s, c);
+                return true;
+            }
+            if (!c.leggera) {
+                c.lettura = c.vistaNelleLetture = s.numeroLetture;
+                c.leggera = true;
+                c.vista = ora;
+                c.transazione = ++s.numeroTransazioni;
+                s.inLettura.push_back(&c);
+            }
+            return false;
+        }
+    }
+    // Begun here, the transaction takes its snapshot at the version read below: the header read
+    // around it tells the state that snapshot reads.
+    const uint64_t primaDi = c.transazione;
+    if (!inTransazione) FermaCursore(c);
+    IniziaLettura(s, c);
+    if (c.lettura != s.numeroLetture || sqlite3_get_autocommit(c.conn)) return true;
+    if (c.versioneDi != c.transazione) {
+        // Reading the version takes the transaction's snapshot, which the later reads of the
+        // group then read in.
+        FermaCursore(c);
+        const bool nuova = !inTransazione && c.transazione != primaDi;
+        if (!LeggiVersione(c, nuova ? LeggiIntestazione(c) : Intestazione{})) return true;
+    }
+    const int64_t modifiche = sqlite3_total_changes64(c.conn);
+    if (sm->versione != c.versione || sm->modifiche != modifiche) {
+        sm->versione = c.versione;
+        sm->modifiche = modifiche;
+        sm->fatto = false;
+        sm->richieste = 0;
+        sm->inizi.clear();
+        sm->intestazione = {};
+    }
+    // The summary describes the state this transaction reads; so does the header, when known.
+    if (c.intestazioneDi == c.transazione) sm->intestazione = c.intestazione;
+    if (!sm->fatto) {
+        if (!turno && ++sm->richieste < kRichiestePrimaDelSommario) return true;
+        sm->richieste = 0;
+        FermaCursore(c);
+        if (!FaiSommario(c, *sm)) {
+            sm->troppi = true;
+            sm->soglia = std::min(sm->soglia * 4, kRichiesteMassime);
+            return true;
+        }
+        sm->fatto = true;
+        sm->soglia = kRichiestePrimaDelSommario;
+    }
+    return cerca();
+}
+
+}  // namespace isam
