@@ -494,9 +494,17 @@ int fnRateizzazioneSpeseSanitarie(char* record, int flag) {
     return 0;
 }
 
-int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
-    if (!record) return Accettato;
-    char* r = record;
+namespace {
+
+// Codes 10055 and 11260: a row's percentage within 100, then the row.
+int PercentualeRiga(char* r, int campo) {
+    if (campo == OffPercentuale && Oltre(r, OffPercentuale, "100")) return Rifiutato;
+    sbCalcolaRigaProspetto(r);
+    return Accettato;
+}
+
+// Codes below 11000: the prospects, their rows and the lines computed with the quadro's archive.
+int DopoCaseProspetti(char* r, int campo, int caso) {
     const int h = HandleQuadro();
     switch (caso) {
         case 20: sbLimiteAttivitaSportive(r); CodaA(r); break;
@@ -559,7 +567,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             if (campo == OffDataStipula) sbTotaliLeasingRP14(r, 1, h);
             sbCalcolaLeasingRP14(r);
             break;
-        case 250: case 11505: sbTotaleRP21(r); CodaB(r); break;
+        case 250: sbTotaleRP21(r); CodaB(r); break;
         case 260: LimiteDieciPerCento(r); break;
         case 270: return fnRigoRP90DopoCodice(r, campo);
         case 280: sbInitRigaRP56(r, campo, HandleScansione()); break;
@@ -598,10 +606,15 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             }
             break;
         case 10050: sbLimiteAsiliNido(r); CodaA(r); break;
-        case 10055: case 11260:
-            if (campo == OffPercentuale && Oltre(r, OffPercentuale, "100")) return Rifiutato;
-            sbCalcolaRigaProspetto(r);
-            break;
+        case 10055: return PercentualeRiga(r, campo);
+        default: break;
+    }
+    return Accettato;
+}
+
+// Codes from 11000 on: the fields of the main record and of the multi-row prospects.
+int DopoCaseRecordPrincipale(char* r, int occorrenza, int campo, int caso) {
+    switch (caso) {
         case 11000: Caso11000(r, campo); break;
         case 11005: Caso11005(r, campo); break;
         case 11015: Caso11015(r); break;
@@ -665,6 +678,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
             break;
         case 11205: return RiportoCU(r, campo);
         case 11207: case 11470: case 11480: CodaA(r); break;
+        case 11260: return PercentualeRiga(r, campo);
         case 11310: ErogazioniReligiose(r, occorrenza, campo); break;
         case 11390: Caso11390(r, campo); break;
         case 11400: return OpzioneRP4(r, campo);
@@ -672,6 +686,7 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         case 11420: sbRigoVeicoli(r); break;
         case 11450: sbLimiteSpeseFunebri(r); CodaA(r); break;
         case 11460: CodaC(r, campo); break;
+        case 11505: sbTotaleRP21(r); CodaB(r); break;
         case 11590: CodaA(r); break;
         case 11610:
             if (campo == cani::RPCF0100 && r[campo] != ' ' && r[campo] != 'X') r[campo] = ' ';
@@ -705,6 +720,14 @@ int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
         default: break;
     }
     return Accettato;
+}
+
+}  // namespace
+
+int fnDopoCaseW32(char* record, int occorrenza, int campo, int caso) {
+    if (!record) return Accettato;
+    if (caso < 11000) return DopoCaseProspetti(record, campo, caso);
+    return DopoCaseRecordPrincipale(record, occorrenza, campo, caso);
 }
 
 }  // namespace ONERI_NS

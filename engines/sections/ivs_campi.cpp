@@ -123,322 +123,412 @@ int ControllaSedeInps(char* r, int campo) {
 
 // ---- 4. after-field rules ------------------------------------------------------------------------------
 
-int fnDopoCampoIVS(char* r, int F, int C) {
-    bool M = r[Manuale] == 'S';
-    const bool nuovo = ::man03::C().bRecordEsistente == nullptr;
-    auto R = [&] {
-        sbCalcolaSaldoIVS(r);
-        sbCalcolaAccontiIVS(r);
-    };
-    auto L = [&] {
-        sbEtichetteRiduzioniSaldo(r);
-        sbEtichetteRiduzioniAcconti(r);
-    };
-    auto D = [&] {
-        if (!M && !S().bVariazioneCategoria) sbRipartisciMesiSaldo(r, F);
-    };
-    auto Z = [&] {
-        if (!M) sbAzzeraColonneNonUsate(r);
-    };
-    auto E = [&] {
-        L();
-        if (!M) {
-            sbContributoMaternita(r);
-            sbPeriodoRiduzione(r);
-        }
-        R();
-    };
-    // After a reduction flag: months spread, labels, the reduction period, totals.
-    auto P = [&] {
-        D();
-        L();
-        if (!M) sbPeriodoRiduzione(r);
-        R();
-    };
-    // A reduction column cleared takes its months of both bands with it.
-    auto AzzeraMesi = [&](int mesi, int mesiFascia2) {
-        if (M) return;
-        AzzeraN(r, mesi);
-        AzzeraN(r, mesiFascia2);
-    };
-    auto Domanda = [](int tipo, const char* testo) { return KelMessaggio(0, 0, 0, tipo, testo) == 0; };
-    auto MessaggioRiduzione = [] { KelMessaggio(0, 0, 0, 26, kRiduzioneApplicabile); };
+namespace {
 
-    if (C >= 1 && C <= 12) return fnDopoCampoCodiceINPS(r, F, C);
-    switch (C) {
-        case 20:  // position
-            sbAccontiAnnoPrecedente(r);
-            if (r[Posizione] == 'T') {
-                Sbianca(r, CodiceFiscaleTitolare, 16);
-                S().bAliquotaUnicaSaldo = -1;
-                S().bAliquotaUnicaAcconti = -1;
-                if (!M) {
-                    SbiancaCampi(r, {Minore21, Compie21, Minore21Acconti, Compie21Acconti});
-                    if (Segnato(r, Riduzione35Saldo)) Sbianca(r, Riduzione50Acconti);
-                }
-                if (nuovo) r[TipoIscritto] = '1';
-            } else if (r[Posizione] == 'C') {
-                S().bAliquotaUnicaSaldo = 0;
-                S().bAliquotaUnicaAcconti = 0;
-                Sbianca(r, Flag870);
-                if (Segnato(r, Riduzione35Saldo) && !M) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti});
-                if (nuovo) r[TipoIscritto] = '2';
-            } else {
-                Sbianca(r, Categoria, 2);
-                Sbianca(r, Descrizione, 20);
-            }
-            Z();
-            D();
-            E();
-            return 0;
-        case 21:
-            if (Vuoto(r, Manuale1968)) Metti(r, CreditoPrecF24, I(r, CreditoPrecEccedenzaF24));
-            return 0;
-        case 25:  // the holder of a collaborator
-            if (contalettere(r + F, 16) != 0 && nuovo) {
-                Archivio a("/usr/diz4/qivs");
-                a.Chiave(ivs::Calcolo, r + F);
-                if (a.Leggi()) {
-                    std::memcpy(r + CodiceAzienda, a.Buf() + CodiceAzienda, LunghezzaImporto);
-                    std::memcpy(r + PosizioneInps, a.Buf() + PosizioneInps, 2);
-                }
-            }
-            return 0;
-        case 30:  // manual switch
-            if (r[Manuale] == 'S')
-                for (int c : {MaternitaManuale, VersatoManuale, Flag949, Manuale1968, Flag405}) r[c] = 'X';
-            M = r[Manuale] == 'S';
-            if (F == Manuale && r[F] == 'N') sbAzzeraColonneNonUsate(r);
-            else Azzera(r, Importo347);
-            if (!M) sbRipartisciMesiSaldo(r, F);
-            E();
-            return 0;
-        case 31:  // last month of a period
-            if (F == PeriodoA) {
-                if (N(r, PeriodoA) == 0 || N(r, PeriodoA) < N(r, PeriodoDa)) return -1;
-                if (MesiFascia1(r) != MesiPeriodo(r))
-                    KelMessaggio(0, 0, 0, 28,
-                                 "Il numero di mesi di attività assoggettati a contribuzione non corrisponde \nal numero di mesi indicati nel campo \"Periodo di riferimento\". \nControllare i dati immessi.");
-                D();
-            } else if (F == AccontiA) {
-                if (N(r, AccontiA) == 0 || N(r, AccontiA) < N(r, AccontiDa)) return -1;
-                if (N(r, MesiAccU21) + N(r, MesiAccOrd) + N(r, MesiAcc50) != N(r, AccontiA) - N(r, AccontiDa) + 1)
-                    KelMessaggio(0, 0, 0, 28,
-                                 "Il periodo di soggezione ai contributi INPS non coincide \ncon i mesi di attività indicati per il calcolo degli stessi. \nControllare i dati immessi.");
-                D();
-            }
-            L();
-            E();
-            return 0;
-        case 32:
-            if ((F == PrimoAccontoDovuto || F == SecondoAccontoDovuto) && Vuoto(r, F)) r[F] = 'S';
-            R();
-            return 0;
-        case 33: {  // category
-            const char categoria = r[F];
-            DescrizioneCategoria(r, categoria, Descrizione);
-            if (categoria != '2' && categoria != '3') return 0;
-            char tabella[tab::LunghezzaRecord];
-            if (LeggiTabella(categoria, tabella) == 0) return 0;
-            sbLeggiRedditiIVS(r);
-            R();
-            return 0;
+// What the after-field rules share: the record, the field just left, and the two marks that
+// steer them.
+struct DopoCampo {
+    char* r;
+    int campo;
+    // The contributions are typed by hand (mark 'S'): the rules that compute them stand aside.
+    bool bManuale;
+    // The record was not stored yet: it takes the defaults a stored record already has.
+    bool bRecordNuovo;
+};
+
+// The totals of the balance and the advances.
+void Totali(const DopoCampo& k) {
+    sbCalcolaSaldoIVS(k.r);
+    sbCalcolaAccontiIVS(k.r);
+}
+void EtichetteRiduzioni(const DopoCampo& k) {
+    sbEtichetteRiduzioniSaldo(k.r);
+    sbEtichetteRiduzioniAcconti(k.r);
+}
+// The months of the balance spread over the columns (not by hand, not in category-change mode).
+void RipartisciMesi(const DopoCampo& k) {
+    if (!k.bManuale && !S().bVariazioneCategoria) sbRipartisciMesiSaldo(k.r, k.campo);
+}
+void AzzeraColonne(const DopoCampo& k) {
+    if (!k.bManuale) sbAzzeraColonneNonUsate(k.r);
+}
+// Labels, maternity contribution and reduction period, totals.
+void Ricalcola(const DopoCampo& k) {
+    EtichetteRiduzioni(k);
+    if (!k.bManuale) {
+        sbContributoMaternita(k.r);
+        sbPeriodoRiduzione(k.r);
+    }
+    Totali(k);
+}
+// After a reduction flag: months spread, labels, the reduction period, totals.
+void DopoRiduzione(const DopoCampo& k) {
+    RipartisciMesi(k);
+    EtichetteRiduzioni(k);
+    if (!k.bManuale) sbPeriodoRiduzione(k.r);
+    Totali(k);
+}
+// A reduction column cleared takes its months of both bands with it.
+void AzzeraMesi(const DopoCampo& k, int mesi, int mesiFascia2) {
+    if (k.bManuale) return;
+    AzzeraN(k.r, mesi);
+    AzzeraN(k.r, mesiFascia2);
+}
+bool Domanda(int tipo, const char* testo) { return KelMessaggio(0, 0, 0, tipo, testo) == 0; }
+void MessaggioRiduzione() { KelMessaggio(0, 0, 0, 26, kRiduzioneApplicabile); }
+
+// Code 20: the position (holder or collaborator) sets the flat rates, the holder's code, the
+// kind of member.
+int DopoPosizione(DopoCampo& k) {
+    char* r = k.r;
+    sbAccontiAnnoPrecedente(r);
+    if (r[Posizione] == 'T') {
+        Sbianca(r, CodiceFiscaleTitolare, 16);
+        S().bAliquotaUnicaSaldo = -1;
+        S().bAliquotaUnicaAcconti = -1;
+        if (!k.bManuale) {
+            SbiancaCampi(r, {Minore21, Compie21, Minore21Acconti, Compie21Acconti});
+            if (Segnato(r, Riduzione35Saldo)) Sbianca(r, Riduzione50Acconti);
         }
-        case 35: {
-            int esito = 0;
-            if (F != RedditoSaldoManuale && F != RedditoAccontiManuale) {
-                esito = r[F] == 'S' ? 0 : -1;
-            } else if (F == RedditoSaldoManuale && nuovo && Segnato(r, RedditoSaldoManuale) && Vuoto(r, RedditoAccontiManuale)) {
+        if (k.bRecordNuovo) r[TipoIscritto] = '1';
+    } else if (r[Posizione] == 'C') {
+        S().bAliquotaUnicaSaldo = 0;
+        S().bAliquotaUnicaAcconti = 0;
+        Sbianca(r, Flag870);
+        if (Segnato(r, Riduzione35Saldo) && !k.bManuale) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti});
+        if (k.bRecordNuovo) r[TipoIscritto] = '2';
+    } else {
+        Sbianca(r, Categoria, 2);
+        Sbianca(r, Descrizione, 20);
+    }
+    AzzeraColonne(k);
+    RipartisciMesi(k);
+    Ricalcola(k);
+    return 0;
+}
+
+// Codes 21 (and 51-221 on its field): without the manual mark of 1968 the prior credit is the
+// prior excess of the F24.
+void CreditoPrecedenteF24(const DopoCampo& k) {
+    if (Vuoto(k.r, Manuale1968)) Metti(k.r, CreditoPrecF24, I(k.r, CreditoPrecEccedenzaF24));
+}
+
+// Code 25: the holder of a collaborator lends a new record the company code and INPS position.
+int DopoTitolare(const DopoCampo& k) {
+    char* r = k.r;
+    if (contalettere(r + k.campo, 16) != 0 && k.bRecordNuovo) {
+        Archivio a("/usr/diz4/qivs");
+        a.Chiave(ivs::Calcolo, r + k.campo);
+        if (a.Leggi()) {
+            std::memcpy(r + CodiceAzienda, a.Buf() + CodiceAzienda, LunghezzaImporto);
+            std::memcpy(r + PosizioneInps, a.Buf() + PosizioneInps, 2);
+        }
+    }
+    return 0;
+}
+
+// Code 30: the manual switch marks every typed amount, and the mode follows it.
+int DopoManuale(DopoCampo& k) {
+    char* r = k.r;
+    if (r[Manuale] == 'S')
+        for (int c : {MaternitaManuale, VersatoManuale, Flag949, Manuale1968, Flag405}) r[c] = 'X';
+    k.bManuale = r[Manuale] == 'S';
+    if (k.campo == Manuale && r[k.campo] == 'N') sbAzzeraColonneNonUsate(r);
+    else Azzera(r, Importo347);
+    if (!k.bManuale) sbRipartisciMesiSaldo(r, k.campo);
+    Ricalcola(k);
+    return 0;
+}
+
+// Code 31: the last month of the period of the balance or of the advances.
+int DopoFinePeriodo(const DopoCampo& k) {
+    const char* r = k.r;
+    if (k.campo == PeriodoA) {
+        if (N(r, PeriodoA) == 0 || N(r, PeriodoA) < N(r, PeriodoDa)) return -1;
+        if (MesiFascia1(r) != MesiPeriodo(r))
+            KelMessaggio(0, 0, 0, 28,
+                         "Il numero di mesi di attività assoggettati a contribuzione non corrisponde \nal numero di mesi indicati nel campo \"Periodo di riferimento\". \nControllare i dati immessi.");
+        RipartisciMesi(k);
+    } else if (k.campo == AccontiA) {
+        if (N(r, AccontiA) == 0 || N(r, AccontiA) < N(r, AccontiDa)) return -1;
+        if (N(r, MesiAccU21) + N(r, MesiAccOrd) + N(r, MesiAcc50) != N(r, AccontiA) - N(r, AccontiDa) + 1)
+            KelMessaggio(0, 0, 0, 28,
+                         "Il periodo di soggezione ai contributi INPS non coincide \ncon i mesi di attività indicati per il calcolo degli stessi. \nControllare i dati immessi.");
+        RipartisciMesi(k);
+    }
+    EtichetteRiduzioni(k);
+    Ricalcola(k);
+    return 0;
+}
+
+// Code 32: an advance left blank is due.
+int DopoAccontoDovuto(const DopoCampo& k) {
+    if ((k.campo == PrimoAccontoDovuto || k.campo == SecondoAccontoDovuto) && Vuoto(k.r, k.campo)) k.r[k.campo] = 'S';
+    Totali(k);
+    return 0;
+}
+
+// Code 33: the category's description, and for categories 2 and 3 the incomes read again.
+int DopoCategoria(const DopoCampo& k) {
+    char* r = k.r;
+    const char categoria = r[k.campo];
+    DescrizioneCategoria(r, categoria, Descrizione);
+    if (categoria != '2' && categoria != '3') return 0;
+    char tabella[tab::LunghezzaRecord];
+    if (LeggiTabella(categoria, tabella) == 0) return 0;
+    sbLeggiRedditiIVS(r);
+    Totali(k);
+    return 0;
+}
+
+// Code 35: the typed incomes of the balance and the advances.
+int DopoRedditoManuale(const DopoCampo& k) {
+    char* r = k.r;
+    const int campo = k.campo;
+    int esito = 0;
+    if (campo != RedditoSaldoManuale && campo != RedditoAccontiManuale) {
+        esito = r[campo] == 'S' ? 0 : -1;
+    } else if (campo == RedditoSaldoManuale && k.bRecordNuovo && Segnato(r, RedditoSaldoManuale) &&
+               Vuoto(r, RedditoAccontiManuale)) {
+        r[RedditoAccontiManuale] = 'X';
+    }
+    Totali(k);
+    return esito;
+}
+
+// Code 36: the reduction flags of 35 and 50 per cent, of the balance and of the advances.
+int DopoRiduzioni(const DopoCampo& k) {
+    char* r = k.r;
+    const int campo = k.campo;
+    if (campo == Riduzione35Saldo) {
+        if (!k.bManuale) SbiancaCampi(r, {Riduzione50Saldo, Minore21, Compie21});
+        if (Segnato(r, Riduzione35Saldo) && r[Tipo] == ivs::Calcolo) {
+            if (Domanda(154, kDomandaAcconto)) r[Riduzione35Acconti] = 'X';
+            SbiancaCampi(r, {Riduzione50Acconti, Minore21Acconti, Compie21Acconti});
+        }
+    } else if (campo == Riduzione50Saldo) {
+        if (Vuoto(r, campo)) {
+            AzzeraMesi(k, Mesi50, MesiF2_50);
+        } else if (Segnato(r, campo)) {
+            if (!k.bManuale) SbiancaCampi(r, {Minore21, Compie21, Riduzione35Saldo});
+            if (r[Tipo] == ivs::Calcolo && Domanda(154, kDomandaAcconto)) {
+                r[Riduzione50Acconti] = 'X';
+                sbRipartisciMesiAcconti(r);
+                Sbianca(r, Riduzione35Acconti);
+            }
+        }
+    } else if (campo == Riduzione50Acconti) {
+        if (Vuoto(r, campo)) {
+            AzzeraMesi(k, MesiAcc50, MesiAccF2_50);
+        } else if (Segnato(r, campo)) {
+            if (!k.bManuale) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti});
+            MessaggioRiduzione();
+        }
+    }
+    RipartisciMesi(k);
+    Ricalcola(k);
+    return 0;
+}
+
+// Code 41: the months of the 50 per cent column, of either band.
+int DopoMesi50(const DopoCampo& k, int caso) {
+    const char* r = k.r;
+    if (MesiRifiutati(r, k.campo, caso)) return -1;
+    int esito = 0;
+    if (k.campo == Mesi50 && MesiPeriodo(r) < MesiFascia1(r)) {
+        KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo);
+        if (N(r, MesiOrd) > 0 || N(r, MesiU21) > 0) esito = -1;
+    } else if (k.campo == MesiF2_50 && MesiPeriodo(r) < MesiFascia2(r)) {
+        KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo);
+        if (N(r, MesiF2Ord) > 0 || N(r, MesiF2U21) > 0) esito = -1;
+    }
+    Ricalcola(k);
+    return esito;
+}
+
+// Code 50: the under-21 marks.
+int DopoMinore21(const DopoCampo& k) {
+    if (k.campo == Compie21Acconti && Segnato(k.r, k.campo)) MessaggioRiduzione();
+    AzzeraColonne(k);
+    RipartisciMesi(k);
+    EtichetteRiduzioni(k);
+    if (!k.bManuale) {
+        sbPeriodoRiduzione(k.r);
+        sbContributoMaternita(k.r);
+    }
+    Totali(k);
+    return 0;
+}
+
+// Codes 51-221: the typed amounts (credit of 1968, maternity, the income of the balance that the
+// advances may take).
+int DopoImportiManuali(const DopoCampo& k) {
+    char* r = k.r;
+    if (k.campo == Manuale1968) {
+        CreditoPrecedenteF24(k);
+    } else if (k.campo == MaternitaManuale) {
+        sbContributoMaternita(r);
+    } else if (k.campo == RedditoSaldo) {
+        if (!k.bRecordNuovo) {
+            if (Segnato(r, RedditoSaldoManuale) && !Nullo(r, RedditoSaldo) && !S().bVariazioneCategoria &&
+                Domanda(90, kDomandaRedditoAcconto)) {
                 r[RedditoAccontiManuale] = 'X';
+                Metti(r, RedditoAcconti, I(r, RedditoSaldo));
             }
-            R();
-            return esito;
+        } else if (Segnato(r, RedditoSaldoManuale) && Segnato(r, RedditoAccontiManuale)) {
+            Metti(r, RedditoAcconti, I(r, RedditoSaldo));
         }
-        case 36:  // reduction flags
-            if (F == Riduzione35Saldo) {
-                if (!M) SbiancaCampi(r, {Riduzione50Saldo, Minore21, Compie21});
-                if (Segnato(r, Riduzione35Saldo) && r[Tipo] == ivs::Calcolo) {
-                    if (Domanda(154, kDomandaAcconto)) r[Riduzione35Acconti] = 'X';
-                    SbiancaCampi(r, {Riduzione50Acconti, Minore21Acconti, Compie21Acconti});
-                }
-            } else if (F == Riduzione50Saldo) {
-                if (Vuoto(r, F)) {
-                    AzzeraMesi(Mesi50, MesiF2_50);
-                } else if (Segnato(r, F)) {
-                    if (!M) SbiancaCampi(r, {Minore21, Compie21, Riduzione35Saldo});
-                    if (r[Tipo] == ivs::Calcolo && Domanda(154, kDomandaAcconto)) {
-                        r[Riduzione50Acconti] = 'X';
-                        sbRipartisciMesiAcconti(r);
-                        Sbianca(r, Riduzione35Acconti);
-                    }
-                }
-            } else if (F == Riduzione50Acconti) {
-                if (Vuoto(r, F)) {
-                    AzzeraMesi(MesiAcc50, MesiAccF2_50);
-                } else if (Segnato(r, F)) {
-                    if (!M) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti});
-                    MessaggioRiduzione();
-                }
-            }
-            D();
-            E();
-            return 0;
+    }
+    Totali(k);
+    return 0;
+}
+
+// Code 80: the ordinary months of band 1.
+int DopoMesiOrdinari(const DopoCampo& k, int caso) {
+    const char* r = k.r;
+    if (MesiRifiutati(r, k.campo, caso)) return -1;
+    if (k.campo == MesiOrd && MesiPeriodo(r) < MesiFascia1(r) &&
+        !(N(r, MesiOrd) == MesiPeriodo(r) && Segnato(r, Compie21)))
+        KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo);
+    if (!k.bManuale) {
+        sbPeriodoRiduzione(k.r);
+        sbContributoMaternita(k.r);
+    }
+    Totali(k);
+    return 0;
+}
+
+// Code 81: the ordinary months of band 2.
+int DopoMesiOrdinariFascia2(const DopoCampo& k, int caso) {
+    const char* r = k.r;
+    if (MesiRifiutati(r, k.campo, caso)) return -1;
+    if (k.campo == MesiF2Ord) {
+        if (MesiFascia2(r) > MesiPeriodo(r)) KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodoBreve);
+        else if (Segnato(r, Compie21) && N(r, MesiF2Ord) == MesiPeriodo(r))
+            KelMessaggio(0, 0, 0, 28, Compie21NelCorso().c_str());
+    }
+    return 0;
+}
+
+// Code 82: the 50 per cent reduction of the balance or of the advances.
+int DopoRiduzione50(const DopoCampo& k) {
+    char* r = k.r;
+    const int campo = k.campo;
+    if (campo == Riduzione50Saldo) {
+        if (Vuoto(r, campo)) {
+            AzzeraMesi(k, Mesi50, MesiF2_50);
+        } else if (Segnato(r, campo) && !k.bManuale) {
+            SbiancaCampi(r, {Minore21, Compie21});
+        }
+    } else if (campo == Riduzione50Acconti) {
+        if (Vuoto(r, campo)) {
+            AzzeraMesi(k, MesiAcc50, MesiAccF2_50);
+        } else if (Segnato(r, campo)) {
+            if (!k.bManuale) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti, Riduzione35Acconti});
+            MessaggioRiduzione();
+        }
+    }
+    DopoRiduzione(k);
+    return 0;
+}
+
+// Codes 83 and 84: the under-21 marks of the advances (84 tells where the reduction applies).
+int DopoMinore21Acconti(const DopoCampo& k, int caso) {
+    if (caso == 84 && k.campo == Compie21Acconti && Segnato(k.r, k.campo)) MessaggioRiduzione();
+    AzzeraColonne(k);
+    DopoRiduzione(k);
+    return 0;
+}
+
+// Code 90: the under-21 months of band 1.
+int DopoMesiU21(const DopoCampo& k, int caso) {
+    const char* r = k.r;
+    if (MesiRifiutati(r, k.campo, caso)) return -1;
+    if (k.campo == MesiU21 && MesiPeriodo(r) < MesiFascia1(r)) KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo120);
+    if (!k.bManuale) {
+        sbContributoMaternita(k.r);
+        sbPeriodoRiduzione(k.r);
+    }
+    Totali(k);
+    return 0;
+}
+
+// Code 91: the under-21 months of band 2.
+int DopoMesiU21Fascia2(const DopoCampo& k, int caso) {
+    const char* r = k.r;
+    if (MesiRifiutati(r, k.campo, caso)) return -1;
+    if (k.campo == MesiF2U21 && MesiPeriodo(r) < MesiFascia2(r))
+        KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodoBreve);
+    return 0;
+}
+
+// Code 230: the minimum not due, with the maternity contribution and the reduction period.
+int DopoMinimaleNonDovuto(const DopoCampo& k) {
+    char* r = k.r;
+    if (!k.bManuale) {
+        if (k.campo == MinimaleNonDovuto) sbContributoMaternita(r);
+        sbPeriodoRiduzione(r);
+        if (Vuoto(r, MinimaleNonDovuto)) Azzera(r, MaternitaPerc);
+    }
+    Totali(k);
+    return 0;
+}
+
+}  // namespace
+
+int fnDopoCampoIVS(char* r, int campo, int caso) {
+    DopoCampo k{.r = r, .campo = campo, .bManuale = r[Manuale] == 'S',
+                .bRecordNuovo = ::man03::C().bRecordEsistente == nullptr};
+    if (caso >= 1 && caso <= 12) return fnDopoCampoCodiceINPS(r, campo, caso);
+    switch (caso) {
+        case 20: return DopoPosizione(k);
+        case 21: CreditoPrecedenteF24(k); return 0;
+        case 25: return DopoTitolare(k);
+        case 30: return DopoManuale(k);
+        case 31: return DopoFinePeriodo(k);
+        case 32: return DopoAccontoDovuto(k);
+        case 33: return DopoCategoria(k);
+        case 35: return DopoRedditoManuale(k);
+        case 36: return DopoRiduzioni(k);
         case 37:
-            D();
-            E();
+            RipartisciMesi(k);
+            Ricalcola(k);
             return 0;
         case 40:
-            Z();
-            D();
-            E();
+            AzzeraColonne(k);
+            RipartisciMesi(k);
+            Ricalcola(k);
             return 0;
-        case 41: {  // months of the 50% column
-            if (MesiRifiutati(r, F, C)) return -1;
-            int esito = 0;
-            if (F == Mesi50 && MesiPeriodo(r) < MesiFascia1(r)) {
-                KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo);
-                if (N(r, MesiOrd) > 0 || N(r, MesiU21) > 0) esito = -1;
-            } else if (F == MesiF2_50 && MesiPeriodo(r) < MesiFascia2(r)) {
-                KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo);
-                if (N(r, MesiF2Ord) > 0 || N(r, MesiF2U21) > 0) esito = -1;
-            }
-            E();
-            return esito;
-        }
-        case 43:
-        case 44:
+        case 41: return DopoMesi50(k, caso);
+        case 43: case 44: return 0;
+        case 45: case 47: case 100: case 120: case 121: case 122: case 240:
+            Totali(k);
             return 0;
-        case 45:
-        case 47:
-        case 100:
-        case 120:
-        case 121:
-        case 122:
-        case 240:
-            R();
-            return 0;
-        case 49:  // INPS office
-            return ControllaSedeInps(r, F);
-        case 50:
-            if (F == Compie21Acconti && Segnato(r, F)) MessaggioRiduzione();
-            Z();
-            D();
-            L();
-            if (!M) {
-                sbPeriodoRiduzione(r);
-                sbContributoMaternita(r);
-            }
-            R();
-            return 0;
-        case 51:
-        case 53:
-        case 60:
-        case 61:
-        case 65:
-        case 66:
-        case 67:
-        case 70:
-        case 170:
-        case 221:
-            if (F == Manuale1968) {
-                if (Vuoto(r, Manuale1968)) Metti(r, CreditoPrecF24, I(r, CreditoPrecEccedenzaF24));
-            } else if (F == MaternitaManuale) {
-                sbContributoMaternita(r);
-            } else if (F == RedditoSaldo) {
-                if (!nuovo) {
-                    if (Segnato(r, RedditoSaldoManuale) && !Nullo(r, RedditoSaldo) && !S().bVariazioneCategoria &&
-                        Domanda(90, kDomandaRedditoAcconto)) {
-                        r[RedditoAccontiManuale] = 'X';
-                        Metti(r, RedditoAcconti, I(r, RedditoSaldo));
-                    }
-                } else if (Segnato(r, RedditoSaldoManuale) && Segnato(r, RedditoAccontiManuale)) {
-                    Metti(r, RedditoAcconti, I(r, RedditoSaldo));
-                }
-            }
-            R();
-            return 0;
+        case 49: return ControllaSedeInps(r, campo);
+        case 50: return DopoMinore21(k);
+        case 51: case 53: case 60: case 61: case 65: case 66: case 67: case 70: case 170: case 221:
+            return DopoImportiManuali(k);
         case 55:
             if (Vuoto(r, RateManuali)) r[RateManuali] = 'N';
             return 0;
-        case 80:  // ordinary months
-            if (MesiRifiutati(r, F, C)) return -1;
-            if (F == MesiOrd && MesiPeriodo(r) < MesiFascia1(r) &&
-                !(N(r, MesiOrd) == MesiPeriodo(r) && Segnato(r, Compie21)))
-                KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo);
-            if (!M) {
-                sbPeriodoRiduzione(r);
-                sbContributoMaternita(r);
-            }
-            R();
-            return 0;
-        case 81:  // ordinary months of band 2
-            if (MesiRifiutati(r, F, C)) return -1;
-            if (F == MesiF2Ord) {
-                if (MesiFascia2(r) > MesiPeriodo(r)) KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodoBreve);
-                else if (Segnato(r, Compie21) && N(r, MesiF2Ord) == MesiPeriodo(r))
-                    KelMessaggio(0, 0, 0, 28, Compie21NelCorso().c_str());
-            }
-            return 0;
-        case 82:
-            if (F == Riduzione50Saldo) {
-                if (Vuoto(r, F)) {
-                    AzzeraMesi(Mesi50, MesiF2_50);
-                } else if (Segnato(r, F) && !M) {
-                    SbiancaCampi(r, {Minore21, Compie21});
-                }
-            } else if (F == Riduzione50Acconti) {
-                if (Vuoto(r, F)) {
-                    AzzeraMesi(MesiAcc50, MesiAccF2_50);
-                } else if (Segnato(r, F)) {
-                    if (!M) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti, Riduzione35Acconti});
-                    MessaggioRiduzione();
-                }
-            }
-            P();
-            return 0;
-        case 84:
-            if (F == Compie21Acconti && Segnato(r, F)) MessaggioRiduzione();
-            [[fallthrough]];
-        case 83:
-            Z();
-            P();
-            return 0;
+        case 80: return DopoMesiOrdinari(k, caso);
+        case 81: return DopoMesiOrdinariFascia2(k, caso);
+        case 82: return DopoRiduzione50(k);
+        case 83: case 84: return DopoMinore21Acconti(k, caso);
         case 85:
-            P();
+            DopoRiduzione(k);
             return 0;
-        case 89:
-        case 160:
+        case 89: case 160:
             sbLeggiRedditiIVS(r);
-            R();
+            Totali(k);
             return 0;
-        case 90:  // under-21 months
-            if (MesiRifiutati(r, F, C)) return -1;
-            if (F == MesiU21 && MesiPeriodo(r) < MesiFascia1(r)) KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodo120);
-            if (!M) {
-                sbContributoMaternita(r);
-                sbPeriodoRiduzione(r);
-            }
-            R();
-            return 0;
-        case 91:  // under-21 months of band 2
-            if (MesiRifiutati(r, F, C)) return -1;
-            if (F == MesiF2U21 && MesiPeriodo(r) < MesiFascia2(r)) KelMessaggio(0, 0, 0, 28, kMesiSuperioriPeriodoBreve);
-            return 0;
-        case 130:
-        case 140:
-        case 151:
+        case 90: return DopoMesiU21(k, caso);
+        case 91: return DopoMesiU21Fascia2(k, caso);
+        case 130: case 140: case 151:
             sbCalcolaAccontiIVS(r);
             return 0;
-        case 230:
-            if (!M) {
-                if (F == MinimaleNonDovuto) sbContributoMaternita(r);
-                sbPeriodoRiduzione(r);
-                if (Vuoto(r, MinimaleNonDovuto)) Azzera(r, MaternitaPerc);
-            }
-            R();
-            return 0;
-        default:
-            return 0;
+        case 230: return DopoMinimaleNonDovuto(k);
+        default: return 0;
     }
 }
 

@@ -224,7 +224,7 @@ void Log(int livello, const char* testo, const char* campo) { KelLog(0, 0, 0, li
 // from the form's second archive in key order.
 Imp SommaSezione(const char* r, int importo) {
     Imp totale = I(r, importo);
-    int h = ArchivioForm(1);
+    int h = ArchivioForm(ArchivioRN::QuadroCR);
     if (h < 0) return totale;
     std::vector<char> x(isam::LunghezzaRecord(h) > 0 ? isam::LunghezzaRecord(h) : LunghezzaRecord, ' ');
     std::memcpy(x.data(), r, chiave::LunghezzaDichiarante + 1);  // with the section

@@ -58,7 +58,9 @@ void InstallaStatoSecondoPassaggio() {
     s.b = s.bSecondo;
 }
 
-int ArchivioForm(int n) { return lpPds ? lpPds[pds::SlotArchivio(n)] : -1; }
+int ArchivioForm(ArchivioRN archivio) {
+    return lpPds ? lpPds[pds::SlotArchivio(static_cast<int>(archivio))] : -1;
+}
 
 void ChiaveRN(char* record, char codice) {
     const char* d = S().pDichiarazione;
@@ -122,7 +124,7 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     std::memset(rn, ' ', sizeof rn);
     fnInizializzaRecordRN(rn, layout::BufferRN);
     ChiaveRN(rn, 'N');
-    int presente = isamrk(ArchivioForm(0), rn, 0) == 0 ? 1 : 0;
+    int presente = isamrk(ArchivioForm(ArchivioRN::QuadroRN), rn, 0) == 0 ? 1 : 0;
     std::memcpy(s.b.RecOneri, chiamante, LunghezzaRecordOneri);
     s.b.pRecordRSAlternativo = recordRS;
     s.b.interi[0] = a;
@@ -184,7 +186,7 @@ int WsbSettaAmbienteRd4qrn02() {
 void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     Stato& s = S();
     ChiaveRN(primo + LunghezzaRecord, '1');
-    isamrk(ArchivioForm(0), primo + LunghezzaRecord, 0);
+    isamrk(ArchivioForm(ArchivioRN::QuadroRN), primo + LunghezzaRecord, 0);
     s.bRecordPresente = presente;
     std::memcpy(s.b.RecRNApertura, primo, LunghezzaCoppia);
 
@@ -218,9 +220,9 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     // The first record of the second pair has a code of its own: with the code of record 'N' the
     // save would rewrite record 'N' with it.
     ChiaveRN(secondo, CodiceSecondaCoppia);
-    isamrk(ArchivioForm(0), secondo, 0);
+    isamrk(ArchivioForm(ArchivioRN::QuadroRN), secondo, 0);
     ChiaveRN(secondo + LunghezzaRecord, '2');
-    int presente2 = isamrk(ArchivioForm(0), secondo + LunghezzaRecord, 0) == 0;
+    int presente2 = isamrk(ArchivioForm(ArchivioRN::QuadroRN), secondo + LunghezzaRecord, 0) == 0;
     if (!presente2) secondo[FlagCalcolo] = 'N';
     SalvaStatoPrimoPassaggio();
     s.bSecondoPassaggio = 1;
@@ -238,7 +240,7 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
 }
 
 int WfnRegistra(char* primo, char* secondo) {
-    int h = ArchivioForm(0);
+    int h = ArchivioForm(ArchivioRN::QuadroRN);
     bool guasto = false;
     if (!Scrivi(h, primo)) guasto = true;
     else if (!Scrivi(h, primo + LunghezzaRecord)) guasto = true;
@@ -255,7 +257,7 @@ int WfnRegistra(char* primo, char* secondo) {
 int WfnCancella(char* primo, char* secondo) {
     char copia[LunghezzaCoppia];
     std::memcpy(copia, primo, LunghezzaCoppia);
-    int h = ArchivioForm(0);
+    int h = ArchivioForm(ArchivioRN::QuadroRN);
     bool primaCoppia = isamdr(h, primo) == 0 && isamdr(h, primo + LunghezzaRecord) == 0;
     if (isamdr(h, secondo) != 0 || isamdr(h, secondo + LunghezzaRecord) != 0) return 1;
     if (!primaCoppia) return 1;

@@ -195,7 +195,31 @@ int fnApriArchivio(const char* nome);
 
 // The key of an RN record: type 'A', the declarant's tax code, the return's integer, the code.
 void ChiaveRN(char* record, char codice);
-// Handle of the form's archive n (lpPds slot 693 + n); -1 when there is no environment.
-int ArchivioForm(int n);
+// The archives of the RN environment, by the number its descriptor (rd4qrn01.x) gives them.
+enum class ArchivioRN : int {
+    QuadroRN = 0,         // /usr/diz4/qn
+    QuadroCR = 1,         // /usr/diz4/qfc
+    TabellaAcconti = 2,   // /usr/base/tabacc
+    Trasparenza = 3,      // /usr/diz4/qtrasp: the quadri TR of the companies in transparency
+    QuadroRU = 4,         // /usr/diz4/qu
+    TabellaIrpef = 5,     // /usr/base/tabirpef
+    QuadroVE = 6,         // /usr/diz4/qrxve
+    Familiari = 7,        // /usr/diz4/qfam
+    QuadroRL = 8,         // /usr/diz4/ql
+    QuadroRP = 9,         // /usr/diz4/qp: the main record and the rows of quadro RP
+    QuadroRB = 10,        // /usr/diz4/qb
+    QuadroRC = 11,        // /usr/diz4/qc
+    QuadroRE = 12,        // /usr/diz4/qe
+    QuadroRF = 13,        // /usr/diz4/qf
+    QuadroRG = 14,        // /usr/diz4/qg
+    QuadroRH = 15,        // /usr/diz4/qh
+    QuadroRS = 16,        // /usr/diz4/qs
+    QuadroRM = 17,        // /usr/diz4/qm
+    QuadroRT = 18,        // /usr/diz4/qt
+    QuadroRA = 19,        // /usr/diz4/qa
+};
+// Handle of the environment's archive (lpPds slot 693 + its number); -1 when there is no
+// environment.
+int ArchivioForm(ArchivioRN archivio);
 
 }  // namespace rn

@@ -89,7 +89,7 @@ namespace rs_t = quadri::rs_t;
 namespace ru = quadri::ru;
 namespace ve = quadri::ve;
 
-// The RU archive, the same one the environment publishes as its archive 4.
+// The RU archive, the same one the environment publishes as ArchivioRN::QuadroRU.
 constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
@@ -184,7 +184,7 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 
 void PassoRU(char* rn) {
     const char* g = Registro();
-    int h4 = ArchivioForm(4);
+    int h4 = ArchivioForm(ArchivioRN::QuadroRU);
     int qu = isamoo(kArchivioRU, "r", "m");
     if (qu >= 0) {
         Rec r;
@@ -245,7 +245,7 @@ void PassoRC(char* rn, bool modo) {
     Imp a, b;
     int da = 0, db = 0, n1 = 0, n4 = 0;
     int lav = ldint(aq + altri::GiorniLavoro), pen = ldint(aq + altri::GiorniPensione);
-    int h = ArchivioForm(11);
+    int h = ArchivioForm(ArchivioRN::QuadroRC);
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, '1', 0);
@@ -350,8 +350,8 @@ void PassiRedditi(char* rn, bool modo) {
     }
     // Quadro RU
     if (!sim) PassoRU(rn);
-    // Form archive 19
-    h = ArchivioForm(19);
+    // Quadro RA
+    h = ArchivioForm(ArchivioRN::QuadroRA);
     if (h >= 0) {
         r.Sbianca();
         r.p()[0] = 'X';
@@ -370,8 +370,8 @@ void PassiRedditi(char* rn, bool modo) {
             Metti(rn, RNIMP0407, s.Arrotonda(1));
         }
     }
-    // Form archive 10
-    h = ArchivioForm(10);
+    // Quadro RB
+    h = ArchivioForm(ArchivioRN::QuadroRB);
     if (h >= 0) {
         r.Sbianca();
         r.p()[0] = 'X';
@@ -390,8 +390,8 @@ void PassiRedditi(char* rn, bool modo) {
     }
     // Quadro RC
     PassoRC(rn, modo);
-    // Form archive 12
-    if (Leggi(ArchivioForm(12), r, rn, '1', 1)) {
+    // Quadro RE
+    if (Leggi(ArchivioForm(ArchivioRN::QuadroRE), r, rn, '1', 1)) {
         if (modo) {
             if (r.A(re::REIMP0418).Positivo()) Accumula(rn, RNIMP0323, r.A(re::REIMP0418));
             else Accumula(rn, RNIMP0034, Imp() - r.A(re::REIMP0418));
@@ -436,7 +436,7 @@ void PassiRedditi(char* rn, bool modo) {
         isamcl(h);
     }
     // Quadro RF
-    if (Leggi(ArchivioForm(13), r, rn, '1', 1)) {
+    if (Leggi(ArchivioForm(ArchivioRN::QuadroRF), r, rn, '1', 1)) {
         if (modo) {
             if (r.A(rf::RFIMP0396).Positivo()) Accumula(rn, RNIMP0344, r.A(rf::RFIMP0396));
             if (!sim && r.A(rf::RFIMP1626).Positivo()) Accumula(rn, RNIMP0470, r.A(rf::RFIMP1626));
@@ -461,7 +461,7 @@ void PassiRedditi(char* rn, bool modo) {
             if (!r.A(off).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     // Quadro RG
-    if (Leggi(ArchivioForm(14), r, rn, '1', 1)) {
+    if (Leggi(ArchivioForm(ArchivioRN::QuadroRG), r, rn, '1', 1)) {
         if (modo) {
             if (r.A(rg::RGIMP0399).Positivo()) Metti(rn, RNIMP0351, r.A(rg::RGIMP0399));
             if (!sim && r.A(rg::RGIMP0927).Positivo()) Metti(rn, RNIMP0477, r.A(rg::RGIMP0927));
@@ -486,8 +486,8 @@ void PassiRedditi(char* rn, bool modo) {
         for (int off : {rg::RGIMP0215, rg::RGIMP0307, rg::RGIMP0983, rg::RGIMP1011})
             if (r.A(off).Positivo()) aq[altri::RedditiPresenti] = Barrato;
     }
-    // Form archive 15
-    h = ArchivioForm(15);
+    // Quadro RH
+    h = ArchivioForm(ArchivioRN::QuadroRH);
     Scorri(h, rn, '1', 0, [&](Rec& x) {
         if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
         Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
@@ -614,7 +614,7 @@ void RigheAPercentuale(int h, char* rn, char tipo, int anno, int importo, int (*
 
 void PassoRP(char* rn) {
     bool sim = InSimulazione();
-    int h = ArchivioForm(9);
+    int h = ArchivioForm(ArchivioRN::QuadroRP);
     if (h < 0) return;
     Rec r;
     r.Sbianca();
@@ -668,12 +668,37 @@ void PassoRP(char* rn) {
     arrotonda();
 }
 
-void PassiAltri(char* rn, bool modo) {
-    char* aq = AQ();
-    bool sim = InSimulazione();
+// What the gathering of the other quadri shares: the RN buffer, the totals record it fills, the
+// mode of the quadro and the one work record every step reads into.
+struct Raccolta {
+    char* rn;
+    char* aq;
+    // The engine computes the RN fields (the user's mode of the quadro, or its second pass).
+    bool modo;
+    bool sim;
     Rec r;
-    // Quadro CR
-    int h = ArchivioForm(1);
+
+    // The steps, in the order they run; each reads one quadro (or one kind of record).
+    void CreditiCR();
+    void QuadroLM();
+    void QuadroRT();
+    void QuadroTRTrasparenza();
+    void QuadroRL();
+    void QuadroI1();
+    void QuadroRD();
+    void QuadroRM();
+    void QuadroLC();
+    void Familiari();
+    void QuadroS1();
+    void QuadroRS();
+    void VersamentiF24();
+    void QuadroVE();
+};
+
+// Quadro CR: its section-2 record for the credits of RN24, and the credits of sections 3, 4, 6 and 8
+// into the totals of the other quadri.
+void Raccolta::CreditiCR() {
+    int h = ArchivioForm(ArchivioRN::QuadroCR);
     if (h >= 0) {
         auto chiaveCR = [&](char sez, int n1, int n2) {
             r.Sbianca();
@@ -758,9 +783,12 @@ void PassiAltri(char* rn, bool modo) {
             }
         });
     }
-    // Quadro LM: what the quadro already set against its substitute tax, each tax credit taken off
-    // the same credit of RN, and the RU credits it used.
-    h = fnApriArchivio("/usr/diz4/qcm");
+}
+
+// Quadro LM: what the quadro already set against its substitute tax, each tax credit taken off
+// the same credit of RN, and the RU credits it used.
+void Raccolta::QuadroLM() {
+    int h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
             if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::QCMCREDICINT));
@@ -790,8 +818,11 @@ void PassiAltri(char* rn, bool modo) {
         Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm::RigaRedditoDopoPerdite)); });
         isamcl(h);
     }
-    // Form archive 18
-    h = ArchivioForm(18);
+}
+
+// Quadro RT: the capital gains of sections 1 and 5 (not in a simulation).
+void Raccolta::QuadroRT() {
+    int h = ArchivioForm(ArchivioRN::QuadroRT);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
             Accumula(rn, RNIMP0365, r.A(rt::QT0376));
@@ -800,8 +831,12 @@ void PassiAltri(char* rn, bool modo) {
         }
         if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
     }
-    // Form archive 3 by its secondary key 4
-    h = ArchivioForm(3);
+}
+
+// The incomes imputed by the companies in transparency whose quadro TR names the declarant,
+// read by the archive's secondary key 4.
+void Raccolta::QuadroTRTrasparenza() {
+    int h = ArchivioForm(ArchivioRN::Trasparenza);
     if (h >= 0 && isamkey(h, 4) == 0) {
         r.Sbianca();
         r.p()[0] = 'A';
@@ -814,9 +849,12 @@ void PassiAltri(char* rn, bool modo) {
                 Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
         isamkey(h, 0);
     }
-    // Form archive 8
+}
+
+// Quadro RL: its three sections (the incomes of capital and the other incomes).
+void Raccolta::QuadroRL() {
     Azzera(rn, RNIMP0680);
-    h = ArchivioForm(8);
+    int h = ArchivioForm(ArchivioRN::QuadroRL);
     auto leggiSez = [&](char sez) {
         if (h < 0) return false;
         Chiave(r, rn, sez, 0);
@@ -849,8 +887,11 @@ void PassiAltri(char* rn, bool modo) {
         Metti(rn, RNIMP0379, r.A(rl3::RLIMP0245));
         if (r.A(rl3::RLIMP0252).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RLIMP0252));
     }
-    // Quadro I1
-    h = fnApriArchivio("/usr/diz4/qi1");
+}
+
+// Quadro I1: the incomes of section B, and whether a row of the other kinds has code 5.
+void Raccolta::QuadroI1() {
+    int h = fnApriArchivio("/usr/diz4/qi1");
     if (h >= 0) {
         auto scorriTipo = [&](char tipo, auto&& f) {
             r.Sbianca();
@@ -886,11 +927,14 @@ void PassiAltri(char* rn, bool modo) {
             }
         isamcl(h);
     }
-    // Quadro A1 (quadro RD): its record is the first module of section "1", the one its form
-    // writes and every other reader (the losses prospect, the State-aid gathering, the IVS
-    // incomes, the ISA checks) reads; it holds the income and withholdings at 722 and 757, the
-    // ISA exclusion mark at 854 and the amounts at 715, 743, 863 and 954 alike.
-    h = fnApriArchivio("/usr/diz4/qa1");
+}
+
+// Quadro A1 (quadro RD): its record is the first module of section "1", the one its form
+// writes and every other reader (the losses prospect, the State-aid gathering, the IVS
+// incomes, the ISA checks) reads; it holds the income and withholdings at 722 and 757, the
+// ISA exclusion mark at 854 and the amounts at 715, 743, 863 and 954 alike.
+void Raccolta::QuadroRD() {
+    int h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
             if (modo && r[rd::A1RIPRED] != 'B') {
@@ -903,8 +947,11 @@ void PassiAltri(char* rn, bool modo) {
         }
         isamcl(h);
     }
-    // Form archive 17
-    h = ArchivioForm(17);
+}
+
+// Quadro RM: the incomes taxed apart of sections 2 and 7 (not in a simulation).
+void Raccolta::QuadroRM() {
+    int h = ArchivioForm(ArchivioRN::QuadroRM);
     if (!sim && h >= 0) {
         if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RMIMP1491)); });
         if (Leggi(h, r, rn, '2', 1)) {
@@ -916,9 +963,12 @@ void PassiAltri(char* rn, bool modo) {
             Metti(rn, RNIMP4180, (r.A(rm::RMIMP0405) - r.A(rm::RMIMP0377)).NonNegativo());
         }
     }
-    // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
-    // row number at 19; the bytes before it are not part of the key)
-    h = fnApriArchivio("/usr/diz4/qlc");
+}
+
+// Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
+// row number at 19; the bytes before it are not part of the key)
+void Raccolta::QuadroLC() {
+    int h = fnApriArchivio("/usr/diz4/qlc");
     if (h >= 0) {
         Chiave(r, rn, ' ', 0);
         r.p()[18] = ' ';
@@ -927,10 +977,11 @@ void PassiAltri(char* rn, bool modo) {
             Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
         isamcl(h);
     }
-    // Quadro RP
-    if (!QuadroAttivo("740_RP")) PassoRP(rn);
-    // Family members
-    h = ArchivioForm(7);
+}
+
+// The family members' records F and G.
+void Raccolta::Familiari() {
+    int h = ArchivioForm(ArchivioRN::Familiari);
     if (h >= 0)
         for (int k = 0; k < 2; ++k) {
             r.Sbianca();
@@ -938,8 +989,11 @@ void PassiAltri(char* rn, bool modo) {
             std::memcpy(r.p() + 1, rn + 1, 16);
             if (Rk(h, r) == 0) std::memcpy(FA() + k * LunghezzaRecord, r.p(), LunghezzaRecord);
         }
-    // Quadro S1
-    h = fnApriArchivio("/usr/diz4/qs1");
+}
+
+// Quadro S1: the entitlement and what it leaves.
+void Raccolta::QuadroS1() {
+    int h = fnApriArchivio("/usr/diz4/qs1");
     if (h >= 0) {
         r.Sbianca();
         std::memcpy(r.p(), rn, 17);
@@ -953,8 +1007,11 @@ void PassiAltri(char* rn, bool modo) {
         }
         isamcl(h);
     }
-    // Quadro RS
-    h = ArchivioForm(16);
+}
+
+// Quadro RS: its sections E, C, D, F, A and P, and the ZFU records H and M.
+void Raccolta::QuadroRS() {
+    int h = ArchivioForm(ArchivioRN::QuadroRS);
     if (h >= 0) {
         if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
         Scorri(h, rn, 'C', 1,
@@ -991,15 +1048,21 @@ void PassiAltri(char* rn, bool modo) {
             Metti(aq, AQIMP1071, r.A(rs_p::RSIMP0933));
         }
     }
-    // F24 payments
+}
+
+// The F24 payments of the substitute taxes of the codes 1798-1799 and 1793-1794.
+void Raccolta::VersamentiF24() {
     {
         int anno = S().nAnnoRN;
         for (auto [codice, off] : {std::pair{"1798", RNIMP4194}, {"1799", RNIMP4194}, {"1793", RNIMP4201},
                                    {"1794", RNIMP4201}})
             WfnRedLeggiVersatoInF24(rn + 1, rn + off, codice, anno, 1, anno + 1, 1, anno, 2, 0, 0);
     }
-    // Quadro VE
-    h = sim ? fnApriArchivioRed("/usr/diz4/qve") : ArchivioForm(6);
+}
+
+// Quadro VE (in a simulation, the archive the simulation redirects).
+void Raccolta::QuadroVE() {
+    int h = sim ? fnApriArchivioRed("/usr/diz4/qve") : ArchivioForm(ArchivioRN::QuadroVE);
     if (h >= 0) {
         static const char fuori[] = {'L', 'l', 'M', 'N', 'O', 'P', 'Q', 'R', 'S'};
         static const char dentro[] = {'A', 'a', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
@@ -1021,6 +1084,25 @@ void PassiAltri(char* rn, bool modo) {
         }
         if (sim) isamcl(h);
     }
+}
+
+void PassiAltri(char* rn, bool modo) {
+    Raccolta k{.rn = rn, .aq = AQ(), .modo = modo, .sim = InSimulazione(), .r = {}};
+    k.CreditiCR();
+    k.QuadroLM();
+    k.QuadroRT();
+    k.QuadroTRTrasparenza();
+    k.QuadroRL();
+    k.QuadroI1();
+    k.QuadroRD();
+    k.QuadroRM();
+    k.QuadroLC();
+    if (!QuadroAttivo("740_RP")) PassoRP(rn);
+    k.Familiari();
+    k.QuadroS1();
+    k.QuadroRS();
+    k.VersamentiF24();
+    k.QuadroVE();
 }
 
 }  // namespace
@@ -1160,12 +1242,12 @@ void sbCaricaDatiQuadriRN(char* rn) {
     std::memset(s.b.RecTabellaIrpef, 0, AreaStato);
     s.b.RecTabellaIrpef[0] = 'F';
     stint(s.nAnnoRN, s.b.RecTabellaIrpef + 1);
-    int h = ArchivioForm(5);
+    int h = ArchivioForm(ArchivioRN::TabellaIrpef);
     if (h < 0 || isamrk(h, s.b.RecTabellaIrpef, 0) != 0)
         errdisp(99, "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.");
     std::memset(s.b.RecTabellaAcconti, 0, AreaStato);
     stint(3, s.b.RecTabellaAcconti);
-    h = ArchivioForm(2);
+    h = ArchivioForm(ArchivioRN::TabellaAcconti);
     if (h < 0 || isamrk(h, s.b.RecTabellaAcconti, 0) != 0)
         errdisp(99, "Attenzione! La tabella percentuali acconto non è presente, si riscontreranno errori nei calcoli.");
 

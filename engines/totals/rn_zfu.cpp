@@ -61,8 +61,6 @@ constexpr int QuadroPerdita = 141;  // 2 characters
 constexpr int PerditaRF = 225;
 constexpr int PerditaRG = 232;
 
-// Records of the RS archive (the environment's seventeenth) read for the ZFU tooltip.
-constexpr int ArchivioRS = 16;
 constexpr int ImportoTooltip = 4215;
 // The work buffer handed to the ZFU library: the 'H' record in 0-2047, the 'T' record in
 // 2048-4095, the caller's amount (at ImportoRecordZfu of its record) at 4099 and the library's
@@ -103,7 +101,7 @@ void sbRideterminaRNZfu(char* rn) {
 
 Imp fnSommaPerditeAnniPrecedenti(const char* rn, const char* quadro) {
     Imp totale;
-    int h = ArchivioForm(3);
+    int h = ArchivioForm(ArchivioRN::Trasparenza);
     if (h < 0) return totale;
     const size_t n = std::strlen(quadro);
     const char ultima = n ? quadro[n - 1] : ' ';
@@ -254,7 +252,7 @@ using namespace rn;
 
 extern "C" int WsbCalcToolTipZFU(char* record) {
     Azzera(record, ImportoTooltip);
-    int h = ArchivioForm(ArchivioRS);
+    int h = ArchivioForm(ArchivioRN::QuadroRS);
     if (h < 0) return isam::NonAperto;
     std::vector<char> t(4096, ' ');
     std::memcpy(t.data(), record, chiave::LunghezzaDichiarante);

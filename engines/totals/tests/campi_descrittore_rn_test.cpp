@@ -2,10 +2,14 @@
 // them: a constant that drifts reads or writes a neighbour's bytes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engines/sections/tests/campi_descrittore.h"
 #include "engines/totals/campi_locazioni.h"
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/rn_interno.h"
+#include "records/descrittore.h"
 
 namespace {
 
@@ -380,6 +384,32 @@ TEST(CampiDescrittoreRN, TheEnginesRecordsTakeTheirLayouts) {
         const LayoutDescrittore* l = pds.Layout(c.numero);
         ASSERT_NE(l, nullptr) << c.nome;
         EXPECT_EQ(l->nome, c.nome);
+    }
+}
+
+// The archives the engine reaches by name are the ones the environment opens at those numbers.
+TEST(CampiDescrittoreRN, TheNamedArchivesAreTheDescriptorsArchives) {
+    std::string errore;
+    const auto d = CaricaDescrittore(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors" / "rd4qrn01.x", errore);
+    ASSERT_TRUE(d) << errore;
+    using rn::ArchivioRN;
+    const struct {
+        ArchivioRN archivio;
+        const char* nome;
+    } casi[] = {{ArchivioRN::QuadroRN, "/usr/diz4/qn"},        {ArchivioRN::QuadroCR, "/usr/diz4/qfc"},
+                {ArchivioRN::TabellaAcconti, "/usr/base/tabacc"}, {ArchivioRN::Trasparenza, "/usr/diz4/qtrasp"},
+                {ArchivioRN::QuadroRU, "/usr/diz4/qu"},        {ArchivioRN::TabellaIrpef, "/usr/base/tabirpef"},
+                {ArchivioRN::QuadroVE, "/usr/diz4/qrxve"},     {ArchivioRN::Familiari, "/usr/diz4/qfam"},
+                {ArchivioRN::QuadroRL, "/usr/diz4/ql"},        {ArchivioRN::QuadroRP, "/usr/diz4/qp"},
+                {ArchivioRN::QuadroRB, "/usr/diz4/qb"},        {ArchivioRN::QuadroRC, "/usr/diz4/qc"},
+                {ArchivioRN::QuadroRE, "/usr/diz4/qe"},        {ArchivioRN::QuadroRF, "/usr/diz4/qf"},
+                {ArchivioRN::QuadroRG, "/usr/diz4/qg"},        {ArchivioRN::QuadroRH, "/usr/diz4/qh"},
+                {ArchivioRN::QuadroRS, "/usr/diz4/qs"},        {ArchivioRN::QuadroRM, "/usr/diz4/qm"},
+                {ArchivioRN::QuadroRT, "/usr/diz4/qt"},        {ArchivioRN::QuadroRA, "/usr/diz4/qa"}};
+    for (const auto& c : casi) {
+        const ArchivioDescrittore* a = d->Archivio(static_cast<int>(c.archivio));
+        ASSERT_NE(a, nullptr) << c.nome;
+        EXPECT_EQ(a->nome, c.nome);
     }
 }
 
