@@ -112,10 +112,10 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     }
     std::sort(difetti.begin(), difetti.end());
     difetti.erase(std::unique(difetti.begin(), difetti.end()), difetti.end());
-    // A caption wider than its label or group box, a caption drawn over another control, a button
-    // whose bar reaches past a box further up, a window that opens scrolled down, and a tab that
-    // shows "@" or nothing, fail the test on every window; on the forms and on the panels held to
-    // every check, so does a cut button, column heading, list box or field value, a row that needs
+    // A caption wider than its label, group box or column, a caption drawn over another control,
+    // a button whose bar reaches past a box further up, a window that opens scrolled down, and a
+    // tab that shows "@" or nothing, fail the test on every window; on the forms and on the panels
+    // held to every check, so does a cut button, list box or field value, a row that needs
     // sideways scrolling and a window past the frame's area. What else the check finds (a label on
     // a border, and those findings on the other panels) is listed in build/artefatti for review.
     std::string elenco, altri;
@@ -126,7 +126,8 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
                                (d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos) ||
                                d.find(": sovrapposto a ") != std::string::npos ||
                                d.find(": aperto scorso in basso ") != std::string::npos ||
-                               d.find(": tagliato dal bordo di ") != std::string::npos;
+                               d.find(": tagliato dal bordo di ") != std::string::npos ||
+                               d.find("tagliato: QHeaderView") != std::string::npos;
         const bool severo = severi.count(d.substr(0, d.find(' '))) > 0 && d.find(": sul bordo di ") == std::string::npos;
         if (etichetta || severo) {
             ++tagliati;
