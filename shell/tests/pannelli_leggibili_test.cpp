@@ -1,9 +1,9 @@
 // Every quadro window of the two programs (the panels and the forms), opened from the chooser on a
 // freshly laid demo root at the size the frame opens with on a 1024x768 screen and at 1366x768,
-// tab by tab: a screenshot of each page in build/artefatti, no caption, button, list item or
-// column heading that is cut, drawn over another control or across the border of a group box,
-// and at the first size no row of columns that must be scrolled sideways to be read. Tab captions
-// show a section title's "@" as a line break, never the sign.
+// tab by tab: a screenshot of each page in build/artefatti, the window at its top as it opens, no
+// caption, button, list item or column heading that is cut, drawn over another control or across
+// the border of a group box, and at the first size no row of columns that must be scrolled
+// sideways to be read. Tab captions show a section title's "@" as a line break, never the sign.
 #include <QTabBar>
 
 #include <fstream>
@@ -68,6 +68,10 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
             QMdiSubWindow* h = Finestra();
             if (qobject_cast<suite::ui::FinestraMotore*>(h->widget()) || k.rfind("740_TR", 0) == 0) severi.insert(k);
             Attendi();
+            // A window opens at its top, its first lines whole.
+            for (const std::string& d : prova_testi::ScorrimentiVerticali(*h))
+                difetti.push_back(k + " all'apertura a " + std::to_string(misura.width()) + "x" +
+                                  std::to_string(misura.height()) + ": " + d);
             auto* schede = h->findChild<QTabBar*>();
             const int n = schede && schede->isVisible() ? schede->count() : 1;
             for (int t = 0; t < n; ++t) {
@@ -108,19 +112,22 @@ TEST_P(PannelliLeggibili, OgniSchedaDiOgniPannelloSiLeggeAlleDueMisure) {
     }
     std::sort(difetti.begin(), difetti.end());
     difetti.erase(std::unique(difetti.begin(), difetti.end()), difetti.end());
-    // A caption wider than its label or group box, a caption drawn over another control, and a tab
-    // that shows "@" or nothing, fail the test on every window; on the forms and on the panels held
-    // to every check, so does a cut button, column heading, list box or field value, a row that
-    // needs sideways scrolling and a window past the frame's area. What else the check finds (a
-    // label on a border, and those findings on the other panels) is listed in build/artefatti for
-    // review.
+    // A caption wider than its label, group box or column, a caption drawn over another control,
+    // a button whose bar reaches past a box further up, a window that opens scrolled down, and a
+    // tab that shows "@" or nothing, fail the test on every window; on the forms and on the panels
+    // held to every check, so does a cut button, list box or field value, a row that needs
+    // sideways scrolling and a window past the frame's area. What else the check finds (a label on
+    // a border, and those findings on the other panels) is listed in build/artefatti for review.
     std::string elenco, altri;
     int tagliati = 0;
     for (const std::string& d : difetti) {
         const bool etichetta = d.find("tagliato: QLabel") != std::string::npos ||
                                d.find("tagliato: QGroupBox") != std::string::npos ||
                                (d.find("/QLabel \"") != std::string::npos && d.find("tagliato: ") != std::string::npos) ||
-                               d.find(": sovrapposto a ") != std::string::npos;
+                               d.find(": sovrapposto a ") != std::string::npos ||
+                               d.find(": aperto scorso in basso ") != std::string::npos ||
+                               d.find(": tagliato dal bordo di ") != std::string::npos ||
+                               d.find("tagliato: QHeaderView") != std::string::npos;
         const bool severo = severi.count(d.substr(0, d.find(' '))) > 0 && d.find(": sul bordo di ") == std::string::npos;
         if (etichetta || severo) {
             ++tagliati;
@@ -162,14 +169,15 @@ TEST_P(PannelliLeggibili, IlDialogoDelDichiaranteSiLegge) {
     });
     Variante nessuno = Variante::Mancante();
     f_->RunModule("REDD", "SceltaQuadri", 0, nessuno);
-    EXPECT_GT(righe, 1);
+    EXPECT_GT(righe, 0);  // the search filled the list (the demo partnership is alone in its own)
     EXPECT_EQ(difetti, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Programmi, PannelliLeggibili,
                          ::testing::Values(Caso{4, "RSSMRA80A01H501U", "740_rossi"},
                                            Caso{4, "BNCLRA82C45F205Z", "740_bianchi"},
-                                           Caso{6, "01234567897", "760_alfa"}, Caso{6, "01357924685", "760_delta"}),
+                                           Caso{5, "03456789019", "750_epsilon"}, Caso{6, "01234567897", "760_alfa"},
+                                           Caso{6, "01357924685", "760_delta"}),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.sigla); });
 
 }  // namespace

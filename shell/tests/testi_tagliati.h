@@ -69,6 +69,18 @@ inline std::vector<std::string> TestiTagliati(const QWidget& radice) {
                                                 w->geometry().right() >= padre->width()) {
             const auto* b = qobject_cast<QAbstractButton*>(w);
             v.push_back("tagliato dal bordo: " + Nome(w, b ? b->text() : QString()));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty() && !w->isWindow()) {
+            // A button whose bar or control reaches past the edge of a box that holds it further
+            // up (a scrolled page's own edge aside) is cut there as well.
+            for (QWidget* sopra = padre; sopra && sopra->parentWidget() && sopra != &radice && !sopra->isWindow();
+                 sopra = sopra->parentWidget()) {
+                QWidget* su = sopra->parentWidget();
+                if (su->inherits("QAbstractScrollArea") || su->objectName() == QLatin1String("qt_scrollarea_viewport")) break;
+                if (w->mapTo(su, QPoint(w->width() - 1, 0)).x() >= su->width()) {
+                    v.push_back("tagliato dal bordo di " + Nome(su, QString()) + ": " + Nome(w, b->text()));
+                    break;
+                }
+            }
         }
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text().trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
@@ -178,6 +190,18 @@ inline std::vector<std::string> ScorrimentiOrizzontali(const QWidget& radice) {
         if (!Mostrato(a, &radice) || a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) continue;
         if (const QScrollBar* b = a->horizontalScrollBar(); b && b->maximum() > 0)
             v.push_back("scorrimento orizzontale di " + std::to_string(b->maximum()) + " px: " + Nome(a, QString()));
+    }
+    return v;
+}
+
+// The pages that are not at their top: a window opened this way hides its first lines (the
+// section's band, the element bar with its buttons) above the view.
+inline std::vector<std::string> ScorrimentiVerticali(const QWidget& radice) {
+    std::vector<std::string> v;
+    for (auto* a : radice.findChildren<QAbstractScrollArea*>()) {
+        if (!Mostrato(a, &radice)) continue;
+        if (const QScrollBar* b = a->verticalScrollBar(); b && b->value() > b->minimum())
+            v.push_back("aperto scorso in basso di " + std::to_string(b->value() - b->minimum()) + " px: " + Nome(a, QString()));
     }
     return v;
 }

@@ -113,6 +113,8 @@ HostQuadro::HostQuadro(QMdiArea* area, ::Dichiarazione* d, std::string chiave, c
             if (io && !io->chiuso_) io->AggiornaBarra(true);
         });
     });
+    if ((divisore_ = scroller_->findChild<QSplitter*>()))
+        connect(divisore_, &QSplitter::splitterMoved, this, [this] { divisoreMosso_ = true; });
     qApp->installEventFilter(this);
 }
 
@@ -145,6 +147,10 @@ HostQuadro* HostQuadro::Apri(QMdiArea* area, ::Dichiarazione* dichiarazione, con
         delete h;
         return nullptr;
     }
+    // A panel is laid out for the whole area: the quadro's window opens over it, as large as the
+    // area, before its first field takes the focus, so that the view scrolls to that field (if
+    // at all) at the size it is shown with, not at a subwindow's default size.
+    if (area->viewport()) h->setGeometry(area->viewport()->rect());
     h->show();
     area->setActiveSubWindow(h);
     // The focus goes to the first input control of the panel that takes it.
@@ -392,21 +398,6 @@ void HostQuadro::Rilascia() {
     pannello_.reset();
 }
 
-void HostQuadro::resizeEvent(QResizeEvent* e) {
-    QMdiSubWindow::resizeEvent(e);
-    // The panel's body takes most of the height, the info panel the rest, until the user moves
-    // the divider.
-    if (divisoreMosso_) return;
-    if (auto* split = scroller_->findChild<QSplitter*>()) {
-        if (!divisoreCollegato_) {
-            divisoreCollegato_ = true;
-            connect(split, &QSplitter::splitterMoved, this, [this] { divisoreMosso_ = true; });
-        }
-        const int h = split->height();
-        if (h > 0) split->setSizes({h * 3 / 4, h - h * 3 / 4});
-    }
-}
-
 void HostQuadro::closeEvent(QCloseEvent* e) {
     if (chiuso_) {
         e->accept();
@@ -430,6 +421,13 @@ void HostQuadro::closeEvent(QCloseEvent* e) {
 
 bool HostQuadro::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type tipo = e->type();
+    if (tipo == QEvent::Resize && o == divisore_ && !divisoreMosso_) {
+        // The panel's body takes most of the height, the info panel the rest, until the user
+        // moves the divider; by the divider's own height, which is only known once it is laid
+        // out in the window.
+        const int h = static_cast<QResizeEvent*>(e)->size().height();
+        if (h > 0) divisore_->setSizes({h * 3 / 4, h - h * 3 / 4});
+    }
     if (!chiuso_ && pannello_ && !barraInAttesa_ &&
         (tipo == QEvent::KeyRelease || tipo == QEvent::MouseButtonRelease || tipo == QEvent::FocusIn)) {
         // What the user did may have changed what there is to save: the toolbar follows once

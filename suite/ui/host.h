@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
+#include <QSplitter>
 #include <QTabBar>
 #include <QVector>
 
@@ -153,7 +154,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -213,7 +213,7 @@ private:
     bool terminato_ = false;
     bool inChiusura_ = false;
     bool divisoreMosso_ = false;
-    bool divisoreCollegato_ = false;
+    QPointer<QSplitter> divisore_;  // between the panel's body and the info panel
     int chiamateIcona_ = 0;
     int sezioneAttiva_ = -1;
     std::shared_ptr<StdToolBar> barra_;

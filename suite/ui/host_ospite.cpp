@@ -65,9 +65,7 @@ std::int32_t OspiteQuadriMdi::ApriQuadro(const std::string& chiave, const std::s
     if (sezione) o.sezione = chiave;
     HostQuadro* h = HostQuadro::Apri(area_, dichiarazione_, sezione ? ospitante->Chiave() : chiave, o);
     if (!h) return 0;
-    // A panel is laid out for the whole area: the quadro's window opens over it, in front of
-    // the chooser, as large as the area.
-    if (area_->viewport()) h->setGeometry(area_->viewport()->rect());
+    // The window opens in front of the chooser, as large as the area (HostQuadro::Apri).
     if (sezione && !h->MostraSezione(chiave))
         MostraMessaggio("La sezione \"" + NomeSezione(*quadro) + "\" non è compilabile per questo dichiarante: il " +
                             SceltaQuadri::NomeNeiMessaggi(*ospitante) + " si apre sulla sua prima sezione.",

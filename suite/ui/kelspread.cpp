@@ -200,6 +200,9 @@ KelSpread::~KelSpread() { KelSpread::Detach(); }
 void KelSpread::setIntestazioni(const QStringList& colonne) {
     if (table_->columnCount() < colonne.size()) table_->setColumnCount(static_cast<int>(colonne.size()));
     table_->setHorizontalHeaderLabels(colonne);
+    // A column is at least as wide as its heading, which would read cut otherwise.
+    for (int c = 0; c < colonne.size(); ++c)
+        table_->setColumnWidth(c, std::max(table_->columnWidth(c), table_->horizontalHeader()->sectionSizeHint(c)));
 }
 
 void KelSpread::setIntestazioniRighe(const QStringList& righe) {

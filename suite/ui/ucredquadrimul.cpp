@@ -115,6 +115,25 @@ ucRedQuadriMul::~ucRedQuadriMul() {
     }
 }
 
+void ucRedQuadriMul::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    AdattaBarra();
+}
+
+void ucRedQuadriMul::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    AdattaBarra();
+}
+
+void ucRedQuadriMul::AdattaBarra() {
+    const QWidget* contenitore = parentWidget();
+    const int oltre = contenitore ? std::max(0, geometry().right() + 1 - contenitore->width()) : 0;
+    QMargins m = barra_->layout()->contentsMargins();
+    if (m.right() == 4 + oltre) return;
+    m.setRight(4 + oltre);
+    barra_->layout()->setContentsMargins(m);
+}
+
 std::string ucRedQuadriMul::Titolo() const {
     if (dichiarazione_)
         if (auto* q = dichiarazione_->TrovaQuadro(chiave_)) return q->Descrizione();

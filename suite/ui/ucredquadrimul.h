@@ -192,7 +192,14 @@ signals:
     void ElementoCancellato(const QByteArray& buffer);
     void ElementoMostrato(int nElemento, int nElementi);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
 private:
+    // Keeps the element bar's buttons inside the part of the control that its container shows:
+    // a panel may place the control past its container's right edge.
+    void AdattaBarra();
     std::shared_ptr<SottoPannello> CreaSottoPannello() const;
     void LeggiElementi();
     // Position of the element whose key equals the record's; -1 when none.

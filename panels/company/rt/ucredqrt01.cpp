@@ -1,6 +1,10 @@
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "comune_rt.h"
 #include "pannellirt.h"
@@ -138,8 +142,9 @@ void ucRedqrt01::CostruisciForm() {
                      {"Totale 3ª Rata (2025)", "QT1TOTRATA3R"}});
     rival_ = NuovaGrigliaRivalutazione(box);
     rival_->KelGrid().setColWidth(1, 60);
-    rival_->KelGrid().setColWidth(2, 120);
-    rival_->KelGrid().setColWidth(3, 120);
+    // The two years' columns as the form has them, or as wide as their headings where these are wider.
+    for (int c = 2; c <= 3; ++c)
+        rival_->KelGrid().setColWidth(c, std::max(120, rival_->Tabella()->horizontalHeader()->sectionSizeHint(c - 1)));
     g->addLayout(v0, 1, 0);
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(f24_0_);

@@ -60,6 +60,9 @@ struct Sezione {
     std::vector<Riga> righe;
 };
 
+// The columns of a row on one line; the rest go on to the next.
+constexpr int kColonnePerRiga = 3;
+
 const char* const kListaCostoAffrancato =
     "; |1 - Affranc.plusvalori DL 138/2011;1|2 - Affranc.plusvalori DL 66/2014;2|3 - Entrambe le opzioni;S|";
 
@@ -315,8 +318,15 @@ void ucRedqrt02::CostruisciForm() {
             cap->setWordWrap(true);
             cap->setMaximumWidth(320);
             g->addWidget(cap, riga * 2 + 1, 1);
-            int col = 2, numero = 1;
+            int col = 2, numero = 1, inRiga = 0;
             for (const auto& c : r.celle) {
+                // A row of many columns goes on to a further line, under its first column, so that
+                // the section reads whole at the frame's first size.
+                if (inRiga++ == kColonnePerRiga) {
+                    ++riga;
+                    col = 2;
+                    inRiga = 1;
+                }
                 if (std::string(c.macro) == "QTFLAGRT2" || std::string(c.macro) == "QTFLAGRT22") {
                     auto* aperta = new QLabel(QStringLiteral("("), f);
                     if (std::string(c.macro) == "QTFLAGRT22") aperta->setProperty("Tag", QStringLiteral("NOUSC"));
@@ -326,11 +336,12 @@ void ucRedqrt02::CostruisciForm() {
                 auto* n = new QLabel(QString::number(numero), f);
                 colonne_[std::string(r.rigo) + "/" + std::to_string(numero)] = n;
                 ++numero;
+                // A column's caption stands over its number and its field, not widening the number.
                 if (conTesto && *c.etichetta && !(c.etichetta[0] >= '0' && c.etichetta[0] <= '9'))
-                    g->addWidget(new QLabel(QString::fromUtf8(c.etichetta), f), riga * 2, col);
+                    g->addWidget(new QLabel(QString::fromUtf8(c.etichetta), f), riga * 2, col, 1, 2);
                 if (std::string(c.macro) == "QTRIPRX5D") {
                     lblText2_ = new QLabel(f);
-                    g->addWidget(lblText2_, riga * 2, col);
+                    g->addWidget(lblText2_, riga * 2, col, 1, 2);
                 }
                 g->addWidget(n, riga * 2 + 1, col++);
                 g->addWidget(nuovoControllo(f, c), riga * 2 + 1, col++);
