@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "isa/sheet/prospetto.h"
@@ -240,7 +241,17 @@ void frmRiporti::SetProspetto(cProspetto* p) {
         });
         m_Righe.push_back(riga);
     }
-    resize(width(), prima.top() + prima.height() + Px(495) + Px(600));
+    // The model's widths were drawn for a narrower font than the system's: the window widens by
+    // what the longest description lacks, so that every row reads whole (never past the screen).
+    int manca = 0;
+    for (auto* r : m_Righe) {
+        const QLabel* d = r->lblDescrizione();
+        const int serve = d->fontMetrics().horizontalAdvance(d->text()) + 2 * d->margin() + 4;
+        manca = std::max(manca, serve - d->width());
+    }
+    int larghezza = width() + manca;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) larghezza = std::min(larghezza, s->availableGeometry().width());
+    resize(std::max(width(), larghezza), prima.top() + prima.height() + Px(495) + Px(600));
     setWindowTitle(QString());
     m_Label1[0]->setVisible(bContabilita);
     if (const QScreen* s = QGuiApplication::primaryScreen())

@@ -63,6 +63,11 @@ TEST_F(Riporti, TypingUpdatesTheTotalAndChiudiCarriesIt) {
     ASSERT_FALSE(calcolate.empty());
     f.show();
     QApplication::processEvents();
+    // Every row's description reads whole in the window's font.
+    for (auto* r : f.Righe()) {
+        const QLabel* d = r->lblDescrizione();
+        EXPECT_LE(d->fontMetrics().horizontalAdvance(d->text()), d->width()) << d->text().toStdString();
+    }
     std::filesystem::create_directories(REDDITI_ARTEFATTI);
     EXPECT_TRUE(f.grab().save(QStringLiteral(REDDITI_ARTEFATTI "/frmriporti.png")));
     // The user types 100 in the input row and leaves it.
