@@ -3,24 +3,19 @@
 // individual return (records "N" and "1" of "/usr/red422/qn", layouts 0 and 1 of "rd4annoprec")
 // and those of the 730 (records "R" and "N" of "/usr/red322/qn", with the declarant's and the
 // spouse's column, layouts 0 and 1 of "rd3annoprec"), and the spouse's tax code in the 730's
-// anagraphic record. Named as the descriptors name them; amounts are 7 bytes.
+// anagraphic record. The fields are made from those descriptors at build time, a namespace per
+// record (campi_generati/rd4annoprec_<layout>.h, rd3annoprec_<layout>.h); amounts are 7 bytes.
+#include "campi_generati/rd3annoprec_0.h"
+#include "campi_generati/rd3annoprec_1.h"
+#include "campi_generati/rd3annoprec_2.h"
+#include "campi_generati/rd4annoprec_0.h"
+#include "campi_generati/rd4annoprec_1.h"
 
 namespace campi_rn_precedente {
 
-// The key's record letter, at the same byte in both returns.
-inline constexpr int RNCODICE = 19;
-
-// The individual return: record "N", then record "1".
-inline constexpr int RNPI0041 = 41, RNPI0687 = 687, RNPI0708 = 708;
-inline constexpr int RNPI0189 = 189, RNPI0336 = 336;
-
-// The 730: record "R" and record "N", the declarant's column then the spouse's.
-inline constexpr int RNRI0244 = 244, RNRI0937 = 937, RNRI0979 = 979;
-inline constexpr int RNRI0251 = 251, RNRI0944 = 944, RNRI0986 = 986;
-inline constexpr int RNNI0164 = 164, RNNI1627 = 1627;
-inline constexpr int RNNI0171 = 171, RNNI1634 = 1634;
-
-// The 730's anagraphic record: the spouse's tax code (16 characters).
-inline constexpr int D3COFICON = 294;
+// The key's record letter, at the same byte in every RN record of both returns.
+using redditi_n::LetteraRecord;
+static_assert(redditi_1::LetteraRecord == LetteraRecord && modello730_r::LetteraRecord == LetteraRecord &&
+              modello730_n::LetteraRecord == LetteraRecord);
 
 }  // namespace campi_rn_precedente

@@ -75,12 +75,12 @@ struct InteresseCU {
     int cu;
 };
 constexpr InteresseCU kInteressiCU[] = {
-    {'3', campi_cu::CUI1168},
-    {'4', campi_cu::CUI1175},
-    {'5', campi_cu::CUI1619},
-    {'6', campi_cu::CUI1068},
-    {'7', campi_cu::CUI1189},
-    {'C', campi_cu::CUI1182},
+    {'3', campi_cu::RP7Col1TotaleCU},
+    {'4', campi_cu::RP8Cod8TotaleCU},
+    {'5', campi_cu::RP7Col2TotaleCU},
+    {'6', campi_cu::RP8Cod46TotaleCU},
+    {'7', campi_cu::RP8Cod10TotaleCU},
+    {'C', campi_cu::RP8Cod9TotaleCU},
 };
 constexpr int OffSpuntaInteressi = quadri::rp::mutui::RPMF0022;
 constexpr int OffImportoInteressi = quadri::rp::mutui::InteressiPagati;

@@ -18,24 +18,24 @@ using namespace quadri::rp;
 // is in the comment.
 const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
     {.Lettera = 'A', .TipoRigo = 2, .MultiRiga = 1, .Posizione = RP1Col1ProspettoDettaglio, .CampoImporto = RP1Col1SpesePatologieEsenti,
-     .CampoCU1 = campi_cu::CUI1126, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoCU1 = campi_cu::RP1Col1TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 0
     {.Lettera = 'A', .TipoRigo = 5, .MultiRiga = 1, .Posizione = RP1Col2ProspettoDettaglio, .CampoImporto = RP1Col2SpeseSanitarie,
-     .CampoCU1 = campi_cu::CUI1119, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoCU1 = campi_cu::RP1Col2TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 1
     {.Lettera = 'A', .TipoRigo = 1, .MultiRiga = 1, .Posizione = RP2ProspettoDettaglio,
      .CampoImporto = RP2SpeseFamiliariPatologieEsenti,
-     .CampoCU1 = campi_cu::CUI1133, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoCU1 = campi_cu::RP2TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 2
     {.Lettera = 'A', .TipoRigo = 3, .MultiRiga = 1, .Posizione = RP3ProspettoDettaglio, .CampoImporto = RP3SpeseDisabili,
-     .CampoCU1 = campi_cu::CUI1140, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoCU1 = campi_cu::RP3TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 3
     {.Lettera = 'Q', .Posizione = RP4ProspettoVeicoli, .CampoImporto = RP4Col1SpesaAcquistoVeicolo, .CampoImporto2 = RP4Col2UlterioriSpeseLimite,
-     .CampoCU1 = campi_cu::CUI1147, .CampoSpuntaCU = veicoli::SegnoRate, .CampoDestinazione = veicoli::Spesa,
+     .CampoCU1 = campi_cu::RP4TotaleCU, .CampoSpuntaCU = veicoli::SegnoRate, .CampoDestinazione = veicoli::Spesa,
      .CampoRiporto = veicoli::Spesa},  // 4
     {.Lettera = 'T', .TipoRigo = 1, .Posizione = RP5ProspettoCaniGuida, .CampoImporto = RP5SpeseAcquistoCaniGuida,
      .CampoCU1 = campi_cu::CaniGuida, .CampoSpuntaCU = cani::RPCF0071, .CampoDestinazione = cani::RPCI0101,
@@ -49,158 +49,158 @@ const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
     {.Lettera = 'M', .TipoRigo = 1, .Codice = "E6_4", .Posizione = RP6Anno2019ProspettoRateizzazione, .CampoImporto = RP6Anno2019ImportoRata,
      .CampoCU1 = campi_cu::SpeseSanitarieRateAnno2, .CampoSpuntaCU = RP6Anno2019TotaleRiportatoCertificazioneUnica, .CampoDestinazione = RP6Anno2019TotaleSpeseSanitarieRateizzate,
      .CampoRiporto = RP6Anno2019TotaleSpeseSanitarieRateizzate},  // 8
-    {.Lettera = '3', .Posizione = RP7Col1ProspettoMutui, .CampoImporto = RP7Col1Interessi, .CampoCU1 = campi_cu::CUI1168,
+    {.Lettera = '3', .Posizione = RP7Col1ProspettoMutui, .CampoImporto = RP7Col1Interessi, .CampoCU1 = campi_cu::RP7Col1TotaleCU,
      .CampoSpuntaCU = mutui::RPMF0022, .CampoDestinazione = mutui::InteressiPagati,
      .CampoRiporto = mutui::InteressiPagati},  // 9
     {.Lettera = '5', .Codice = "  48", .Posizione = RP7Col2ProspettoMutui, .CampoImporto = RP7Col2Interessi,
-     .CampoCU1 = campi_cu::CUI1619, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoCU1 = campi_cu::RP7Col2TotaleCU, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 10
     {.Lettera = '4', .Codice = "   8", .Posizione = RP8Cod8ProspettoMutui, .CampoImporto = RP8Cod8InteressiMutuiIpotecariAcquisto,
-     .CampoCU1 = campi_cu::CUI1175, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoCU1 = campi_cu::RP8Cod8TotaleCU, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 11
     {.Lettera = 'C', .Codice = "   9", .Posizione = RP8Cod9ProspettoMutui, .CampoImporto = RP8Cod9InteressiMutuiContratti1997,
-     .CampoCU1 = campi_cu::CUI1182, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoCU1 = campi_cu::RP8Cod9TotaleCU, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 12
     {.Lettera = '7', .Codice = "  10", .Posizione = RP8Cod10ProspettoMutui, .CampoImporto = RP8Cod10InteressiMutuiIpotecariCostruzione,
-     .CampoCU1 = campi_cu::CUI1189, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoCU1 = campi_cu::RP8Cod10TotaleCU, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 13
     {.Lettera = '6', .Codice = "  46", .Posizione = RP8Cod46ProspettoMutui, .CampoImporto = RP8Cod46Interessi,
-     .CampoCU1 = campi_cu::CUI1068, .CampoSpuntaCU = mutui::RPMF0022,
+     .CampoCU1 = campi_cu::RP8Cod46TotaleCU, .CampoSpuntaCU = mutui::RPMF0022,
      .CampoDestinazione = mutui::InteressiPagati, .CampoRiporto = mutui::InteressiPagati},  // 14
     {.Lettera = 'A', .TipoRigo = 9, .MultiRiga = 1, .Codice = "  11", .Posizione = RP8Cod11ProspettoDettaglio,
-     .CampoImporto = RP8Cod11InteressiPrestitiMutuiAgrari, .CampoCU1 = campi_cu::CUI1196, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod11InteressiPrestitiMutuiAgrari, .CampoCU1 = campi_cu::RP8Cod11TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoRiporto = multiriga::RRIMPORTO},  // 15
     {.Lettera = 'A', .TipoRigo = 46, .MultiRiga = 1, .Codice = "  47", .Posizione = RP8Cod47ProspettoDettaglio,
-     .CampoImporto = RP8Cod47Interessi, .CampoCU1 = campi_cu::CUI1612, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod47Interessi, .CampoCU1 = campi_cu::RP8Cod47TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoRiporto = multiriga::RRIMPORTO},  // 16
     {.Lettera = 'v', .MultiRiga = 1, .Codice = "  12", .Posizione = RP8Cod12ProspettoAlunno, .CampoImporto = RP8Cod12SpeseIstruzioneDiverseQuelle,
-     .CampoCU1 = campi_cu::CUI1490, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoCU1 = campi_cu::RP8Cod12TotaleCU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 17
     {.Lettera = 'A', .TipoRigo = 10, .MultiRiga = 1, .Codice = "  13", .Posizione = RP8Cod13ProspettoDettaglio,
-     .CampoImporto = RP8Cod13SpeseIstruzioneUniversitaria, .CampoCU1 = campi_cu::CUI1210, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod13SpeseIstruzioneUniversitaria, .CampoCU1 = campi_cu::RP8Cod13TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 18
     {.Lettera = '8', .MultiRiga = 1, .Codice = "  14", .Posizione = FlagFunebri, .CampoImporto = ImportoFunebri,
-     .CampoCU1 = campi_cu::CUI1217, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoCU1 = campi_cu::RP8Cod14TotaleCU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 19
     {.Lettera = 'A', .TipoRigo = 11, .MultiRiga = 1, .Codice = "  15", .Posizione = RP8Cod15ProspettoDettaglio,
-     .CampoImporto = RP8Cod15SpeseAddettiAssistenzaPersonale, .CampoCU1 = campi_cu::CUI1343, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod15SpeseAddettiAssistenzaPersonale, .CampoCU1 = campi_cu::RP8Cod15TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 20
     {.Lettera = 'r', .MultiRiga = 1, .Codice = "  16", .Posizione = FlagSport, .CampoImporto = ImportoSport,
-     .CampoCU1 = campi_cu::CUI1357, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoCU1 = campi_cu::RP8Cod16TotaleCU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 21
     {.Lettera = 'A', .TipoRigo = 12, .MultiRiga = 1, .Codice = "  17", .Posizione = RP8Cod17ProspettoDettaglio,
-     .CampoImporto = RP8Cod17SpeseIntermediazioneImmobiliare, .CampoCU1 = campi_cu::CUI1364, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod17SpeseIntermediazioneImmobiliare, .CampoCU1 = campi_cu::RP8Cod17TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 22
     {.Lettera = 'p', .MultiRiga = 1, .Codice = "  18", .Posizione = RP8Cod18ProspettoDettaglio, .CampoImporto = RP8Cod18SpeseCanoniLocazioneSostenute,
-     .CampoCU1 = campi_cu::CUI1371, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoCU1 = campi_cu::RP8Cod18TotaleCU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoRiporto = multiriga::RRIMPORTO},  // 23
     {.Lettera = 'A', .TipoRigo = 13, .MultiRiga = 1, .Codice = "  20", .Posizione = RP8Cod20ProspettoDettaglio,
-     .CampoImporto = RP8Cod20ErogazioniLiberaliFavorePopolazioni, .CampoCU1 = campi_cu::CUI1385, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod20ErogazioniLiberaliFavorePopolazioni, .CampoCU1 = campi_cu::RP8Cod20TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 24
     {.Lettera = 'A', .TipoRigo = 14, .MultiRiga = 1, .Codice = "  21", .Posizione = RP8Cod21ProspettoDettaglio,
-     .CampoImporto = RP8Cod21ErogazioniLiberaliAssociazioniSportive, .CampoCU1 = campi_cu::CUI1238, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod21ErogazioniLiberaliAssociazioniSportive, .CampoCU1 = campi_cu::RP8Cod21TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 25
     {.Lettera = 'A', .TipoRigo = 15, .MultiRiga = 1, .Codice = "  22", .Posizione = RP8Cod22ProspettoDettaglio,
-     .CampoImporto = RP8Cod22ContributiAssociativiSocietaMutuo, .CampoCU1 = campi_cu::CUI1532, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod22ContributiAssociativiSocietaMutuo, .CampoCU1 = campi_cu::RP8Cod22TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 26
     {.Lettera = 'A', .TipoRigo = 16, .MultiRiga = 1, .Codice = "  24", .Posizione = RP8Cod24ProspettoDettaglio,
-     .CampoImporto = RP8Cod24ErogazioniLiberaliSocietaCultura, .CampoCU1 = campi_cu::CUI1259, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod24ErogazioniLiberaliSocietaCultura, .CampoCU1 = campi_cu::RP8Cod24TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 27
     {.Lettera = 'A', .TipoRigo = 17, .MultiRiga = 1, .Codice = "  25", .Posizione = RP8Cod25ProspettoBeni,
-     .CampoImporto = RP8Cod25SpeseRelativeBeniSoggetti, .CampoCU1 = campi_cu::CUI1266, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod25SpeseRelativeBeniSoggetti, .CampoCU1 = campi_cu::RP8Cod25TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 28
     {.Lettera = 'A', .TipoRigo = 18, .MultiRiga = 1, .Codice = "  26", .Posizione = RP8Cod26ProspettoDettaglio,
-     .CampoImporto = RP8Cod26ErogazioniLiberaliAttivitaCulturali, .CampoCU1 = campi_cu::CUI1273, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod26ErogazioniLiberaliAttivitaCulturali, .CampoCU1 = campi_cu::RP8Cod26TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 29
     {.Lettera = 'A', .TipoRigo = 19, .MultiRiga = 1, .Codice = "  27", .Posizione = RP8Cod27ProspettoDettaglio,
-     .CampoImporto = RP8Cod27ErogazioniLiberaliFavoreEnti, .CampoCU1 = campi_cu::CUI1280, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod27ErogazioniLiberaliFavoreEnti, .CampoCU1 = campi_cu::RP8Cod27TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 30
     {.Lettera = 'A', .TipoRigo = 20, .MultiRiga = 1, .Codice = "  28", .Posizione = RP8Cod28ProspettoDettaglio,
-     .CampoImporto = RP8Cod28ErogazioniLiberaliFavoreFondazioni, .CampoImporto2 = RP8Cod28ErogazioniLiberaliFondazioniSeconda, .SottoCodice2 = 'X', .CampoCU1 = campi_cu::CUI1287,
+     .CampoImporto = RP8Cod28ErogazioniLiberaliFavoreFondazioni, .CampoImporto2 = RP8Cod28ErogazioniLiberaliFondazioniSeconda, .SottoCodice2 = 'X', .CampoCU1 = campi_cu::RP8Cod28TotaleCU,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 31
     {.Lettera = 'A', .TipoRigo = 21, .MultiRiga = 1, .Codice = "  29", .Posizione = RP8Cod29ProspettoDettaglio,
-     .CampoImporto = RP8Cod29SpeseVeterinarie, .CampoCU1 = campi_cu::CUI1161, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod29SpeseVeterinarie, .CampoCU1 = campi_cu::RP8Cod29TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 32
     {.Lettera = 'A', .TipoRigo = 22, .MultiRiga = 1, .Codice = "  30", .Posizione = RP8Cod30ProspettoDettaglio,
-     .CampoImporto = RP8Cod30SpeseServiziInterpretariatoSoggetti, .CampoCU1 = campi_cu::CUI1322, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod30SpeseServiziInterpretariatoSoggetti, .CampoCU1 = campi_cu::RP8Cod30TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 33
     {.Lettera = 'A', .TipoRigo = 23, .MultiRiga = 1, .Codice = "  31", .Posizione = RP8Cod31ProspettoDettaglio,
-     .CampoImporto = RP8Cod31ErogazioniLiberaliFavoreIstituti, .CampoCU1 = campi_cu::CUI1378, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod31ErogazioniLiberaliFavoreIstituti, .CampoCU1 = campi_cu::RP8Cod31TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 34
     {.Lettera = 'A', .TipoRigo = 24, .MultiRiga = 1, .Codice = "  32", .Posizione = RP8Cod32ProspettoDettaglio,
-     .CampoImporto = RP8Cod32ContributiRiscattoCorsoLaurea, .CampoCU1 = campi_cu::CUI1462, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod32ContributiRiscattoCorsoLaurea, .CampoCU1 = campi_cu::RP8Cod32TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 35
     {.Lettera = 'e', .MultiRiga = 1, .Codice = "  33", .Posizione = FlagAsili, .CampoImporto = ImportoAsili,
-     .CampoCU1 = campi_cu::CUI1413, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoCU1 = campi_cu::RP8Cod33TotaleCU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 36
     {.Lettera = 'A', .TipoRigo = 25, .MultiRiga = 1, .Codice = "  35", .Posizione = RP8Cod35ProspettoDettaglio,
-     .CampoImporto = RP8Cod35ErogazioniLiberaliFondoAmmortamento, .CampoCU1 = campi_cu::CUI1392, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod35ErogazioniLiberaliFondoAmmortamento, .CampoCU1 = campi_cu::RP8Cod35TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 37
     {.Lettera = 'A', .TipoRigo = 26, .MultiRiga = 1, .Codice = "  36", .Posizione = RP8Cod36ProspettoDettaglio,
-     .CampoImporto = RP8Cod36PremiAssicurazioniVitaContro, .CampoImporto2 = RP8Cod36PremiLimite, .CampoCU1 = campi_cu::CUI1203,
+     .CampoImporto = RP8Cod36PremiAssicurazioniVitaContro, .CampoImporto2 = RP8Cod36PremiLimite, .CampoCU1 = campi_cu::RP8Cod36TotaleCU,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 38
     {.Lettera = 'A', .TipoRigo = 27, .MultiRiga = 1, .Codice = "  38", .Posizione = RP8Cod38ProspettoDettaglio,
-     .CampoImporto = RP8Cod38PremiAssicurazioniTutelaPersone, .CampoImporto2 = RP8Cod38PremiLimite, .CampoCU1 = campi_cu::CUI1497,
+     .CampoImporto = RP8Cod38PremiAssicurazioniTutelaPersone, .CampoImporto2 = RP8Cod38PremiLimite, .CampoCU1 = campi_cu::RP8Cod38TotaleCU,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 39
     {.Lettera = 'A', .TipoRigo = 28, .MultiRiga = 1, .Codice = "  39", .Posizione = RP8Cod39ProspettoDettaglio,
-     .CampoImporto = RP8Cod39PremiAssicurazioniRischioNon, .CampoImporto2 = RP8Cod39PremiLimite, .CampoCU1 = campi_cu::CUI1406,
+     .CampoImporto = RP8Cod39PremiAssicurazioniRischioNon, .CampoImporto2 = RP8Cod39PremiLimite, .CampoCU1 = campi_cu::RP8Cod39TotaleCU,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 40
     {.Lettera = 'A', .TipoRigo = 29, .MultiRiga = 1, .Codice = "  40", .Posizione = RP8Cod40ProspettoDettaglio,
-     .CampoImporto = RP8Cod40SpeseAbbonamentiServiziTrasporto, .CampoImporto2 = RP8Cod40SpeseLimite, .CampoCU1 = campi_cu::CUI1245,
+     .CampoImporto = RP8Cod40SpeseAbbonamentiServiziTrasporto, .CampoImporto2 = RP8Cod40SpeseLimite, .CampoCU1 = campi_cu::RP8Cod40TotaleCU,
      .CampoSpuntaCU = multiriga::RRDACU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 41
     {.Lettera = 'A', .TipoRigo = 30, .MultiRiga = 1, .Codice = "  43", .Posizione = RP8Cod43ProspettoDettaglio,
-     .CampoImporto = RP8Cod43PremiAssicurazioniControRischio, .CampoCU1 = campi_cu::CUI1252, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod43PremiAssicurazioniControRischio, .CampoCU1 = campi_cu::RP8Cod43TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 42
     {.Lettera = 'A', .TipoRigo = 31, .MultiRiga = 1, .Codice = "  44", .Posizione = RP8Cod44ProspettoDettaglio,
-     .CampoImporto = RP8Cod44SpeseMinoriMaggiorenniDsa, .CampoCU1 = campi_cu::CUI1399, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod44SpeseMinoriMaggiorenniDsa, .CampoCU1 = campi_cu::RP8Cod44TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 43
     {.Lettera = 'B', .MultiRiga = 1, .Codice = "  45", .Posizione = RP8Cod45ProspettoRagazzo, .CampoImporto = RP8Cod45SpeseIscrizioneConservatoriMusica,
-     .CampoCU1 = campi_cu::CUI1511, .CampoDestinazione = multiprospetto::RPAI2048,
+     .CampoCU1 = campi_cu::RP8Cod45TotaleCU, .CampoDestinazione = multiprospetto::RPAI2048,
      .CampoDestinazione2 = multiprospetto::RPAI2055, .CampoRiporto = multiriga::RRIMPORTO},  // 44
     {.Lettera = 'A', .TipoRigo = 32, .MultiRiga = 1, .Codice = "  99", .Posizione = RP8Cod99ProspettoDettaglio,
-     .CampoImporto = RP8Cod99AltreSpeseDetraibili, .CampoCU1 = campi_cu::CUI1294, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod99AltreSpeseDetraibili, .CampoCU1 = campi_cu::RP8Cod99TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 45
     {.Lettera = 'A', .TipoRigo = 33, .MultiRiga = 1, .Codice = "  61", .Posizione = RP8Cod61ProspettoDettaglio,
-     .CampoImporto = RP8Cod61ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::CUI1231, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod61ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::RP8Cod61TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 46
     {.Lettera = 'A', .TipoRigo = 34, .MultiRiga = 1, .Codice = "  62", .Posizione = RP8Cod62ProspettoDettaglio,
-     .CampoImporto = RP8Cod62ErogazioniLiberaliFavorePartiti, .CampoCU1 = campi_cu::CUI1224, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod62ErogazioniLiberaliFavorePartiti, .CampoCU1 = campi_cu::RP8Cod62TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 47
     {.Lettera = 'A', .TipoRigo = 35, .MultiRiga = 1, .Codice = "  71", .Posizione = RP8Cod71ProspettoDettaglio,
-     .CampoImporto = RP8Cod71ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::CUI1504, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod71ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::RP8Cod71TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 48
     {.Lettera = 'A', .TipoRigo = 36, .MultiRiga = 1, .Codice = "  76", .Posizione = RP8Cod76ProspettoDettaglio,
-     .CampoImporto = RP8Cod76ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::CUI1518, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod76ErogazioniLiberaliFavoreOnlus, .CampoCU1 = campi_cu::RP8Cod76TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 49
     {.Lettera = 'A', .TipoRigo = 47, .MultiRiga = 1, .Codice = "  81", .Posizione = RP8Cod81ProspettoDettaglio,
-     .CampoImporto = RP8Cod81PremiAssicurazioniControEventi, .CampoCU1 = campi_cu::CUI1525, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto = RP8Cod81PremiAssicurazioniControEventi, .CampoCU1 = campi_cu::RP8Cod81TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 50
     {.Lettera = '[', .Posizione = Leasing, .CampoImporto = LeasingTotale3, .CampoImporto2 = LeasingTotale4,
@@ -247,8 +247,8 @@ const OneriDescrittoreProspetto g_TabellaProspetti[NumeroDescrittori + 1] = {
     {.Lettera = '<', .MultiRiga = 1, .Posizione = StartUp, .CampoImporto = StartUpTotale, .CampoRiporto = -1},  // 79
     {.Lettera = 'W', .Posizione = RP73ProspettoTerreni, .CampoImporto = RP73},  // 80
     {.Lettera = 'A', .TipoRigo = 45, .MultiRiga = 1, .Posizione = RP83Cod12ProspettoDettaglio, .CampoImporto = RP83Cod1DetrazioneBorsaStudio,
-     .CampoImporto2 = RP83Cod2ErogazioniLiberaliOspedaleGalliera, .SottoCodice1 = '1', .SottoCodice2 = '2', .CampoCU1 = campi_cu::CUI1308,
-     .CampoCU2 = campi_cu::CUI1329, .CampoSpuntaCU = multiriga::RRDACU,
+     .CampoImporto2 = RP83Cod2ErogazioniLiberaliOspedaleGalliera, .SottoCodice1 = '1', .SottoCodice2 = '2', .CampoCU1 = campi_cu::RP83Cod1TotaleCU,
+     .CampoCU2 = campi_cu::RP83Cod2TotaleCU, .CampoSpuntaCU = multiriga::RRDACU,
      .CampoDestinazione = multiprospetto::RPAI2048, .CampoDestinazione2 = multiprospetto::RPAI2055,
      .CampoRiporto = multiriga::RRIMPORTO},  // 81
     {.Lettera = '!', .Posizione = PosizioneRP90},  // 82

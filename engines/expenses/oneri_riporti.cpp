@@ -23,11 +23,11 @@ namespace {
 
 // ---- previous-year RN amounts --------------------------------------------------------------------
 // The RN records are read by 'A', the tax code and the record letter at 19 on a cleared buffer.
-constexpr int OffLetteraRN = campi_rn_precedente::RNCODICE;
+constexpr int OffLetteraRN = campi_rn_precedente::LetteraRecord;
 constexpr const char* ArchivioRN730 = "/usr/red322/qn";
 constexpr const char* ArchivioAnagrafica730 = "/usr/red322/anag3";
 constexpr int IndiceConiuge730 = 4;
-constexpr int OffCodiceFiscaleConiuge730 = campi_rn_precedente::D3COFICON;
+constexpr int OffCodiceFiscaleConiuge730 = campi_rn_precedente::anagrafica730::CodiceFiscaleConiuge;
 
 constexpr int OffRP1264 = quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione;
 const int kAltriImportiRN[] = {quadri::rp::RPI0913, quadri::rp::RPI1568, quadri::rp::RPI1575, quadri::rp::RPI0276};
@@ -37,16 +37,16 @@ struct Copia {
     int a;
 };
 // From the previous 740 RN: record 'N' and record '1'.
-using namespace campi_rn_precedente;
-const Copia kRN740N[] = {{RNPI0687, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {RNPI0041, quadri::rp::RPI0913}, {RNPI0708, quadri::rp::RPI1568}};
-const Copia kRN7401[] = {{RNPI0189, quadri::rp::RPI1575}, {RNPI0336, quadri::rp::RPI0276}};
+namespace rnp = campi_rn_precedente;
+const Copia kRN740N[] = {{rnp::redditi_n::ResiduoRP33, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {rnp::redditi_n::EccedenzaErogazioniPrima, quadri::rp::RPI0913}, {rnp::redditi_n::EccedenzaRP36Col5, quadri::rp::RPI1568}};
+const Copia kRN7401[] = {{rnp::redditi_1::EccedenzaErogazioniSeconda, quadri::rp::RPI1575}, {rnp::redditi_1::EccedenzaErogazioniTerza, quadri::rp::RPI0276}};
 // From the previous 730: record 'R' and record 'N', column 'A' (declarant) and 'C' (spouse).
 const Copia kRN730RDichiarante[] = {
-    {RNRI0244, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {RNRI0937, quadri::rp::RPI1575}, {RNRI0979, quadri::rp::RPI0276}};
+    {rnp::modello730_r::ResiduoRP33Dichiarante, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {rnp::modello730_r::EccedenzaErogazioniSecondaDichiarante, quadri::rp::RPI1575}, {rnp::modello730_r::EccedenzaErogazioniTerzaDichiarante, quadri::rp::RPI0276}};
 const Copia kRN730RConiuge[] = {
-    {RNRI0251, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {RNRI0944, quadri::rp::RPI1575}, {RNRI0986, quadri::rp::RPI0276}};
-const Copia kRN730NDichiarante[] = {{RNNI0164, quadri::rp::RPI0913}, {RNNI1627, quadri::rp::RPI1568}};
-const Copia kRN730NConiuge[] = {{RNNI0171, quadri::rp::RPI0913}, {RNNI1634, quadri::rp::RPI1568}};
+    {rnp::modello730_r::ResiduoRP33Coniuge, quadri::rp::RP33Col2ResiduoPrecedenteDichiarazione}, {rnp::modello730_r::EccedenzaErogazioniSecondaConiuge, quadri::rp::RPI1575}, {rnp::modello730_r::EccedenzaErogazioniTerzaConiuge, quadri::rp::RPI0276}};
+const Copia kRN730NDichiarante[] = {{rnp::modello730_n::EccedenzaErogazioniPrimaDichiarante, quadri::rp::RPI0913}, {rnp::modello730_n::EccedenzaRP36Col5Dichiarante, quadri::rp::RPI1568}};
+const Copia kRN730NConiuge[] = {{rnp::modello730_n::EccedenzaErogazioniPrimaConiuge, quadri::rp::RPI0913}, {rnp::modello730_n::EccedenzaRP36Col5Coniuge, quadri::rp::RPI1568}};
 
 std::string BufferArchivio(int h, int minimo = LunghezzaRecord) {
     int n = isam::LunghezzaRecord(h);
