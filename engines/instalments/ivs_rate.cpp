@@ -85,7 +85,7 @@ void AzzeraLavoro(char* W) {
         cfinit(W, ivs::DataRata(k), 4, 6);
     }
     AzzeraN(W, ivs::NRateRR1);
-    for (int off : {ivs::IIAccontoIVS, ivs::DebitoRR1, ivs::Copia1905, ivs::DebitoIVSI, ivs::MCCompensato, ivs::Copia819,
+    for (int off : {ivs::IIAccontoIVS, ivs::DebitoRR1, ivs::CopiaCreditoMinimale, ivs::DebitoIVSI, ivs::MCCompensato, ivs::CopiaCreditoMinimaleUsato,
                     ivs::Movimento1, ivs::Movimento2, ivs::Movimento3})
         Azzera(W, off);
 }
@@ -108,15 +108,15 @@ void sbCalcolaTotaliIVS(const char* R, char* W, const LineeIVS& l) {
     Imp pm, pe;
     if (mc && I(R, ivs::QuotaMC).Positivo())
         pm = fnPercentualeSu(I(R, ivs::QuotaMC), sbImportoCreditoIVS(R, suite::SelettoreCredito, mc));
-    Metti(W, ivs::Copia1905, I(R, ivs::Importo1905));
+    Metti(W, ivs::CopiaCreditoMinimale, I(R, ivs::CreditoMinimale));
     if (mc) Metti(W, ivs::MCCompensato, sbImportoCreditoIVS(R, suite::TuttoIlCredito, mc).Perc(pm));
-    Metti(W, ivs::Copia819, I(R, ivs::Importo819));
+    Metti(W, ivs::CopiaCreditoMinimaleUsato, I(R, ivs::CreditoMinimaleUsato));
     if (ec && I(R, ivs::QuotaEC).Positivo())
         pe = fnPercentualeSu(I(R, ivs::QuotaEC), sbImportoCreditoIVS(R, suite::SelettoreCredito, ec));
-    Metti(W, ivs::Movimento1, I(R, ivs::Importo929) + I(R, ivs::Importo1884));
+    Metti(W, ivs::Movimento1, I(R, ivs::CreditoEccedenza) + I(R, ivs::EccedenzaVersamentoSaldo));
     if (ec) Metti(W, ivs::Movimento2, sbImportoCreditoIVS(R, suite::TuttoIlCredito, ec).Perc(pe));
-    Metti(W, ivs::Movimento3, I(R, ivs::Importo1232));
-    for (int off : {ivs::DebitoRR1, ivs::DebitoIVSI, ivs::Copia819, ivs::MCCompensato, ivs::Copia1905, ivs::Movimento1,
+    Metti(W, ivs::Movimento3, I(R, ivs::CreditoRimborso));
+    for (int off : {ivs::DebitoRR1, ivs::DebitoIVSI, ivs::CopiaCreditoMinimaleUsato, ivs::MCCompensato, ivs::CopiaCreditoMinimale, ivs::Movimento1,
                     ivs::Movimento2, ivs::Movimento3})
         Metti(W, off, I(W, off).Arrotonda(0));
 }
@@ -168,7 +168,7 @@ void sbCalcolaRateIVS(char* R) {
     sbRipartisciRateIVS(R, W, l);
     std::memcpy(R + ivs::TernaRR1(1), W + ivs::TernaRR1(1), ivs::LunghezzaTerne);
     std::memcpy(R + ivs::DataRata(1), W + ivs::DataRata(1), ivs::LunghezzaDate);
-    for (int off : {ivs::DebitoRR1, ivs::Copia1905, ivs::MCCompensato, ivs::Copia819, ivs::Movimento1, ivs::Movimento2,
+    for (int off : {ivs::DebitoRR1, ivs::CopiaCreditoMinimale, ivs::MCCompensato, ivs::CopiaCreditoMinimaleUsato, ivs::Movimento1, ivs::Movimento2,
                     ivs::Movimento3})
         std::memcpy(R + off, W + off, LunghezzaImporto);
     if (titolare) {

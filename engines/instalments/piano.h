@@ -3,6 +3,9 @@
 // record, and the fields of the other archives the back end reads or writes. Offsets are 0-based
 // bytes; amounts are 7-byte decimals, counts and codes 2-byte integers, dates 4-byte dates, flags
 // one character. The layouts the window binds (data/descriptors/rd4qrx01.x) give the same places.
+#include "campi_generati/rd4qualc_0.h"
+#include "campi_generati/rd4quarm_0.h"
+#include "campi_generati/rd4quarq_0.h"
 
 namespace rat02 {
 
@@ -123,20 +126,14 @@ inline constexpr int SecondoAccontoCalcolato = 97;  // QR3IIACCCALC
 }  // namespace rr
 
 // ---- the second advances of the other quadri ----------------------------------------------------
-// Each pair: the amount the summary takes first and the one it falls back on when that is empty.
+// Each pair: the amount the summary takes first and the one it falls back on when that is empty
+// (...Riserva). The quadri's fields are made from their descriptors at build time.
 // Quadro RM ("/usr/diz4/qm", section "2", number 1): the separate-taxation advance and that of RM32.
-namespace rm {
-inline constexpr int RMIMP0363 = 363, RMIMP0342 = 342;
-inline constexpr int RMIMP0876 = 876, RMIMP0855 = 855;
-}  // namespace rm
+namespace rm = ::quadri::rm;
 // Quadro RQ ("/usr/diz4/qrq", section "1", number 0): the ethical tax's advance.
-namespace rq {
-inline constexpr int RQ0584 = 584, RQ0563 = 563;
-}  // namespace rq
+namespace rq = ::quadri::rq;
 // Quadro LC ("/usr/diz4/qlc", row 0 of the declarant): the flat-rate rent tax's advance.
-namespace lc {
-inline constexpr int LC0272 = 272, LC0251 = 251;
-}  // namespace lc
+namespace lc = ::quadri::lc;
 // Quadro RW ("/usr/diz4/qw", section "2", number 1): the IVIE and IVAFE advances; the quadro's
 // descriptor lays no field of that record's amounts, so they are named by what they hold.
 namespace rw {
@@ -145,7 +142,8 @@ inline constexpr int SecondoAccontoIVAFE = 372, SecondoAccontoIVAFERiserva = 351
 }  // namespace rw
 
 // ---- the IVS records ("/usr/diz4/qivs") ------------------------------------------------------------
-// Held in a 4096-byte buffer; bytes 2048-4095 are the back end's work area, never stored.
+// Held in a 4096-byte buffer; bytes 2048-4095 are the back end's work area, never stored. Each
+// amount the IVS quadro also computes bears the name engines/sections/ivs.h gives it.
 namespace ivs {
 inline constexpr int LunghezzaBuffer = 4096;
 inline constexpr int LunghezzaChiave = 19;    // letter, tax code, bytes 17-18
@@ -155,32 +153,32 @@ inline constexpr char MovimentoTitolare = '1';
 inline constexpr char MovimentoVariazione = '2';
 inline constexpr int Posizione = 21;          // "T" the holder, "C" a collaborator
 inline constexpr int Mesi1 = 88, Mesi2 = 120, Mesi3 = 1115;  // 2 each: their sum, 1-11, updates "B"
-inline constexpr int Importo819 = 819;
+inline constexpr int CreditoMinimaleUsato = 819;
 inline constexpr int QuotaRR1 = 849;          // the subject's part of the "RR1" balance
 inline constexpr int CodiceTitolare = 878;    // 16: a collaborator's holder
-inline constexpr int Importo929 = 929;
+inline constexpr int CreditoEccedenza = 929;       // the contribution in credit
 inline constexpr int QuotaMC = 1003;          // the subject's part of the MC credit
 inline constexpr int NRateIVSI = 1139;        // 2
 inline constexpr int AggiornaVariazione = 1143;  // "S": the variation record is updated too
 inline constexpr int NonScrivere = 1145;      // "S": the record and its movement are not written
-inline constexpr int Importo1232 = 1232;
+inline constexpr int CreditoRimborso = 1232;     // the credit to be refunded
 inline constexpr int QuotaEC = 1239;          // the subject's part of the EC credit
 inline constexpr int IIAccontoIVS = 1258;     // part of the second IVS advance
 inline constexpr int Categoria = 1271;        // "2" artisan, "3" trader
 inline constexpr int NRateRR1 = 1299;         // 2
 inline constexpr int DebitoRR1 = 1329;
-inline constexpr int Copia1905 = 1336;
+inline constexpr int CopiaCreditoMinimale = 1336;
 inline constexpr int DebitoIVSI = 1343;
 inline constexpr int MCCompensato = 1357;
-inline constexpr int Copia819 = 1364;
+inline constexpr int CopiaCreditoMinimaleUsato = 1364;
 // Instalment k (1-7) of a line: the shares of the debt, of the surcharge and of the interest.
 constexpr int TernaRR1(int k) { return 1378 + 21 * (k - 1); }
 constexpr int TernaIVSI(int k) { return 1525 + 21 * (k - 1); }
 constexpr int DataRata(int k) { return 1812 + 4 * (k - 1); }
 inline constexpr int LunghezzaTerne = 294;    // the 14 triples
 inline constexpr int LunghezzaDate = 28;      // the seven dates
-inline constexpr int Importo1884 = 1884;
-inline constexpr int Importo1905 = 1905;
+inline constexpr int EccedenzaVersamentoSaldo = 1884;  // the balance paid in excess
+inline constexpr int CreditoMinimale = 1905;
 inline constexpr int SaldoIVSI = 1926, SaldoIVSIAlt = 1940;    // 1940 when not empty
 inline constexpr int AccontoIVS = 1933, AccontoIVSAlt = 1947;  // 1947 when not empty
 // the work area: the three amounts of the movement record

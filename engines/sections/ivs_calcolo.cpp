@@ -210,7 +210,7 @@ void sbCalcolaSaldoIVS(char* r) {
         Metti(r, SaldoEccedenza, saldo.NonNegativo());
         if (saldo.Negativo()) Metti(r, CreditoEccedenza, saldo.Assoluto());
         Metti(r, CreditoPrecEccedenzaResiduo, (I(r, CreditoPrecEccedenza) - I(r, CreditoPrecEccedenzaF24)).NonNegativo());
-        Metti(r, CreditoDaUtilizzare, I(r, CreditoEccedenza) + I(r, Importo1884) - I(r, Dedotto1232));
+        Metti(r, CreditoDaUtilizzare, I(r, CreditoEccedenza) + I(r, EccedenzaVersamentoSaldo) - I(r, CreditoRimborso));
         ArrotondaCampo(r, Importo1912, 1);
         AzzeraImporti(r, {Importo1870, Importo1877});
     }
@@ -377,7 +377,7 @@ void sbAzzeraCalcoloIVS(char* r) {
                       VersatoMinimale, DedottoMinimale, SaldoMinimale, CreditoMinimale, CreditoMinimaleUsato,
                       CreditoMinimaleCompensabile, CreditoPrecMinimale, CreditoPrecMinimaleF24,
                       CreditoPrecMinimaleResiduo, TotaleRedditoPerc, TotaleContributiPerc, MaternitaPerc,
-                      AccontiVersati, DedottoEccedenza, SaldoEccedenza, CreditoEccedenza, Importo1884, Dedotto1232,
+                      AccontiVersati, DedottoEccedenza, SaldoEccedenza, CreditoEccedenza, EccedenzaVersamentoSaldo, CreditoRimborso,
                       CreditoDaUtilizzare, CreditoPrecEccedenza, CreditoPrecEccedenzaF24, CreditoPrecEccedenzaResiduo,
                       RedditoLMAcconti, RedditoRigheLMAcconti, TotaleRedditiAcconti, PercLMAcconti,
                       PercRigheLMAcconti, RedditoAcconti, AccF1Reddito50, AccF1RedditoOrd, AccF1RedditoU21,

@@ -725,7 +725,7 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
             d = Vuoto(r, MinimaleNonDovuto) && !M;
             break;
         case 221: {
-            if (F == DedottoEccedenza || F == Dedotto1232) {
+            if (F == DedottoEccedenza || F == CreditoRimborso) {
                 d = !M && escNonVuoto;
             } else if (F == Maternita) {
                 const bool a = v21 || (!Vuoto(r, MinimaleNonDovuto) && !M) || Vuoto(r, MaternitaManuale);

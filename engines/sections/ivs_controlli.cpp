@@ -90,7 +90,7 @@ void sbControlliPrimaF10IVS(char* r) {
         Log(0, "La somma dei campi Credito a rimborso e Credito da utilizzare in compensazione deve essere uguale al campo Contributo a Credito (Anno in corso sezione Contributo sul minimale).");
     if (I(r, CreditoPrecMinimaleResiduo) != I(r, CreditoPrecMinimale) - I(r, CreditoPrecMinimaleF24))
         Log(0, "La differenza dei campi Credito del precedenta anno e e Credito del precedente anno compensato in F24 deve essere uguale al campo Residuo a rimborso o in autoconguaglio (Anno precedente sezione Contributo sul minimale).");
-    if (I(r, Importo1884) + I(r, CreditoEccedenza) != I(r, Dedotto1232) + I(r, CreditoDaUtilizzare))
+    if (I(r, EccedenzaVersamentoSaldo) + I(r, CreditoEccedenza) != I(r, CreditoRimborso) + I(r, CreditoDaUtilizzare))
         Log(0, "La somma dei campi Credito a rimborso e Credito da utilizzare in compensazione deve essere uguale alla somma dei campi Eccedenza di versamento a saldo e  Contributo a Credito (Anno in corso sezione Contributo sul reddito che eccede il minimale).");
     if (I(r, CreditoPrecEccedenzaResiduo) != I(r, CreditoPrecEccedenza) - I(r, CreditoPrecEccedenzaF24))
         Log(0, "La differenza dei campi Credito del precedenta anno e e Credito del precedente anno compensato in F24 deve essere uguale al campo Residuo a rimborso o in autoconguaglio (Anno precedente sezione Contributo sul reddito che eccede il minimale).");

@@ -15,18 +15,18 @@ TEST(CampiQuadriRate, SecondiAccontiDeiQuadri) {
         {rr::SecondoAccontoCalcolato, "QR3IIACCCALC", Importo},
     });
     ControllaNominati("rd4quarm", 0, {
-        {rm::RMIMP0363, "RMIMP0363", Importo},
-        {rm::RMIMP0342, "RMIMP0342", Importo},
-        {rm::RMIMP0876, "RMIMP0876", Importo},
-        {rm::RMIMP0855, "RMIMP0855", Importo},
+        {rm::SecondoAccontoTassazioneSeparata, "RMIMP0363", Importo},
+        {rm::SecondoAccontoTassazioneSeparataRiserva, "RMIMP0342", Importo},
+        {rm::SecondoAccontoRM32, "RMIMP0876", Importo},
+        {rm::SecondoAccontoRM32Riserva, "RMIMP0855", Importo},
     });
     ControllaNominati("rd4quarq", 0, {
-        {rq::RQ0584, "RQ0584", Importo},
-        {rq::RQ0563, "RQ0563", Importo},
+        {rq::SecondoAccontoTassaEtica, "RQ0584", Importo},
+        {rq::SecondoAccontoTassaEticaRiserva, "RQ0563", Importo},
     });
     ControllaNominati("rd4qualc", 0, {
-        {lc::LC0272, "LC0272", Importo},
-        {lc::LC0251, "LC0251", Importo},
+        {lc::SecondoAccontoCedolare, "LC0272", Importo},
+        {lc::SecondoAccontoCedolareRiserva, "LC0251", Importo},
     });
 }
 
