@@ -19,10 +19,11 @@ constexpr const char* TestoScrittura = "Scrittura Quadro CIF";
 constexpr char SottotipoCIF = '1';
 
 constexpr Campo Riportati[] = {
-    {CodiceFiscale, LunghezzaCodice}, {NumeroModulo, 2},  {cif::SecondoNumero, 2}, {cif::AI0023, 16},
-    {cif::AI0039, 40},                {cif::AI0079, 30},  {cif::AI0109, 1},        {cif::AI0110, 25},
-    {cif::AI0135, 2},                 {cif::AI0137, 4},   {cif::AI0141, 2},        {cif::Tipo146, 2},
-    {cif::Importo197, passo::LunghezzaImporto}, {cif::AI0270, 1}, {cif::AI0292, 6}, {cif::AI0348, 1},
+    {CodiceFiscale, LunghezzaCodice}, {NumeroModulo, 2}, {cif::SecondoNumero, 2},
+    {cif::CodiceFiscaleCollaboratore, 16}, {cif::Cognome, 40}, {cif::Nome, 30}, {cif::Sesso, 1},
+    {cif::ComuneNascita, 25}, {cif::ProvinciaNascita, 2}, {cif::DataNascita, 4}, {cif::GradoParentela, 2},
+    {cif::TipoImpresa, 2}, {cif::QuotaPartecipazioneUtili, passo::LunghezzaImporto}, {cif::AI0270, 1},
+    {cif::CodiceAttivita, 6}, {cif::AI0348, 1},
 };
 
 }  // namespace
@@ -52,11 +53,11 @@ int fnAdeguaQuadroCIF(const char*) {
         t[Sottotipo] = SottotipoCIF;
         passo::Copia(t, s, Riportati);
         passo::Stato(t, cif::PrimoStato, cif::SecondoStato);
-        if (ldint(t + cif::Tipo146) == 2) stint(1, t + cif::Numero246);
+        if (ldint(t + cif::TipoImpresa) == 2) stint(1, t + cif::MarcaConiugale);
         if (simulazione)
-            t[cif::Simulazione291] = 'X';
+            t[cif::MarcaSimulazione] = 'X';
         else
-            t[cif::Adeguamento268] = 'N';
+            t[cif::MarcaAdeguamento] = 'N';
         passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura);
     }
     return destinazione.Chiudi(TestoScrittura);
