@@ -1,17 +1,13 @@
 #pragma once
 // The records of quadro RS's sections D and E ("/usr/diz4/qs", subtypes "D" and "E"), as the step
-// carries them on template "RD4QRS07" record 0. Offsets are 0-based bytes; fields no form names
-// keep the template's own names (SE0111 is the field at 111).
-namespace adeg {
+// carries them on template "RD4QRS07" record 0. The fields are made from the template's
+// descriptor at build time (campi_generati/rd4qrs07_0.h); those whose meaning no form gives keep
+// the template's own names (SE0111 is the field at 111).
+#include "campi_generati/rd4qrs07_0.h"
 
-namespace sezione {
-inline constexpr int Chiave = 22;
-inline constexpr int PrimoStato = 22;
-inline constexpr int SecondoStato = 23;
-inline constexpr int SE0024 = 24;     // 16, section D only
-inline constexpr int Importo40 = 40;
-inline constexpr int Stato110 = 110;  // "S"
-inline constexpr int SE0111 = 111;    // 2
-}  // namespace sezione
+namespace adeg::sezione {
 
-}  // namespace adeg
+// The bytes taken from S as they stand: every byte before the state bytes.
+inline constexpr int Chiave = PrimoStato;
+
+}  // namespace adeg::sezione

@@ -85,7 +85,10 @@ TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
         {sorgenti / "campi" / "rp.h", sorgenti / "campi" / "rn.h", sorgenti / "totals" / "campi_rn.h",
          sorgenti / "totals" / "rn_interno.h", sorgenti / "campi" / "rc.h",
          sorgenti / "expenses" / "campi_cu.h", sorgenti / "expenses" / "campi_rn_precedente.h",
-         sorgenti / "instalments" / "piano.h", sorgenti / "adaptation" / "campi_cif.h"});
+         sorgenti / "instalments" / "piano.h", sorgenti / "adaptation" / "campi_cif.h",
+         sorgenti / "adaptation" / "campi_fd.h", sorgenti / "adaptation" / "campi_ac.h",
+         sorgenti / "adaptation" / "campi_pre.h", sorgenti / "adaptation" / "campi_qfc.h",
+         sorgenti / "adaptation" / "campi_rw.h", sorgenti / "adaptation" / "campi_rs_sezioni.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));
