@@ -494,7 +494,7 @@ int ProssimaRiga(int h, const std::string& chiave) {
     std::memcpy(b.data(), chiave.data(), 17);
     stint(ldint(chiave.data() + RigaNumero), b.data() + RigaNumero);
     stint(0, b.data() + RigaDettaglio);
-    stint(0, b.data() + qp::riga::Modulo);
+    stint(0, b.data() + qp::riga::RRMODULO);
     b[RigaTipo] = chiave[RigaTipo];
     int ultimo = 0;
     for (int rc = isamrg(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) {
@@ -525,29 +525,29 @@ int fnRiportaContributiRP21(Archivi& a, Dichiarante& d) {
     std::memcpy(modello.data() + CodiceFiscale, d.cf.data(), LunghezzaCodice);
     stint(ContributiTipoRiga, modello.data() + RigaNumero);
     modello[RigaTipo] = 'A';
-    std::memcpy(modello.data() + qp::riga::Modulo, d.nuovo.data() + OffModulo, 2);
+    std::memcpy(modello.data() + qp::riga::RRMODULO, d.nuovo.data() + OffModulo, 2);
     int numero = a.righe >= 0 ? ProssimaRiga(a.righe, modello) : 1;
     char totale[7];
     cfinit(totale, 0, 7, 5);
     constexpr int kOrigine[] = {0, 0, -1, 21, 28, 35, 42};  // by row; row 2 has no amount
     for (int i = 1; i <= 6; ++i) {
         std::string r = modello;
-        if (kOrigine[i] >= 0) std::memcpy(r.data() + qp::riga::Importo, dati + kOrigine[i], 7);
-        ststring(DescrizioneRP21(anno, i).c_str(), r.data() + qp::riga::Descrizione, qp::riga::LunghezzaDescrizione);
+        if (kOrigine[i] >= 0) std::memcpy(r.data() + qp::riga::RRIMPORTO, dati + kOrigine[i], 7);
+        ststring(DescrizioneRP21(anno, i).c_str(), r.data() + qp::riga::RRDESCRIZIONE, qp::riga::LunghezzaDescrizione);
         stint(i, r.data() + qp::riga::Ordine);
         r[RigaStato] = 'A';
         stint(numero++, r.data() + RigaDettaglio);
         if (a.righe < 0 || isamwa(a.righe, r.data()) != 0) errdisp(2, "Scrittura Quadro RP - RP21 riga");
-        piu_dec(totale, r.data() + qp::riga::Importo, totale);
+        piu_dec(totale, r.data() + qp::riga::RRIMPORTO, totale);
     }
     char* n = d.nuovo.data();
     namespace m = qp::principale;
-    n[m::RP21DaContributi] = 'S';
+    n[m::RP21ProspettoDettaglio] = 'S';
     RedArrotEuro(totale, 7, 1);
-    std::memcpy(n + m::TotaleRP21, totale, 7);
-    piu_dec(n + m::RPI2032, n + m::TotaleRP21, n + m::RPI2039);
-    piu_dec(n + m::RPI0456, n + m::RPI2039, n + m::RPI0456);
-    piu_dec(n + m::RPI1201, n + m::RPI2039, n + m::RPI1201);
+    std::memcpy(n + m::RP21ContributiPrevidenzialiAssistenziali, totale, 7);
+    piu_dec(n + m::RPI2032, n + m::RP21ContributiPrevidenzialiAssistenziali, n + m::RP21TotaleContributi);
+    piu_dec(n + m::TotaleOneriDeducibiliIndicati, n + m::RP21TotaleContributi, n + m::TotaleOneriDeducibiliIndicati);
+    piu_dec(n + m::TotaleOneriDeducibiliAmmessi, n + m::RP21TotaleContributi, n + m::TotaleOneriDeducibiliAmmessi);
     return 1;
 }
 
@@ -576,18 +576,18 @@ int fnRiportaPaceContributiva(Archivi& a, Dichiarante& d) {
 
 // ---- energy saving (RP61-RP63) ------------------------------------------------------------------
 int fnRiportaRisparmioEnergetico(Archivi& a, Dichiarante& d) {
-    if (d.precedente[qp::principale::RiportoRisparmioEnergetico] == 'N') return 0;
+    if (d.precedente[qp::principale::SezIVProspettoInterventi] == 'N') return 0;
     return PerOgniRiga(
         a, d, 'k', 1, layout_rp::RisparmioEnergetico, "loadrecord Prospetto Detrazione 55 ( Oneri )",
         [&](const std::string& s, int& esito) {
             std::string r = Nuovo(d.cf.c_str(), 'k', 0, d.precedente.data() + OffModulo);
             namespace k = qp::risparmio;
-            for (auto [o, n] : {std::pair{k::RPKN0022, 2}, {k::RPKN0024, 2}, {k::RPKF0261, 1}, {k::RPKN0122, 2},
-                                {k::RPKN0118, 2}, {k::RPKI0027, 7}, {k::RPKT2046, 2}})
+            for (auto [o, n] : {std::pair{k::Codice, 2}, {k::Anno, 2}, {k::Periodo2013, 1}, {k::Rate2008, 2},
+                                {k::Immobile, 2}, {k::SpesaTotale, 7}, {k::Superbonus, 2}})
                 Copia(r.data(), s.data(), o, n);
-            stint(ldint(s.data() + k::RPKN0120) + 1, r.data() + k::RPKN0120);
+            stint(ldint(s.data() + k::NumeroRata) + 1, r.data() + k::NumeroRata);
             sbCalcoliDetrRispEnergW32(r.data(), 1, a.corrente);
-            if (!Pieno(r.data(), k::RPKI0048)) return;
+            if (!Pieno(r.data(), k::PrimaRata)) return;
             stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
             r[k::RPKF0126] = ' ';
             if (Aggiungi(a.corrente, r, "Scrittura Prospetto Detrazione 55 ( Oneri )")) esito = 1;
@@ -636,14 +636,14 @@ struct Tratto {
 };
 namespace mp = qp::principale;
 constexpr Tratto kNonCopiati[] = {
-    {.da = mp::Importo283, .lunghezza = 7}, {.da = mp::RPF0346, .lunghezza = 1},    {.da = mp::RPI0347, .lunghezza = 7},
-    {.da = mp::RPF0788, .lunghezza = 1},    {.da = mp::RPI1250, .lunghezza = 7},    {.da = mp::RPF1305, .lunghezza = 1},
-    {.da = mp::RPN1306, .lunghezza = 2},    {.da = mp::RPI1308, .lunghezza = 7},    {.da = mp::Byte1315, .lunghezza = 1},
-    {.da = mp::RPF1373, .lunghezza = 1},    {.da = mp::RPI1374, .lunghezza = 7},    {.da = mp::Blocco1423, .lunghezza = 145},
+    {.da = mp::Importo283, .lunghezza = 7}, {.da = mp::RP7Col2ProspettoMutui, .lunghezza = 1},    {.da = mp::RP7Col2Interessi, .lunghezza = 7},
+    {.da = mp::RP7Col2RiportoInteressiProspetti, .lunghezza = 1},    {.da = mp::RP8Cod45SpeseLimiteReddito, .lunghezza = 7},    {.da = mp::RP8Cod45ProspettoRagazzo, .lunghezza = 1},
+    {.da = mp::RP8Cod45NumeroAventiDiritto, .lunghezza = 2},    {.da = mp::RP8Cod45SpeseIscrizioneConservatoriMusica, .lunghezza = 7},    {.da = mp::Byte1315, .lunghezza = 1},
+    {.da = mp::RP8Cod46ProspettoMutui, .lunghezza = 1},    {.da = mp::RP8Cod46Interessi, .lunghezza = 7},    {.da = mp::Blocco1423, .lunghezza = 145},
     {.da = mp::Blocco1612, .lunghezza = 109}, {.da = mp::Blocco1780, .lunghezza = 203},
 };
 constexpr Tratto kSpostati[] = {{.da = mp::RPI1568, .a = mp::Blocco1554, .lunghezza = 44},
-                                {.da = mp::Blocco1721, .a = mp::RPF1707, .lunghezza = 59}};
+                                {.da = mp::Blocco1721, .a = mp::RP8Cod36ProspettoDettaglio, .lunghezza = 59}};
 
 // The prospect kinds of a resumed quadro: the offset of the record's state byte (the building
 // records "N" share the layout of "%") and the message of a failed write; any other kind is a
@@ -796,7 +796,7 @@ void Riporta(Archivi& a, Dichiarante& d) {
     if (rn != 0 && rn != 2) {
         d.Marca(15);
         namespace m = qp::principale;
-        piu_dec(d.nuovo.data() + m::REDSOMMERESANNO, d.nuovo.data() + m::RPI1264, d.nuovo.data() + m::RPI1686);
+        piu_dec(d.nuovo.data() + m::RP33Col1SommeRestituiteAnno, d.nuovo.data() + m::RP33Col2ResiduoPrecedenteDichiarazione, d.nuovo.data() + m::RP33Totale);
     }
     if (rn != 0 && rn != 1) d.Marca(16);
 }

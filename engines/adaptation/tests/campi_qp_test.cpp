@@ -11,21 +11,21 @@ constexpr int Importo = 7;
 TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
     namespace m = qp::principale;
     ControllaNominati("rd4qup02", 0, {
-        {m::RP21DaContributi, "RPF0290", 1},
+        {m::RP21ProspettoDettaglio, "RPF0290", 1},
         {m::RPI2032, "RPI2032", Importo},
-        {m::RPI2039, "RPI2039", Importo},
-        {m::RPI0456, "RPI0456", Importo},
-        {m::RPI1201, "RPI1201", Importo},
-        {m::RiportoRisparmioEnergetico, "RPF0463", 1},
-        {m::REDSOMMERESANNO, "REDSOMMERESANNO", Importo},
-        {m::RPI1264, "RPI1264", Importo},
-        {m::RPI1686, "RPI1686", Importo},
+        {m::RP21TotaleContributi, "RPI2039", Importo},
+        {m::TotaleOneriDeducibiliIndicati, "RPI0456", Importo},
+        {m::TotaleOneriDeducibiliAmmessi, "RPI1201", Importo},
+        {m::SezIVProspettoInterventi, "RPF0463", 1},
+        {m::RP33Col1SommeRestituiteAnno, "REDSOMMERESANNO", Importo},
+        {m::RP33Col2ResiduoPrecedenteDichiarazione, "RPI1264", Importo},
+        {m::RP33Totale, "RPI1686", Importo},
     });
-    ControllaNominati("rd4adegu", 18, {{m::TotaleRP21, "RPI0291", Importo}});
+    ControllaNominati("rd4adegu", 18, {{m::RP21ContributiPrevidenzialiAssistenziali, "RPI0291", Importo}});
     ControllaNominati("rd4qup02", 15, {
-        {qp::riga::Modulo, "RRMODULO", 2},
-        {qp::riga::Importo, "RRIMPORTO", Importo},
-        {qp::riga::Descrizione, "RRDESCRIZIONE", qp::riga::LunghezzaDescrizione},
+        {qp::riga::RRMODULO, "RRMODULO", 2},
+        {qp::riga::RRIMPORTO, "RRIMPORTO", Importo},
+        {qp::riga::RRDESCRIZIONE, "RRDESCRIZIONE", qp::riga::LunghezzaDescrizione},
     });
     ControllaNominati("rd4adegu", 14,
                       {{qp::StatoProspetto, "RPPF2047", 1}, {qp::coniuge::CodiceFiscale, "RPPT0023", 16}});
@@ -39,10 +39,10 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
     });
     namespace k = qp::risparmio;
     ControllaNominati("rd4adegu", 36, {
-        {k::RPKN0022, "RPKN0022", 2}, {k::RPKN0024, "RPKN0024", 2}, {k::RPKN0118, "RPKN0118", 2},
-        {k::RPKN0120, "RPKN0120", 2}, {k::RPKN0122, "RPKN0122", 2}, {k::RPKF0126, "RPKF0126", 1},
-        {k::RPKF0261, "RPKF0261", 1}, {k::RPKI0027, "RPKI0027", Importo}, {k::RPKI0048, "RPKI0048", Importo},
-        {k::RPKT2046, "RPKT2046", 2},
+        {k::Codice, "RPKN0022", 2}, {k::Anno, "RPKN0024", 2}, {k::Immobile, "RPKN0118", 2},
+        {k::NumeroRata, "RPKN0120", 2}, {k::Rate2008, "RPKN0122", 2}, {k::RPKF0126, "RPKF0126", 1},
+        {k::Periodo2013, "RPKF0261", 1}, {k::SpesaTotale, "RPKI0027", Importo}, {k::PrimaRata, "RPKI0048", Importo},
+        {k::Superbonus, "RPKT2046", 2},
     });
 }
 

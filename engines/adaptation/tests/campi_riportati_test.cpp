@@ -214,12 +214,12 @@ TEST(CampiRiportati, SezioniDEdERigheDiLocazioneSonoICampiDeiLoroLayout) {
         {sezione::Importo40, "SE0040", Importo}, {sezione::Stato110, "SE0110", 1}, {sezione::SE0111, "SE0111", 2},
     });
     ControllaNominati("rd4adegu", 18, {
-        {qp::principale::RPF0346, "RPF0346", 1}, {qp::principale::RPI0347, "RPI0347", Importo},
-        {qp::principale::RPF0788, "RPF0788", 1}, {qp::principale::RPI1250, "RPI1250", Importo},
-        {qp::principale::RPF1305, "RPF1305", 1}, {qp::principale::RPN1306, "RPN1306", 2},
-        {qp::principale::RPI1308, "RPI1308", Importo}, {qp::principale::RPF1373, "RPF1373", 1},
-        {qp::principale::RPI1374, "RPI1374", Importo}, {qp::principale::Blocco1423, "RPF1423", 1},
-        {qp::principale::RPI1568, "RPI1568", Importo}, {qp::principale::RPF1707, "RPF1707", 1},
+        {qp::principale::RP7Col2ProspettoMutui, "RPF0346", 1}, {qp::principale::RP7Col2Interessi, "RPI0347", Importo},
+        {qp::principale::RP7Col2RiportoInteressiProspetti, "RPF0788", 1}, {qp::principale::RP8Cod45SpeseLimiteReddito, "RPI1250", Importo},
+        {qp::principale::RP8Cod45ProspettoRagazzo, "RPF1305", 1}, {qp::principale::RP8Cod45NumeroAventiDiritto, "RPN1306", 2},
+        {qp::principale::RP8Cod45SpeseIscrizioneConservatoriMusica, "RPI1308", Importo}, {qp::principale::RP8Cod46ProspettoMutui, "RPF1373", 1},
+        {qp::principale::RP8Cod46Interessi, "RPI1374", Importo}, {qp::principale::Blocco1423, "RPF1423", 1},
+        {qp::principale::RPI1568, "RPI1568", Importo}, {qp::principale::RP8Cod36ProspettoDettaglio, "RPF1707", 1},
     });
     ControllaNominati("rd4adegu", 8, {
         {qp::locazione::RigaLocazionePrimaColonna, "RPLI0024", Importo},
