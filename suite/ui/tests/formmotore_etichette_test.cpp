@@ -97,3 +97,41 @@ TEST(EtichetteDalDescrittore, LeDescrizioniDistribuiteNonRipetonoLeEtichetteDeiD
     }
     EXPECT_GT(etichettati, 0);
 }
+
+// The shipped quadro CIF's forms show the labels its descriptor gives the fields they leave
+// unlabelled (the collaborator's data), the others as the description writes them.
+TEST(EtichetteDalDescrittore, IFormDelQuadroCIFMostranoLeEtichetteDelDescrittore) {
+    const std::filesystem::path dati = REDDITI_DATA_DIR;
+    std::string e;
+    auto set = CaricaDescrittore(dati / "descriptors" / "rd4quaci.x", e);
+    ASSERT_TRUE(set) << e;
+    const std::pair<const char*, const char*> attese[] = {
+        {"CI0146", "Tipo di impresa (1 familiare, 2 coniugale)"},
+        {"CI0292", "Codice attività dell'impresa"},
+        {"D4COLQRIF", "Quadro in cui è dichiarato il reddito d'impresa"},
+        {"CI0023", "Codice fiscale del collaboratore"},
+        {"CI0039", "Cognome"},
+        {"CI0079", "Nome"},
+        {"CI0109", "Sesso (M o F)"},
+        {"CI0110", "Comune (o Stato estero) di nascita"},
+        {"CI0135", "Provincia (sigla)"},
+        {"CI0137", "Data di nascita"},
+        {"CI0141", "Grado di parentela (codice)"},
+        {"CI0197", "Quota di partecipazione agli utili (%)"},
+    };
+    for (const char* form : {"740_CIF.frm", "740_CIFP.frm"}) {
+        SCOPED_TRACE(form);
+        auto d = suite::ui::LeggiDescrizioneForm(Leggi(dati / "forms" / form), e);
+        ASSERT_TRUE(d) << e;
+        suite::ui::EtichetteDalDescrittore(*d, *set, 0);
+        // Every collaborator's field is on both forms; the business's income quadro on the first.
+        size_t trovati = 0;
+        for (const auto& c : d->Principale().campi)
+            for (const auto& [nome, etichetta] : attese)
+                if (c.nome == nome) {
+                    ++trovati;
+                    EXPECT_EQ(c.etichetta, QString::fromUtf8(etichetta)) << nome;
+                }
+        EXPECT_GE(trovati, std::size(attese) - 1);
+    }
+}
