@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -166,12 +167,18 @@ void Individuale(benchmark::State& st) {
                                     riga->Field("REDSPESE_ENERG").Testo() + ")");
         }
         if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
-        auto f = fd.Record(1);
-        f->fdArchivio(fd.Handle(5));
-        auto r = rp.Record(8);
-        r->fdArchivio(fd.Handle(0));
-        auto fa = fd.Record(31);
-        fa->fdArchivio(fd.Handle(6));
+        // The frontispiece, the RP row and the dependants, each on its archive's handle.
+        auto registri = [&] {
+            auto f = fd.Record(1);
+            f->fdArchivio(fd.Handle(5));
+            auto r = rp.Record(8);
+            r->fdArchivio(fd.Handle(0));
+            auto fa = fd.Record(31);
+            fa->fdArchivio(fd.Handle(6));
+            return std::array{f, r, fa};
+        };
+        const auto tre = registri();
+        const auto &f = tre[0], &r = tre[1], &fa = tre[2];
         const std::vector<std::string> archivi = FileDi({f.get(), r.get(), fa.get()});
         auto scrivi = [&](auto& f, auto& r, auto& fa, int i) {
             const std::string cf = CodiceFiscale(i);
@@ -225,15 +232,8 @@ void Individuale(benchmark::State& st) {
         nudo::Scrittura nuda;
         std::shared_ptr<nudo::Record> x[3];
         {
-            auto f = fd.Record(1);
-            f->fdArchivio(fd.Handle(5));
-            auto r = rp.Record(8);
-            r->fdArchivio(fd.Handle(0));
-            auto fa = fd.Record(31);
-            fa->fdArchivio(fd.Handle(6));
-            x[0] = nuda.Da(*f);
-            x[1] = nuda.Da(*r);
-            x[2] = nuda.Da(*fa);
+            const auto r = registri();
+            for (size_t k = 0; k < r.size(); ++k) x[k] = nuda.Da(*r[k]);
         }
         if (!x[0] || !x[1] || !x[2]) return Mancante(st, "individuale", nuda.Errore());
         st.ResumeTiming();
