@@ -48,6 +48,8 @@
 #include "telem/tests/telematico_prova.h"
 #include "terfab/terfab.h"
 
+#include "banco_nudo.h"
+
 namespace fs = std::filesystem;
 
 namespace banco_import {
@@ -68,6 +70,10 @@ constexpr double kRapportoMassimoCpu = 2.0;
 // The individual return's post-import works on every record (and reads tables of the suite): its
 // target is 3x.
 constexpr double kRapportoMassimoQov = 3.0;
+// The engine's processor time beside the floor's (banco_nudo.h), for every case; the syncs of a
+// declaration of the 730, which writes several archives.
+constexpr double kRapportoMassimoBaseCpu = 1.5;
+constexpr double kSincronizzazioniMassime730 = 3.0;
 
 using Orologio = std::chrono::steady_clock;
 
@@ -96,16 +102,17 @@ inline double Cpu() {
 
 struct Misura {
     double parete = 0, cpu = 0;
+    uint64_t sincronizzazioni = 0;
 };
 
-// Wall and processor time from the object's start; Fine() gives both up to now. Under the
+// Wall and processor time and the syncs from the object's start; Fine() gives them up to now. Under the
 // instruction counter each timed stretch is a profile of its own (the engine's, then the bare
 // writing's): the counts start from zero with the object and are written out by Fine().
 class Cronometro {
 public:
     Cronometro() { CALLGRIND_ZERO_STATS; }
     Misura Fine() const {
-        const Misura m{Secondi(parete_), Cpu() - cpu_};
+        const Misura m{Secondi(parete_), Cpu() - cpu_, nudo::Sincronizzazioni() - sincronizzazioni_};
         CALLGRIND_DUMP_STATS;
         return m;
     }
@@ -113,6 +120,7 @@ public:
 private:
     Orologio::time_point parete_ = Orologio::now();
     double cpu_ = Cpu();
+    uint64_t sincronizzazioni_ = nudo::Sincronizzazioni();
 };
 
 class AvanzamentoMuto : public importazione::Avanzamento {};
@@ -218,6 +226,34 @@ Misura Diretto(Scrivi scrivi, int dichiaranti = kDichiaranti) {
     return cronometro.Fine();
 }
 
+// The same records written on the floor (banco_nudo.h), the declaration's transactions committed
+// after each declarant; the measure has a negative time when a write or a commit failed
+// (the reason in the writing's Errore()).
+template <typename Scrivi>
+Misura Nudo(nudo::Scrittura& s, Scrivi scrivi, int dichiaranti = kDichiaranti) {
+    const Cronometro cronometro;
+    for (int i = 0; i < dichiaranti; ++i) {
+        scrivi(i);
+        if (!s.Conferma()) return Misura{-1, -1, 0};
+    }
+    return cronometro.Fine();
+}
+
+// The database files of the records' archives, each once.
+inline std::vector<std::string> FileDi(std::initializer_list<const ::Record*> record) {
+    std::vector<std::string> file;
+    for (const ::Record* r : record) {
+        std::string f = isam::Percorso(r->fdArchivio());
+        if (std::find(file.begin(), file.end(), f) == file.end()) file.push_back(std::move(f));
+    }
+    return file;
+}
+inline std::vector<uint64_t> Impronte(const std::vector<std::string>& file) {
+    std::vector<uint64_t> v;
+    for (const auto& f : file) v.push_back(nudo::Impronta(f));
+    return v;
+}
+
 inline Ambiente g_ambiente;
 // The parts that missed a record or showed a report, and the messages they showed.
 inline std::map<std::string, std::string> g_mancanti;
@@ -227,13 +263,23 @@ inline void Mancante(benchmark::State& st, const char* parte, const std::string&
     st.SkipWithError(perche.c_str());
 }
 
-inline void Misure(benchmark::State& st, Misura motore, Misura diretto) {
+// The engine beside the record layer's writing and beside the floor, over `dichiarazioni`.
+inline void Misure(benchmark::State& st, Misura motore, Misura diretto, Misura base, long dichiarazioni) {
     st.counters["motore_s"] = motore.parete;
     st.counters["diretto_s"] = diretto.parete;
     st.counters["rapporto"] = diretto.parete > 0 ? motore.parete / diretto.parete : 0;
     st.counters["cpu_motore_s"] = motore.cpu;
     st.counters["cpu_diretto_s"] = diretto.cpu;
     st.counters["rapporto_cpu"] = diretto.cpu > 0 ? motore.cpu / diretto.cpu : 0;
+    st.counters["base_s"] = base.parete;
+    st.counters["cpu_base_s"] = base.cpu;
+    st.counters["rapporto_base"] = base.parete > 0 ? motore.parete / base.parete : 0;
+    st.counters["rapporto_cpu_base"] = base.cpu > 0 ? motore.cpu / base.cpu : 0;
+    st.counters["rapporto_cpu_record_base"] = base.cpu > 0 ? diretto.cpu / base.cpu : 0;
+    const double n = dichiarazioni > 0 ? static_cast<double>(dichiarazioni) : 1.0;
+    st.counters["sync_motore"] = static_cast<double>(motore.sincronizzazioni) / n;
+    st.counters["sync_diretto"] = static_cast<double>(diretto.sincronizzazioni) / n;
+    st.counters["sync_base"] = static_cast<double>(base.sincronizzazioni) / n;
 }
 
 // The first report shown by the engine, or empty.

@@ -14,12 +14,16 @@
 //       the individual return (target 3x).
 //   (f) land and buildings: 500 company declarants, 10 buildings and 5 land rows each, through
 //       the stand-in land-and-buildings libraries (target 3x).
-// Every iteration is one engine run and one bare writing, each on emptied archives, timed on the
-// wall clock (each batch ends in a sync) with the processor time beside it; the median over five
-// repetitions counts. At the end each ratio is printed beside its target (wall 2x; 3x for the 730,
-// the company return, the individual return and land and buildings; processor time 2x for every
-// case), with the memory the land and buildings stand-ins hold after the first 50 declarants and
-// after all of them (the same: one declarant's elements); the exit code is 1 only when a
+// Every iteration is one engine run, one bare writing and one writing of the same records on the
+// floor of plain SQLite (banco_nudo.h: the same files, tables, indexes and settings, a transaction
+// per archive and declaration, checked to store the record layer's bytes), each on emptied archives,
+// timed on the wall clock (each batch ends in a sync) with the processor time and the syncs beside
+// it; the median over five repetitions counts. At the end each ratio is printed beside its target
+// (wall 2x; 3x for the 730, the company return, the individual return and land and buildings;
+// processor time 2x for every case against the bare writing, 1.5x against the floor), with the
+// syncs per declaration of each writing (the 730's beside its target, 3), the memory the land
+// and buildings stand-ins hold after the first 50 declarants and after all of them (the same: one
+// declarant's elements); the exit code is 1 only when a
 // record is missing or a report was shown. --benchmark_filter=telematico (or xml, 730, 760,
 // individuale, terreni_fabbricati) runs one part alone. (d), the company return's post-import
 // over 500 declarants, is below with its own target (3x). Two parts measure the engine alone:
@@ -152,26 +156,39 @@ void Telematico(benchmark::State& st) {
         if (Conta("/usr/diz4/qu") != kDichiaranti * kRighe) return Mancante(st, "telematico", "record del motore mancanti");
         if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
         auto rec = pds.Record(0);
-        st.ResumeTiming();
-        const Misura diretto = Diretto([&](int i) {
+        const std::vector<std::string> archivi = FileDi({rec.get()});
+        auto scrivi = [&](auto& rec, int i) {
             const std::string cf = CodiceFiscale(i);
             for (int r = 1; r <= kRighe; ++r) {
-                rec->Clear();
-                rec->Field("QQTR").SetValue("A");
-                rec->Field("QQCOFI").SetValue(cf);
-                rec->Field("QRTRSEZ").SetValue("1");
-                rec->Field("QUNUQUA").SetValue(r);
-                rec->Field("RU1CODCRED").SetValue("L3");
-                rec->Field("RU1RESPREC").SetValue(100.0 + r);
-                rec->Field("RU1CREDSPETT").SetValue(101.0 + r);
-                rec->Field("RU1RESSUCC").SetValue(102.0 + r);
-                rec->Save(1);
+                rec.Clear();
+                rec.Field("QQTR").SetValue("A");
+                rec.Field("QQCOFI").SetValue(cf);
+                rec.Field("QRTRSEZ").SetValue("1");
+                rec.Field("QUNUQUA").SetValue(r);
+                rec.Field("RU1CODCRED").SetValue("L3");
+                rec.Field("RU1RESPREC").SetValue(100.0 + r);
+                rec.Field("RU1CREDSPETT").SetValue(101.0 + r);
+                rec.Field("RU1RESSUCC").SetValue(102.0 + r);
+                rec.Save(1);
             }
-        });
+        };
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) { scrivi(*rec, i); });
         st.PauseTiming();
         if (Conta("/usr/diz4/qu") != kDichiaranti * kRighe)
             return Mancante(st, "telematico", "record della scrittura diretta mancanti");
-        Misure(st, motore, diretto);
+        const std::vector<uint64_t> attese = Impronte(archivi);
+        if (!Vuota(pds, {0})) return Mancante(st, "telematico", "archivio dei quadri non svuotato");
+        nudo::Scrittura nuda;
+        auto x = nuda.Da(*pds.Record(0));
+        if (!x) return Mancante(st, "telematico", nuda.Errore());
+        st.ResumeTiming();
+        const Misura base = Nudo(nuda, [&](int i) { scrivi(*x, i); });
+        st.PauseTiming();
+        nuda.Chiudi();
+        if (base.cpu < 0) return Mancante(st, "telematico", "base SQLite: " + nuda.Errore());
+        if (Impronte(archivi) != attese) return Mancante(st, "telematico", "la base SQLite non ha scritto gli stessi record");
+        Misure(st, motore, diretto, base, kDichiaranti);
         st.ResumeTiming();
     }
 }
@@ -233,29 +250,43 @@ void Xml(benchmark::State& st) {
         if (!Vuota(pds, {0, 1})) return Mancante(st, "xml", "archivi non svuotati");
         auto f = pds.Record(0);
         auto r = pds.Record(1);
-        st.ResumeTiming();
-        const Misura diretto = Diretto([&](int i) {
+        const std::vector<std::string> archivi = FileDi({f.get(), r.get()});
+        auto scrivi = [&](auto& f, auto& r, int i) {
             const std::string cf = CodiceFiscale(i);
-            f->Clear();
-            f->Field("XFTR").SetValue("F");
-            f->Field("XFCF").SetValue(cf);
-            f->Field("XFCOGN").SetValue("ROSSI");
-            f->Field("XFDATA").SetValue("20221231");
-            f->Save(1);
+            f.Clear();
+            f.Field("XFTR").SetValue("F");
+            f.Field("XFCF").SetValue(cf);
+            f.Field("XFCOGN").SetValue("ROSSI");
+            f.Field("XFDATA").SetValue("20221231");
+            f.Save(1);
             for (int n = 1; n <= kRighe; ++n) {
-                r->Clear();
-                r->Field("XRTR").SetValue("R");
-                r->Field("XRCF").SetValue(cf);
-                r->Field("XRNUM").SetValue(n);
-                r->Field("XRIMP").SetValue(100.0 + n);
-                r->Field("XRDESCR").SetValue("RIGO " + std::to_string(n));
-                r->Save(1);
+                r.Clear();
+                r.Field("XRTR").SetValue("R");
+                r.Field("XRCF").SetValue(cf);
+                r.Field("XRNUM").SetValue(n);
+                r.Field("XRIMP").SetValue(100.0 + n);
+                r.Field("XRDESCR").SetValue("RIGO " + std::to_string(n));
+                r.Save(1);
             }
-        });
+        };
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) { scrivi(*f, *r, i); });
         st.PauseTiming();
         if (Conta("/usr/prova/xfront") != kDichiaranti || Conta("/usr/prova/xrighi") != kDichiaranti * kRighe)
             return Mancante(st, "xml", "record della scrittura diretta mancanti");
-        Misure(st, motore, diretto);
+        const std::vector<uint64_t> attese = Impronte(archivi);
+        if (!Vuota(pds, {0, 1})) return Mancante(st, "xml", "archivi non svuotati");
+        nudo::Scrittura nuda;
+        auto xf = nuda.Da(*pds.Record(0));
+        auto xr = nuda.Da(*pds.Record(1));
+        if (!xf || !xr) return Mancante(st, "xml", nuda.Errore());
+        st.ResumeTiming();
+        const Misura base = Nudo(nuda, [&](int i) { scrivi(*xf, *xr, i); });
+        st.PauseTiming();
+        nuda.Chiudi();
+        if (base.cpu < 0) return Mancante(st, "xml", "base SQLite: " + nuda.Errore());
+        if (Impronte(archivi) != attese) return Mancante(st, "xml", "la base SQLite non ha scritto gli stessi record");
+        Misure(st, motore, diretto, base, kDichiaranti);
         st.ResumeTiming();
     }
 }
@@ -322,12 +353,12 @@ void Importazione730(benchmark::State& st) {
     // Every archive the map names must be there, though the case fills only some of them.
     for (int n = 0; n < pds.NumeroArchivi(); ++n)
         if (pds.ApriArchivio(n) < 1) return Mancante(st, parte.c_str(), "archivio del 730 non creato");
-    const std::initializer_list<int> archivi = {kArchiviUnica, kArchiviAnagrafica, kArchiviFamiliari, kArchiviQuadroE,
-                                                kArchiviRighe};
+    const std::initializer_list<int> archivi730 = {kArchiviUnica, kArchiviAnagrafica, kArchiviFamiliari, kArchiviQuadroE,
+                                                   kArchiviRighe};
     const long n = dichiaranti;
     for (auto _ : st) {
         st.PauseTiming();
-        if (!Vuota(pds, archivi)) return Mancante(st, parte.c_str(), "archivi non svuotati");
+        if (!Vuota(pds, archivi730)) return Mancante(st, parte.c_str(), "archivi non svuotati");
         pds.Chiudi();
         a.messaggi->Pulisci();
         suite::AzzeraServizi730();
@@ -350,72 +381,87 @@ void Importazione730(benchmark::State& st) {
         std::string trovati;
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
             return Mancante(st, parte.c_str(), "record del motore mancanti: " + trovati);
-        if (!Vuota(pds, archivi)) return Mancante(st, parte.c_str(), "archivi non svuotati");
+        if (!Vuota(pds, archivi730)) return Mancante(st, parte.c_str(), "archivi non svuotati");
         auto unica = pds.Record(0), fd = pds.Record(1), fa = pds.Record(13), m = pds.Record(10), p = pds.Record(36),
              riga = pds.Record(41);
-        st.ResumeTiming();
-        const Misura diretto = Diretto([&](int i) {
+        const std::vector<std::string> archivi = FileDi({unica.get(), fd.get(), fa.get(), m.get(), p.get(), riga.get()});
+        auto scrivi = [&](auto& unica, auto& fd, auto& fa, auto& m, auto& p, auto& riga, int i) {
             const std::string cf = CodiceFiscale730(i);
-            unica->Clear();
-            unica->Field("AUTR").SetValue("A");
-            unica->Field("AUCODNO").SetValue(i + 1);
-            unica->Field("AUCODFI").SetValue(cf);
-            unica->Field("AUCOGNO").SetValue("VERDI");
-            unica->Field("AUNOME").SetValue("GIANNI");
-            unica->Field("AUFLASCR").SetValue("N");
-            unica->Save(1);
-            fd->Clear();
-            fd->Field("D3TIPOREC").SetValue("A");
-            fd->Field("D3COFI").SetValue(cf);
-            fd->Field("D3COGNO").SetValue("VERDI");
-            fd->Field("D3NOME").SetValue("GIANNI");
-            fd->Field("D3DICONG").SetValue("X");
-            fd->Field("D3COMTQC").SetValue("S");
-            fd->Save(1);
-            fa->Clear();
-            fa->Field("FAMTR").SetValue("F");
-            fa->Field("FAMCOFI").SetValue(cf);
-            fa->Field("FAMREPA2").SetValue("F");
-            fa->Field("FAMCOFI2").SetValue("VRDLCU05C01F205Q");
-            fa->Field("FAMTPER2").SetValue(100.0);
-            fa->Field("FAMTDET2").SetValue("D");
-            fa->Field("FAMREPA3").SetValue("F");
-            fa->Field("FAMCOFI3").SetValue("VRDANN07D41F205R");
-            fa->Field("FAMTPER3").SetValue(50.0);
-            fa->Field("FAMTDET3").SetValue("D");
-            fa->Save(1);
+            unica.Clear();
+            unica.Field("AUTR").SetValue("A");
+            unica.Field("AUCODNO").SetValue(i + 1);
+            unica.Field("AUCODFI").SetValue(cf);
+            unica.Field("AUCOGNO").SetValue("VERDI");
+            unica.Field("AUNOME").SetValue("GIANNI");
+            unica.Field("AUFLASCR").SetValue("N");
+            unica.Save(1);
+            fd.Clear();
+            fd.Field("D3TIPOREC").SetValue("A");
+            fd.Field("D3COFI").SetValue(cf);
+            fd.Field("D3COGNO").SetValue("VERDI");
+            fd.Field("D3NOME").SetValue("GIANNI");
+            fd.Field("D3DICONG").SetValue("X");
+            fd.Field("D3COMTQC").SetValue("S");
+            fd.Save(1);
+            fa.Clear();
+            fa.Field("FAMTR").SetValue("F");
+            fa.Field("FAMCOFI").SetValue(cf);
+            fa.Field("FAMREPA2").SetValue("F");
+            fa.Field("FAMCOFI2").SetValue("VRDLCU05C01F205Q");
+            fa.Field("FAMTPER2").SetValue(100.0);
+            fa.Field("FAMTDET2").SetValue("D");
+            fa.Field("FAMREPA3").SetValue("F");
+            fa.Field("FAMCOFI3").SetValue("VRDANN07D41F205R");
+            fa.Field("FAMTPER3").SetValue(50.0);
+            fa.Field("FAMTDET3").SetValue("D");
+            fa.Save(1);
             for (int r = 1; r <= kRighe730; ++r) {
-                p->Clear();
-                p->Field("REDTR").SetValue("E");
-                p->Field("REDCOFI").SetValue(cf);
-                p->Field("REDTRSEZ").SetValue("v");
-                p->Field("REDNUQUA").SetValue(r);
-                p->Field("REDCODTELE_MUL").SetValue("12");
-                p->Field("REDIMPORTOCUD1").SetValue(100.0 + r);
-                p->Field("RED_SPESETOTALE").SetValue(100.0 + r);
-                p->Field("RED_FAMPERDETR").SetValue(100.0);
-                p->Save(1);
-                riga->Clear();
-                riga->Field("REDTR").SetValue("E");
-                riga->Field("REDCOFI").SetValue(cf);
-                riga->Field("REDRIGATRSEZ").SetValue("v");
-                riga->Field("REDNUQUA").SetValue(r);
-                riga->Field("REDRIGANUM").SetValue(1);
-                riga->Field("REDRIGA_IMPORTO").SetValue(100.0 + r);
-                riga->Save(1);
+                p.Clear();
+                p.Field("REDTR").SetValue("E");
+                p.Field("REDCOFI").SetValue(cf);
+                p.Field("REDTRSEZ").SetValue("v");
+                p.Field("REDNUQUA").SetValue(r);
+                p.Field("REDCODTELE_MUL").SetValue("12");
+                p.Field("REDIMPORTOCUD1").SetValue(100.0 + r);
+                p.Field("RED_SPESETOTALE").SetValue(100.0 + r);
+                p.Field("RED_FAMPERDETR").SetValue(100.0);
+                p.Save(1);
+                riga.Clear();
+                riga.Field("REDTR").SetValue("E");
+                riga.Field("REDCOFI").SetValue(cf);
+                riga.Field("REDRIGATRSEZ").SetValue("v");
+                riga.Field("REDNUQUA").SetValue(r);
+                riga.Field("REDRIGANUM").SetValue(1);
+                riga.Field("REDRIGA_IMPORTO").SetValue(100.0 + r);
+                riga.Save(1);
             }
-            m->Clear();
-            m->Field("REDTR").SetValue("E");
-            m->Field("REDCOFI").SetValue(cf);
-            m->Field("REDTRSEZ").SetValue("M");
-            m->Field("REDNUQUA").SetValue(1);
-            m->Field("REDCALMAN").SetValue("S");
-            m->Save(1);
-        }, dichiaranti);
+            m.Clear();
+            m.Field("REDTR").SetValue("E");
+            m.Field("REDCOFI").SetValue(cf);
+            m.Field("REDTRSEZ").SetValue("M");
+            m.Field("REDNUQUA").SetValue(1);
+            m.Field("REDCALMAN").SetValue("S");
+            m.Save(1);
+        };
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) { scrivi(*unica, *fd, *fa, *m, *p, *riga, i); }, dichiaranti);
         st.PauseTiming();
         if (!Conteggi730(n, n, n, n * (kRighe730 + 1), n * kRighe730, trovati))
             return Mancante(st, parte.c_str(), "record della scrittura diretta mancanti: " + trovati);
-        Misure(st, motore, diretto);
+        const std::vector<uint64_t> attese = Impronte(archivi);
+        if (!Vuota(pds, archivi730)) return Mancante(st, parte.c_str(), "archivi non svuotati");
+        nudo::Scrittura nuda;
+        auto xu = nuda.Da(*pds.Record(0)), xfd = nuda.Da(*pds.Record(1)), xfa = nuda.Da(*pds.Record(13)),
+             xm = nuda.Da(*pds.Record(10)), xp = nuda.Da(*pds.Record(36)), xr = nuda.Da(*pds.Record(41));
+        if (!xu || !xfd || !xfa || !xm || !xp || !xr) return Mancante(st, parte.c_str(), nuda.Errore());
+        st.ResumeTiming();
+        const Misura base = Nudo(nuda, [&](int i) { scrivi(*xu, *xfd, *xfa, *xm, *xp, *xr, i); }, dichiaranti);
+        st.PauseTiming();
+        nuda.Chiudi();
+        if (base.cpu < 0) return Mancante(st, parte.c_str(), "base SQLite: " + nuda.Errore());
+        if (Impronte(archivi) != attese)
+            return Mancante(st, parte.c_str(), "la base SQLite non ha scritto gli stessi record");
+        Misure(st, motore, diretto, base, n);
         st.ResumeTiming();
     }
 }
@@ -561,80 +607,81 @@ void Societa(benchmark::State& st) {
         auto ml = qa.Record(50);
         auto at = qa1.Record(18);
         auto ai = qa1.Record(17);
-        st.ResumeTiming();
-        const Misura diretto = Diretto([&](int i) {
+        const std::vector<std::string> archivi = FileDi({an.get(), main.get(), s3.get(), s9.get(), p1.get(), p2.get(), g.get(),
+                                                         ml.get(), at.get(), ai.get(), rn.Record(10).get(), tn.Record(10).get(),
+                                                         rn.Record(11).get(), tn.Record(11).get()});
+        auto scrivi = [&](auto& an, auto& main, auto& s3, auto& s9, auto& p1, auto& p2, auto& g, auto& ml, auto& at, auto& ai,
+                          auto bersaglio, int i) {
             const std::string cf = CodiceFiscale760(i);
-            auto chiave = [&](Record& r, const char* sezione, const char* valore, int modulo) {
+            auto chiave = [&](auto& r, const char* sezione, const char* valore, int modulo) {
                 r.Clear();
                 r.Field("QQTR").SetValue("A");
                 r.Field("QQCOFI").SetValue(cf);
                 r.Field(sezione).SetValue(valore);
                 r.Field("QUNUQUA").SetValue(modulo);
             };
-            an->Clear();
-            an->Field("D6TR").SetValue("A");
-            an->Field("D6COFI").SetValue(cf);
-            an->Field("D6CODICE").SetValue(i + 1);
-            an->Field("D6TIPOTRASP").SetValue(i % 2 ? "X" : "");
-            an->Save(1);
+            an.Clear();
+            an.Field("D6TR").SetValue("A");
+            an.Field("D6COFI").SetValue(cf);
+            an.Field("D6CODICE").SetValue(i + 1);
+            an.Field("D6TIPOTRASP").SetValue(i % 2 ? "X" : "");
+            an.Save(1);
             for (int m = 1; m <= 2; ++m) {
-                chiave(*main, "QATRSEZ", "1", m);
-                main->Field("QACODIC").SetValue(i + 1);
-                main->Field("QRACOATT07").SetValue("620100");
-                main->Field("QRAESCLUDISTUD").SetValue("7");
-                main->Field("QAMODPRINCIPALE").SetValue(m == 1 ? "X" : " ");
-                main->Field("QACODSTATEST").SetValue("029");
-                main->Save(1);
-                chiave(*s3, "QQTRSEZ", "3", m);
-                s3->Field("PROPCODIC").SetValue(i + 1);
-                s3->Field("QAINTERCM").SetValue("S");
-                s3->Save(1);
-                chiave(*s9, "QQTRSEZ", "9", m);
-                s9->Field("PROPCODIC").SetValue(i + 1);
+                chiave(main, "QATRSEZ", "1", m);
+                main.Field("QACODIC").SetValue(i + 1);
+                main.Field("QRACOATT07").SetValue("620100");
+                main.Field("QRAESCLUDISTUD").SetValue("7");
+                main.Field("QAMODPRINCIPALE").SetValue(m == 1 ? "X" : " ");
+                main.Field("QACODSTATEST").SetValue("029");
+                main.Save(1);
+                chiave(s3, "QQTRSEZ", "3", m);
+                s3.Field("PROPCODIC").SetValue(i + 1);
+                s3.Field("QAINTERCM").SetValue("S");
+                s3.Save(1);
+                chiave(s9, "QQTRSEZ", "9", m);
+                s9.Field("PROPCODIC").SetValue(i + 1);
                 for (const char* f : {"QAAMMNEGRISFL", "QAFLGALVARDIMC6", "QAFLGALVARDI27", "QAALTRVAUM46FL"})
-                    s9->Field(f).SetValue("X");
-                s9->Save(1);
-                ml->Clear();
-                ml->Field("QFMTR").SetValue("A");
-                ml->Field("QFMCOFI").SetValue(cf);
-                ml->Field("QFMTRSEZ").SetValue("1");
-                ml->Field("QFMUNUQUA").SetValue(m);
-                ml->Field("QFMNUMRIGA").SetValue(1);
-                ml->Field("QFMCODIC").SetValue(i + 1);
-                ml->Field("QFMCODSTATESTFF").SetValue("029");
-                ml->Save(1);
+                    s9.Field(f).SetValue("X");
+                s9.Save(1);
+                ml.Clear();
+                ml.Field("QFMTR").SetValue("A");
+                ml.Field("QFMCOFI").SetValue(cf);
+                ml.Field("QFMTRSEZ").SetValue("1");
+                ml.Field("QFMUNUQUA").SetValue(m);
+                ml.Field("QFMNUMRIGA").SetValue(1);
+                ml.Field("QFMCODIC").SetValue(i + 1);
+                ml.Field("QFMCODSTATESTFF").SetValue("029");
+                ml.Save(1);
             }
-            chiave(*p1, "PRTRSEZ", "1", 1);
-            p1->Field("PRCODIC").SetValue(i + 1);
-            p1->Save(1);
-            chiave(*p2, "PRTRSEZ", "2", 1);
-            p2->Field("PRCODIC").SetValue(i + 1);
-            p2->Field("PROCALCMANPL2").SetValue("N");
-            p2->Save(1);
-            chiave(*g, "QGTRSEZ", "", 0);
-            g->Field("QACODIC").SetValue(i + 1);
-            g->Field("QADEFINI").SetValue("N");
-            g->Save(1);
-            chiave(*ai, "QATRSEZ", "F", 1);
-            ai->Field("QACODICEAIUTO").SetValue("12");
-            ai->Field("QATOT_AIUTOSPET").SetValue(100.0 + i);
-            ai->Save(1);
-            at->Clear();
-            at->Field("QQTR").SetValue("T");
-            at->Field("QQCOFI").SetValue(cf);
-            at->Field("QATRSEZ").SetValue("F");
-            at->Field("QUNUQUA").SetValue(12);
-            at->Field("QAIMP_AIUTOSPET").SetValue(100.0 + i);
-            at->Save(1);
-            Pds& bersaglio = i % 2 ? tn : rn;
-            auto uno = bersaglio.Record(10);
+            chiave(p1, "PRTRSEZ", "1", 1);
+            p1.Field("PRCODIC").SetValue(i + 1);
+            p1.Save(1);
+            chiave(p2, "PRTRSEZ", "2", 1);
+            p2.Field("PRCODIC").SetValue(i + 1);
+            p2.Field("PROCALCMANPL2").SetValue("N");
+            p2.Save(1);
+            chiave(g, "QGTRSEZ", "", 0);
+            g.Field("QACODIC").SetValue(i + 1);
+            g.Field("QADEFINI").SetValue("N");
+            g.Save(1);
+            chiave(ai, "QATRSEZ", "F", 1);
+            ai.Field("QACODICEAIUTO").SetValue("12");
+            ai.Field("QATOT_AIUTOSPET").SetValue(100.0 + i);
+            ai.Save(1);
+            at.Clear();
+            at.Field("QQTR").SetValue("T");
+            at.Field("QQCOFI").SetValue(cf);
+            at.Field("QATRSEZ").SetValue("F");
+            at.Field("QUNUQUA").SetValue(12);
+            at.Field("QAIMP_AIUTOSPET").SetValue(100.0 + i);
+            at.Save(1);
+            auto [uno, due] = bersaglio(i % 2 != 0);
             uno->Field("R6TR").SetValue("A");
             uno->Field("R6COFI").SetValue(cf);
             uno->Field("R6TRSEZ").SetValue("1");
             uno->Field("R6NUQUA").SetValue(1);
             uno->Field("R6CODIC").SetValue(i + 1);
             uno->Save(1);
-            auto due = bersaglio.Record(11);
             due->Field("R6TR2_2").SetValue("A");
             due->Field("R6COFI_2").SetValue(cf);
             due->Field("R6TRSEZ_2").SetValue(i % 2 ? "8" : "2");
@@ -642,11 +689,44 @@ void Societa(benchmark::State& st) {
             due->Field("R6CODIC_2").SetValue(i + 1);
             due->Field("R6PERDA").SetValue(50.0 + i);
             due->Save(1);
-        }, kDichiaranti760);
+        };
+        // The losses carry's two records into TN (in transparency) or RN.
+        auto diBersaglio = [&](bool trasparenza) {
+            Pds& p = trasparenza ? tn : rn;
+            return std::pair{p.Record(10), p.Record(11)};
+        };
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) { scrivi(*an, *main, *s3, *s9, *p1, *p2, *g, *ml, *at, *ai, diBersaglio, i); },
+                                       kDichiaranti760);
         st.PauseTiming();
         if (Conta760() != kDichiaranti760 * kRecord760)
             return Mancante(st, "760", "record della scrittura diretta: " + std::to_string(Conta760()));
-        Misure(st, motore, diretto);
+        const std::vector<uint64_t> attese = Impronte(archivi);
+        if (!Vuota760(set)) return Mancante(st, "760", "archivi non svuotati");
+        nudo::Scrittura nuda;
+        auto xan = nuda.Da(*anag.Record(0)), xmain = nuda.Da(*qa.Record(9)), xs3 = nuda.Da(*qa.Record(10)),
+             xs9 = nuda.Da(*qa.Record(34)), xp1 = nuda.Da(*qa.Record(40)), xp2 = nuda.Da(*qa.Record(41)),
+             xg = nuda.Da(*qa.Record(42)), xml = nuda.Da(*qa.Record(50)), xat = nuda.Da(*qa1.Record(18)),
+             xai = nuda.Da(*qa1.Record(17)), rn1 = nuda.Da(*rn.Record(10)), rn2 = nuda.Da(*rn.Record(11)),
+             tn1 = nuda.Da(*tn.Record(10)), tn2 = nuda.Da(*tn.Record(11));
+        for (const auto& x : {xan, xmain, xs3, xs9, xp1, xp2, xg, xml, xat, xai, rn1, rn2, tn1, tn2})
+            if (!x) return Mancante(st, "760", nuda.Errore());
+        // Each a new record, as the record layer's set gives it.
+        auto nudoBersaglio = [&](bool trasparenza) {
+            auto coppia = trasparenza ? std::pair{tn1, tn2} : std::pair{rn1, rn2};
+            coppia.first->Clear();
+            coppia.second->Clear();
+            return coppia;
+        };
+        st.ResumeTiming();
+        const Misura base = Nudo(
+            nuda, [&](int i) { scrivi(*xan, *xmain, *xs3, *xs9, *xp1, *xp2, *xg, *xml, *xat, *xai, nudoBersaglio, i); },
+            kDichiaranti760);
+        st.PauseTiming();
+        nuda.Chiudi();
+        if (base.cpu < 0) return Mancante(st, "760", "base SQLite: " + nuda.Errore());
+        if (Impronte(archivi) != attese) return Mancante(st, "760", "la base SQLite non ha scritto gli stessi record");
+        Misure(st, motore, diretto, base, kDichiaranti760);
         st.ResumeTiming();
     }
 }
@@ -670,22 +750,7 @@ constexpr long kMegabyteXmlGrande = 250;
 constexpr int kRigheAllegate = 2;
 constexpr double kScartoMassimoXml = 0.10;
 
-// While set, fsync and fdatasync return at once: the import's records are written as always,
-// only not waited for on the disk.
-std::atomic<bool> g_senzaSync{false};
-
 }  // namespace
-
-extern "C" int fsync(int fd) {
-    using F = int (*)(int);
-    static const F vero = reinterpret_cast<F>(dlsym(RTLD_NEXT, "fsync"));
-    return g_senzaSync ? 0 : vero(fd);
-}
-extern "C" int fdatasync(int fd) {
-    using F = int (*)(int);
-    static const F vero = reinterpret_cast<F>(dlsym(RTLD_NEXT, "fdatasync"));
-    return g_senzaSync ? 0 : vero(fd);
-}
 
 namespace {
 
@@ -762,11 +827,11 @@ bool EseguiXml(Ambiente& a, Pds& pds, long megabyte, CrescitaXml& m, std::string
         return false;
     }
     m.base = PiccoMb();
-    g_senzaSync = true;
+    nudo::g_senzaSync = true;
     const auto t = Orologio::now();
     importazione::StartImportazione({f.string()});
     m.secondi = Secondi(t);
-    g_senzaSync = false;
+    nudo::g_senzaSync = false;
     m.picco = PiccoMb();
     m.mbFile = static_cast<double>(fs::file_size(f)) / (1024.0 * 1024.0);
     m.dichiarazioni = static_cast<double>(dichiarazioni);
@@ -866,6 +931,17 @@ public:
                         v("rapporto") <= obiettivo ? "" : " <-- fuori obiettivo", v("cpu_motore_s"),
                         v("cpu_diretto_s"), v("rapporto_cpu"), kRapportoMassimoCpu,
                         v("rapporto_cpu") <= kRapportoMassimoCpu ? "" : " <-- fuori obiettivo");
+            // The 730's declarations write several archives: their syncs beside the target.
+            char obiettivoSync[64] = "";
+            if (std::string(parte).rfind("730", 0) == 0)
+                std::snprintf(obiettivoSync, sizeof obiettivoSync, " (obiettivo <= %.0f)%s", kSincronizzazioniMassime730,
+                              v("sync_motore") <= kSincronizzazioniMassime730 ? "" : " <-- fuori obiettivo");
+            std::printf("import_bench %s: base SQLite %.3f s, cpu %.3f s; motore/base rapporto %.2f, rapporto cpu %.2f "
+                        "(obiettivo <= %.1f)%s; livello dei record/base rapporto cpu %.2f; sincronizzazioni per "
+                        "dichiarazione: motore %.2f%s, livello dei record %.2f, base SQLite %.2f\n",
+                        parte, v("base_s"), v("cpu_base_s"), v("rapporto_base"), v("rapporto_cpu_base"),
+                        kRapportoMassimoBaseCpu, v("rapporto_cpu_base") <= kRapportoMassimoBaseCpu ? "" : " <-- fuori obiettivo",
+                        v("rapporto_cpu_record_base"), v("sync_motore"), obiettivoSync, v("sync_diretto"), v("sync_base"));
             if (std::string(parte) == "terreni_fabbricati")
                 std::printf("import_bench terreni_fabbricati: elementi tenuti dalle librerie dei fabbricati e dei terreni "
                             "%.0f KB dopo %d dichiaranti, %.0f KB dopo %d (obiettivo: costante)%s\n",

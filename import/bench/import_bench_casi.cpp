@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -166,55 +167,59 @@ void Individuale(benchmark::State& st) {
                                     riga->Field("REDSPESE_ENERG").Testo() + ")");
         }
         if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
-        auto f = fd.Record(1);
-        f->fdArchivio(fd.Handle(5));
-        auto r = rp.Record(8);
-        r->fdArchivio(fd.Handle(0));
-        auto fa = fd.Record(31);
-        fa->fdArchivio(fd.Handle(6));
-        st.ResumeTiming();
-        const Cronometro cronometroDiretto;
-        for (int i = 0; i < kDichiarantiQov; ++i) {
-            isam::InizioLottoComune();
+        // The frontispiece, the RP row and the dependants, each on its archive's handle.
+        auto registri = [&] {
+            auto f = fd.Record(1);
+            f->fdArchivio(fd.Handle(5));
+            auto r = rp.Record(8);
+            r->fdArchivio(fd.Handle(0));
+            auto fa = fd.Record(31);
+            fa->fdArchivio(fd.Handle(6));
+            return std::array{f, r, fa};
+        };
+        const auto tre = registri();
+        const auto &f = tre[0], &r = tre[1], &fa = tre[2];
+        const std::vector<std::string> archivi = FileDi({f.get(), r.get(), fa.get()});
+        auto scrivi = [&](auto& f, auto& r, auto& fa, int i) {
             const std::string cf = CodiceFiscale(i);
-            f->Clear();
-            f->Field("D4TR").SetValue("A");
-            f->Field("D4COFI").SetValue(cf);
-            f->Field("D4COGNOME").SetValue("ROSSI");
-            f->Field("D4CODICE").SetValue(i + 1);
-            f->Field("D4COMDF01").SetValue("MILANO");
-            f->Field("D4PRDF01").SetValue("MI");
-            f->Save(1);
+            f.Clear();
+            f.Field("D4TR").SetValue("A");
+            f.Field("D4COFI").SetValue(cf);
+            f.Field("D4COGNOME").SetValue("ROSSI");
+            f.Field("D4CODICE").SetValue(i + 1);
+            f.Field("D4COMDF01").SetValue("MILANO");
+            f.Field("D4PRDF01").SetValue("MI");
+            f.Save(1);
             for (int n = 1; n <= kRigheRP; ++n) {
-                r->Clear();
-                r->Field("REDTR").SetValue("A");
-                r->Field("REDCOFI").SetValue(cf);
-                r->Field("REDTRSEZ").SetValue("5");
-                r->Field("REDNUQUA").SetValue(n);
-                r->Field("REDSPEDET_ENERG").SetValue(100.0 + n);
-                r->Field("REDSPESE_ENERG").SetValue(100.0 + n);
-                r->Field("REDIMPORTO_ENER").SetValue((100.0 + n) / 10);
-                r->Save(1);
+                r.Clear();
+                r.Field("REDTR").SetValue("A");
+                r.Field("REDCOFI").SetValue(cf);
+                r.Field("REDTRSEZ").SetValue("5");
+                r.Field("REDNUQUA").SetValue(n);
+                r.Field("REDSPEDET_ENERG").SetValue(100.0 + n);
+                r.Field("REDSPESE_ENERG").SetValue(100.0 + n);
+                r.Field("REDIMPORTO_ENER").SetValue((100.0 + n) / 10);
+                r.Save(1);
             }
-            fa->Clear();
-            fa->Field("QQTR").SetValue("F");
-            fa->Field("QQCOFI").SetValue(cf);
-            fa->Field("FAMREPA1").SetValue("C");
-            fa->Field("FAMCOFI1").SetValue(CodiceFiscale(i + 1000));
-            fa->Field("FAMECADETRCON1").SetValue(100);
-            fa->Field("FAMFLAG_C1").SetValue("C");
-            fa->Field("FAMREPA2").SetValue("P");
-            fa->Field("FAMCOFI2").SetValue(CodiceFiscale(i + 2000));
-            fa->Field("FAMFLAG_C2").SetValue("C");
-            fa->Field("FAMECADETRFAM2").SetValue(0);
-            fa->Field("FAMECADETRCON2").SetValue(50);
-            fa->Field("FAMREPA3").SetValue("F");
-            fa->Field("FAMCOFI3").SetValue(CodiceFiscale(i + 3000));
-            fa->Field("FAMECADETRFAM3").SetValue(100);
-            fa->Save(1);
-            isam::ConfermaLottoComune();
-        }
-        const Misura diretto = cronometroDiretto.Fine();
+            fa.Clear();
+            fa.Field("QQTR").SetValue("F");
+            fa.Field("QQCOFI").SetValue(cf);
+            fa.Field("FAMREPA1").SetValue("C");
+            fa.Field("FAMCOFI1").SetValue(CodiceFiscale(i + 1000));
+            fa.Field("FAMECADETRCON1").SetValue(100);
+            fa.Field("FAMFLAG_C1").SetValue("C");
+            fa.Field("FAMREPA2").SetValue("P");
+            fa.Field("FAMCOFI2").SetValue(CodiceFiscale(i + 2000));
+            fa.Field("FAMFLAG_C2").SetValue("C");
+            fa.Field("FAMECADETRFAM2").SetValue(0);
+            fa.Field("FAMECADETRCON2").SetValue(50);
+            fa.Field("FAMREPA3").SetValue("F");
+            fa.Field("FAMCOFI3").SetValue(CodiceFiscale(i + 3000));
+            fa.Field("FAMECADETRFAM3").SetValue(100);
+            fa.Save(1);
+        };
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) { scrivi(*f, *r, *fa, i); }, kDichiarantiQov);
         st.PauseTiming();
         if (Conta("/usr/diz4/anag4") != kDichiarantiQov || Conta("/usr/diz4/qp") != kDichiarantiQov * kRigheRP ||
             Conta("/usr/diz4/qfam") != kDichiarantiQov)
@@ -222,7 +227,22 @@ void Individuale(benchmark::State& st) {
                             "record della scrittura diretta mancanti (" + std::to_string(Conta("/usr/diz4/anag4")) + ", " +
                                 std::to_string(Conta("/usr/diz4/qp")) + ", " + std::to_string(Conta("/usr/diz4/qfam")) +
                                 ")");
-        Misure(st, motore, diretto);
+        const std::vector<uint64_t> attese = Impronte(archivi);
+        if (!vuota()) return Mancante(st, "individuale", "archivi non svuotati");
+        nudo::Scrittura nuda;
+        std::shared_ptr<nudo::Record> x[3];
+        {
+            const auto r = registri();
+            for (size_t k = 0; k < r.size(); ++k) x[k] = nuda.Da(*r[k]);
+        }
+        if (!x[0] || !x[1] || !x[2]) return Mancante(st, "individuale", nuda.Errore());
+        st.ResumeTiming();
+        const Misura base = Nudo(nuda, [&](int i) { scrivi(*x[0], *x[1], *x[2], i); }, kDichiarantiQov);
+        st.PauseTiming();
+        nuda.Chiudi();
+        if (base.cpu < 0) return Mancante(st, "individuale", "base SQLite: " + nuda.Errore());
+        if (Impronte(archivi) != attese) return Mancante(st, "individuale", "la base SQLite non ha scritto gli stessi record");
+        Misure(st, motore, diretto, base, kDichiarantiQov);
         st.ResumeTiming();
     }
 }
@@ -291,14 +311,14 @@ void TerreniFabbricati(benchmark::State& st) {
     const std::string d = ChildApp().PathDati();
     const std::vector<std::string> fileTer{"", d + "red6/ter"}, fileFab{"", d + "red6/fab"};
     const long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
-    auto anagrafico = [&](Record& r, int i) {
+    auto anagrafico = [&](auto& r, int i) {
         r.Clear();
         r.Field("D6TR").SetValue("A");
         r.Field("D6COFI").SetValue(CodiceFiscaleTF(i));
         r.Field("D6CODICE").SetValue(i + 1);
         r.Save(1);
     };
-    auto fabbricato = [](Record& r, const std::string& cf, int n) {
+    auto fabbricato = [](auto& r, const std::string& cf, int n) {
         r.Clear();
         r.Field("QQTR").SetValue("A");
         r.Field("QQCOFI").SetValue(cf);
@@ -309,7 +329,7 @@ void TerreniFabbricati(benchmark::State& st) {
         r.Field("REDBREDEFF").SetValue(950.0);
         r.Field("REDBRENDI2").SetValue(500.0 + n);
     };
-    auto terreno = [](Record& r, const std::string& cf, int n) {
+    auto terreno = [](auto& r, const std::string& cf, int n) {
         r.Clear();
         r.Field("QQTR").SetValue("A");
         r.Field("REDACOFISC").SetValue(cf);
@@ -373,34 +393,56 @@ void TerreniFabbricati(benchmark::State& st) {
         ter = tf.Record(45);
         fab->fdArchivio(tf.Handle(1));
         ter->fdArchivio(tf.Handle(0));
-        st.ResumeTiming();
+        const std::vector<std::string> archivi = FileDi({an.get(), fab.get(), ter.get()});
         // the final rows as the field logic leaves them
-        const Misura diretto = Diretto([&](int i) {
+        auto scrivi = [&](auto& an, auto& fab, auto& ter, int i) {
             const std::string cf = CodiceFiscaleTF(i);
-            anagrafico(*an, i);
+            anagrafico(an, i);
             for (int n = 1; n <= kFabbricati; ++n) {
-                fabbricato(*fab, cf, n);
-                fab->Field("REDBUTILIZ").SetValue("2");
-                fab->Field("REDBUTI1").SetValue("2");
-                fab->Field("REDBRENCAT").SetValue(500.0 + n);
-                fab->Field("REDBREFLU").SetValue(1000.0);
-                fab->Field("REDBREDEFF").SetValue(1000.0);
-                fab->Field("REDBCANONECOPIA").SetValue("1");
-                fab->Field("REDBRENDICI").SetValue(500.0 + n);
-                fab->Save(1);
+                fabbricato(fab, cf, n);
+                fab.Field("REDBUTILIZ").SetValue("2");
+                fab.Field("REDBUTI1").SetValue("2");
+                fab.Field("REDBRENCAT").SetValue(500.0 + n);
+                fab.Field("REDBREFLU").SetValue(1000.0);
+                fab.Field("REDBREDEFF").SetValue(1000.0);
+                fab.Field("REDBCANONECOPIA").SetValue("1");
+                fab.Field("REDBRENDICI").SetValue(500.0 + n);
+                fab.Save(1);
             }
             for (int n = 1; n <= kTerreni; ++n) {
-                terreno(*ter, cf, n);
-                ter->Field("REDAREDOMC").SetValue(100.0 + n);
-                ter->Field("REDASTATER").SetValue("1");
-                ter->Field("REDATITOLO1").SetValue("1");
-                ter->Save(1);
+                terreno(ter, cf, n);
+                ter.Field("REDAREDOMC").SetValue(100.0 + n);
+                ter.Field("REDASTATER").SetValue("1");
+                ter.Field("REDATITOLO1").SetValue("1");
+                ter.Save(1);
             }
-        }, kDichiaranti760TF);
+        };
+        st.ResumeTiming();
+        const Misura diretto = Diretto([&](int i) { scrivi(*an, *fab, *ter, i); }, kDichiaranti760TF);
         st.PauseTiming();
         if (ContaTerFab() != kAttesi)
             return Mancante(st, "terreni_fabbricati", "record della scrittura diretta: " + std::to_string(ContaTerFab()));
-        Misure(st, motore, diretto);
+        const std::vector<uint64_t> attese = Impronte(archivi);
+        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        nudo::Scrittura nuda;
+        std::shared_ptr<nudo::Record> xan = nuda.Da(*anag.Record(0)), xfab, xter;
+        {
+            auto f = tf.Record(46);
+            auto t = tf.Record(45);
+            f->fdArchivio(tf.Handle(1));
+            t->fdArchivio(tf.Handle(0));
+            xfab = nuda.Da(*f);
+            xter = nuda.Da(*t);
+        }
+        if (!xan || !xfab || !xter) return Mancante(st, "terreni_fabbricati", nuda.Errore());
+        st.ResumeTiming();
+        const Misura base = Nudo(nuda, [&](int i) { scrivi(*xan, *xfab, *xter, i); }, kDichiaranti760TF);
+        st.PauseTiming();
+        nuda.Chiudi();
+        if (base.cpu < 0) return Mancante(st, "terreni_fabbricati", "base SQLite: " + nuda.Errore());
+        if (Impronte(archivi) != attese)
+            return Mancante(st, "terreni_fabbricati", "la base SQLite non ha scritto gli stessi record");
+        Misure(st, motore, diretto, base, kDichiaranti760TF);
         st.ResumeTiming();
     }
 }

@@ -95,6 +95,10 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         int e = 0;
         prima = LeggiDati(c, k0, e);
         if (e) return fallisce(e);
+        // The batch's write lock is held since its first write: a record absent now is absent to
+        // the statement too, which would change nothing. A save of a new record (a rewrite, then
+        // the add) so reads it once instead of also running the rewrite.
+        if (!prima.presente) return fallisce(isam::RecordAssente);
     }
 
     const int posto = tipo == Scrittura::Aggiungi   ? kScritturaAggiungi

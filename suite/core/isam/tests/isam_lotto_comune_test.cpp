@@ -58,6 +58,42 @@ TEST_F(LottoComune, EveryArchiveWrittenIsKeptUntilTheEndAndDroppedOrCommittedTog
     EXPECT_EQ(Conta("/usr/diz4/qp"), 2u);
 }
 
+// A save as the record layer makes it (a rewrite, and the add when there is no such record) inside
+// a batch over two archives: a rewrite or a delete of a record that is not there fails and leaves
+// nothing, the add that follows is taken, and so are the later rewrites of records old and new;
+// the batch is stored whole, and dropped whole.
+TEST_F(LottoComune, ARewriteOfAnAbsentRecordFailsAndTheAddAfterItIsStoredWithTheBatch) {
+    int qp = Nuovo("/usr/diz4/qp");
+    int un = Nuovo("/usr/base/unica");
+    ASSERT_EQ(isamwa(qp, Rec("VECCHIO", 1)), 0);
+    auto leggi = [](int h, const std::string& chiave) {
+        std::string b = chiave;
+        return isamrk(h, b.data(), 0) == 0 ? b : std::string();
+    };
+    for (const bool conferma : {false, true}) {
+        SCOPED_TRACE(conferma ? "confermato" : "annullato");
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        ASSERT_EQ(isamwa(un, Rec("ALTRO", 1)), 0);
+        const std::string nuovo = Rec("NUOVO", 1, 'P', 0, "", "prima");
+        EXPECT_EQ(isamrw(qp, nuovo), -1);
+        EXPECT_EQ(get_iserrno(), isam::RecordAssente);
+        EXPECT_EQ(isamdr(qp, nuovo), -1);
+        EXPECT_EQ(get_iserrno(), isam::RecordAssente);
+        EXPECT_EQ(isamwa(qp, nuovo), 0) << get_iserrno();
+        const std::string dopo = Rec("NUOVO", 1, 'P', 0, "", "dopo");
+        const std::string vecchio = Rec("VECCHIO", 1, 'P', 0, "", "riscritto");
+        EXPECT_EQ(isamrw(qp, dopo), 0) << get_iserrno();
+        EXPECT_EQ(isamrw(qp, vecchio), 0) << get_iserrno();
+        EXPECT_EQ(leggi(qp, nuovo), dopo);
+        ASSERT_EQ(conferma ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0) << get_iserrno();
+        EXPECT_EQ(leggi(qp, nuovo), conferma ? dopo : std::string());
+        EXPECT_EQ(leggi(qp, vecchio), conferma ? vecchio : Rec("VECCHIO", 1));
+        EXPECT_EQ(Conta("/usr/base/unica"), conferma ? 1u : 0u);
+    }
+    isamcl(qp);
+    isamcl(un);
+}
+
 TEST_F(LottoComune, AnArchiveWithABatchOfItsOwnKeepsItAndAJoinedOneRefusesSingleBatchCalls) {
     int proprio = Nuovo("/usr/diz4/qp");
     int unito = Nuovo("/usr/base/unica");
