@@ -25,10 +25,12 @@ constexpr const char* TestoModelli = "loadrecord RF";
 constexpr const char* TestoScrittura = "Scrittura Quadro RF.";
 constexpr const char* TestoEsenzione = "Scrittura Quadro RF Elementi esenzione";
 
-constexpr Campo RiportatiPrincipale[] = {
-    {rf::Semplificato, 1}, {rf::RF0030, 1}, {rf::Importo79, passo::LunghezzaImporto}, {rf::Importo, passo::LunghezzaImporto}};
-constexpr Campo RiportatiSemplificato[] = {{rf::CodiceRiduzione, 1}, {rf::RF0029, 1}};
-constexpr Campo Riportato248 = {rf::RF0248, 1};
+constexpr Campo RiportatiPrincipale[] = {{rf::Semplificato, 1},
+                                         {rf::RFFLAG0030, 1},
+                                         {rf::RFIMP0079, passo::LunghezzaImporto},
+                                         {rf::Percentuale, passo::LunghezzaImporto}};
+constexpr Campo RiportatiSemplificato[] = {{rf::CodiceRiduzione, 1}, {rf::RFFLAG0029, 1}};
+constexpr Campo Riportato248 = {rf::RFFLAG0248, 1};
 constexpr Campo RiportatoCodiceModulo = {rf::CodiceModulo, rf::LunghezzaCodiceModulo};
 // The prospects whose flags are set, in order; those of `soloAdeguamento` not in a simulation.
 struct Tipo {
@@ -61,7 +63,7 @@ void CostruisciPrincipale(char* t, const char* s, const Modelli& m, int ricerca,
     passo::Copia(t, s, RiportatiPrincipale);
     t[rf::Adeguato] = 'X';
     passo::Stato(t, rf::PrimoStato, rf::SecondoStato);
-    t[rf::Stato93] = 'N';
+    t[rf::RFFLAG0093] = 'N';
     if (t[rf::Semplificato] != 'X') {
         passo::Copia(t, s, RiportatoCodiceModulo);
         return;
@@ -100,12 +102,12 @@ void RiportaEsenzione(const char* s, const Modelli& m, int origine, int destinaz
     t[Sottotipo] = esenzione::Sottotipo;
     std::memcpy(t + NumeroModulo, r + NumeroModulo, 2);
     stint(0, t + esenzione::Numero);
-    t[esenzione::Byte159] = r[esenzione::Byte159];
-    passo::Copia(t, r, esenzione::Testo27, esenzione::LunghezzaTesto27);
-    passo::MuoviImporto(t, esenzione::Importo271, r, esenzione::Importo257);
+    t[esenzione::EE0159] = r[esenzione::EE0159];
+    passo::Copia(t, r, esenzione::EE0027, esenzione::LunghezzaTesto27);
+    passo::MuoviImporto(t, esenzione::EE0271, r, esenzione::EE0257);
     bool vuoti = true;
     for (int off : esenzione::Controllati) vuoti = vuoti && TestCampo(t, off, 7, 5) == 0;
-    if (vuoti) passo::MuoviImporto(t, esenzione::Importo243, r, esenzione::Importo257);
+    if (vuoti) passo::MuoviImporto(t, esenzione::EE0243, r, esenzione::EE0257);
     t[esenzione::Segno] = 'X';
     passo::Scrivi(destinazione, t, true, TestoEsenzione);
 }

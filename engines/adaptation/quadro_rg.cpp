@@ -27,13 +27,14 @@ constexpr const char* TestoProspetti = "Scrittura Quadro RG Prospetti";
 
 constexpr Campo RiportatiSimulazioneIsa[] = {
     {rg::Codice, rg::LunghezzaCodiceAttivita}, {rg::CodiceIsa, rg::LunghezzaCodiceIsa}, {rg::AnnoIsa, 2}};
-constexpr int ByteRiportati[] = {rg::CodiceRiduzione, rg::RG0084, rg::RG0086, rg::RG0439, rg::RG1277, rg::RG1278, rg::RG1279,
-                                 rg::RG1281, rg::RG1283, rg::RG1286, rg::RG1287, rg::RG1288, rg::RG1289, rg::RG1291};
-constexpr int ByteRiportatiAdeguamento[] = {rg::RG0083, rg::RG0085, rg::RG0437, rg::RG0863,
-                                            rg::RG1282, rg::RG1284, rg::RG1285};
-constexpr Campo ImportiRiportati[] = {{rg::Importo87, passo::LunghezzaImporto},
-                                      {rg::Importo, passo::LunghezzaImporto},
-                                      {rg::Importo749, passo::LunghezzaImporto}};
+constexpr int ByteRiportati[] = {rg::CodiceRiduzione, rg::RGFLAG0084, rg::RGFLAG0086, rg::RGFLAG0439, rg::RGFLAG1277,
+                                 rg::RGFLAG1278,      rg::RGFLAG1279, rg::RGFLAG1281, rg::RGFLAG1283, rg::RGFLAG1286,
+                                 rg::RGFLAG1287,      rg::RGFLAG1288, rg::RGFLAG1289, rg::RGFLAG1291};
+constexpr int ByteRiportatiAdeguamento[] = {rg::RGFLAG0083, rg::RGFLAG0085, rg::RGFLAG0437, rg::RGFLAG0863,
+                                            rg::RGFLAG1282, rg::RGFLAG1284, rg::RGFLAG1285};
+constexpr Campo ImportiRiportati[] = {{rg::RGIMP0087, passo::LunghezzaImporto},
+                                      {rg::Percentuale, passo::LunghezzaImporto},
+                                      {rg::RGIMP0749, passo::LunghezzaImporto}};
 constexpr int ProspettiCalcolati[] = {17, 3, 18, 13, 20, 26, 27, 28, 29};
 
 struct Modelli {
@@ -46,7 +47,7 @@ void CostruisciPrincipale(char* t, const char* s, const Modelli& m, int tabella,
     std::memcpy(t, m.principale, LunghezzaQuadro);
     impresa::Chiave(t, s, '1');
     passo::Stato(t, rg::PrimoStato, rg::SecondoStato);
-    t[rg::Stato24] = 'N';
+    t[rg::RGFLAG0024] = 'N';
     t[rg::Semplificato] = s[rg::Semplificato];
     if (t[rg::Semplificato] == 'X') {
         if (simulazione) {
@@ -71,12 +72,12 @@ void RiportaRG41(const char* s, const Modelli& m, int origine, int destinazione)
     std::memcpy(t, m.rg41, LunghezzaQuadro);
     std::memcpy(t, r, NumeroModulo + 2);
     passo::Copia(t, r, rg41::SecondoNumero, 2);
-    t[rg41::Stato26] = 'N';
-    t[rg41::Byte159] = r[rg41::Byte159];
-    passo::Copia(t, r, rg41::Testo27, rg41::LunghezzaTesto27);
+    t[rg41::R40026] = 'N';
+    t[rg41::R40159] = r[rg41::R40159];
+    passo::Copia(t, r, rg41::R40027, rg41::LunghezzaTesto27);
     passo::Copia(t, r, rg41::Codice, rg41::LunghezzaCodiceModulo);
-    passo::MuoviImporto(t, rg41::Importo243, r, rg41::Importo257);
-    passo::MuoviImporto(t, rg41::Importo271, r, rg41::Importo257);
+    passo::MuoviImporto(t, rg41::R40243, r, rg41::R40257);
+    passo::MuoviImporto(t, rg41::R40271, r, rg41::R40257);
     t[rg41::Segno] = 'X';
     stint(0, t + rg41::Numero);
     passo::Scrivi(destinazione, t, true, TestoRG41);

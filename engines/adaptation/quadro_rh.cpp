@@ -22,12 +22,23 @@ constexpr const char* TestoScrittura2 = "Scrittura Quadro RH2";
 constexpr const char* TestoScrittura3 = "Scrittura Quadro RH3";
 constexpr int ModuloRiepilogo = 9999;
 
-constexpr Campo Chiave[] = {{CodiceFiscale, LunghezzaCodice}, {Sottotipo, 1}, {NumeroModulo, 2}, {rh::SecondoNumero, 2},
-                            {rh::RH0022, 16},                 {rh::RH0038, 25}, {rh::RH0063, 40}};
-constexpr Campo Riportati1[] = {
-    {rh::Tipo364, 1}, {rh::Segnata, 1}, {rh::Importo365, passo::LunghezzaImporto}, {rh::RH0104, 6}, {rh::CodiceRientro, 1}};
-constexpr Campo Riportati3[] = {
-    {rh::CodiceRientro, 1}, {rh::Segnata, 1}, {rh::Importo365, passo::LunghezzaImporto}, {rh::RH0104, 6}, {rh::RH0408, 1}};
+constexpr Campo Chiave[] = {{CodiceFiscale, LunghezzaCodice},
+                            {Sottotipo, 1},
+                            {NumeroModulo, 2},
+                            {rh::SecondoNumero, 2},
+                            {rh::CodiceFiscaleSocieta, 16},
+                            {rh::DenominazioneSocieta, 25},
+                            {rh::RHTXT0063, 40}};
+constexpr Campo Riportati1[] = {{rh::Tipo, 1},
+                                {rh::Segnata, 1},
+                                {rh::RHIMP0365, passo::LunghezzaImporto},
+                                {rh::RHTXT0104, 6},
+                                {rh::CodiceRientro, 1}};
+constexpr Campo Riportati3[] = {{rh::CodiceRientro, 1},
+                                {rh::Segnata, 1},
+                                {rh::RHIMP0365, passo::LunghezzaImporto},
+                                {rh::RHTXT0104, 6},
+                                {rh::RHFLAG0408, 1}};
 
 struct Modelli {
     char uno[LunghezzaQuadro];
@@ -63,11 +74,11 @@ int fnAdeguaQuadroRH(const char*) {
         passo::Copia(t, s, Chiave);
         if (uno) {
             passo::Copia(t, s, Riportati1);
-            if (!simulazione && (t[rh::Tipo364] == '3' || t[rh::Tipo364] == '6')) t[rh::Tipo364] = ' ';
+            if (!simulazione && (t[rh::Tipo] == '3' || t[rh::Tipo] == '6')) t[rh::Tipo] = ' ';
         } else {
             passo::Copia(t, s, Riportati3);
         }
-        t[rh::Stato273] = c.flagRichiesta;
+        t[rh::StatoRichiesta] = c.flagRichiesta;
         if (!passo::Scrivi(destinazione.Handle(), t, true, uno ? TestoScrittura1 : TestoScrittura2)) esito = -1;
 
         std::memcpy(t, m.due, LunghezzaQuadro);
@@ -76,8 +87,8 @@ int fnAdeguaQuadroRH(const char*) {
         t[Sottotipo] = '2';
         stint(ModuloRiepilogo, t + NumeroModulo);
         std::memcpy(t + rh::SecondoNumero, s + rh::SecondoNumero, 2);
-        t[rh2::Stato307] = c.flagRichiesta;
-        t[rh2::Stato220] = 'N';
+        t[rh2::StatoRichiesta] = c.flagRichiesta;
+        t[rh2::RHFLAG0220] = 'N';
         if (!passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura3)) esito = -1;
     }
     if (destinazione.Chiudi(TestoScrittura1) != 0) esito = -1;

@@ -17,7 +17,7 @@ namespace {
 
 namespace rl = quadri::rl;
 namespace rl_b = quadri::rl_b;
-namespace sezione = quadri::rl_sezioni;
+namespace sezione = quadri::rl1;  // every section record lays them on the same offsets
 
 using passo::Campo;
 
@@ -27,9 +27,8 @@ constexpr int LunghezzaRL = 256;
 constexpr const char* TestoLayout = "loadrecord RL";
 constexpr const char* TestoScrittura = "Scrittura Quadro RL";
 
-
 constexpr Campo Riportati[] = {{CodiceFiscale, LunghezzaCodice}, {rl::Numero, 2}, {rl::Modulo, 2},
-                               {rl::Importo90, passo::LunghezzaImporto}, {rl::RL0098, 30}};
+                               {rl::Importo, passo::LunghezzaImporto}, {rl::Descrizione, 30}};
 
 // The three prospect records of each declarant.
 struct Prospetto {
@@ -41,9 +40,9 @@ struct Prospetto {
     const char* testoScrittura;
 };
 constexpr Prospetto Prospetti[] = {
-    {layout::RL2, "loadrecord RL2", '3', sezione::Stato485, true, "Scrittura Quadro RL2"},
-    {layout::RL4, "loadrecord RL4", '1', sezione::Stato485, false, "Scrittura Quadro RL4"},
-    {layout::RL5, "loadrecord RL5", '2', sezione::Stato478, false, "Scrittura Quadro RL5"},
+    {layout::RL2, "loadrecord RL2", '3', sezione::RLFLAG0485, true, "Scrittura Quadro RL2"},
+    {layout::RL4, "loadrecord RL4", '1', sezione::RLFLAG0485, false, "Scrittura Quadro RL4"},
+    {layout::RL5, "loadrecord RL5", '2', sezione::RLFLAG0478, false, "Scrittura Quadro RL5"},
 };
 
 // The resume's prospects: subtype, the byte set to "N" and the write text.
@@ -53,9 +52,9 @@ struct ProspettoRipreso {
     const char* testoScrittura;
 };
 constexpr ProspettoRipreso ProspettiRipresi[] = {
-    {'1', sezione::Stato487, "Scrittura Quadro RL2"},
-    {'2', sezione::Stato490, "Scrittura Quadro RL4"},
-    {'3', sezione::Stato487, "Scrittura Quadro RL5"},
+    {'1', sezione::RLFLAG0487, "Scrittura Quadro RL2"},
+    {'2', sezione::RLFLAG0490, "Scrittura Quadro RL4"},
+    {'3', sezione::RLFLAG0487, "Scrittura Quadro RL5"},
 };
 constexpr char PrimoTipoRL = 'A';
 constexpr char UltimoTipoRL = 'I';
@@ -69,10 +68,10 @@ bool ScriviProspetti(int h, const char* s) {
         std::memcpy(t + CodiceFiscale, s + CodiceFiscale, LunghezzaCodice);
         t[Sottotipo] = p.sottotipo;
         std::memcpy(t + NumeroModulo, s + rl::Modulo, 2);
-        t[sezione::Stato486] = 'N';
-        t[sezione::Stato487] = 'N';
+        t[sezione::RLFLAG0486] = 'N';
+        t[sezione::RLFLAG0487] = 'N';
         t[p.stato] = 'N';
-        if (p.byte20) t[sezione::Byte20] = 'S';
+        if (p.byte20) t[sezione::RLFLAG0020] = 'S';
         passo::Scrivi(h, t, true, p.testoScrittura);
     }
     return true;
@@ -120,7 +119,7 @@ int fnRipresaSimulazioneRL() {
             std::snprintf(testo, sizeof testo, "Scrittura quadro RL - Prosp %c", tipo);
             ok = Riprendi(origineRL.Handle(), destinazioneRL.Handle(), tipo, '\0', LunghezzaRL, testo,
                           [&](char* t) {
-                              if (tipo == 'B') t[rl_b::StatoTipoB] = 'N';
+                              if (tipo == 'B') t[quadri::rl::Casella] = 'N';
                           }) && ok;
         }
     }

@@ -23,7 +23,7 @@ constexpr const char* Archivio = "qf";
 // The exemption elements: "F", tax code, "D", module.
 constexpr int PrefissoEsenzioni = NumeroModulo + 2;
 
-constexpr impresa::CampiRipresa kRipresa = {rf::Numeri, rf::Codice633, rf::Importo854, rf::Azzerati};
+constexpr impresa::CampiRipresa kRipresa = {rf::Numeri, rf::CausaEsclusioneIsa, rf::RFIMP0854, rf::Azzerati};
 
 // The return's module whose main record carries the module code; 0 when none.
 int fnCercaModuloRF(int h, const char* codiceModulo, const char* record) {
@@ -61,10 +61,10 @@ bool sbRiprendiModuloRF(int simulazione, bool nuovo, int nuovoModulo, const char
         t[rf::PrimoStato] = 'N';
         t[rf::SecondoStato] = 'N';
         t[rf::Adeguato] = 'R';
-        t[rf::Byte552] = ' ';
+        t[rf::RFFLAG0552] = ' ';
         impresa::RiprendiPrincipale(simulazione, s, t, kRipresa);
-        t[rf::Byte546] = ' ';
-        std::memset(t + rf::Testo1886, ' ', LunghezzaQuadro - rf::Testo1886);
+        t[rf::RFFLAG0546] = ' ';
+        std::memset(t + rf::RFTXT1886, ' ', LunghezzaQuadro - rf::RFTXT1886);
     } else {
         impresa::RiprendiProspetto(t, s, "RF");
     }

@@ -26,7 +26,7 @@ struct Modelli {
     char prospetto[LunghezzaQuadro];
 };
 
-constexpr impresa::CampiRipresa kRipresa = {rg::Numeri, rg::Codice1035, rg::Importo420, rg::Azzerati};
+constexpr impresa::CampiRipresa kRipresa = {rg::Numeri, rg::CausaEsclusioneIsa, rg::RGIMP0420, rg::Azzerati};
 
 // The module key with the RG41 record's number zero as well.
 void Chiave(char* r, const char* codice, char tipo, char sottotipo, int modulo) {
@@ -62,8 +62,8 @@ void sbRiprendiModuloRG(int simulazione, bool nuovo, int nuovoModulo, const char
         std::memcpy(t + rg::PrimoCopiato, s + rg::PrimoCopiato, LunghezzaQuadro - rg::PrimoCopiato);
         passo::Stato(t, rg::PrimoStato, rg::SecondoStato);
         t[rg::Adeguato] = 'R';
-        t[rg::Byte441] = ' ';
-        t[rg::Byte1290] = ' ';
+        t[rg::RGFLAG0441] = ' ';
+        t[rg::RGFLAG1290] = ' ';
         impresa::RiprendiPrincipale(simulazione, s, t, kRipresa);
     } else {
         impresa::RiprendiProspetto(t, s, "RG");
@@ -86,7 +86,7 @@ int fnRiprendiProspettoRG(int simulazione, int corrente, const char* record, int
     if (isamrk(simulazione, r, 0) != 0) return 0;
     stint(nuovoModulo, r + NumeroModulo);
     r[rg41::Segno] = 'X';
-    r[rg41::Stato26] = 'N';
+    r[rg41::R40026] = 'N';
     return isamwa(corrente, r) == 0 || isamrw(corrente, r) == 0 ? 0 : 1;
 }
 

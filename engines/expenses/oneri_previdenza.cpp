@@ -92,7 +92,7 @@ void sbRiportoQuadriA_RH(char* record) {
     if (isamrg(qh.Handle(), h.data(), 0) != 0) return;
     do {
         if (h[0] != 'A' || bytecmp(h.data() + 1, record + OffCodiceFiscale, 16) != 0 || h[quadri::chiave::Sezione] != '1') break;
-        if (h[quadri::rh::RHFLAG0103] == 'X' && Positivo(h.data(), quadri::rh::Reddito)) {
+        if (h[quadri::rh::SocietaTerreni] == 'X' && Positivo(h.data(), quadri::rh::Reddito)) {
             piu_dec(record + RiportoTerreni, h.data() + quadri::rh::Reddito, record + RiportoTerreni);
             piu_dec(record + RiportoSocieta, h.data() + quadri::rh::Reddito, record + RiportoSocieta);
         }

@@ -141,7 +141,7 @@ void LeggiRG(const char* cf) {
                    {rg::RG10Cod3, area::RG10Cod3},
                    {rg::RG10Cod26, area::RG10Cod26},
                    {rg::RG22Cod41, area::RG22Cod41},
-                   {rg::RG2907, area::RG2907},
+                   {rg::RG29Cod7, area::RG2907},
                    {rg::RG22Cod16, area::RG22Cod16}},
                   rg::CodiceRiduzione,
                   area::ImpatriatiRG,

@@ -46,7 +46,7 @@ void LeggiRF(char* r) {
             Imp q = I(f, qr::rf::RedditoLordo) - I(f, qr::rf::Deduzioni) - I(f, qr::rf::Esclusi);
             q = Ridotto(q, f[qr::rf::CodiceRiduzione]);
             q = q - I(f, qr::rf::PerditePrimoGruppo) - I(f, qr::rf::PerditeSecondoGruppo) + I(f, qr::rf::Esclusi);
-            Metti(r, ImportoRF, I(f, qr::rf::Importo));
+            Metti(r, ImportoRF, I(f, qr::rf::Percentuale));
             const Imp reddito = I(f, qr::rf::Reddito);
             Archivio rh("/usr/diz4/qh");
             if (rh.Aperto() && LeggiRH9999(rh, cf))
@@ -76,7 +76,7 @@ void LeggiRG(char* r) {
             q = Ridotto(I(r, RedditoRG), g[qr::rg::CodiceRiduzione]);
             q = q - I(g, qr::rg::PerditePrimoGruppo) - I(g, qr::rg::PerditeSecondoGruppo) + I(g, qr::rg::Esclusi);
             Metti(r, CopiaRedditoRG, q);
-            Metti(r, ImportoRG, I(g, qr::rg::Importo));
+            Metti(r, ImportoRG, I(g, qr::rg::Percentuale));
         }
     }
     Archivio rh("/usr/diz4/qh");

@@ -93,7 +93,7 @@ namespace ve = quadri::ve;
 constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
-constexpr int kPercentualeRG = rg::Importo;
+constexpr int kPercentualeRG = rg::Percentuale;
 
 // The key fields written by hand (2-byte numbers at most) below kTestata.
 static_assert(chiave::Modulo + 2 <= kTestata && ra::QUNUQUA + 2 <= kTestata && rb::QUNUQUA + 2 <= kTestata &&
@@ -438,8 +438,8 @@ void PassiRedditi(char* rn, bool modo) {
     // Quadro RF
     if (Leggi(ArchivioForm(ArchivioRN::QuadroRF), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(rf::RFIMP0396).Positivo()) Accumula(rn, RNIMP0344, r.A(rf::RFIMP0396));
-            if (!sim && r.A(rf::RFIMP1626).Positivo()) Accumula(rn, RNIMP0470, r.A(rf::RFIMP1626));
+            if (r.A(rf::RedditoNetto).Positivo()) Accumula(rn, RNIMP0344, r.A(rf::RedditoNetto));
+            if (!sim && r.A(rf::RitenuteAcconto).Positivo()) Accumula(rn, RNIMP0470, r.A(rf::RitenuteAcconto));
             if (!r.A(rf::RFIMP1050).Zero() || !r.A(rf::RFIMP1692).Zero())
                 rn[RiportoSecondoPassaggio] = Barrato;
         }
@@ -454,8 +454,8 @@ void PassiRedditi(char* rn, bool modo) {
             r.A(rf::RFIMP0389) - r.A(rf::PerditePrimoGruppo) - r.A(rf::PerditeSecondoGruppo));
         Assegna(aq, r, {{AQIMP0994, rf::PerditePrimoGruppo},
                         {AQIMP1001, rf::PerditeSecondoGruppo}, {AQIMP1008, rf::RFIMP0389}});
-        Metti(aq, AQIMP0504, ArrPerc(r.A(rf::RFIMP0598), r.p() + rf::Importo));
-        Metti(aq, AQIMP0518, ArrPerc(r.A(rf::RFIMP0305), r.p() + rf::Importo));
+        Metti(aq, AQIMP0504, ArrPerc(r.A(rf::RFIMP0598), r.p() + rf::Percentuale));
+        Metti(aq, AQIMP0518, ArrPerc(r.A(rf::RFIMP0305), r.p() + rf::Percentuale));
         for (int off : {rf::RFIMP0241, rf::RFIMP0319, rf::RFIMP0122, rf::RFIMP0058, rf::RFIMP0270,
                         rf::RFIMP0234})
             if (!r.A(off).Zero()) aq[altri::RedditiPresenti] = Barrato;
@@ -463,14 +463,22 @@ void PassiRedditi(char* rn, bool modo) {
     // Quadro RG
     if (Leggi(ArchivioForm(ArchivioRN::QuadroRG), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(rg::RGIMP0399).Positivo()) Metti(rn, RNIMP0351, r.A(rg::RGIMP0399));
-            if (!sim && r.A(rg::RGIMP0927).Positivo()) Metti(rn, RNIMP0477, r.A(rg::RGIMP0927));
+            if (r.A(rg::RedditoNetto).Positivo()) Metti(rn, RNIMP0351, r.A(rg::RedditoNetto));
+            if (!sim && r.A(rg::RitenuteAcconto).Positivo()) Metti(rn, RNIMP0477, r.A(rg::RitenuteAcconto));
             if (!r.A(rg::RGIMP0518).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
         }
-        Assegna(aq, r, {{AQIMP0056, rg::RGIMP0899}, {AQIMP0119, rg::RGIMP0913}, {AQIMP0063, rg::RGIMP0969},
-                        {AQIMP0154, rg::RGIMP0941}, {AQIMP0182, rg::RGIMP0955}, {AQIMP0350, rg::RGIMP0997},
-                        {AQIMP0812, rg::RedditoLordo}, {AQIMP0742, rg::RGIMP1051},
-                        {AQIMP0721, rg::RGIMP0855}, {AQIMP0210, rg::RGIMP0798}, {AQIMP0322, rg::RGIMP0370}});
+        Assegna(aq, r,
+                {{AQIMP0056, rg::RGIMP0899},
+                 {AQIMP0119, rg::RGIMP0913},
+                 {AQIMP0063, rg::RGIMP0969},
+                 {AQIMP0154, rg::RGIMP0941},
+                 {AQIMP0182, rg::RGIMP0955},
+                 {AQIMP0350, rg::PerditeImpresaCompensabili},
+                 {AQIMP0812, rg::RedditoLordo},
+                 {AQIMP0742, rg::RGIMP1051},
+                 {AQIMP0721, rg::RGIMP0855},
+                 {AQIMP0210, rg::RGIMP0798},
+                 {AQIMP0322, rg::Reddito}});
         Accumula(rn, RNIMP4187, r.A(rg::RGIMP0885));
         Metti(
             aq, AQIMP0483,
@@ -478,8 +486,8 @@ void PassiRedditi(char* rn, bool modo) {
         Assegna(aq, r, {{AQIMP1022, rg::PerditePrimoGruppo},
                         {AQIMP1029, rg::PerditeSecondoGruppo}, {AQIMP1036, rg::RGIMP0392}});
         // Both shares take the quadro's percentage at 94 (byte 86 of RG is a flag).
-        Metti(aq, AQIMP0525, ArrPerc(r.A(rg::RGIMP0427), r.p() + kPercentualeRG));
-        Metti(aq, AQIMP0532, ArrPerc(r.A(rg::RGIMP0997), r.p() + kPercentualeRG));
+        Metti(aq, AQIMP0525, ArrPerc(r.A(rg::PerditeImpresa), r.p() + kPercentualeRG));
+        Metti(aq, AQIMP0532, ArrPerc(r.A(rg::PerditeImpresaCompensabili), r.p() + kPercentualeRG));
         for (int off : {rg::RGIMP0215, rg::RGIMP0307, rg::RGIMP0983, rg::RGIMP0990, rg::RGIMP1011,
                         rg::RGIMP1018})
             if (!r.A(off).Zero()) aq[AQFLAG1233] = Barrato;
@@ -491,28 +499,43 @@ void PassiRedditi(char* rn, bool modo) {
     Scorri(h, rn, '1', 0, [&](Rec& x) {
         if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
         Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
-        Accumula(aq, AQIMP0462, x.A(rh::RHIMP0257));
+        Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
         Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
     });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RHIMP0257)); });
+    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto)); });
     if (Leggi(h, r, rn, '2', 9999)) {
-        Assegna(aq, r, {{AQIMP0070, rh2::RHIMP0151}, {AQIMP0126, rh2::RHIMP0158}, {AQIMP0084, rh2::RHIMP0171},
-                        {AQIMP0161, rh2::RHIMP0185}, {AQIMP0189, rh2::RHIMP0192}, {AQIMP0749, rh2::RHIMP0518},
-                        {AQIMP0231, rh2::RHIMP0286}, {AQIMP0238, rh2::RHIMP0308}, {AQIMP0840, rh2::RHIMP0329},
-                        {AQIMP0847, rh2::RHIMP0336}, {AQIMP0490, rh2::PerditeAnnoUsate},
-                        {AQIMP0539, rh2::RHIMP0093}, {AQIMP0805, rh2::RHIMP0029}, {AQIMP0854, rh2::RHIMP0206},
-                        {AQIMP0553, rh2::RHIMP0029}, {AQIMP1043, rh2::RHIMP0071},
-                        {AQIMP1057, rh2::PerditePrimoGruppo}});
+        Assegna(aq, r,
+                {{AQIMP0070, rh2::RHIMP0151},
+                 {AQIMP0126, rh2::RHIMP0158},
+                 {AQIMP0084, rh2::RHIMP0171},
+                 {AQIMP0161, rh2::RHIMP0185},
+                 {AQIMP0189, rh2::RHIMP0192},
+                 {AQIMP0749, rh2::RHIMP0518},
+                 {AQIMP0231, rh2::RHIMP0286},
+                 {AQIMP0238, rh2::RHIMP0308},
+                 {AQIMP0840, rh2::RHIMP0329},
+                 {AQIMP0847, rh2::RHIMP0336},
+                 {AQIMP0490, rh2::PerditeAnnoUsate},
+                 {AQIMP0539, rh2::RHIMP0093},
+                 {AQIMP0805, rh2::RedditoPartecipazioneImprese},
+                 {AQIMP0854, rh2::RedditoPartecipazioneLavoroAutonomo},
+                 {AQIMP0553, rh2::RedditoPartecipazioneImprese},
+                 {AQIMP1043, rh2::RHIMP0071},
+                 {AQIMP1057, rh2::PerditePrimoGruppo}});
         if (modo) {
-            if (r.A(rh2::RHIMP0029).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0029));
-            if (r.A(rh2::RHIMP0206).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0206));
-            else Accumula(rn, RNIMP0055, Imp() - r.A(rh2::RHIMP0206));
-            if (r.A(rh2::RHIMP0213).Positivo()) Accumula(rn, RNIMP0358, r.A(rh2::RHIMP0213));
-            if (r.A(rh2::RHIMP0237).Positivo()) Accumula(rn, RNIMP0428, r.A(rh2::RHIMP0237));
-            if (r.A(rh2::RHIMP0100).Positivo()) Metti(rn, RNIMP0484, r.A(rh2::RHIMP0100));
-            for (int off : {rh2::RHIMP0286, rh2::RHIMP0308, rh2::RHIMP0329, rh2::RHIMP0336, rh2::RHIMP0357})
+            if (r.A(rh2::RedditoPartecipazioneImprese).Positivo())
+                Accumula(rn, RNIMP0358, r.A(rh2::RedditoPartecipazioneImprese));
+            if (r.A(rh2::RedditoPartecipazioneLavoroAutonomo).Positivo())
+                Accumula(rn, RNIMP0358, r.A(rh2::RedditoPartecipazioneLavoroAutonomo));
+            else
+                Accumula(rn, RNIMP0055, Imp() - r.A(rh2::RedditoPartecipazioneLavoroAutonomo));
+            if (r.A(rh2::AltriRedditiPartecipazione).Positivo())
+                Accumula(rn, RNIMP0358, r.A(rh2::AltriRedditiPartecipazione));
+            if (r.A(rh2::RedditiEsenti).Positivo()) Accumula(rn, RNIMP0428, r.A(rh2::RedditiEsenti));
+            if (r.A(rh2::RitenuteAcconto).Positivo()) Metti(rn, RNIMP0484, r.A(rh2::RitenuteAcconto));
+            for (int off : {rh2::RHIMP0286, rh2::RHIMP0308, rh2::RHIMP0329, rh2::RHIMP0336, rh2::CreditoImposta})
                 if (!r.A(off).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
-            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(rh2::RHIMP0357));
+            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(rh2::CreditoImposta));
         }
         Metti(aq, AQIMP0357, r.A(rh2::RHIMP0121));
     }
@@ -862,10 +885,13 @@ void Raccolta::QuadroRL() {
     };
     if (leggiSez('1')) {
         if (modo) {
-            Assegna(rn, r, {{RNIMP0330, rl1::RLIMP0195}, {RNIMP0582, rl1::RLIMP0202},
-                            {RNIMP0463, rl1::RLIMP0244}, {RNIMP0498, rl1::RLIMP0251},
-                            {RNIMP0694, rl1::RLIMP0258}});
-            Accumula(rn, RNIMP0428, r.A(rl1::RLIMP0258));
+            Assegna(rn, r,
+                    {{RNIMP0330, rl1::RL22Col1TotaleRedditi},
+                     {RNIMP0582, rl1::RL22Col2TotaleRitenute},
+                     {RNIMP0463, rl1::RedditiEsenti},
+                     {RNIMP0498, rl1::RLIMP0251},
+                     {RNIMP0694, rl1::RedditiNonImponibili}});
+            Accumula(rn, RNIMP0428, r.A(rl1::RedditiNonImponibili));
         }
         Metti(rn, RNIMP0680, r.A(rl1::RLIMP0286));
         for (int off : {rl1::RLIMP0125, rl1::RLIMP0139, rl1::RLIMP0153, rl1::RLIMP0216, rl1::RLIMP0209,
@@ -875,17 +901,17 @@ void Raccolta::QuadroRL() {
     }
     if (leggiSez('2')) {
         if (modo) {
-            Metti(rn, RNIMP0337, r.A(rl2::RLIMP0139));
-            if (r.A(rl2::RLIMP0153).Positivo()) Metti(rn, RNIMP0491, r.A(rl2::RLIMP0153));
-            Accumula(rn, RNIMP0463, r.A(rl2::RLIMP0392));
+            Metti(rn, RNIMP0337, r.A(rl2::RL24RedditiImponibili));
+            if (r.A(rl2::RL25Ritenute).Positivo()) Metti(rn, RNIMP0491, r.A(rl2::RL25Ritenute));
+            Accumula(rn, RNIMP0463, r.A(rl2::RL25AddizionaleRegionale));
             Metti(aq, AQIMP0224, r.A(rl2::RLIMP0411));
         }
         Metti(aq, AQIMP0455, r.A(rl2::RLIMP0132));
-        if (!r.A(rl2::RLIMP0392).Zero()) aq[altri::RedditiPresenti] = Barrato;
+        if (!r.A(rl2::RL25AddizionaleRegionale).Zero()) aq[altri::RedditiPresenti] = Barrato;
     }
     if (leggiSez('3') && modo) {
-        Metti(rn, RNIMP0379, r.A(rl3::RLIMP0245));
-        if (r.A(rl3::RLIMP0252).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RLIMP0252));
+        Metti(rn, RNIMP0379, r.A(rl3::RL33Col1Redditi));
+        if (r.A(rl3::RL33Col2Ritenute).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RL33Col2Ritenute));
     }
 }
 
@@ -905,8 +931,8 @@ void Raccolta::QuadroI1() {
         };
         scorriTipo('B', [&](Rec& x) {
             if (modo) {
-                Accumula(rn, RNIMP0316, x.A(rl_b::RLIMP0068));
-                if (x.A(rl_b::RLIMP0090).Positivo()) Accumula(rn, RNIMP0442, x.A(rl_b::RLIMP0090));
+                Accumula(rn, RNIMP0316, x.A(rl_b::RL1Col2Redditi));
+                if (x.A(rl_b::RL1Col3Ritenute).Positivo()) Accumula(rn, RNIMP0442, x.A(rl_b::RL1Col3Ritenute));
             }
             Accumula(aq, AQIMP0077, x.A(rl_b::RLIMP0075));
             Accumula(aq, AQIMP0091, x.A(rl_b::RLIMP0082));

@@ -88,7 +88,9 @@ TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
          sorgenti / "instalments" / "piano.h", sorgenti / "adaptation" / "campi_cif.h",
          sorgenti / "adaptation" / "campi_fd.h", sorgenti / "adaptation" / "campi_ac.h",
          sorgenti / "adaptation" / "campi_pre.h", sorgenti / "adaptation" / "campi_qfc.h",
-         sorgenti / "adaptation" / "campi_rw.h", sorgenti / "adaptation" / "campi_rs_sezioni.h"});
+         sorgenti / "adaptation" / "campi_rw.h", sorgenti / "adaptation" / "campi_rs_sezioni.h",
+         sorgenti / "campi" / "rf.h",
+         sorgenti / "campi" / "rg.h", sorgenti / "campi" / "rh.h", sorgenti / "campi" / "rl.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));
@@ -165,6 +167,50 @@ TEST(NomiGenerati, IModelliDeiProspettiDiRPSonoILayoutDelQuadroCheNeDaINomi) {
             EXPECT_EQ(l.campi[i].nome, q->campi[i].nome);
             EXPECT_EQ(l.campi[i].offset, q->campi[i].offset) << l.campi[i].nome;
             EXPECT_EQ(l.campi[i].dimensione, q->campi[i].dimensione) << l.campi[i].nome;
+        }
+    }
+}
+
+// The records that are laid by more than one layout take their names from one of them: last year's
+// records the adaptation carries and section "3" of quadro RH lay their fields on the offsets, and
+// at the widths, of the quadro's layout that gives the names, so a name stands for the same bytes
+// in both. Only the bytes listed lie outside the naming layout.
+TEST(NomiGenerati, IRecordDescrittiDaPiuLayoutStannoSuiCampiDelLayoutCheNeDaINomi) {
+    const struct {
+        const char* descrittore;
+        int layout;
+        const char* nomi;
+        int layoutNomi;
+        std::set<int> fuori;
+    } casi[] = {
+        {"rd4qrf01", 2, "rd4quarf", 0, {}},   {"rd4qrg02", 0, "rd4quarg", 0, {}},
+        {"rd4h1d02", 0, "rd4quarh", 0, {}},   {"rd4h3d02", 0, "rd4quarh", 0, {}},
+        {"rd4h2d02", 0, "rd4quarh", 1, {}},   {"rd4quarh", 2, "rd4quarh", 0, {679}},
+        {"rd4adeg2", 52, "rd4quarl", 0, {}},  {"rd4adeg2", 53, "rd4quarl", 2, {}},
+        {"rd4adeg2", 54, "rd4quarl", 3, {}},  {"rd4adeg2", 55, "rd4quarl", 4, {}},
+    };
+    const fs::path cartella = fs::path(REDDITI_DATA_DIR) / "descriptors";
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.descrittore) + " " + std::to_string(c.layout));
+        std::string e;
+        auto d = CaricaDescrittore(cartella / (std::string(c.descrittore) + ".x"), e);
+        ASSERT_TRUE(d) << e;
+        auto n = CaricaDescrittore(cartella / (std::string(c.nomi) + ".x"), e);
+        ASSERT_TRUE(n) << e;
+        const LayoutDescrittore* l = d->Layout(c.layout);
+        const LayoutDescrittore* ln = n->Layout(c.layoutNomi);
+        ASSERT_NE(l, nullptr);
+        ASSERT_NE(ln, nullptr);
+        std::map<int, const CampoDescrittore*> inizi;
+        for (const auto& f : ln->campi) inizi.emplace(f.offset, &f);
+        for (const auto& f : l->campi) {
+            auto it = inizi.find(f.offset);
+            if (c.fuori.count(f.offset)) {
+                EXPECT_TRUE(it == inizi.end()) << f.nome << " is listed outside but lies on " << it->second->nome;
+                continue;
+            }
+            ASSERT_TRUE(it != inizi.end()) << f.nome << " at " << f.offset << ": no field of " << c.nomi << " there";
+            EXPECT_EQ(it->second->dimensione, f.dimensione) << f.nome << " against " << it->second->nome;
         }
     }
 }
