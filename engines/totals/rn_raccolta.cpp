@@ -200,20 +200,20 @@ void PassoRU(char* rn) {
                 auto dodici = [&](int off) {
                     Imp t;
                     if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::RUIMP0550 + 11 * k);
+                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::ImportiRecordCollegato + 11 * k);
                     Metti(rn, off, t);
                 };
                 std::string c = codice;
-                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::RUIMP0264));
-                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::RUIMP0264));
-                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::RUIMP0264));
+                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::CreditoUtilizzato));
+                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::CreditoUtilizzato));
+                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::CreditoUtilizzato));
                 else if (c == "H8") dodici(4124);
-                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::RUIMP0264));
-                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::RUIMP0264));
-                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::RUIMP0264));
-                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::RUIMP0264));
+                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::CreditoUtilizzato));
+                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::CreditoUtilizzato));
+                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::CreditoUtilizzato));
+                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::CreditoUtilizzato));
                 else if (c == "85") dodici(4103);
-                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::RUIMP0264));
+                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::CreditoUtilizzato));
                 if (Rn(h4, r) != 0) break;
             }
         }
@@ -223,10 +223,10 @@ void PassoRU(char* rn) {
     if (Leggi(h4, s3, rn, '3', 1)) {
         Leggi(h4, s4, rn, '4', 1);
         bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, RNIMP4152, s3.A(ru::RUIMP1696));
+        Accumula(rn, RNIMP4152, s3.A(quadri::ru3::CreditoUtilizzato));
         if (ha5) {
-            Metti(AQ(), AQIMP0035, s5.A(ru::Sezione5RQ1));
-            Metti(AQ(), AQIMP0329, s5.A(ru::Sezione5RQ2));
+            Metti(AQ(), AQIMP0035, s5.A(quadri::ru5::ImportoRQ1));
+            Metti(AQ(), AQIMP0329, s5.A(quadri::ru5::ImportoRQ2));
         }
     }
     Imp t;
@@ -234,8 +234,8 @@ void PassoRU(char* rn) {
                     RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
     Metti(rn, RNIMP4159, t);
     Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + ru::AnnoSezioneE);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(ru::ImportoSezioneE));
+        int anno = ldint(r.p() + quadri::rue::Anno);
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(quadri::rue::Importo));
     });
 }
 
@@ -393,9 +393,9 @@ void PassiRedditi(char* rn, bool modo) {
     // Quadro RE
     if (Leggi(ArchivioForm(ArchivioRN::QuadroRE), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(re::REIMP0418).Positivo()) Accumula(rn, RNIMP0323, r.A(re::REIMP0418));
-            else Accumula(rn, RNIMP0034, Imp() - r.A(re::REIMP0418));
-            if (r.A(re::REIMP0350).Positivo()) Accumula(rn, RNIMP0449, r.A(re::REIMP0350));
+            if (r.A(re::RedditoDopoPerdite).Positivo()) Accumula(rn, RNIMP0323, r.A(re::RedditoDopoPerdite));
+            else Accumula(rn, RNIMP0034, Imp() - r.A(re::RedditoDopoPerdite));
+            if (r.A(re::RitenuteAcconto).Positivo()) Accumula(rn, RNIMP0449, r.A(re::RitenuteAcconto));
         }
         if (!r.A(re::REIMP0252).Zero() || !r.A(re::REIMP0329).Zero() || !r.A(re::REIMP1450).Zero())
             aq[AQFLAG1233] = Barrato;
@@ -791,19 +791,19 @@ void Raccolta::QuadroLM() {
     int h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::QCMCREDICINT));
-            Assegna(aq, r, {{AQIMP0364, lm::QCMCREIMPEST}, {AQIMP0371, lm::QCMCREIMPFONCOM},
-                            {AQIMP0378, lm::QCMCREIMPALT}, {AQIMP0315, lm::LMIMP0139},
-                            {AQIMP0385, lm::QCMCREIMPPRCASA}, {AQIMP0714, lm::QCMCREMEDIA},
-                            {AQIMP0406, lm::QCMABRUZZOPRINC}, {AQIMP0413, lm::QCMABRUZZOALTRI},
-                            {AQIMP0280, lm::QCMCREIMPCULT}, {AQIMP0287, lm::QCMCRESPORT},
-                            {AQIMP0294, lm::QCMCREIMPBONIF}, {AQIMP0301, lm::QCMCREIMPSCU},
-                            {AQIMP0308, lm::QCMCREIMPVIDSOR}, {AQIMP0973, lm::QCMMONOP},
-                            {AQIMP1099, lm::QCMCREIMPCASA36}, {AQIMP1134, lm::QCMCREIMPSANI},
-                            {AQIMP1141, lm::QCMCREIMPDEPACQ}, {AQIMP1015, lm::QCMCREIMPSOCBON},
-                            {AQIMP1155, lm::QCMCREIMPSISACC}, {AQIMP1169, lm::QCMCREIMPITSA30},
-                            {AQIMP1183, lm::QCMCREIMPITSA60}, {AQIMP1218, lm::QCMCREIMPATTFIS},
-                            {AQIMP0602, lm::QCMCREIMPFONPEN}, {AQIMP0609, lm::QCMCREIMPNEGARB}});
+            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::CreditiImpostaSostitutiva));
+            Assegna(aq, r, {{AQIMP0364, lm::CreditoRedditiEsteri}, {AQIMP0371, lm::CreditoFondiComuni},
+                            {AQIMP0378, lm::AltriCrediti}, {AQIMP0315, lm::LMIMP0139},
+                            {AQIMP0385, lm::CreditoRiacquistoPrimaCasa}, {AQIMP0714, lm::CreditoMediazioni},
+                            {AQIMP0406, lm::CreditoAbruzzoAbitazionePrincipale}, {AQIMP0413, lm::CreditoAbruzzoAltriImmobili},
+                            {AQIMP0280, lm::CreditoCultura}, {AQIMP0287, lm::CreditoImpiantiSportivi},
+                            {AQIMP0294, lm::CreditoBonificaAmbientale}, {AQIMP0301, lm::CreditoBonusScuola},
+                            {AQIMP0308, lm::CreditoVideosorveglianza}, {AQIMP0973, lm::CreditoMobilitaSostenibile},
+                            {AQIMP1099, lm::CreditoPrimaCasaUnder36}, {AQIMP1134, lm::CreditoSanificazione},
+                            {AQIMP1141, lm::CreditoDepuratoriAcqua}, {AQIMP1015, lm::CreditoBonusSociale},
+                            {AQIMP1155, lm::CreditoSistemiAccumulo}, {AQIMP1169, lm::CreditoErogazioniITSAcademy30},
+                            {AQIMP1183, lm::CreditoErogazioniITSAcademy60}, {AQIMP1218, lm::CreditoAttivitaFisicaAdattata},
+                            {AQIMP0602, lm::CreditoReintegroFondiPensione}, {AQIMP0609, lm::CreditoNegoziazioneArbitrato}});
             // The RU credits used in the quadro (those of the frame and of the tourist rents).
             const Imp ruSaldo = r.A(lm::CreditiRUSaldo) + r.A(lm::CreditiRUAffittiSaldo);
             const Imp ruAcconti = r.A(lm::CreditiRUAcconti) + r.A(lm::CreditiRUAffittiAcconti);
@@ -811,11 +811,11 @@ void Raccolta::QuadroLM() {
             Metti(aq, AQIMP0616, ruAcconti);
             Metti(aq, AQIMP1106, ruAcconti);
             Metti(rn, RNIMP4159, I(rn, RNIMP4159) - I(aq, AQIMP1078) - I(aq, AQIMP0616));
-            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::QCMCREIMPFONPEN));
-            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::QCMCREIMPNEGARB));
+            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::CreditoReintegroFondiPensione));
+            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::CreditoNegoziazioneArbitrato));
         }
         // The flat-rate income of each module, net of the prior-year losses (LM38).
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm::RigaRedditoDopoPerdite)); });
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(quadri::lm2::RedditoDopoPerdite)); });
         isamcl(h);
     }
 }
@@ -937,13 +937,14 @@ void Raccolta::QuadroRD() {
     int h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo && r[rd::A1RIPRED] != 'B') {
-                if (r.A(rd::RDIMP0722).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RDIMP0722));
-                if (r.A(rd::RDIMP0757).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RDIMP0757));
+            if (modo && r[rd::CausaEsclusioneIsa] != 'B') {
+                if (r.A(rd::RedditoDopoPerdite).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RedditoDopoPerdite));
+                if (r.A(rd::RitenuteAcconto).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RitenuteAcconto));
             }
             if (!r.A(rd::Reddito).Zero()) aq[altri::RedditiPresenti] = Barrato;
-            if (r[rd::A1RIPRED] != 'B' && !r.A(rd::RDIMP0722).Zero()) aq[AQFLAG1233] = Barrato;
-            Metti(aq, AQIMP0497, r.A(rd::RD0715) - r.A(rd::RD0743) - r.A(rd::RD0954));
+            if (r[rd::CausaEsclusioneIsa] != 'B' && !r.A(rd::RedditoDopoPerdite).Zero()) aq[AQFLAG1233] = Barrato;
+            Metti(aq, AQIMP0497, r.A(rd::RedditoPrimaPerditePregresse) - r.A(rd::PerditePregresseUtilizzate) -
+                                     r.A(rd::PerditePregresseUtilizzateSecondoGruppo));
         }
         isamcl(h);
     }
@@ -1037,10 +1038,10 @@ void Raccolta::QuadroRS() {
         if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
         if (rs) {
             Imp t;
-            for (int off : {rs::QS10220, rs::QS10227, rs::QS10234, rs::QS10241,
-                            rs::QS10248, rs::QS10255})
+            for (int off : {rs::PerditeImpresa1, rs::PerditeImpresa2, rs::PerditeImpresa3, rs::PerditeImpresa4,
+                            rs::PerditeImpresa5, rs::PerditeImpresa7})
                 t = t + I(rs, off);
-            Accumula(aq, AQIMP0511, t + I(rs, rs::QS10297) - I(rs, rs::QS10290));
+            Accumula(aq, AQIMP0511, t + I(rs, rs::PerditeResiduoFinale) - I(rs, rs::PerditeQuota1196));
         }
         if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
         if (Leggi(h, r, rn, 'P', 1)) {

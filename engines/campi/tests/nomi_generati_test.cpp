@@ -83,7 +83,10 @@ TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
     const fs::path sorgenti = fs::path(REDDITI_SOURCE_DIR) / "engines";
     const auto costanti = CostantiPerSpazio(
         {sorgenti / "campi" / "rp.h", sorgenti / "campi" / "rn.h", sorgenti / "totals" / "campi_rn.h",
-         sorgenti / "totals" / "rn_interno.h", sorgenti / "campi" / "rc.h"});
+         sorgenti / "totals" / "rn_interno.h", sorgenti / "campi" / "rc.h", sorgenti / "campi" / "rd.h",
+         sorgenti / "campi" / "re.h", sorgenti / "campi" / "rs.h",
+         sorgenti / "campi" / "ru.h", sorgenti / "campi" / "ve.h",
+         sorgenti / "campi" / "lm.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));
