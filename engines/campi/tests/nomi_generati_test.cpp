@@ -81,12 +81,15 @@ std::map<std::string, std::vector<std::pair<std::string, int>>> CostantiPerSpazi
 
 TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
     const fs::path sorgenti = fs::path(REDDITI_SOURCE_DIR) / "engines";
-    const auto costanti = CostantiPerSpazio(
-        {sorgenti / "campi" / "rp.h", sorgenti / "campi" / "rn.h", sorgenti / "totals" / "campi_rn.h",
-         sorgenti / "totals" / "rn_interno.h", sorgenti / "campi" / "rc.h", sorgenti / "campi" / "rd.h",
-         sorgenti / "campi" / "re.h", sorgenti / "campi" / "rs.h",
-         sorgenti / "campi" / "ru.h", sorgenti / "campi" / "ve.h",
-         sorgenti / "campi" / "lm.h"});
+    const auto costanti = CostantiPerSpazio({
+        sorgenti / "campi" / "rp.h",           sorgenti / "campi" / "rn.h",           sorgenti / "totals" / "campi_rn.h",
+        sorgenti / "totals" / "rn_interno.h",  sorgenti / "campi" / "rc.h",           sorgenti / "campi" / "rd.h",
+        sorgenti / "campi" / "re.h",           sorgenti / "campi" / "rs.h",           sorgenti / "campi" / "ru.h",
+        sorgenti / "campi" / "ve.h",           sorgenti / "campi" / "lm.h",           sorgenti / "totals" / "campi_cr.h",
+        sorgenti / "totals" / "campi_ce.h",    sorgenti / "totals" / "campi_qs1.h",   sorgenti / "totals" / "campi_ra.h",
+        sorgenti / "totals" / "campi_rb.h",    sorgenti / "totals" / "campi_rm.h",    sorgenti / "totals" / "campi_rt.h",
+        sorgenti / "totals" / "campi_lc.h",    sorgenti / "totals" / "campi_tr.h",
+        sorgenti / "totals" / "campi_trasparenza.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));
