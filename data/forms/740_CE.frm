@@ -7,7 +7,7 @@ PAGINA Sezione I - Redditi prodotti all'estero
 RIGO CE1 Reddito prodotto all'estero
 CAMPO CE0020 0 col. 1 Codice Stato estero
 CAMPO CE0023 0 col. 2 Anno
-CAMPO CE0053 0 col. 3 Reddito estero
+CAMPO CE0053 0
 CAMPO CE0060 0 col. 4 Imposta estera
 RIGO CE1 (segue)
 CAMPO CE0067 0 col. 5 Reddito complessivo
@@ -18,15 +18,15 @@ CAMPO CE0088 0 col. 8 Credito utilizzato nelle precedenti dichiarazioni
 CAMPO CE0095 0 col. 9 Imposta estera entro la quota d'imposta lorda
 CAMPO CE0102 0 col. 10 Credito d'imposta spettante
 FINERIGO
-CAMPO CE0188 0 Tipo di reddito (1 o 2)
+CAMPO CE0188 0
 RECORD Sezione III - Quota imposta branch
 FISSI 17:5
 NUMERO QUNUQUA
 LAYOUT 1
 PAGINA Branch
-CAMPO CE0165 0 Quota imposta branch (art 168-ter del TUIR)
+CAMPO CE0165 0
 RECORD Credito d'imposta complessivo
 FISSI 17:6 18:@1
 LAYOUT 2
 PAGINA Totale
-CAMPO CE0067 0 Credito d'imposta per i redditi prodotti all'estero
+CAMPO CE0067 0

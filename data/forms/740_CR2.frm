@@ -9,11 +9,11 @@ LUNGHEZZA 4096
 NUMERO CRNUM2
 PAGINA Rigo CR10
 TESTO CR10 Credito d'imposta per immobili colpiti dal sisma in Abruzzo
-CAMPO CR2TIPO 0 CR10 col. 1 Tipo (1 Abitazione principale, 2 Altri immobili)
-CAMPO CR2IDENTIF 0 Identificativo dell'immobile
-CAMPO QCR2RATE 14010 Rateazione (1 cinque anni, 2 dieci anni)
-CAMPO QCR2NRATA 0 CR10 col. 2 N. rata
-CAMPO QCR2TOTCRED 0 CR10 col. 3 Totale credito
-CAMPO CR2RATA 14020 CR10 col. 4 Rata annuale
-CAMPO QCR2RESPRECDIC 14030 CR10 col. 5 Residuo precedente dichiarazione
-CAMPO CR2GIAINDICATO 1 Col. 5 già indicata in un altro elemento (X)
+CAMPO CR2TIPO 0
+CAMPO CR2IDENTIF 0
+CAMPO QCR2RATE 14010
+CAMPO QCR2NRATA 0
+CAMPO QCR2TOTCRED 0
+CAMPO CR2RATA 14020
+CAMPO QCR2RESPRECDIC 14030
+CAMPO CR2GIAINDICATO 1

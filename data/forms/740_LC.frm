@@ -4,8 +4,8 @@ TITOLO Quadro LC - Cedolare secca sulle locazioni
 FISSI 19:@0
 PAGINA Cedolare secca
 RIGO LC1
-CAMPO LC0050 0 col. 1 Totale imposta cedolare secca
-CAMPO LC0057 0 col. 2 Cedolare secca trattenuta dal sostituto d'imposta
+CAMPO LC0050 0
+CAMPO LC0057 0
 CAMPO LC0064 0 col. 3 Differenza
 CAMPO LC0128 0 col. 4 Eccedenza della precedente dichiarazione
 CAMPO LC0286 0 col. 5 Eccedenza compensata nel Mod. F24

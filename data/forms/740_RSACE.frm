@@ -7,18 +7,18 @@ TITOLO Quadro RS - Deduzione per capitale investito proprio (ACE)
 FISSI 17:@1 19:@1 21:@0
 PAGINA ACE
 TESTO Rendimento nozionale
-CAMPO ACE0093 0 Rendimento nozionale complessivo
-CAMPO ACE0100 0 Rendimento nozionale utilizzato nei quadri d'impresa
-CAMPO ACE0107 0 Rendimento nozionale deducibile dal reddito complessivo
-CAMPO ACE0163 0 Rendimento nozionale attribuito
+CAMPO ACE0093 0
+CAMPO ACE0100 0
+CAMPO ACE0107 0
+CAMPO ACE0163 0
 TESTO Eccedenze
 CAMPO ACE0114 0 Eccedenza dell'anno precedente
-CAMPO ACE0121 0 Eccedenza pregressa
+CAMPO ACE0121 0
 RECORD Soggetti partecipati
 FISSI 17:@2 19:@1
 NUMERO ACE0021
 PAGINA Soggetto partecipato
-CAMPO ACE0021 0 Numero del soggetto
+CAMPO ACE0021 0
 CAMPO ACE0447 0 Denominazione
 CAMPO ACE0477 0 Codice fiscale
 CAMPO ACE0086 0 Rendimento nozionale
@@ -26,7 +26,7 @@ RECORD Soggetti partecipanti
 FISSI 17:@4 19:@1
 NUMERO ACE0021
 PAGINA Soggetto partecipante
-CAMPO ACE0021 0 Numero del soggetto
+CAMPO ACE0021 0
 CAMPO ACE0447 0 Denominazione
 CAMPO ACE0477 0 Codice fiscale
 CAMPO ACE0086 0 Rendimento nozionale

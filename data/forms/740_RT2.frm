@@ -105,7 +105,7 @@ CAMPO QTFLINSMANRT23 12116 Minusvalenze inserite manualmente (X)
 CAMPO QT0263 12115 Minusvalenze (RT85 col. 1)
 CAMPO QT0270 12115 Plusvalenze (RT85 col. 2)
 CAMPO QTRT24B 12115 Minusvalenze utilizzate (RT86)
-CAMPO QT0376 12115 Plusvalenze al netto
+CAMPO QT0376 12115
 TESTO RT95
 CAMPO QT1262 13100 2018: disponibili
 CAMPO QT1129 13100 2018: da compensare
@@ -130,7 +130,7 @@ CAMPO QT1339 12151 Eccedenza non utilizzata inserita manualmente (X)
 CAMPO QT0369 12146 Eccedenza non utilizzata
 CAMPO QT0405 12010 Altro importo
 CAMPO QT0826 12144 Importo della sezione 5 inserito manualmente (X)
-CAMPO QT0827 12145 Importo della sezione 5
+CAMPO QT0827 12145
 TESTO Minusvalenze certificate dagli intermediari
 CAMPO QT0104 13000 2019: disponibili
 CAMPO QT0919 13000 2019: utilizzate in RT5

@@ -40,12 +40,12 @@ void Costruisci(char* t, const char* s, int rate) {
     stint(1, t + cr::SecondoNumero);
     std::memcpy(t + cr::TerzoNumero, s + cr::TerzoNumero, 2);
     if (s[cr::Tipo] != '1') {
-        t[cr::Byte28] = s[cr::Byte28];
+        t[cr::CR2FLAG28] = s[cr::CR2FLAG28];
         t[cr::Piano] = s[cr::Piano];
     }
     t[cr::Tipo] = s[cr::Tipo];
     stint(ldint(s + cr::Contatore) + 1, t + cr::Contatore);
-    passo::Copia(t, s, cr::Testo29, 16);
+    passo::Copia(t, s, cr::IdentificativoImmobile, 16);
     passo::MuoviImporto(t, cr::Importo, s, cr::Importo);
     divto(t + cr::Importo, rate, t + cr::Rata);
     RedArrotEuro(t + cr::Rata, 7, 1);

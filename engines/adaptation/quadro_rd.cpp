@@ -26,9 +26,9 @@ constexpr int LunghezzaImporti = rd::Importi * passo::LunghezzaImporto;
 constexpr Campo Riportati[] = {
     {CodiceFiscale, LunghezzaCodice},        {NumeroModulo, 2},
     {rd::Importi1, LunghezzaImporti},        {rd::Importi2, LunghezzaImporti},
-    {rd::RD0780, passo::LunghezzaImporto},   {rd::Importo, passo::LunghezzaImporto + 1},
+    {rd::RD0780, passo::LunghezzaImporto},   {rd::QuotaTitolare, passo::LunghezzaImporto + 1},
     {rd::RD0803, 1},                         {rd::RD0853, 1},
-    {rd::Codice, rd::LunghezzaCodiceAttivita}, {rd::RD0987, 100},
+    {rd::CodiceAttivita, rd::LunghezzaCodiceAttivita}, {rd::DescrizioneAttivita, 100},
 };
 constexpr Campo RiportatiSimulazione[] = {
     {rd::CapiA, 2 * rd::Specie * passo::LunghezzaImporto}, {rd::CapiC, passo::LunghezzaImporto}, {rd::RD1142, 35}};
@@ -129,7 +129,7 @@ int fnAdeguaQuadroRD(const char*) {
             t[Sottotipo] = SottotipoRD;
             passo::Copia(t, s, Riportati);
             if (simulazione) passo::Copia(t, s, RiportatiSimulazione);
-            passo::sbLeggiCodiceStudio(tabella.Handle(), AnnoPrecedente, t, rd::Codice, rd::CodiceIsa, -1);
+            passo::sbLeggiCodiceStudio(tabella.Handle(), AnnoPrecedente, t, rd::CodiceAttivita, rd::CodiceIsa, -1);
         }
         passo::Stato(t, rd::PrimoStato, rd::SecondoStato);
         passo::Scrivi(destinazione.Handle(), t, true, TestoScrittura);

@@ -179,7 +179,7 @@ int fnVerificaQuadroCM(char* record) {
             do {
                 if (buf[0] != 'A' || bytecmp(buf.data() + 1, record + OffCodiceFiscale, 16) != 0 || buf[Sezione] != '2')
                     break;
-                if (TestCampo(buf.data(), quadri::lm::RigaContributiPagati, 7, 5) != 0) {
+                if (TestCampo(buf.data(), quadri::lm2::ContributiPagati, 7, 5) != 0) {
                     esito = 1;
                     break;
                 }

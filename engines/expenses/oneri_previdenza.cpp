@@ -72,8 +72,8 @@ void sbRiportoQuadriA_RH(char* record) {
             using namespace rn::ra;
             stint(0, a.data() + QUNUQUA);  // the land totals record numbers itself right after the tax code
             if (isamrk(qa.Handle(), a.data(), 0) == 0)
-                NCalcola(0, a.data() + RAIMP0065, LunghezzaImportoTotali, a.data() + RAIMP0076,
-                         LunghezzaImportoTotali, terreni, 11);
+                NCalcola(0, a.data() + RA23Col10RedditoDominicaleImponibile, LunghezzaImportoTotali,
+                         a.data() + RA23Col12RedditoAgrarioImponibile, LunghezzaImportoTotali, terreni, 11);
         }
     }
     DaLavoro(terreni, record, RiportoTerreni);

@@ -292,12 +292,12 @@ void LeggiRU(const char* cf) {
             if (std::memcmp(r + ru::Codice, c.codice, 2) != 0) continue;
             const bool colonna1 = std::strcmp(c.codice, "L1") == 0 || std::strcmp(c.codice, "R3") == 0;
             Spunta(a, c.casella);
-            Aggiungi(a, c.casella + 1, I(r, colonna1 ? ru::ImportoColonna1 : ru::Importo));
+            Aggiungi(a, c.casella + 1, I(r, colonna1 ? ru::RU5Col1 : ru::RU5Col3));
             if (std::strcmp(c.codice, "R3") == 0) {
                 Spunta(a, R3Col2);
-                Aggiungi(a, R3Col2 + 1, I(r, ru::R3Col2));
+                Aggiungi(a, R3Col2 + 1, I(r, ru::RU5Col2));
                 Spunta(a, R3ColB2);
-                Aggiungi(a, R3ColB2 + 1, I(r, ru::R3ColB2));
+                Aggiungi(a, R3ColB2 + 1, I(r, ru::RU5ColB2));
             }
         }
         return true;

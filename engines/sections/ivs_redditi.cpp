@@ -102,7 +102,7 @@ void LeggiRD(char* r) {
     rd.Chiave(TipoLetto(r[Tipo]), r + CodiceFiscale, '1', 1);
     if (rd.Leggi()) {
         Metti(r, RedditoRD, I(rd.Buf(), qr::rd::Reddito));
-        Metti(r, ImportoRD, I(rd.Buf(), qr::rd::Importo));
+        Metti(r, ImportoRD, I(rd.Buf(), qr::rd::QuotaTitolare));
         Metti(r, CopiaRedditoRD, I(r, RedditoRD));
     }
     if (Nullo(r, RedditoRD)) Azzera(r, ImportoRD);
@@ -164,10 +164,10 @@ void LeggiLM(char* r) {
     lm.Chiave('A', cf, '2', 0);
     for (bool ok = lm.DaChiave(); ok && std::memcmp(lm.Buf() + CodiceFiscale, cf, 16) == 0; ok = lm.Prossimo()) {
         const char* l = lm.Buf();
-        if (!ImpresaLM(l, qr::lm::RigaImpresa, qr::lm::RigaImpresaFamiliare)) continue;
-        const Imp x = I(l, qr::lm::RigaReddito) - I(l, qr::lm::RigaPerdite);
-        Metti(r, PercRigheLMSaldo, QuotaLM(l, qr::lm::RigaPercentuale));
-        Metti(r, PercRigheLMAcconti, QuotaLM(l, qr::lm::RigaPercentuale));
+        if (!ImpresaLM(l, qr::lm2::Impresa, qr::lm2::ImpresaFamiliare)) continue;
+        const Imp x = I(l, qr::lm2::Reddito) - I(l, qr::lm2::Perdite);
+        Metti(r, PercRigheLMSaldo, QuotaLM(l, qr::lm2::Percentuale));
+        Metti(r, PercRigheLMAcconti, QuotaLM(l, qr::lm2::Percentuale));
         somma += x.Perc(I(r, PercRigheLMSaldo));
         ++righe;
     }

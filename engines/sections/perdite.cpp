@@ -105,6 +105,7 @@ constexpr int RedditoAutonomo = 36, UsateAutonomo = 85, DopoAutonomo = 206;
 // records of section 2 the first one's marks decide for all. The loss of the year is the main
 // record's negative income.
 namespace campiLM = quadri::lm;
+namespace campiLM2 = quadri::lm2;
 // Quadro RE, section 1, module 1.
 namespace campiRE {
 constexpr int Reddito = 343, Usate = 455, DopoPerdite = 418;
@@ -278,14 +279,14 @@ void LeggiLMImpresa(char* p) {
     }
     bool primo = true, somma = false;
     PerOgniRecordSezione(lm, p + 1, '2', [&](const char* l) {
-        if (primo) somma = Segnato(l, campiLM::RigaImpresa) || Segnato(l, campiLM::RigaImpresaFamiliare);
+        if (primo) somma = Segnato(l, campiLM2::Impresa) || Segnato(l, campiLM2::ImpresaFamiliare);
         primo = false;
         if (!somma) return;
-        if (!I(l, campiLM::RigaRedditoTotale).Negativo()) Aggiungi(p, RedditoLM2, I(l, campiLM::RigaRedditoTotale));
-        Aggiungi(p, PrimoGruppoLM2, I(l, campiLM::RigaPerditePiene));
-        Aggiungi(p, SecondoGruppoLM2, I(l, campiLM::RigaPerditeLimitate));
-        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo())
-            Aggiungi(p, DopoPerditeLM2, I(l, campiLM::RigaRedditoDopoPerdite));
+        if (!I(l, campiLM2::RedditoTotale).Negativo()) Aggiungi(p, RedditoLM2, I(l, campiLM2::RedditoTotale));
+        Aggiungi(p, PrimoGruppoLM2, I(l, campiLM2::PerditePiene));
+        Aggiungi(p, SecondoGruppoLM2, I(l, campiLM2::PerditeLimitate));
+        if (I(l, campiLM2::RedditoDopoPerdite).Positivo())
+            Aggiungi(p, DopoPerditeLM2, I(l, campiLM2::RedditoDopoPerdite));
     });
 }
 
@@ -348,7 +349,7 @@ void LeggiLMAutonomo(char* p) {
     lm.Chiave('A', p + 1, '1', 1);
     if (lm.Leggi()) {
         const char* l = lm.Buf();
-        if (l[campiLM::Tipo] == '1') {
+        if (l[campiLM::Regime] == '1') {
             p[AttivaLM1] = l[campiLM::Autonomo];
             if (Segnato(l, campiLM::Impresa) || Segnato(l, campiLM::ImpresaFamiliare)) p[AttivaLM2] = 'X';
         }
@@ -370,20 +371,20 @@ void LeggiLMAutonomo(char* p) {
     bool primo = true, somma = false;
     PerOgniRecordSezione(lm, p + 1, '2', [&](const char* l) {
         if (primo) {
-            p[AttivaLM1] = l[campiLM::RigaAutonomo];
-            if (Segnato(l, campiLM::RigaImpresa) || Segnato(l, campiLM::RigaImpresaFamiliare)) {
+            p[AttivaLM1] = l[campiLM2::Autonomo];
+            if (Segnato(l, campiLM2::Impresa) || Segnato(l, campiLM2::ImpresaFamiliare)) {
                 p[AttivaLM2] = 'X';
                 daScrivere = true;
             }
-            somma = Segnato(l, campiLM::RigaAutonomo);
+            somma = Segnato(l, campiLM2::Autonomo);
             primo = false;
         }
         if (!somma) return;
-        if (!I(l, campiLM::RigaRedditoTotale).Negativo())
-            Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM::RigaRedditoTotale));
-        Aggiungi(p, UsateLMAutonomo2, I(l, campiLM::RigaPerditeUsate));
-        if (I(l, campiLM::RigaRedditoDopoPerdite).Positivo())
-            Aggiungi(p, DopoLMAutonomo2, I(l, campiLM::RigaRedditoDopoPerdite));
+        if (!I(l, campiLM2::RedditoTotale).Negativo())
+            Aggiungi(p, RedditoLMAutonomo2, I(l, campiLM2::RedditoTotale));
+        Aggiungi(p, UsateLMAutonomo2, I(l, campiLM2::PerditeUsate));
+        if (I(l, campiLM2::RedditoDopoPerdite).Positivo())
+            Aggiungi(p, DopoLMAutonomo2, I(l, campiLM2::RedditoDopoPerdite));
     });
     if (somma || daScrivere) Metti(p, destinazione, perdita);
 }

@@ -60,22 +60,22 @@ void sbLeggiCreditiRU(char* r) {
     ScorriSezione(qu.Handle(), 'A', cf, '1', [&](const char* u) {
         if (std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ1, 2) == 0 ||
             std::memcmp(u + qr::ru::Codice, qr::ru::CodiceRQ2, 2) == 0)
-            Aggiungi(r, CreditiRU, I(u, qr::ru::CreditoRQ1) + I(u, qr::ru::CreditoRQ2) + I(u, qr::ru::Importo));
+            Aggiungi(r, CreditiRU, I(u, qr::ru::CreditoRQ1) + I(u, qr::ru::CreditoRQ2) + I(u, qr::ru::RU5Col3));
         return true;
     });
     ScorriSezione(qu.Handle(), 'A', cf, 'E', [&](const char* u) {
-        const int anno = ldint(u + qr::ru::AnnoSezioneE);
-        if (anno >= 2008 && anno <= annoMassimo) Aggiungi(r, CreditiRUTipoE, I(u, qr::ru::ImportoSezioneE));
+        const int anno = ldint(u + qr::rue::Anno);
+        if (anno >= 2008 && anno <= annoMassimo) Aggiungi(r, CreditiRUTipoE, I(u, qr::rue::Importo));
         return true;
     });
     qu.Chiave('A', cf, '3', 1);
     if (qu.Leggi())
         Aggiungi(r, CreditiRU,
-                 I(qu.Buf(), qr::ru::Sezione3RQ1) + I(qu.Buf(), qr::ru::Sezione3RQ2) + I(qu.Buf(), qr::ru::Sezione3RQ3));
+                 I(qu.Buf(), qr::ru3::ImportoRQ1) + I(qu.Buf(), qr::ru3::ImportoRQ2) + I(qu.Buf(), qr::ru3::ImportoRQ3));
     qu.Chiave('A', cf, '5', 1);
     if (qu.Leggi()) {
-        Metti(r, RU5Importo1, I(qu.Buf(), qr::ru::Sezione5RQ1));
-        Metti(r, RU5Importo2, I(qu.Buf(), qr::ru::Sezione5RQ2));
+        Metti(r, RU5Importo1, I(qu.Buf(), qr::ru5::ImportoRQ1));
+        Metti(r, RU5Importo2, I(qu.Buf(), qr::ru5::ImportoRQ2));
     }
 }
 
@@ -137,9 +137,9 @@ void sbTotaleVE(char* r) {
     const struct {
         char tipo;
         int importo;
-    } tipi[] = {{'L', qr::ve::Importo}, {'M', qr::ve::Importo}, {'N', qr::ve::Importo},
-                {'O', qr::ve::Importo}, {'P', qr::ve::Importo}, {'Q', qr::ve::Importo},
-                {'R', qr::ve::Importo}, {'l', qr::ve::ImportoTipoMinuscolo}, {'S', qr::ve::ImportoTipoS}};
+    } tipi[] = {{'L', qr::ve::TotaleRQ}, {'M', qr::ve::TotaleRQ}, {'N', qr::ve::TotaleRQ},
+                {'O', qr::ve::TotaleRQ}, {'P', qr::ve::TotaleRQ}, {'Q', qr::ve::TotaleRQ},
+                {'R', qr::ve::TotaleRQ}, {'l', qr::ve::TotaleRQTipoMinuscolo}, {'S', qr::ve::TotaleRQTipoS}};
     for (const auto& t : tipi)
         ScorriDichiarante(qve.Handle(), t.tipo, r + 1, [&](const char* v) {
             Aggiungi(r, TotaleVE, I(v, t.importo));

@@ -294,7 +294,7 @@ int fnIngressoRS1I(char* b, int h) {
     {
         Archivio qcm("/usr/diz4/qcm");
         qcm.Chiave('A', b + 1, '1', 1);
-        if (qcm.Leggi()) b[RegimeLM] = qcm.Buf()[quadri::lm::Tipo];
+        if (qcm.Leggi()) b[RegimeLM] = qcm.Buf()[quadri::lm::Regime];
     }
     sbCollegamenti760(b);
     fnPlusvalenzeRFRG(b, HandleSlot(SlotRF), HandleSlot(SlotRG));

@@ -1,19 +1,9 @@
 #pragma once
-// The fields of quadro CE that the RN engine reads, each named after its descriptor field
-// (such as IMP for a 7-byte amount and FLAG for a byte, then the offset), so a reader finds it
-// in the layout. The key bytes (type, tax code, section, numbers) are those of every quadro record.
-
-// Quadro CE, section "6", module 1 (layout RD4QUACE6 of "rd4quace").
-namespace rn::ce6 {
-inline constexpr int CE0067 = 67;
-}  // namespace rn::ce6
-
-// Quadro CE, the rows of section "1" (layout RD4QUACE of "rd4quace").
-namespace rn::ce {
-inline constexpr int CE0053 = 53, CE0188 = 188;
-}  // namespace rn::ce
-
-// Quadro CE, the rows of section "5" (layout RD4QUACE5 of "rd4quace").
-namespace rn::ce5 {
-inline constexpr int CE0165 = 165;
-}  // namespace rn::ce5
+// The fields of quadro CE that the RN engine reads: the rows of section "1" (layout 0 of
+// "rd4quace", rn::ce), of section "5" (layout 1, rn::ce5) and the record of section "6", module 1
+// (layout 2, rn::ce6), made from the descriptor at build time (campi_generati/rd4quace_<n>.h),
+// each named by its NOME line or else by the descriptor's key. The key bytes (type, tax code,
+// section, numbers) are those of every quadro record.
+#include "campi_generati/rd4quace_0.h"
+#include "campi_generati/rd4quace_1.h"
+#include "campi_generati/rd4quace_2.h"

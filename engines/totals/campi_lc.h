@@ -1,9 +1,11 @@
 #pragma once
-// The fields of quadro LC that the RN engine reads, each named after its descriptor field
-// (such as IMP for a 7-byte amount and FLAG for a byte, then the offset), so a reader finds it
-// in the layout. The key bytes (type, tax code, section, numbers) are those of every quadro record.
+// The fields of quadro LC that the RN engine reads: its record (row 0; layout 0 of "rd4qualc",
+// made in the quadro's namespace quadri::lc, which the instalment plan reads too, and named rn::lc
+// here), made from the descriptor at build time (campi_generati/rd4qualc_0.h), each named by its
+// NOME line or else by the descriptor's key. The key bytes (type, tax code) are those of every
+// quadro record; LCRIGA, the row's number, completes the key.
+#include "campi_generati/rd4qualc_0.h"
 
-// Quadro LC, its record (row 0) (layout RD4QUALC of "rd4qualc").
-namespace rn::lc {
-inline constexpr int LCRIGA = 19, LC0050 = 50, LC0057 = 57;
-}  // namespace rn::lc
+namespace rn {
+namespace lc = ::quadri::lc;
+}  // namespace rn

@@ -9,5 +9,6 @@
 // Archive qtrasp (form archive 3), the records of section "1" read by the partner's tax code at 23.
 namespace rn::trasparenza {
 // Not descriptor fields (see above).
-inline constexpr int TRASPCOFI0023 = 23, TRASPIMP0312 = 312, TRASPFLAG0347 = 347;
+inline constexpr int CodiceFiscaleSocio = 23;  // 16 characters
+inline constexpr int TRASPIMP0312 = 312, TRASPFLAG0347 = 347;
 }  // namespace rn::trasparenza

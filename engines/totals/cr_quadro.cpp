@@ -66,10 +66,10 @@ bool LeggiRN(const char* nome, std::vector<char>& n, std::vector<char>& uno) {
 
 void sbTotaliCR1(char* r) {
     if (r[CalcoloTotali] != 'N') return;
-    Metti(r, CR1IMP0113, I(r, QCR10DICUI1) + I(r, CR1IMP0199));
-    Metti(r, CR1IMP0156, I(r, CR1IMP0244) + I(r, CR1IMP0251));
-    Metti(r, CR1IMP0120, (I(r, CR1IMP0099) + I(r, CR1IMP0106) - I(r, CR1IMP0113)).NonNegativo());
-    Metti(r, CR1IMP0163, (I(r, CR1IMP0142) + I(r, CR1IMP0149) - I(r, CR1IMP0156)).NonNegativo());
+    Metti(r, CR30TotaleUtilizzato, I(r, CR30CompensatoF24) + I(r, CR30Utilizzato));
+    Metti(r, AltroCreditoTotaleUtilizzato, I(r, AltroCreditoCompensatoF24) + I(r, AltroCreditoUtilizzato));
+    Metti(r, CR30Residuo, (I(r, CR30ResiduoPrecedente) + I(r, CR30CreditoMaturato) - I(r, CR30TotaleUtilizzato)).NonNegativo());
+    Metti(r, AltroCreditoResiduo, (I(r, AltroCreditoResiduoPrecedente) + I(r, AltroCreditoMaturato) - I(r, AltroCreditoTotaleUtilizzato)).NonNegativo());
 }
 
 // Last year's credits of section 2.
@@ -85,9 +85,9 @@ void CreditiAnnoPrecedente(char* r) {
     stint(1, p.data() + chiave::Modulo);
     stint(1, p.data() + chiave::SecondoNumero);
     if (LeggiPer(h, p)) {
-        Metti(r, CR1IMP0092, I(p.data(), CR1IMP0120));
-        Metti(r, CR1IMP0135, I(p.data(), CR1IMP0163));
-        Metti(r, CR1IMP0374, I(p.data(), CR1IMP0346));
+        Metti(r, CR30ResiduoRiportato, I(p.data(), CR30Residuo));
+        Metti(r, AltroCreditoResiduoRiportato, I(p.data(), AltroCreditoResiduo));
+        Metti(r, RiferimentoCR14Col4, I(p.data(), CR14Col3RataCredito2021));
     }
     isamcl(h);
 }
@@ -96,12 +96,12 @@ void CreditiAnnoPrecedente(char* r) {
 void ResiduiRNAnnoPrecedente(char* r) {
     std::vector<char> n, uno;
     if (!LeggiRN(Nome(rilascio::CartellaPrecedente740, "qn").c_str(), n, uno)) return;
-    Metti(r, CR1IMP0056, I(n.data(), ResiduoRN47Col12));
-    Metti(r, CR1IMP0360, I(n.data(), ResiduoRN47Col26));
-    Metti(r, CR1IMP0367, I(n.data(), RN30Col1RataCredito2022));
+    Metti(r, RiferimentoCR9Col1, I(n.data(), ResiduoRN47Col12));
+    Metti(r, RiferimentoCR14Col2, I(n.data(), ResiduoRN47Col26));
+    Metti(r, RiferimentoCR14Col3, I(n.data(), RN30Col1RataCredito2022));
     if (uno.empty()) return;
-    Metti(r, CR1IMP0423, I(uno.data(), ResiduoRN47Col27 - LunghezzaRecord));
-    Metti(r, CR1IMP0402, I(uno.data(), ResiduoRN47Col28 - LunghezzaRecord));
+    Metti(r, RiferimentoCR15Col1, I(uno.data(), ResiduoRN47Col27 - LunghezzaRecord));
+    Metti(r, RiferimentoCR17Col1, I(uno.data(), ResiduoRN47Col28 - LunghezzaRecord));
 }
 
 // The mark of last year's return: 1 when its RN lives in the archive of the year.
@@ -120,8 +120,8 @@ int MarcaAnnoPrecedente() {
 
 // The previous year's RN amount into 296 (mode 0) and 223 (mode 1).
 void ImportiRNPrecedenti(char* r) {
-    Azzera(r, CR1IMP0296);
-    Azzera(r, CR1IMP0223);
+    Azzera(r, RiferimentoCR7Col1);
+    Azzera(r, RiferimentoCR13Col1);
     const int marca = MarcaAnnoPrecedente();
     const bool sim = InSimulazione();
     const int anno = S().nAnnoRN;
@@ -140,7 +140,7 @@ void ImportiRNPrecedenti(char* r) {
         std::vector<char> n, uno;
         if (!LeggiRN(nome, n, uno) || uno.empty()) continue;
         const bool daUno = modo == 1 && !sim;
-        Metti(r, modo == 0 ? CR1IMP0296 : CR1IMP0223,
+        Metti(r, modo == 0 ? RiferimentoCR7Col1 : RiferimentoCR13Col1,
               daUno ? I(uno.data(), ResiduoRN47Col44 - LunghezzaRecord) : I(n.data(), ResiduoRN47Col11));
     }
 }
@@ -148,11 +148,15 @@ void ImportiRNPrecedenti(char* r) {
 // A new record starts its editable amounts from the reference ones.
 void ValoriIniziali(char* r) {
     const std::pair<int, int> copie[] = {
-        {CR1IMP0092, CR1IMP0099}, {CR1IMP0135, CR1IMP0142},    {CR1IMP0374, CR1IMP0381},    {CR1IMP0056, CR1IMP0063},
-        {CR1IMP0360, CR1IMP0339}, {CR1IMP0367, CR1IMP0346},    {CR1IMP0423, QCSCHBONRAT1I}, {CR1IMP0402, CR1IMP0444},
-        {CR1IMP0296, CR1IMP0028}, {CR1IMP0223, CR1IMP0265},    {CR1IMP0085, QCR10DICUI1},   {CR1IMP0185, CR1IMP0199},
-        {CR1IMP0128, CR1IMP0251}, {CR1IMP0211, CR1IMP0244},    {CR1IMP0303, QCRPRIMACF24},  {CR1IMP0416, CR1IMP0077},
-        {CR1IMP0310, CR1IMP0317}, {CR1IMP0451, QCVIDSORVDICUI}};
+        {CR30ResiduoRiportato, CR30ResiduoPrecedente}, {AltroCreditoResiduoRiportato, AltroCreditoResiduoPrecedente},
+        {RiferimentoCR14Col4, CR14Col4ResiduoPrecedente}, {RiferimentoCR9Col1, CR9Col1ResiduoPrecedente},
+        {RiferimentoCR14Col2, CR14Col2RataCredito2020}, {RiferimentoCR14Col3, CR14Col3RataCredito2021},
+        {RiferimentoCR15Col1, CR15Col1Credito}, {RiferimentoCR17Col1, CR17Col1ResiduoPrecedente},
+        {RiferimentoCR7Col1, CR7Col1ResiduoPrecedente}, {RiferimentoCR13Col1, CR13Col1ResiduoPrecedente},
+        {RiferimentoCR30CompensatoF24, CR30CompensatoF24}, {RiferimentoCR30Utilizzato, CR30Utilizzato},
+        {RiferimentoAltroCreditoUtilizzato, AltroCreditoUtilizzato}, {RiferimentoAltroCreditoCompensatoF24, AltroCreditoCompensatoF24},
+        {RiferimentoCR7Col3, CR7Col3CompensatoF24}, {RiferimentoCR9Col2, CR9Col2CompensatoF24},
+        {CR1IMP0310, CR1IMP0317}, {RiferimentoCR17Col2, CR17Col2CompensatoF24}};
     for (auto [da, a] : copie) Metti(r, a, I(r, da));
 }
 
@@ -191,9 +195,9 @@ int fnSaltaCampiCR(char* r, int caso, int campo, int flag) {
     const char tipo = r[cr2::Tipo];
     switch (caso) {
         case 1: return flag == 0 ? Salta : 0;
-        case 13041: return campo != CR1IMP0049 && r[CalcoloTotali] == 'S' ? Salta : 0;
+        case 13041: return campo != CR8CanoniNonPercepiti && r[CalcoloTotali] == 'S' ? Salta : 0;
         case 13042: {
-            const bool totale = TraCodici(campo, {CR1IMP0113, CR1IMP0120, CR1IMP0156, CR1IMP0163});
+            const bool totale = TraCodici(campo, {CR30TotaleUtilizzato, CR30Residuo, AltroCreditoTotaleUtilizzato, AltroCreditoResiduo});
             return totale && r[CalcoloTotali] == 'N' ? Salta : 0;
         }
         case 14020: return r[CalcoloTotali] == 'N' ? Salta : 0;
@@ -205,13 +209,13 @@ int fnSaltaCampiCR(char* r, int caso, int campo, int flag) {
             if (tipo != '2') return 0;
             Azzera(r, campo);
             return Salta;
-        case 15030: return r[CR3F24MODIF] == 'N' ? Salta : 0;
+        case 15030: return r[CR12DelegheModificabili] == 'N' ? Salta : 0;
         case 13060: return r[chiave::Sezione] == '8' && !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
         case 20001: return !TraCodici(codice, {1, 9, 10, 14, 15}) ? Salta : 0;
         case 20002: return !TraCodici(codice, {3, 4, 9, 10, 11, 14, 15, 21}) ? Salta : 0;
-        case 20003: return TraCodici(codice, {0, 3, 9, 21}) || (codice == 5 && !Nullo(r, QCR8RESIDUOAP1)) ? Salta : 0;
+        case 20003: return TraCodici(codice, {0, 3, 9, 21}) || (codice == 5 && !Nullo(r, CR31Col3ResiduoPrecedente)) ? Salta : 0;
         case 20004:
-            return !TraCodici(codice, {3, 5, 9, 10, 21}) || (codice == 5 && !Nullo(r, QCR8CREDITSPETT)) ? Salta : 0;
+            return !TraCodici(codice, {3, 5, 9, 10, 21}) || (codice == 5 && !Nullo(r, CR31Col2CreditoAnno)) ? Salta : 0;
         case 20005:
         case 20006: return codice != 3 ? Salta : 0;
         default: return 0;
@@ -244,17 +248,17 @@ Imp SommaSezione(const char* r, int importo) {
 
 void ControlliCR1(const char* r, int gruppo) {
     if (gruppo == 0) {
-        if ((I(r, CR1IMP0028) + I(r, CR1IMP0035) - I(r, QCRPRIMACF24)).Negativo())
+        if ((I(r, CR7Col1ResiduoPrecedente) + I(r, CR7Col2CreditoAnno) - I(r, CR7Col3CompensatoF24)).Negativo())
             Log(0, "Il 'Credito d'imposta per il riacquisto della prima casa' utilizzato è maggiore rispetto a quello disponibile. Controllare i dati immessi.", "QCRPRIMACF24");
-        if (I(r, QCRPRIMACF24) > I(r, CR1IMP0035))
+        if (I(r, CR7Col3CompensatoF24) > I(r, CR7Col2CreditoAnno))
             Log(0, "L'ammontare del Credito d'imposta già utilizzato non può essere maggiore del Credito d'imposta spettante.", "QCRPRIMACF24");
     } else if (gruppo == 3) {
-        if (I(r, QCSCHBONRAT1I) > Imp::Da(180000))
+        if (I(r, CR15Col1Credito) > Imp::Da(180000))
             Log(0, "L'importo indicato in CR15 col.1 non può essere superiore ad Euro 180.000", "QCSCHBONRAT1I");
     } else if (gruppo == 5) {
-        if (I(r, QCVIDSORVDICUI) > I(r, CR1IMP0444))
+        if (I(r, CR17Col2CompensatoF24) > I(r, CR17Col1ResiduoPrecedente))
             Log(0, "L'importo utilizzato in F24 indicato nel rigo CR17 colonna 2 non può eccedere il credito residuo della precedente dichiarazione indicato nel rigo CR17 colonna 1.", "QCVIDSORVDICUI");
-        if ((I(r, CR1IMP0099) + I(r, CR1IMP0106) - I(r, CR1IMP0113)).Negativo())
+        if ((I(r, CR30ResiduoPrecedente) + I(r, CR30CreditoMaturato) - I(r, CR30TotaleUtilizzato)).Negativo())
             Log(0, "Il Credito rigo CR30 utilizzato in compensazione eccede il credito maturato.", "QCR10DICUI1");
     }
 }
@@ -272,18 +276,18 @@ void ControlliCR2(const char* r) {
         Log(0, "L'importo del credito d'imposta riconosciuto indicato nel campo \"Totale credito\" non può essere maggiore di Euro 80.000.", "QCR2TOTCRED");
     if (altri && r[cr2::Piano] == ' ')
         Log(32, "Per una corretta valorizzazione della rata annuale definire il campo Rateazione.", "QCR2RATE");
-    if (rata < 2 && !Nullo(r, QCR2RESPRECDIC))
+    if (rata < 2 && !Nullo(r, CR10Col5ResiduoPrecedente))
         Log(0, "Il campo CR10 col.5 deve essere compilato se il campo CR10 col.2 (numero rata) assume un valore compreso tra 2 e 10.", "QCR2RESPRECDIC");
     if (altri && rata > 5 && r[cr2::Piano] != '2')
         Log(0, "Il numero delle rate appare incongruente con la rateazione indicata.", "QCR2NRATA");
-    if (I(r, QCR2RESPRECDIC) > (I(r, cr2::Importo) / 20 * 5).Arrotonda(1))
+    if (I(r, CR10Col5ResiduoPrecedente) > (I(r, cr2::Importo) / 20 * 5).Arrotonda(1))
         Log(0, "L'importo di CR10 col.5 non può essere superiore a CR10 col.3 (totale credito) / 20 X 5.", "QCR2RESPRECDIC");
-    if (r[CR2GIAINDICATO] == 'X' && !Nullo(r, QCR2RESPRECDIC))
+    if (r[CR10Col5GiaIndicata] == 'X' && !Nullo(r, CR10Col5ResiduoPrecedente))
         Log(0, "L'importo di CR10 col. 5 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCR2RESPRECDIC");
 }
 
 void ControlliCR3(const char* r) {
-    const int anno = ldint(r + QCR3ANNOANT);
+    const int anno = ldint(r + CR12Col1AnnoAnticipazione);
     const int annoRN = S().nAnnoRN;
     if (anno == 0) {
         Log(0, "Non è stato compilato il campo CR12 col.1 (Anno anticipazione).", "QCR3ANNOANT");
@@ -292,42 +296,42 @@ void ControlliCR3(const char* r) {
         std::snprintf(testo, sizeof testo, "L'anno di anticipazione deve essere compreso tra 2007 e %d.", annoRN);
         Log(0, testo, "QCR3ANNOANT");
     }
-    if (r[QCR3REINTEGRO] == ' ') Log(0, "Non è stato compilato il campo CR12 col.2 (Reintegro).", "QCR3REINTEGRO");
-    if (Nullo(r, QCR3SOMREINT))
+    if (r[CR12Col2Reintegro] == ' ') Log(0, "Non è stato compilato il campo CR12 col.2 (Reintegro).", "QCR3REINTEGRO");
+    if (Nullo(r, CR12Col3SommaReintegrata))
         Log(0, "Non è stato compilato il campo CR12 col.3 (Somma reintegrata).", "QCR3SOMREINT");
-    if (Nullo(r, QCR3CREDITO)) Log(0, "Non è stato compilato il campo CR12 col.5 (Credito).", "QCR3CREDITO");
-    if (I(r, QCR3CREDITO) > I(r, QCR3SOMREINT))
+    if (Nullo(r, CR12Col5Credito)) Log(0, "Non è stato compilato il campo CR12 col.5 (Credito).", "QCR3CREDITO");
+    if (I(r, CR12Col5Credito) > I(r, CR12Col3SommaReintegrata))
         Log(0, "L'importo indicato nel rigo CR12 colonna 5 non può eccedere quello presente in CR12 colonna 3", "QCR3CREDITO");
-    if (r[CR3GIAINDICATO] == 'X' && !Nullo(r, QCRRESPRECDICIN))
+    if (r[CR12Col4GiaIndicata] == 'X' && !Nullo(r, CR12Col4ResiduoPrecedente))
         Log(0, "L'importo di CR12 col. 4 risulta già indicato in un altro elemento, pertanto non deve essere compilato.", "QCRRESPRECDICIN");
-    if (I(r, CR3COMPF24) < SommaSezione(r, QCR3TOTALE))
+    if (I(r, CR12TotaleCompensatoF24) < SommaSezione(r, CR12Col6CompensatoF24))
         Log(0, "L'importo del campo \"Col.6 - di cui compensato in F24\" diverge dal campo \"Totale credito\". Controllare i dati immessi", "QCR3TOTALE");
 }
 
 void ControlliCR4(const char* r) {
-    if (I(r, QCR6CREDITOANNO) > Imp::Da(250))
+    if (I(r, CR16Col1Credito) > Imp::Da(250))
         Log(0, "CR16 col.1 - L'importo del compenso non può eccedere Euro 250", "QCR6CREDITOANNO");
-    if (!InSimulazione() && I(r, CR4COMPF24) < SommaSezione(r, QCR6COMPF24))
+    if (!InSimulazione() && I(r, CR16TotaleCompensatoF24) < SommaSezione(r, CR16Col2CompensatoF24))
         Log(0, "L'importo del campo \"Col.2 - di cui compensato in F24\" diverge dall'importo compensato in F24. Controllare i dati immessi", "QCR6COMPF24");
 }
 
 void ControlliCR5(const char* r) {
     const int codice = ldint(r + cr5::CodiceCredito);
     if (codice == 0 &&
-        (!Nullo(r, QCR8CREDITSPETT) || !Nullo(r, QCR8DICUIF24) || !Nullo(r, QCR8RESIDUOAP1) || !Nullo(r, CR5IMP0072)))
+        (!Nullo(r, CR31Col2CreditoAnno) || !Nullo(r, CR31Col5CompensatoF24) || !Nullo(r, CR31Col3ResiduoPrecedente) || !Nullo(r, CR31Col7ResiduoAnniPrecedenti)))
         Log(0, "Indicare il codice relativo al credito d'imposta spettante.", "QCR8CODICE");
     if (codice == 1)
         Log(0, "Il credito d'imposta per mediazione è operativo solo dopo l'emanazione del relativo decreto attuativo. Controllare che, effettivamente, tale decreto sia stato emanato.", "QCR8CODICE");
-    if (codice == 10 && I(r, QCR8CREDITSPETT) > Imp::Da(1000))
+    if (codice == 10 && I(r, CR31Col2CreditoAnno) > Imp::Da(1000))
         Log(0, "CR31 - L'importo del credito di imposta per depuratori d'acqua e riduzione consumo contenitori di plastica non può eccedere Euro 1.000.", "QCR8CREDITSPETT");
     if (codice == 5) {
         const char* testo = "CR31 - L'importo del credito di imposta per acquisto di monopattini e servizi di mobilità non può eccedere Euro 750.";
-        if (I(r, QCR8CREDITSPETT) > Imp::Da(750)) Log(0, testo, "QCR8CREDITSPETT");
-        if (I(r, QCR8RESIDUOAP1) > Imp::Da(750)) Log(0, testo, "QCR8RESIDUOAP1");
+        if (I(r, CR31Col2CreditoAnno) > Imp::Da(750)) Log(0, testo, "QCR8CREDITSPETT");
+        if (I(r, CR31Col3ResiduoPrecedente) > Imp::Da(750)) Log(0, testo, "QCR8RESIDUOAP1");
     }
-    if (codice == 9 && I(r, QCR8RESIDUOAP1) > Imp::Da(200000))
+    if (codice == 9 && I(r, CR31Col3ResiduoPrecedente) > Imp::Da(200000))
         Log(0, "CR31 - L'importo del credito di imposta per sanificazione e DPI non può eccedere Euro 200.000.", "QCR8RESIDUOAP1");
-    if (I(r, QCR8DICUIF24) > I(r, QCR8CREDITSPETT) + I(r, QCR8RESIDUOAP1))
+    if (I(r, CR31Col5CompensatoF24) > I(r, CR31Col2CreditoAnno) + I(r, CR31Col3ResiduoPrecedente))
         Log(0, "L'ammontare del Credito d'imposta già utilizzato nel mod. F24 (CR31 col.5) non può essere maggiore dell'importo del credito d'imposta indicato in CR31 col. 2 e CR31 col. 3", "QCR8DICUIF24");
 }
 

@@ -619,18 +619,18 @@ void CreditiRN23RN24(CalcoloRN& k) {
     }
     if (rn[ManualeCreditoRN24Col1] == NonBarrato)
         Metti(rn, CreditoRN24Col1,
-              (I(cr, crediti::CRIMP0028) + I(cr, crediti::CRIMP0035) - I(cr, crediti::CRIMP0042) - I(aq, AQIMP0385))
+              (I(cr, crediti::CR7Col1ResiduoPrecedente) + I(cr, crediti::CR7Col2CreditoAnno) - I(cr, crediti::CR7Col3CompensatoF24) - I(aq, AQIMP0385))
                   .NonNegativo());
     if (rn[ManualeCreditoRN24Col2] == NonBarrato)
-        Metti(rn, CreditoRN24Col2, (I(cr, crediti::CRIMP0063) - I(cr, crediti::CRIMP0077)).NonNegativo());
+        Metti(rn, CreditoRN24Col2, (I(cr, crediti::CR9Col1ResiduoPrecedente) - I(cr, crediti::CR9Col2CompensatoF24)).NonNegativo());
     if (rn[ManualeCreditoRN24Col3] == NonBarrato) Metti(rn, CreditoRN24Col3, I(aq, AQIMP0133).NonNegativo());
     if (rn[ManualeCreditoRN24Col4] == NonBarrato)
         Metti(rn, CreditoRN24Col4, (I(aq, AQIMP0889) - I(aq, AQIMP0714)).NonNegativo());
     if (rn[ManualeCreditoRN24Col5] == NonBarrato) Metti(rn, CreditoRN24Col5, I(aq, AQIMP0770).NonNegativo());
     if (rn[ManualeCreditoRN24Col6] == NonBarrato)
         Metti(rn, CreditoRN24Col6,
-              (I(cr, crediti::CRIMP0265) + I(cr, crediti::CRIMP0230) - I(cr, crediti::CRIMP0237) -
-               I(cr, crediti::CRIMP0437) - I(aq, AQIMP1099))
+              (I(cr, crediti::CR13Col1ResiduoPrecedente) + I(cr, crediti::CR13Col2CreditoAnno) - I(cr, crediti::CR13Col3CompensatoF24) -
+               I(cr, crediti::CR13Col4UtilizzatoAtti) - I(aq, AQIMP1099))
                   .NonNegativo());
     Imp cred = Somme(rn, {DetrazioneSpeseMediche, CreditoRN24Col1, CreditoRN24Col2, CreditoRN24Col3, CreditoRN24Col4,
                           CreditoRN24Col5, CreditoRN24Col6});

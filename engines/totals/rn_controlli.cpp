@@ -139,7 +139,7 @@ void Gruppo3(const char* rn) {
     const char* aq = AQ();
     const int anno = S().nAnnoRN;
     char testo[600];
-    if (Zero(cr, {crediti::CRIMP0028, crediti::CRIMP0035, crediti::CRIMP0042}) && !Nullo(rn, CreditoRN24Col1))
+    if (Zero(cr, {crediti::CR7Col1ResiduoPrecedente, crediti::CR7Col2CreditoAnno, crediti::CR7Col3CompensatoF24}) && !Nullo(rn, CreditoRN24Col1))
         Log(0, "Il credito d'imposta per il riacquisto della prima casa (rigo RN24 col.1) deve essere calcolato solo se il contribuente ha compilato il rigo CR7. Controllare i dati immessi.", "QNRN19COL2");
     if ((I(rn, RNIMP1908) - I(rn, RNIMP2069)).Negativo()) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN18 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.1 di RPF/%d).", anno - 2, anno);
@@ -153,7 +153,7 @@ void Gruppo3(const char* rn) {
         std::snprintf(testo, sizeof testo, "L'importo dell'eccedenza start-up da sottrarre a RN20 c.1 risulta superiore all'eccedenza detrazione Redditi %d (RN47 c.3 di RPF/%d).", anno, anno);
         Log(0, testo, "QNDECADSTARTUP6");
     }
-    if (Zero(cr, {crediti::CRIMP0063, crediti::CRIMP0077}) && !Nullo(rn, CreditoRN24Col2))
+    if (Zero(cr, {crediti::CR9Col1ResiduoPrecedente, crediti::CR9Col2CompensatoF24}) && !Nullo(rn, CreditoRN24Col2))
         Log(0, "Il credito d'imposta per incremento dell'occupazione (rigo RN24 col. 2) deve essere calcolato solo se il contribuente ha compilato il rigo CR9. Controllare i dati immessi.", "QNRN20COL2");
     if (!I(aq, AQIMP0133).Positivo() && !Nullo(rn, CreditoRN24Col3))
         Log(0, "Il credito d'imposta per reintegro anticipazioni fondi pensione (rigo RN24 col. 3) deve essere calcolato solo se il contribuente ha compilato il rigo CR12. Controllare i dati immessi.", "QNRN21COL2");
@@ -161,14 +161,14 @@ void Gruppo3(const char* rn) {
         Log(0, "Il credito d'imposta per mediazioni (rigo RN24 col. 4) deve essere calcolato solo se il contribuente ha compilato il rigo CR31 c.1 con il codice '1'. Controllare i dati immessi.", "QNRN22COL2");
     if (!I(aq, AQIMP0770).Positivo() && !Nullo(rn, CreditoRN24Col5))
         Log(0, "Il credito d'imposta per negoziazione e arbitrato (rigo RN24 col.5) deve essere calcolato solo se il contribuente ha compilato il rigo CR16. Controllare i dati immessi.", "QNRN23COL2");
-    if (Zero(cr, {crediti::CRIMP0265, crediti::CRIMP0230, crediti::CRIMP0237, crediti::CRIMP0437}) &&
+    if (Zero(cr, {crediti::CR13Col1ResiduoPrecedente, crediti::CR13Col2CreditoAnno, crediti::CR13Col3CompensatoF24, crediti::CR13Col4UtilizzatoAtti}) &&
         !Nullo(rn, CreditoRN24Col6))
         Log(0, "Il credito d'imposta per acquisto prima casa under 36 (rigo RN24 col. 6) deve essere calcolato solo se il contribuente ha compilato il rigo CR13. Controllare i dati immessi.", "QNCASAUNDER36");
 }
 
 void Gruppo4(const char* rn) {
     const char* aq = AQ();
-    Imp x = (I(CR(), crediti::CRIMP0324).Perc(Imp::Da(65)) / 3).Arrotonda(1);
+    Imp x = (I(CR(), crediti::CR14Col1ErogazioniLiberali).Perc(Imp::Da(65)) / 3).Arrotonda(1);
     if (I(rn, RN30Col1RataCredito2022) > x)
         Log(0, "L'importo della rata del credito d'imposta spettante, di cui al campo RN30 col. 1, non può essere superiore ad un terzo del 65% dell'importo dell'erogazione liberale indicata nel campo CR14 col.1. Controllare i dati immessi.", "QNEROGCULTURA1");
     if (fnCampiRNoRS4Compilati(0) && !Nullo(S().RecRNZfu, RNIMP2034))

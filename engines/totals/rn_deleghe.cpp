@@ -79,11 +79,11 @@ void sbAggiornaFlagDelegheRN(char* record, const char* confronto, int flag) {
     if (q == "740_RN") {
         if (s.bSecondoPassaggio == 0) SeguitoRN(record, confronto);
     } else if (q == "740_CR1") {
-        if (std::memcmp(record + cr1::CR1CODTRIB, confronto + cr1::CR1CODTRIB, 4) != 0 ||
-            Diverso(record, confronto, cr1::CR1IMP0120))
+        if (std::memcmp(record + cr1::AltroCreditoCodiceTributo, confronto + cr1::AltroCreditoCodiceTributo, 4) != 0 ||
+            Diverso(record, confronto, cr1::CR30Residuo))
             sbDisattivaDelegaRate(record);
     } else if (q == "740_CR3") {
-        if (Diverso(record, confronto, cr3::CR3COMPF24)) sbDisattivaDelegaRate(record);
+        if (Diverso(record, confronto, cr3::CR12TotaleCompensatoF24)) sbDisattivaDelegaRate(record);
     } else if (q == "740_CR4") {
         if (std::memcmp(record + CodiceCR4, confronto + CodiceCR4, 4) != 0) sbDisattivaDelegaRate(record);
     }

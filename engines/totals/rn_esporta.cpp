@@ -287,14 +287,14 @@ int WCalcolaPrevidenzaComplementare(char* recordOneri, char* recordRN) {
 void WsbLeggiDelegaF24CR3(char* record, int presente) {
     S().bRecordPresente = presente;
     if (presente == 0) {
-        Metti(record, cr3::CR3IMP2069, I(record, cr3::CR3F24IMP2055));
-        Metti(record, cr3::CR3IMP2076, I(record, cr3::CR3F24IMP2062));
+        Metti(record, cr3::CR12DelegaF24Prima, I(record, cr3::CR12DelegaF24PrimaLetta));
+        Metti(record, cr3::CR12DelegaF24Seconda, I(record, cr3::CR12DelegaF24SecondaLetta));
     }
 }
 
 void WsbLeggiDelegaF24CR4(char* record, int presente) {
     S().bRecordPresente = presente;
-    if (presente == 0) Metti(record, cr4::CR4COMPF24, I(record, cr4::CR4F24IMP2060));
+    if (presente == 0) Metti(record, cr4::CR16TotaleCompensatoF24, I(record, cr4::CR16DelegheF24Lette));
 }
 
 void WsbGetBuffersZFU(char* destinazione, int) {

@@ -99,7 +99,7 @@ constexpr int kPercentualeRG = rg::Percentuale;
 static_assert(chiave::Modulo + 2 <= kTestata && ra::QUNUQUA + 2 <= kTestata && rb::QUNUQUA + 2 <= kTestata &&
               rp::Numero + 2 <= kTestata && rp::Modulo + 2 <= kTestata && rp::Tipo + 1 <= kTestata &&
               crediti::CRNUM1 + 2 <= kTestata && crediti::CRNUM2 + 2 <= kTestata && lc::LCRIGA + 2 <= kTestata &&
-              qs1::ACE0017 + 2 <= kTestata && qs1::ACE0019 + 2 <= kTestata && qs1::ACE0021 + 2 <= kTestata);
+              qs1::ACE0017 + 2 <= kTestata && qs1::ACE0019 + 2 <= kTestata && qs1::NumeroSoggetto + 2 <= kTestata);
 
 // isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes; a read
 // left out by NotoVuoto leaves the buffer as a failed read leaves it.
@@ -200,20 +200,20 @@ void PassoRU(char* rn) {
                 auto dodici = [&](int off) {
                     Imp t;
                     if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::RUIMP0550 + 11 * k);
+                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::ImportiRecordCollegato + 11 * k);
                     Metti(rn, off, t);
                 };
                 std::string c = codice;
-                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::RUIMP0264));
-                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::RUIMP0264));
-                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::RUIMP0264));
+                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::CreditoUtilizzato));
+                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::CreditoUtilizzato));
+                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::CreditoUtilizzato));
                 else if (c == "H8") dodici(4124);
-                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::RUIMP0264));
-                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::RUIMP0264));
-                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::RUIMP0264));
-                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::RUIMP0264));
+                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::CreditoUtilizzato));
+                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::CreditoUtilizzato));
+                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::CreditoUtilizzato));
+                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::CreditoUtilizzato));
                 else if (c == "85") dodici(4103);
-                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::RUIMP0264));
+                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::CreditoUtilizzato));
                 if (Rn(h4, r) != 0) break;
             }
         }
@@ -223,10 +223,10 @@ void PassoRU(char* rn) {
     if (Leggi(h4, s3, rn, '3', 1)) {
         Leggi(h4, s4, rn, '4', 1);
         bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, RNIMP4152, s3.A(ru::RUIMP1696));
+        Accumula(rn, RNIMP4152, s3.A(quadri::ru3::CreditoUtilizzato));
         if (ha5) {
-            Metti(AQ(), AQIMP0035, s5.A(ru::Sezione5RQ1));
-            Metti(AQ(), AQIMP0329, s5.A(ru::Sezione5RQ2));
+            Metti(AQ(), AQIMP0035, s5.A(quadri::ru5::ImportoRQ1));
+            Metti(AQ(), AQIMP0329, s5.A(quadri::ru5::ImportoRQ2));
         }
     }
     Imp t;
@@ -234,8 +234,8 @@ void PassoRU(char* rn) {
                     RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
     Metti(rn, RNIMP4159, t);
     Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + ru::AnnoSezioneE);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(ru::ImportoSezioneE));
+        int anno = ldint(r.p() + quadri::rue::Anno);
+        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(quadri::rue::Importo));
     });
 }
 
@@ -359,8 +359,8 @@ void PassiRedditi(char* rn, bool modo) {
         stint(0, r.p() + ra::QUNUQUA);
         if (Rk(h, r) == 0 && modo) {
             char t[40];
-            for (auto [dst, src] : {std::pair{RNIMP0274, ra::RAIMP0065}, {RNIMP0281, ra::RAIMP0076},
-                                    {RNIMP0428, ra::RAIMP0230}}) {
+            for (auto [dst, src] : {std::pair{RNIMP0274, ra::RA23Col10RedditoDominicaleImponibile}, {RNIMP0281, ra::RA23Col12RedditoAgrarioImponibile},
+                                    {RNIMP0428, ra::RA23Col11RedditoDominicaleNonImponibile}}) {
                 cfload(t, r.p(), src, ra::LunghezzaImportoTotali, 5, 18, 2);
                 cfstore(t, rn, dst, 7, 5, 12, 2);
             }
@@ -381,11 +381,11 @@ void PassiRedditi(char* rn, bool modo) {
             bool estero = g && TestCampo(g, strproc::G_StatoEstero, 4, 0) != 0 && g[strproc::G_FlagEstero] == ' ';
             if (!estero) {
                 Metti(rn, RNIMP0421, r.A(rb::RBIMP0450));
-                Metti(rn, DeduzioneImponibile, r.A(rb::RBIMP0672));
+                Metti(rn, DeduzioneImponibile, r.A(rb::RB10Col2AbitazionePrincipale));
             }
-            Metti(rn, RNIMP0295, r.A(rb::RBIMP0021) + r.A(rb::RBIMP0672));
+            Metti(rn, RNIMP0295, r.A(rb::RB10Col1ImponibileOrdinario) + r.A(rb::RB10Col2AbitazionePrincipale));
             Accumula(rn, RNIMP0428, r.A(rb::RBIMP0461));
-            Metti(aq, AQIMP0441, r.A(rb::RBIMP0209) + r.A(rb::RBIMP0220));
+            Metti(aq, AQIMP0441, r.A(rb::RB10Col3CedolareSecca21) + r.A(rb::RB10Col4CedolareSecca10));
         }
     }
     // Quadro RC
@@ -393,9 +393,9 @@ void PassiRedditi(char* rn, bool modo) {
     // Quadro RE
     if (Leggi(ArchivioForm(ArchivioRN::QuadroRE), r, rn, '1', 1)) {
         if (modo) {
-            if (r.A(re::REIMP0418).Positivo()) Accumula(rn, RNIMP0323, r.A(re::REIMP0418));
-            else Accumula(rn, RNIMP0034, Imp() - r.A(re::REIMP0418));
-            if (r.A(re::REIMP0350).Positivo()) Accumula(rn, RNIMP0449, r.A(re::REIMP0350));
+            if (r.A(re::RedditoDopoPerdite).Positivo()) Accumula(rn, RNIMP0323, r.A(re::RedditoDopoPerdite));
+            else Accumula(rn, RNIMP0034, Imp() - r.A(re::RedditoDopoPerdite));
+            if (r.A(re::RitenuteAcconto).Positivo()) Accumula(rn, RNIMP0449, r.A(re::RitenuteAcconto));
         }
         if (!r.A(re::REIMP0252).Zero() || !r.A(re::REIMP0329).Zero() || !r.A(re::REIMP1450).Zero())
             aq[AQFLAG1233] = Barrato;
@@ -406,12 +406,12 @@ void PassiRedditi(char* rn, bool modo) {
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            if (Leggi(h, r, rn, '6', 1) && !r.A(ce6::CE0067).Zero()) Metti(aq, AQIMP0105, r.A(ce6::CE0067));
+            if (Leggi(h, r, rn, '6', 1) && !r.A(ce6::CreditoImpostaRedditiEsteri).Zero()) Metti(aq, AQIMP0105, r.A(ce6::CreditoImpostaRedditiEsteri));
             Scorri(h, rn, '1', 0, [&](Rec& x) {
-                if (x[ce::CE0188] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE0053));
-                else if (x[ce::CE0188] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE0053));
+                if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
+                else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
             });
-            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::CE0165)); });
+            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch)); });
             isamcl(h);
         }
         // Quadro TR
@@ -744,63 +744,63 @@ void Raccolta::CreditiCR() {
         scorri('3', [&](Rec& x) {
             if (x[cr2::Tipo] == '2') Accumula(aq, AQIMP0399, x.A(cr2::Rata));
             else if (x[cr2::Tipo] == '1')
-                Accumula(aq, AQIMP0392, x.A(cr2::Rata) + x.A(cr2::QCR2RESPRECDIC));
+                Accumula(aq, AQIMP0392, x.A(cr2::Rata) + x.A(cr2::CR10Col5ResiduoPrecedente));
         });
         Imp s58, s37, s44;
         scorri('4', [&](Rec& x) {
-            s58 = s58 + x.A(cr3::QCRRESPRECDICIN);
-            s37 = s37 + x.A(cr3::QCR3CREDITO);
-            s44 = s44 + x.A(cr3::QCR3TOTALE);
+            s58 = s58 + x.A(cr3::CR12Col4ResiduoPrecedente);
+            s37 = s37 + x.A(cr3::CR12Col5Credito);
+            s44 = s44 + x.A(cr3::CR12Col6CompensatoF24);
         });
         Metti(aq, AQIMP0133, s58 + s37 - s44);
         Imp s6;
         scorri('6', [&](Rec& x) {
-            s6 = s6 + x.A(cr4::QCR6CREDITOANNO) + x.A(cr4::CR4RESIDUO) - x.A(cr4::QCR6COMPF24);
+            s6 = s6 + x.A(cr4::CR16Col1Credito) + x.A(cr4::CR16Col3ResiduoPrecedente) - x.A(cr4::CR16Col2CompensatoF24);
         });
         Metti(aq, AQIMP0770, s6);
         scorri('8', [&](Rec& x) {
-            Imp v = (x.A(cr5::QCR8CREDITSPETT) - x.A(cr5::QCR8DICUIF24)).NonNegativo();
+            Imp v = (x.A(cr5::CR31Col2CreditoAnno) - x.A(cr5::CR31Col5CompensatoF24)).NonNegativo();
             switch (ldint(x.p() + cr5::CodiceCredito)) {
-                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR5IMP0044)); break;
-                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr5::CR5IMP0044)); break;
+                case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR31Col4CreditoRicevuto)); break;
+                case 2: Accumula(aq, AQIMP0896, v); Accumula(aq, AQIMP0931, x.A(cr5::CR31Col4CreditoRicevuto)); break;
                 case 3:
                     Accumula(aq, AQIMP0910, v);
-                    Accumula(aq, AQIMP0945, x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0072));
-                    Accumula(aq, AQIMP0245, x.A(cr5::CR5IMP0044));
+                    Accumula(aq, AQIMP0945, x.A(cr5::CR31Col3ResiduoPrecedente) + x.A(cr5::CR31Col7ResiduoAnniPrecedenti));
+                    Accumula(aq, AQIMP0245, x.A(cr5::CR31Col4CreditoRicevuto));
                     break;
-                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(cr5::CR5IMP0044)); break;
+                case 4: Accumula(aq, AQIMP0917, v); Accumula(aq, AQIMP0952, x.A(cr5::CR31Col4CreditoRicevuto)); break;
                 case 5:
                     Accumula(aq, AQIMP0959,
-                             x.A(cr5::QCR8CREDITSPETT) + x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044));
+                             x.A(cr5::CR31Col2CreditoAnno) + x.A(cr5::CR31Col3ResiduoPrecedente) + x.A(cr5::CR31Col4CreditoRicevuto));
                     break;
                 case 7: case 8: Accumula(aq, AQIMP0903, v); break;
                 case 9:
                     Metti(aq, AQIMP1120,
-                          (x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044) - x.A(cr5::QCR8DICUIF24))
+                          (x.A(cr5::CR31Col3ResiduoPrecedente) + x.A(cr5::CR31Col4CreditoRicevuto) - x.A(cr5::CR31Col5CompensatoF24))
                               .NonNegativo());
                     break;
                 case 10:
                     Metti(aq, AQIMP1127,
-                          (x.A(cr5::QCR8CREDITSPETT) + x.A(cr5::QCR8RESIDUOAP1) + x.A(cr5::CR5IMP0044) -
-                           x.A(cr5::QCR8DICUIF24))
+                          (x.A(cr5::CR31Col2CreditoAnno) + x.A(cr5::CR31Col3ResiduoPrecedente) + x.A(cr5::CR31Col4CreditoRicevuto) -
+                           x.A(cr5::CR31Col5CompensatoF24))
                               .NonNegativo());
                     break;
-                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(cr5::CR5IMP0044)); break;
+                case 11: Accumula(aq, AQIMP0938, v); Accumula(aq, AQIMP0987, x.A(cr5::CR31Col4CreditoRicevuto)); break;
                 case 12: Accumula(aq, AQIMP1050, v); break;
                 case 13: Accumula(aq, AQIMP1148, v); break;
                 case 14:
-                    Accumula(aq, AQIMP1162, x.A(cr5::QCR8CREDITSPETT));
-                    Accumula(aq, AQIMP1197, x.A(cr5::CR5IMP0044));
-                    Accumula(aq, AQIMP1190, x.A(cr5::QCR8DICUIF24));
+                    Accumula(aq, AQIMP1162, x.A(cr5::CR31Col2CreditoAnno));
+                    Accumula(aq, AQIMP1197, x.A(cr5::CR31Col4CreditoRicevuto));
+                    Accumula(aq, AQIMP1190, x.A(cr5::CR31Col5CompensatoF24));
                     break;
                 case 15:
-                    Accumula(aq, AQIMP1176, x.A(cr5::QCR8CREDITSPETT));
-                    Accumula(aq, AQIMP1211, x.A(cr5::CR5IMP0044));
-                    Accumula(aq, AQIMP1204, x.A(cr5::QCR8DICUIF24));
+                    Accumula(aq, AQIMP1176, x.A(cr5::CR31Col2CreditoAnno));
+                    Accumula(aq, AQIMP1211, x.A(cr5::CR31Col4CreditoRicevuto));
+                    Accumula(aq, AQIMP1204, x.A(cr5::CR31Col5CompensatoF24));
                     break;
                 case 21:
-                    Accumula(aq, AQIMP0252, x.A(cr5::QCR8RESIDUOAP1));
-                    Accumula(aq, AQIMP0966, x.A(cr5::CR5IMP0044));
+                    Accumula(aq, AQIMP0252, x.A(cr5::CR31Col3ResiduoPrecedente));
+                    Accumula(aq, AQIMP0966, x.A(cr5::CR31Col4CreditoRicevuto));
                     break;
                 default: break;
             }
@@ -814,19 +814,19 @@ void Raccolta::QuadroLM() {
     int h = fnApriArchivio("/usr/diz4/qcm");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::QCMCREDICINT));
-            Assegna(aq, r, {{AQIMP0364, lm::QCMCREIMPEST}, {AQIMP0371, lm::QCMCREIMPFONCOM},
-                            {AQIMP0378, lm::QCMCREIMPALT}, {AQIMP0315, lm::LMIMP0139},
-                            {AQIMP0385, lm::QCMCREIMPPRCASA}, {AQIMP0714, lm::QCMCREMEDIA},
-                            {AQIMP0406, lm::QCMABRUZZOPRINC}, {AQIMP0413, lm::QCMABRUZZOALTRI},
-                            {AQIMP0280, lm::QCMCREIMPCULT}, {AQIMP0287, lm::QCMCRESPORT},
-                            {AQIMP0294, lm::QCMCREIMPBONIF}, {AQIMP0301, lm::QCMCREIMPSCU},
-                            {AQIMP0308, lm::QCMCREIMPVIDSOR}, {AQIMP0973, lm::QCMMONOP},
-                            {AQIMP1099, lm::QCMCREIMPCASA36}, {AQIMP1134, lm::QCMCREIMPSANI},
-                            {AQIMP1141, lm::QCMCREIMPDEPACQ}, {AQIMP1015, lm::QCMCREIMPSOCBON},
-                            {AQIMP1155, lm::QCMCREIMPSISACC}, {AQIMP1169, lm::QCMCREIMPITSA30},
-                            {AQIMP1183, lm::QCMCREIMPITSA60}, {AQIMP1218, lm::QCMCREIMPATTFIS},
-                            {AQIMP0602, lm::QCMCREIMPFONPEN}, {AQIMP0609, lm::QCMCREIMPNEGARB}});
+            if (modo) Metti(rn, RNIMP0974, I(rn, RNIMP0974) - r.A(lm::CreditiImpostaSostitutiva));
+            Assegna(aq, r, {{AQIMP0364, lm::CreditoRedditiEsteri}, {AQIMP0371, lm::CreditoFondiComuni},
+                            {AQIMP0378, lm::AltriCrediti}, {AQIMP0315, lm::LMIMP0139},
+                            {AQIMP0385, lm::CreditoRiacquistoPrimaCasa}, {AQIMP0714, lm::CreditoMediazioni},
+                            {AQIMP0406, lm::CreditoAbruzzoAbitazionePrincipale}, {AQIMP0413, lm::CreditoAbruzzoAltriImmobili},
+                            {AQIMP0280, lm::CreditoCultura}, {AQIMP0287, lm::CreditoImpiantiSportivi},
+                            {AQIMP0294, lm::CreditoBonificaAmbientale}, {AQIMP0301, lm::CreditoBonusScuola},
+                            {AQIMP0308, lm::CreditoVideosorveglianza}, {AQIMP0973, lm::CreditoMobilitaSostenibile},
+                            {AQIMP1099, lm::CreditoPrimaCasaUnder36}, {AQIMP1134, lm::CreditoSanificazione},
+                            {AQIMP1141, lm::CreditoDepuratoriAcqua}, {AQIMP1015, lm::CreditoBonusSociale},
+                            {AQIMP1155, lm::CreditoSistemiAccumulo}, {AQIMP1169, lm::CreditoErogazioniITSAcademy30},
+                            {AQIMP1183, lm::CreditoErogazioniITSAcademy60}, {AQIMP1218, lm::CreditoAttivitaFisicaAdattata},
+                            {AQIMP0602, lm::CreditoReintegroFondiPensione}, {AQIMP0609, lm::CreditoNegoziazioneArbitrato}});
             // The RU credits used in the quadro (those of the frame and of the tourist rents).
             const Imp ruSaldo = r.A(lm::CreditiRUSaldo) + r.A(lm::CreditiRUAffittiSaldo);
             const Imp ruAcconti = r.A(lm::CreditiRUAcconti) + r.A(lm::CreditiRUAffittiAcconti);
@@ -834,11 +834,11 @@ void Raccolta::QuadroLM() {
             Metti(aq, AQIMP0616, ruAcconti);
             Metti(aq, AQIMP1106, ruAcconti);
             Metti(rn, RNIMP4159, I(rn, RNIMP4159) - I(aq, AQIMP1078) - I(aq, AQIMP0616));
-            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::QCMCREIMPFONPEN));
-            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::QCMCREIMPNEGARB));
+            Metti(aq, AQIMP0133, I(aq, AQIMP0133) - r.A(lm::CreditoReintegroFondiPensione));
+            Metti(aq, AQIMP0770, I(aq, AQIMP0770) - r.A(lm::CreditoNegoziazioneArbitrato));
         }
         // The flat-rate income of each module, net of the prior-year losses (LM38).
-        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm::RigaRedditoDopoPerdite)); });
+        Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(quadri::lm2::RedditoDopoPerdite)); });
         isamcl(h);
     }
 }
@@ -848,8 +848,8 @@ void Raccolta::QuadroRT() {
     int h = ArchivioForm(ArchivioRN::QuadroRT);
     if (!sim && Leggi(h, r, rn, '1', 1)) {
         if (modo) {
-            Accumula(rn, RNIMP0365, r.A(rt::QT0376));
-            Metti(rn, RNIMP0764, r.A(rt::QT0827));
+            Accumula(rn, RNIMP0365, r.A(rt::PlusvalenzeNette));
+            Metti(rn, RNIMP0764, r.A(rt::ImportoSezione5));
             Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082)); });
         }
         if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
@@ -867,7 +867,7 @@ void Raccolta::QuadroTRTrasparenza() {
         stint(0, r.p() + chiave::Modulo);
         bool letto = RgTutti(h, r) == 0;
         for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = Rn(h, r) == 0)
-            if (std::memcmp(r.p() + trasparenza::TRASPCOFI0023, rn + 1, 16) == 0 &&
+            if (std::memcmp(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16) == 0 &&
                 r[trasparenza::TRASPFLAG0347] == 'X')
                 Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
         isamkey(h, 0);
@@ -963,13 +963,14 @@ void Raccolta::QuadroRD() {
     int h = fnApriArchivio("/usr/diz4/qa1");
     if (h >= 0) {
         if (Leggi(h, r, rn, '1', 1)) {
-            if (modo && r[rd::A1RIPRED] != 'B') {
-                if (r.A(rd::RDIMP0722).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RDIMP0722));
-                if (r.A(rd::RDIMP0757).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RDIMP0757));
+            if (modo && r[rd::CausaEsclusioneIsa] != 'B') {
+                if (r.A(rd::RedditoDopoPerdite).Positivo()) Metti(rn, RNIMP0288, r.A(rd::RedditoDopoPerdite));
+                if (r.A(rd::RitenuteAcconto).Positivo()) Metti(rn, RNIMP0414, r.A(rd::RitenuteAcconto));
             }
             if (!r.A(rd::Reddito).Zero()) aq[altri::RedditiPresenti] = Barrato;
-            if (r[rd::A1RIPRED] != 'B' && !r.A(rd::RDIMP0722).Zero()) aq[AQFLAG1233] = Barrato;
-            Metti(aq, AQIMP0497, r.A(rd::RD0715) - r.A(rd::RD0743) - r.A(rd::RD0954));
+            if (r[rd::CausaEsclusioneIsa] != 'B' && !r.A(rd::RedditoDopoPerdite).Zero()) aq[AQFLAG1233] = Barrato;
+            Metti(aq, AQIMP0497, r.A(rd::RedditoPrimaPerditePregresse) - r.A(rd::PerditePregresseUtilizzate) -
+                                     r.A(rd::PerditePregresseUtilizzateSecondoGruppo));
         }
         isamcl(h);
     }
@@ -979,14 +980,14 @@ void Raccolta::QuadroRD() {
 void Raccolta::QuadroRM() {
     int h = ArchivioForm(ArchivioRN::QuadroRM);
     if (!sim && h >= 0) {
-        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RMIMP1491)); });
+        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RitenuteSezione7)); });
         if (Leggi(h, r, rn, '2', 1)) {
             if (modo) {
-                Metti(rn, RNIMP0386, r.A(rm::RMIMP0046));
-                if (r.A(rm::RMIMP0060).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::RMIMP0060));
-                if (!r.A(rm::RMIMP0405).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+                Metti(rn, RNIMP0386, r.A(rm::RedditoConcorrente));
+                if (r.A(rm::Ritenute).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::Ritenute));
+                if (!r.A(rm::ImpostaDovuta).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
             }
-            Metti(rn, RNIMP4180, (r.A(rm::RMIMP0405) - r.A(rm::RMIMP0377)).NonNegativo());
+            Metti(rn, RNIMP4180, (r.A(rm::ImpostaDovuta) - r.A(rm::ImpostaVersata)).NonNegativo());
         }
     }
 }
@@ -1000,7 +1001,7 @@ void Raccolta::QuadroLC() {
         r.p()[18] = ' ';
         stint(0, r.p() + lc::LCRIGA);
         if (Rk(h, r) == 0 && modo)
-            Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
+            Metti(rn, RNIMP0526, (r.A(lc::LC1Col2CedolareTrattenuta) - r.A(lc::LC1Col1TotaleImposta)).NonNegativo());
         isamcl(h);
     }
 }
@@ -1025,11 +1026,11 @@ void Raccolta::QuadroS1() {
         std::memcpy(r.p(), rn, 17);
         stint(1, r.p() + qs1::ACE0017);
         stint(1, r.p() + qs1::ACE0019);
-        stint(0, r.p() + qs1::ACE0021);
+        stint(0, r.p() + qs1::NumeroSoggetto);
         if (Rk(h, r) == 0) {
-            Assegna(aq, r, {{AQIMP0469, qs1::ACE0121}, {AQIMP0420, qs1::ACE0093}, {AQIMP0427, qs1::ACE0100},
-                            {AQIMP0434, qs1::ACE0107}, {AQIMP0630, qs1::ACE0163}});
-            Metti(rn, RNIMP1464, r.A(qs1::ACE0163));
+            Assegna(aq, r, {{AQIMP0469, qs1::EccedenzaPregressa}, {AQIMP0420, qs1::RendimentoNozionaleComplessivo}, {AQIMP0427, qs1::RendimentoNozionaleUtilizzatoQuadriImpresa},
+                            {AQIMP0434, qs1::RendimentoNozionaleDeducibile}, {AQIMP0630, qs1::RendimentoNozionaleAttribuito}});
+            Metti(rn, RNIMP1464, r.A(qs1::RendimentoNozionaleAttribuito));
         }
         isamcl(h);
     }
@@ -1063,10 +1064,10 @@ void Raccolta::QuadroRS() {
         if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
         if (rs) {
             Imp t;
-            for (int off : {rs::QS10220, rs::QS10227, rs::QS10234, rs::QS10241,
-                            rs::QS10248, rs::QS10255})
+            for (int off : {rs::PerditeImpresa1, rs::PerditeImpresa2, rs::PerditeImpresa3, rs::PerditeImpresa4,
+                            rs::PerditeImpresa5, rs::PerditeImpresa7})
                 t = t + I(rs, off);
-            Accumula(aq, AQIMP0511, t + I(rs, rs::QS10297) - I(rs, rs::QS10290));
+            Accumula(aq, AQIMP0511, t + I(rs, rs::PerditeResiduoFinale) - I(rs, rs::PerditeQuota1196));
         }
         if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
         if (Leggi(h, r, rn, 'P', 1)) {

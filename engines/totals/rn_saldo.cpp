@@ -290,15 +290,15 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
                 (Somme(aq, {AQIMP0049, AQIMP0063, AQIMP0084, AQIMP0105, AQIMP0091}) - I(aq, AQIMP0364)).NonNegativo());
         if (!z) {
             Metti(rn, RN30Col1RataCredito2022,
-                  Terzo(Min(I(cr, CR1IMP0324).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(15)))));
+                  Terzo(Min(I(cr, CR14Col1ErogazioniLiberali).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(15)))));
             Metti(rn, RigoRN30Col2,
-                  I(rn, RN30Col1RataCredito2022) + Somme(cr, {CR1IMP0339, CR1IMP0346, CR1IMP0381}) + Terzo(I(cr, CR1IMP0353)) -
+                  I(rn, RN30Col1RataCredito2022) + Somme(cr, {CR14Col2RataCredito2020, CR14Col3RataCredito2021, CR14Col4ResiduoPrecedente}) + Terzo(I(cr, CR14Col5ErogazioniTreQuote)) -
                       I(aq, AQIMP0280));
         }
         k.Imputa(I(rn, RigoRN30Col2), RNIMP0652, ResiduoRN47Col26);
-        if (!z) Metti(rn, RigoRN30Col5, I(cr, QCSCHBONRAT1I) - I(aq, AQIMP0301));
+        if (!z) Metti(rn, RigoRN30Col5, I(cr, CR15Col1Credito) - I(aq, AQIMP0301));
         k.Imputa(I(rn, RigoRN30Col5), RNIMP2251, ResiduoRN47Col27);
-        Metti(rn, RigoRN30Col7, I(cr, CR1IMP0444) - I(cr, QCVIDSORVDICUI) - I(aq, AQIMP0308));
+        Metti(rn, RigoRN30Col7, I(cr, CR17Col1ResiduoPrecedente) - I(cr, CR17Col2CompensatoF24) - I(aq, AQIMP0308));
         k.Imputa(I(rn, RigoRN30Col7), RNIMP2258, ResiduoRN47Col28);
         // The large-family detraction the tax could not absorb, with the rent detractions not used.
         Azzera(rn, RNIMP2034);
@@ -313,7 +313,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
               Min((Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077}) - I(aq, AQIMP0371)).NonNegativo(),
                   (I(rn, RedditoAssorbePerdite) - I(aq, AQIMP0371)).NonNegativo()));
         Metti(rn, RNIMP0967,
-              (I(cr, CR1IMP0049) + Somme(aq, {AQIMP0112, AQIMP0126, AQIMP0119, AQIMP0028, AQIMP0098, AQIMP0896}))
+              (I(cr, CR8CanoniNonPercepiti) + Somme(aq, {AQIMP0112, AQIMP0126, AQIMP0119, AQIMP0028, AQIMP0098, AQIMP0896}))
                   .NonNegativo());
         Metti(rn, RNIMP0939, (I(rn, RNIMP0967) + I(rn, RNIMP0981) - I(aq, AQIMP0378)).NonNegativo());
         if (!z) Metti(rn, RigoRN32Col4, I(aq, AQIMP0945) + Terzo(I(aq, AQIMP0245)) - I(aq, AQIMP0287));

@@ -33,7 +33,7 @@ TEST(CampiNominatiPassi, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
         {cr::SecondoNumero, "AR0020", 2}, {cr::TerzoNumero, "AR0022", 2}, {cr::Tipo, "AR0027", 1},
         {cr::Piano, "AR0045", 1},         {cr::Importo, "AR0046", Importo}, {cr::Contatore, "AR0060", 2},
         {cr::PrimoStato, "AR0024", 1},    {cr::SecondoStato, "AR0025", 1}, {cr::TerzoStato, "AR0026", 1},
-        {cr::Byte28, "AR0028", 1},        {cr::Testo29, "AR0029", 16},     {cr::Rata, "AR0053", Importo},
+        {cr::CR2FLAG28, "AR0028", 1},        {cr::IdentificativoImmobile, "AR0029", 16},     {cr::Rata, "AR0053", Importo},
     });
     // The amounts a resume clears in the records of section "2" lie on the same layout.
     campi_descrittore::ControllaLarghezze(

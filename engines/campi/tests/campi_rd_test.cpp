@@ -15,14 +15,14 @@ TEST(CampiRD, Sezione1Modulo1) {
     using namespace quadri::rd;
     ControllaNominati("rd4quard", 0, {
         {Reddito, "RDIMP0863", LunghezzaImporto},
-        {Importo, "RD0787", LunghezzaImporto},
+        {QuotaTitolare, "RD0787", LunghezzaImporto},
         {CodiceRientro, "RD0794", 1},
-        {RD0715, "RD0715", LunghezzaImporto},
-        {RDIMP0722, "RDIMP0722", LunghezzaImporto},
-        {RD0743, "RD0743", LunghezzaImporto},
-        {RDIMP0757, "RDIMP0757", LunghezzaImporto},
-        {A1RIPRED, "A1RIPRED", 1},
-        {RD0954, "RD0954", LunghezzaImporto},
+        {RedditoPrimaPerditePregresse, "RD0715", LunghezzaImporto},
+        {RedditoDopoPerdite, "RDIMP0722", LunghezzaImporto},
+        {PerditePregresseUtilizzate, "RD0743", LunghezzaImporto},
+        {RitenuteAcconto, "RDIMP0757", LunghezzaImporto},
+        {CausaEsclusioneIsa, "A1RIPRED", 1},
+        {PerditePregresseUtilizzateSecondoGruppo, "RD0954", LunghezzaImporto},
     });
 }
 
@@ -32,9 +32,9 @@ TEST(CampiRD, RiportatiDallAdeguamento) {
     ControllaNominati("rd4adegu", 49, {
         {PrimoStato, "RD0020", 1}, {SecondoStato, "RD0021", 1}, {Importi1, "RD0022", LunghezzaImporto},
         {Importi2, "RD0804", LunghezzaImporto}, {CapiA, "RD0120", LunghezzaImporto}, {CapiB, "RD0260", LunghezzaImporto},
-        {RD0780, "RD0780", LunghezzaImporto}, {Importo, "RD0787", LunghezzaImporto}, {RD0803, "RD0803", 1},
-        {RD0853, "RD0853", 1}, {CapiC, "RD0933", LunghezzaImporto}, {Codice, "RD0981", LunghezzaCodiceAttivita},
-        {RD0987, "RD0987", 100}, {CodiceIsa, "RD1087", 5}, {RD1142, "RD1142", 35},
+        {RD0780, "RD0780", LunghezzaImporto}, {QuotaTitolare, "RD0787", LunghezzaImporto}, {RD0803, "RD0803", 1},
+        {RD0853, "RD0853", 1}, {CapiC, "RD0933", LunghezzaImporto}, {CodiceAttivita, "RD0981", LunghezzaCodiceAttivita},
+        {DescrizioneAttivita, "RD0987", 100}, {CodiceIsa, "RD1087", 5}, {RD1142, "RD1142", 35},
     });
     std::vector<int> importi(std::begin(AzzeratiRipresa), std::end(AzzeratiRipresa));
     for (int k = 0; k < Importi; ++k) {

@@ -16,8 +16,8 @@ TEST(CampiRE, Sezione1Modulo1) {
         {Deduzioni, "REIMP1464", LunghezzaImporto},
         {REIMP0252, "REIMP0252", LunghezzaImporto},
         {REIMP0329, "REIMP0329", LunghezzaImporto},
-        {REIMP0350, "REIMP0350", LunghezzaImporto},
-        {REIMP0418, "REIMP0418", LunghezzaImporto},
+        {RitenuteAcconto, "REIMP0350", LunghezzaImporto},
+        {RedditoDopoPerdite, "REIMP0418", LunghezzaImporto},
         {REIMP1450, "REIMP1450", LunghezzaImporto},
     });
 }

@@ -10,14 +10,14 @@ TEST(CampiRS, SezioniCDE) {
         {QS10040, "QS10040", 7},
         {QS10141, "QS10141", 7},
         {QS10148, "QS10148", 7},
-        {QS10220, "QS10220", 7},
-        {QS10227, "QS10227", 7},
-        {QS10234, "QS10234", 7},
-        {QS10241, "QS10241", 7},
-        {QS10248, "QS10248", 7},
-        {QS10255, "QS10255", 7},
-        {QS10290, "QS10290", 7},
-        {QS10297, "QS10297", 7},
+        {PerditeImpresa1, "QS10220", 7},
+        {PerditeImpresa2, "QS10227", 7},
+        {PerditeImpresa3, "QS10234", 7},
+        {PerditeImpresa4, "QS10241", 7},
+        {PerditeImpresa5, "QS10248", 7},
+        {PerditeImpresa7, "QS10255", 7},
+        {PerditeQuota1196, "QS10290", 7},
+        {PerditeResiduoFinale, "QS10297", 7},
     });
 }
 

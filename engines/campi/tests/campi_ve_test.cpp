@@ -11,7 +11,7 @@ TEST(CampiVE, Record) {
         {Colonna1, "VE0019", Importo7}, {Colonna2, "VE0600", Importo7}, {Colonna3, "VE1181", Importo7},
         {VE0432, "VE0432", Importo7}, {VE0502, "VE0502", Importo7}, {VE0509, "VE0509", Importo7},
         {VE1013, "VE1013", Importo7}, {VE1083, "VE1083", Importo7}, {VE1090, "VE1090", Importo7},
-        {Importo, "VE0467", Importo7}, {ImportoTipoMinuscolo, "VE1048", Importo7},
+        {TotaleRQ, "VE0467", Importo7}, {TotaleRQTipoMinuscolo, "VE1048", Importo7},
     });
 }
 

@@ -400,7 +400,7 @@ TEST(LarghezzeLetture, OgniCampoNominatoELettoAllaLarghezzaDelSuoDescrittore) {
     const Larghezze l;
     // The scan finds what it is meant to find: the constants of the campi tests, and the calls.
     EXPECT_GT(l.Nominati(), 500u);
-    EXPECT_EQ(l.DelCampo("RAIMP0065"), std::set<int>{11});
+    EXPECT_EQ(l.DelCampo("RA23Col10RedditoDominicaleImponibile"), std::set<int>{11});
     EXPECT_EQ(l.DelCampo("RP1Col1SpesePatologieEsenti"), std::set<int>{7});
     EXPECT_EQ(l.Numero("ra::LunghezzaImportoTotali"), 11);
     size_t giudicate = 0;

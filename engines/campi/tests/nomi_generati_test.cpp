@@ -89,8 +89,13 @@ TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
          sorgenti / "adaptation" / "campi_fd.h", sorgenti / "adaptation" / "campi_ac.h",
          sorgenti / "adaptation" / "campi_pre.h", sorgenti / "adaptation" / "campi_qfc.h",
          sorgenti / "adaptation" / "campi_rw.h", sorgenti / "adaptation" / "campi_rs_sezioni.h",
-         sorgenti / "campi" / "rf.h",
-         sorgenti / "campi" / "rg.h", sorgenti / "campi" / "rh.h", sorgenti / "campi" / "rl.h"});
+         sorgenti / "campi" / "rf.h", sorgenti / "campi" / "rg.h", sorgenti / "campi" / "rh.h",
+         sorgenti / "campi" / "rl.h", sorgenti / "campi" / "rd.h", sorgenti / "campi" / "re.h",
+         sorgenti / "campi" / "rs.h", sorgenti / "campi" / "ru.h", sorgenti / "campi" / "ve.h",
+         sorgenti / "campi" / "lm.h", sorgenti / "totals" / "campi_cr.h", sorgenti / "totals" / "campi_ce.h",
+         sorgenti / "totals" / "campi_qs1.h", sorgenti / "totals" / "campi_ra.h", sorgenti / "totals" / "campi_rb.h",
+         sorgenti / "totals" / "campi_rm.h", sorgenti / "totals" / "campi_rt.h", sorgenti / "totals" / "campi_lc.h",
+         sorgenti / "totals" / "campi_tr.h", sorgenti / "totals" / "campi_trasparenza.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));

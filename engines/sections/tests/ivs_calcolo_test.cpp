@@ -78,7 +78,7 @@ TEST_F(IVS, ICreditiRUDelQuadroLMNonRiduconoGliAcconti) {
         SCOPED_TRACE(credito);
         std::string l = RecordQuadro('A', '1', 1);
         l[quadri::lm::Impresa] = 'X';
-        l[quadri::lm::Tipo] = '2';
+        l[quadri::lm::Regime] = '2';
         Scrivi(l.data(), quadri::lm::CreditiRUSaldo, credito);
         Scrivi(l.data(), quadri::lm::CreditiRUAcconti, credito);
         Metti("/usr/diz4/qcm", l);

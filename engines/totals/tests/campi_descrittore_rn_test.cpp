@@ -327,16 +327,16 @@ TEST(CampiDescrittoreRN, TheCreditFieldsAreItsLayouts) {
     ControllaNominati("rd4qrn01", 6, {
         {CRNUM1, "CRNUM1", 2},
         {CRNUM2, "CRNUM2", 2},
-        {CRIMP0028, "CRIMP0028", 7},
-        {CRIMP0035, "CRIMP0035", 7},
-        {CRIMP0042, "CRIMP0042", 7},
-        {CRIMP0063, "CRIMP0063", 7},
-        {CRIMP0077, "CRIMP0077", 7},
-        {CRIMP0230, "CRIMP0230", 7},
-        {CRIMP0237, "CRIMP0237", 7},
-        {CRIMP0265, "CRIMP0265", 7},
-        {CRIMP0324, "CRIMP0324", 7},
-        {CRIMP0437, "CRIMP0437", 7},
+        {CR7Col1ResiduoPrecedente, "CRIMP0028", 7},
+        {CR7Col2CreditoAnno, "CRIMP0035", 7},
+        {CR7Col3CompensatoF24, "CRIMP0042", 7},
+        {CR9Col1ResiduoPrecedente, "CRIMP0063", 7},
+        {CR9Col2CompensatoF24, "CRIMP0077", 7},
+        {CR13Col2CreditoAnno, "CRIMP0230", 7},
+        {CR13Col3CompensatoF24, "CRIMP0237", 7},
+        {CR13Col1ResiduoPrecedente, "CRIMP0265", 7},
+        {CR14Col1ErogazioniLiberali, "CRIMP0324", 7},
+        {CR13Col4UtilizzatoAtti, "CRIMP0437", 7},
     });
 }
 

@@ -174,53 +174,53 @@ TEST(CampiNominatiTotali, TheExpensesRecordFields) {
 TEST(CampiNominatiTotali, TheFieldsOfFormCR1) {
     ControllaNominati("rd4quacr", 1, {
         {rn::cr1::CalcoloTotali, "CR1CALCOLO", 1},
-        {rn::cr1::CR1IMP0028, "CR1IMP0028", 7},
-        {rn::cr1::CR1IMP0035, "CR1IMP0035", 7},
-        {rn::cr1::QCRPRIMACF24, "QCRPRIMACF24", 7},
-        {rn::cr1::CR1IMP0049, "CR1IMP0049", 7},
-        {rn::cr1::CR1IMP0056, "CR1IMP0056", 7},
-        {rn::cr1::CR1IMP0063, "CR1IMP0063", 7},
-        {rn::cr1::CR1IMP0077, "CR1IMP0077", 7},
-        {rn::cr1::CR1IMP0085, "CR1IMP0085", 7},
-        {rn::cr1::CR1IMP0092, "CR1IMP0092", 7},
-        {rn::cr1::CR1IMP0099, "CR1IMP0099", 7},
-        {rn::cr1::CR1IMP0106, "CR1IMP0106", 7},
-        {rn::cr1::CR1IMP0113, "CR1IMP0113", 7},
-        {rn::cr1::CR1IMP0120, "CR1IMP0120", 7},
-        {rn::cr1::CR1IMP0128, "CR1IMP0128", 7},
-        {rn::cr1::CR1IMP0135, "CR1IMP0135", 7},
-        {rn::cr1::CR1IMP0142, "CR1IMP0142", 7},
-        {rn::cr1::CR1IMP0149, "CR1IMP0149", 7},
-        {rn::cr1::CR1IMP0156, "CR1IMP0156", 7},
-        {rn::cr1::CR1IMP0163, "CR1IMP0163", 7},
-        {rn::cr1::CR1IMP0185, "CR1IMP0185", 7},
-        {rn::cr1::QCR10DICUI1, "QCR10DICUI1", 7},
-        {rn::cr1::CR1IMP0199, "CR1IMP0199", 7},
-        {rn::cr1::CR1IMP0211, "CR1IMP0211", 7},
-        {rn::cr1::CR1IMP0223, "CR1IMP0223", 7},
-        {rn::cr1::CR1IMP0244, "CR1IMP0244", 7},
-        {rn::cr1::CR1IMP0251, "CR1IMP0251", 7},
-        {rn::cr1::CR1IMP0265, "CR1IMP0265", 7},
-        {rn::cr1::CR1IMP0296, "CR1IMP0296", 7},
-        {rn::cr1::CR1IMP0303, "CR1IMP0303", 7},
+        {rn::cr1::CR7Col1ResiduoPrecedente, "CR1IMP0028", 7},
+        {rn::cr1::CR7Col2CreditoAnno, "CR1IMP0035", 7},
+        {rn::cr1::CR7Col3CompensatoF24, "QCRPRIMACF24", 7},
+        {rn::cr1::CR8CanoniNonPercepiti, "CR1IMP0049", 7},
+        {rn::cr1::RiferimentoCR9Col1, "CR1IMP0056", 7},
+        {rn::cr1::CR9Col1ResiduoPrecedente, "CR1IMP0063", 7},
+        {rn::cr1::CR9Col2CompensatoF24, "CR1IMP0077", 7},
+        {rn::cr1::RiferimentoCR30CompensatoF24, "CR1IMP0085", 7},
+        {rn::cr1::CR30ResiduoRiportato, "CR1IMP0092", 7},
+        {rn::cr1::CR30ResiduoPrecedente, "CR1IMP0099", 7},
+        {rn::cr1::CR30CreditoMaturato, "CR1IMP0106", 7},
+        {rn::cr1::CR30TotaleUtilizzato, "CR1IMP0113", 7},
+        {rn::cr1::CR30Residuo, "CR1IMP0120", 7},
+        {rn::cr1::RiferimentoAltroCreditoUtilizzato, "CR1IMP0128", 7},
+        {rn::cr1::AltroCreditoResiduoRiportato, "CR1IMP0135", 7},
+        {rn::cr1::AltroCreditoResiduoPrecedente, "CR1IMP0142", 7},
+        {rn::cr1::AltroCreditoMaturato, "CR1IMP0149", 7},
+        {rn::cr1::AltroCreditoTotaleUtilizzato, "CR1IMP0156", 7},
+        {rn::cr1::AltroCreditoResiduo, "CR1IMP0163", 7},
+        {rn::cr1::RiferimentoCR30Utilizzato, "CR1IMP0185", 7},
+        {rn::cr1::CR30CompensatoF24, "QCR10DICUI1", 7},
+        {rn::cr1::CR30Utilizzato, "CR1IMP0199", 7},
+        {rn::cr1::RiferimentoAltroCreditoCompensatoF24, "CR1IMP0211", 7},
+        {rn::cr1::RiferimentoCR13Col1, "CR1IMP0223", 7},
+        {rn::cr1::AltroCreditoCompensatoF24, "CR1IMP0244", 7},
+        {rn::cr1::AltroCreditoUtilizzato, "CR1IMP0251", 7},
+        {rn::cr1::CR13Col1ResiduoPrecedente, "CR1IMP0265", 7},
+        {rn::cr1::RiferimentoCR7Col1, "CR1IMP0296", 7},
+        {rn::cr1::RiferimentoCR7Col3, "CR1IMP0303", 7},
         {rn::cr1::CR1IMP0310, "CR1IMP0310", 7},
         {rn::cr1::CR1IMP0317, "CR1IMP0317", 7},
-        {rn::cr1::CR1IMP0324, "CR1IMP0324", 7},
-        {rn::cr1::CR1IMP0339, "CR1IMP0339", 7},
-        {rn::cr1::CR1IMP0346, "CR1IMP0346", 7},
-        {rn::cr1::CR1IMP0353, "CR1IMP0353", 7},
-        {rn::cr1::CR1IMP0360, "CR1IMP0360", 7},
-        {rn::cr1::CR1IMP0367, "CR1IMP0367", 7},
-        {rn::cr1::CR1IMP0374, "CR1IMP0374", 7},
-        {rn::cr1::CR1IMP0381, "CR1IMP0381", 7},
-        {rn::cr1::CR1IMP0402, "CR1IMP0402", 7},
-        {rn::cr1::QCVIDSORVDICUI, "QCVIDSORVDICUI", 7},
-        {rn::cr1::CR1IMP0416, "CR1IMP0416", 7},
-        {rn::cr1::CR1IMP0423, "CR1IMP0423", 7},
-        {rn::cr1::QCSCHBONRAT1I, "QCSCHBONRAT1I", 7},
-        {rn::cr1::CR1IMP0444, "CR1IMP0444", 7},
-        {rn::cr1::CR1IMP0451, "CR1IMP0451", 7},
-        {rn::cr1::CR1CODTRIB, "CR1CODTRIB", 4},
+        {rn::cr1::CR14Col1ErogazioniLiberali, "CR1IMP0324", 7},
+        {rn::cr1::CR14Col2RataCredito2020, "CR1IMP0339", 7},
+        {rn::cr1::CR14Col3RataCredito2021, "CR1IMP0346", 7},
+        {rn::cr1::CR14Col5ErogazioniTreQuote, "CR1IMP0353", 7},
+        {rn::cr1::RiferimentoCR14Col2, "CR1IMP0360", 7},
+        {rn::cr1::RiferimentoCR14Col3, "CR1IMP0367", 7},
+        {rn::cr1::RiferimentoCR14Col4, "CR1IMP0374", 7},
+        {rn::cr1::CR14Col4ResiduoPrecedente, "CR1IMP0381", 7},
+        {rn::cr1::RiferimentoCR17Col1, "CR1IMP0402", 7},
+        {rn::cr1::CR17Col2CompensatoF24, "QCVIDSORVDICUI", 7},
+        {rn::cr1::RiferimentoCR9Col2, "CR1IMP0416", 7},
+        {rn::cr1::RiferimentoCR15Col1, "CR1IMP0423", 7},
+        {rn::cr1::CR15Col1Credito, "QCSCHBONRAT1I", 7},
+        {rn::cr1::CR17Col1ResiduoPrecedente, "CR1IMP0444", 7},
+        {rn::cr1::RiferimentoCR17Col2, "CR1IMP0451", 7},
+        {rn::cr1::AltroCreditoCodiceTributo, "CR1CODTRIB", 4},
     });
 }
 
@@ -231,32 +231,32 @@ TEST(CampiNominatiTotali, TheFieldsOfFormCR2) {
         {rn::cr2::Piano, "QCR2RATE", 1},
         {rn::cr2::Importo, "QCR2TOTCRED", 7},
         {rn::cr2::Contatore, "QCR2NRATA", 2},
-        {rn::cr2::QCR2RESPRECDIC, "QCR2RESPRECDIC", 7},
-        {rn::cr2::CR2GIAINDICATO, "CR2GIAINDICATO", 1},
+        {rn::cr2::CR10Col5ResiduoPrecedente, "QCR2RESPRECDIC", 7},
+        {rn::cr2::CR10Col5GiaIndicata, "CR2GIAINDICATO", 1},
     });
 }
 
 // Form CR3 of quadro CR.
 TEST(CampiNominatiTotali, TheFieldsOfFormCR3) {
     ControllaNominati("rd4quacr", 3, {
-        {rn::cr3::QCR3ANNOANT, "QCR3ANNOANT", 2},
-        {rn::cr3::QCR3REINTEGRO, "QCR3REINTEGRO", 1},
-        {rn::cr3::QCR3SOMREINT, "QCR3SOMREINT", 7},
-        {rn::cr3::QCR3CREDITO, "QCR3CREDITO", 7},
-        {rn::cr3::QCR3TOTALE, "QCR3TOTALE", 7},
-        {rn::cr3::QCRRESPRECDICIN, "QCRRESPRECDICIN", 7},
-        {rn::cr3::CR3F24MODIF, "CR3F24MODIF", 1},
-        {rn::cr3::CR3COMPF24, "CR3COMPF24", 7},
-        {rn::cr3::CR3GIAINDICATO, "CR3GIAINDICATO", 1},
+        {rn::cr3::CR12Col1AnnoAnticipazione, "QCR3ANNOANT", 2},
+        {rn::cr3::CR12Col2Reintegro, "QCR3REINTEGRO", 1},
+        {rn::cr3::CR12Col3SommaReintegrata, "QCR3SOMREINT", 7},
+        {rn::cr3::CR12Col5Credito, "QCR3CREDITO", 7},
+        {rn::cr3::CR12Col6CompensatoF24, "QCR3TOTALE", 7},
+        {rn::cr3::CR12Col4ResiduoPrecedente, "QCRRESPRECDICIN", 7},
+        {rn::cr3::CR12DelegheModificabili, "CR3F24MODIF", 1},
+        {rn::cr3::CR12TotaleCompensatoF24, "CR3COMPF24", 7},
+        {rn::cr3::CR12Col4GiaIndicata, "CR3GIAINDICATO", 1},
     });
 }
 
 // Form CR4 of quadro CR.
 TEST(CampiNominatiTotali, TheFieldsOfFormCR4) {
     ControllaNominati("rd4quacr", 4, {
-        {rn::cr4::QCR6CREDITOANNO, "QCR6CREDITOANNO", 7},
-        {rn::cr4::QCR6COMPF24, "QCR6COMPF24", 7},
-        {rn::cr4::CR4COMPF24, "CR4COMPF24", 7},
+        {rn::cr4::CR16Col1Credito, "QCR6CREDITOANNO", 7},
+        {rn::cr4::CR16Col2CompensatoF24, "QCR6COMPF24", 7},
+        {rn::cr4::CR16TotaleCompensatoF24, "CR4COMPF24", 7},
     });
 }
 
@@ -264,10 +264,10 @@ TEST(CampiNominatiTotali, TheFieldsOfFormCR4) {
 TEST(CampiNominatiTotali, TheFieldsOfFormCR5) {
     ControllaNominati("rd4quacr", 5, {
         {rn::cr5::CodiceCredito, "QCR8CODICE", 2},
-        {rn::cr5::QCR8DICUIF24, "QCR8DICUIF24", 7},
-        {rn::cr5::QCR8CREDITSPETT, "QCR8CREDITSPETT", 7},
-        {rn::cr5::QCR8RESIDUOAP1, "QCR8RESIDUOAP1", 7},
-        {rn::cr5::CR5IMP0072, "CR5IMP0072", 7},
+        {rn::cr5::CR31Col5CompensatoF24, "QCR8DICUIF24", 7},
+        {rn::cr5::CR31Col2CreditoAnno, "QCR8CREDITSPETT", 7},
+        {rn::cr5::CR31Col3ResiduoPrecedente, "QCR8RESIDUOAP1", 7},
+        {rn::cr5::CR31Col7ResiduoAnniPrecedenti, "CR5IMP0072", 7},
     });
 }
 
@@ -276,8 +276,8 @@ TEST(CampiNominatiTotali, TheFieldsOfFormCR5) {
 TEST(CampiNominatiTotali, TheCR1AmountsTheRNComputationReadsAreAmountsOfItsCRLayout) {
     using namespace rn::cr1;
     campi_descrittore::ControllaImporti("rd4qrn01", 6,
-                                        {CR1IMP0049, CR1IMP0324, CR1IMP0339, CR1IMP0346, CR1IMP0353, CR1IMP0381,
-                                         QCVIDSORVDICUI, QCSCHBONRAT1I, CR1IMP0444});
+                                        {CR8CanoniNonPercepiti, CR14Col1ErogazioniLiberali, CR14Col2RataCredito2020, CR14Col3RataCredito2021, CR14Col5ErogazioniTreQuote, CR14Col4ResiduoPrecedente,
+                                         CR17Col2CompensatoF24, CR15Col1Credito, CR17Col1ResiduoPrecedente});
 }
 
 // The key fields: those of the sectioned records (quadro CR's layout of the environment) and the

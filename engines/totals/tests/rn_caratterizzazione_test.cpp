@@ -228,7 +228,7 @@ void Codici(Generatore& g, const Scritto& s, std::string& r, const std::string& 
         static const char* const tributi[] = {"4001", "1683", "1001"};
         r.replace(quadri::di::CodiceTributo, 4, g.Uno(tributi));
     } else if (s.archivio == "/usr/diz4/qtrasp") {
-        r.replace(rn::trasparenza::TRASPCOFI0023, 16, cf);
+        r.replace(rn::trasparenza::CodiceFiscaleSocio, 16, cf);
         r[rn::trasparenza::TRASPFLAG0347] = g.Su(2, 3) ? 'X' : ' ';
     }
 }
