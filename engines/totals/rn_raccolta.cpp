@@ -164,10 +164,20 @@ void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
 // Opens the archive for reading with `apri` (isamoo, or RED_isamoo for the names a simulation
 // redirects); the message is prepared before the open, as the open may change what it names.
 int ApriConMessaggio(const char* nome, int (*apri)(const char*, const char*, const char*)) {
-    char testo[300];
-    std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
+    // The name as it was before the open, as much of it as the message holds; the message is
+    // written only for a failed open (most opens succeed, a dozen per computation).
+    constexpr size_t kTesto = 300;
+    char prima[kTesto];
+    const char* testoNome = nome ? nome : "(null)";
+    const size_t n = strnlen(testoNome, kTesto - 1);
+    std::memcpy(prima, testoNome, n);
+    prima[n] = '\0';
     int h = apri(nome, "r", "m");
-    if (h < 0) errdisp(99, testo);
+    if (h < 0) {
+        char testo[kTesto];
+        std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", prima);
+        errdisp(99, testo);
+    }
     return h;
 }
 
@@ -1208,8 +1218,8 @@ void sbCaricaDatiQuadriRN(char* rn) {
     fnInizializzaRecordRN(s.b.RecFamiliari, layout::Familiari);
     // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
     for (int i = 0; i < 25; ++i) {
-        cfinit(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i, 2, 1);
-        cfinit(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i, 2, 1);
+        AzzeraN(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i);
+        AzzeraN(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i);
     }
     if (!QuadroAttivo("740_RP")) {
         std::memset(s.b.RecOneri, ' ', AreaStato);
