@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/campi_cr.h"
@@ -115,8 +117,22 @@ struct AmbienteCalcolo {
     uint64_t lotto = 0;             // the batch of reads it was opened in
     bool inUso = false;
     std::array<int32_t, pds::NumeroSlot> slot{};
+    // The archives the gathering opens by name (fnApriArchivio), kept with it: `preso` while a
+    // step holds the handle, which another step asking for the same archive meanwhile does not get.
+    struct Nominato {
+        std::string nome;
+        int h;
+        bool preso;
+    };
+    std::vector<Nominato> nominati;
 };
 AmbienteCalcolo g_tenuto;
+
+void ChiudiNominati() {
+    for (const auto& n : g_tenuto.nominati)
+        if (isam::Aperto(n.h)) isamcl(n.h);
+    g_tenuto.nominati.clear();
+}
 
 void ChiudiAmbiente(char* ambiente, int32_t* contesto) {
     for (int n = 0; n < pds::MassimoArchivi; ++n) {
@@ -129,6 +145,7 @@ void ChiudiAmbiente(char* ambiente, int32_t* contesto) {
 
 void LasciaAmbienteTenuto() {
     if (!g_tenuto.contesto || g_tenuto.inUso) return;
+    ChiudiNominati();
     ChiudiAmbiente(g_tenuto.ambiente, g_tenuto.contesto);
     g_tenuto.ambiente = nullptr;
     g_tenuto.contesto = nullptr;
@@ -149,12 +166,38 @@ bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
         LasciaAmbienteTenuto();
         return false;
     }
+    // A kept archive closed meanwhile is opened again when asked for.
+    std::erase_if(t.nominati, [](const AmbienteCalcolo::Nominato& n) { return !isam::Aperto(n.h); });
     // As a new environment is: all zero.
     std::memset(t.ambiente, 0, pds::DimensioneAmbiente);
     return true;
 }
 
 }  // namespace
+
+int PrendiArchivioTenuto(const char* nome) {
+    if (!g_tenuto.inUso || !nome) return -1;
+    for (auto& n : g_tenuto.nominati)
+        if (!n.preso && n.nome == nome && isam::Aperto(n.h)) {
+            n.preso = true;
+            return n.h;
+        }
+    return -1;
+}
+
+void TieniArchivio(const char* nome, int h) {
+    if (!g_tenuto.inUso || !nome || h < 0) return;
+    g_tenuto.nominati.push_back({nome, h, true});
+}
+
+void fnChiudiArchivio(int h) {
+    for (auto& n : g_tenuto.nominati)
+        if (n.h == h && n.preso) {
+            n.preso = false;
+            return;
+        }
+    isamcl(h);
+}
 
 int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c) {
     // One computation reads the declarant's quadri as they stand at one moment: one read

@@ -195,7 +195,11 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 void PassoRU(char* rn) {
     const char* g = Registro();
     int h4 = ArchivioForm(ArchivioRN::QuadroRU);
-    int qu = isamoo(kArchivioRU, "r", "m");
+    int qu = PrendiArchivioTenuto(kArchivioRU);
+    if (qu < 0) {
+        qu = isamoo(kArchivioRU, "r", "m");
+        TieniArchivio(kArchivioRU, qu);
+    }
     if (qu >= 0) {
         Rec r;
         Chiave(r, rn, '1', 0);
@@ -227,7 +231,7 @@ void PassoRU(char* rn) {
                 if (Rn(h4, r) != 0) break;
             }
         }
-        isamcl(qu);
+        fnChiudiArchivio(qu);
     }
     Rec s3, s4, s5;
     if (Leggi(h4, s3, rn, '3', 1)) {
@@ -356,7 +360,7 @@ void PassiRedditi(char* rn, bool modo) {
             Metti(aq, AQIMP0021, r.A(rq::QRQ03));
             if (modo) Metti(rn, RNIMP1152, r.A(rq::QRQ04).Arrotonda(1));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
     // Quadro RU
     if (!sim) PassoRU(rn);
@@ -422,13 +426,13 @@ void PassiRedditi(char* rn, bool modo) {
                 else if (x[ce::CE0188] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE0053));
             });
             Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::CE0165)); });
-            isamcl(h);
+            fnChiudiArchivio(h);
         }
         // Quadro TR
         h = fnApriArchivio("/usr/diz4/qtr");
         if (h >= 0) {
             if (Leggi(h, r, rn, 'A', 1)) Metti(aq, AQIMP0588, r.A(tr::TRIMP0120));
-            isamcl(h);
+            fnChiudiArchivio(h);
         }
     }
     // Quadro DI
@@ -443,7 +447,7 @@ void PassiRedditi(char* rn, bool modo) {
             if (c4001 || std::memcmp(r.p() + di::CodiceTributo, "1683", 4) == 0)
                 Accumula(aq, AQIMP0791, r.A(di::Colonna2));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
     // Quadro RF
     if (Leggi(ArchivioForm(ArchivioRN::QuadroRF), r, rn, '1', 1)) {
@@ -826,7 +830,7 @@ void Raccolta::QuadroLM() {
         }
         // The flat-rate income of each module, net of the prior-year losses (LM38).
         Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(lm::RigaRedditoDopoPerdite)); });
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -935,7 +939,7 @@ void Raccolta::QuadroI1() {
                     return false;
                 });
             }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -955,7 +959,7 @@ void Raccolta::QuadroRD() {
             if (r[rd::A1RIPRED] != 'B' && !r.A(rd::RDIMP0722).Zero()) aq[AQFLAG1233] = Barrato;
             Metti(aq, AQIMP0497, r.A(rd::RD0715) - r.A(rd::RD0743) - r.A(rd::RD0954));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -985,7 +989,7 @@ void Raccolta::QuadroLC() {
         stint(0, r.p() + lc::LCRIGA);
         if (Rk(h, r) == 0 && modo)
             Metti(rn, RNIMP0526, (r.A(lc::LC0057) - r.A(lc::LC0050)).NonNegativo());
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -1015,7 +1019,7 @@ void Raccolta::QuadroS1() {
                             {AQIMP0434, qs1::ACE0107}, {AQIMP0630, qs1::ACE0163}});
             Metti(rn, RNIMP1464, r.A(qs1::ACE0163));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -1117,7 +1121,12 @@ void PassiAltri(char* rn, bool modo) {
 
 }  // namespace
 
-int fnApriArchivio(const char* nome) { return ApriConMessaggio(nome, isamoo); }
+int fnApriArchivio(const char* nome) {
+    if (const int h = PrendiArchivioTenuto(nome); h >= 0) return h;
+    const int h = ApriConMessaggio(nome, isamoo);
+    TieniArchivio(nome, h);
+    return h;
+}
 
 namespace {
 

@@ -18,7 +18,18 @@ const char* kTabellaMancante =
 using rnprova::ChiaveN;
 using rnprova::HookRN;
 
-class ContestoRN : public RadiceRN {};
+class ContestoRN : public RadiceRN {
+protected:
+    // The declarant's RQ record with the amount, written through a handle of its own.
+    void ScriviRQ(const char* importo) {
+        const int h = isamoo("/usr/diz4/qrq", "u", "m");
+        ASSERT_GT(h, 0);
+        std::string rq = Record('A', '1', 0);
+        Importo(rq, 108, importo);
+        ASSERT_EQ(isamwa(h, rq.data()), 0);
+        isamcl(h);
+    }
+};
 
 TEST_F(ContestoRN, IlSetUpDaLAnnoDellaDichiarazione) {
     EXPECT_EQ(WsbSettaAmbienteRd4qrn02(), rilascio::AnnoImposta);
@@ -190,12 +201,7 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
     EXPECT_EQ(calcola(dentro), atteso);
     EXPECT_LT(dentro, fuori);
     EXPECT_EQ(Testo(rn::AQ(), 21), "0.00");
-    const int h = isamoo("/usr/diz4/qrq", "u", "m");
-    ASSERT_GT(h, 0);
-    std::string rq = Record('A', '1', 0);
-    Importo(rq, 108, "250");
-    ASSERT_EQ(isamwa(h, rq.data()), 0);
-    isamcl(h);
+    ScriviRQ("250");
     calcola(dopo);
     EXPECT_EQ(Testo(rn::AQ(), 21), "250.00");
 }
@@ -203,8 +209,8 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
 // A recomputation over many declarants (one scope of fixed descriptors and one batch of reads, as
 // a batch job holds them) keeps the computation's environment from one declarant to the next: each
 // computation finds what one on its own finds, records written in between included, in the
-// environment's archives (RC) and in the others (RQ); after the batch the computation is again one
-// on its own.
+// environment's archives (RC) and in the others (RQ); the archives it kept are let go of with the
+// batch, and after it the computation is again one on its own.
 TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     RedditoRC('2', "30000", 365);
     TotaleRC("30000");
@@ -219,6 +225,8 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
     const std::string atteso = calcola();
     ASSERT_EQ(Testo(atteso, 890), "30000.00");
+    const auto qrq = radice_ / "dati" / "diz4" / "qrq.db";
+    ASSERT_TRUE(std::filesystem::exists(qrq));
     std::string cambiato;
     {
         records::DescrittoriFissi descrittori;
@@ -228,6 +236,9 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
             ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
             EXPECT_EQ(calcola(), atteso) << i;
         }
+        // Kept for the next declarant: the archive the gathering opened is still open. Letting go
+        // of archives ends what the batch kept: the next computation opens them again.
+        EXPECT_NE(isam::RilasciaFile(qrq), 0);
         std::string rc = Record('A', '1', 1);
         rc[50] = '2';
         rc[79] = '1';
@@ -239,18 +250,15 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
         std::string totale = Record('A', '3', 1);
         Importo(totale, 160, "45000");
         ASSERT_EQ(isamrw(set_->Handle(11), totale.data()), 0);
-        const int h = isamoo("/usr/diz4/qrq", "u", "m");
-        ASSERT_GT(h, 0);
-        std::string rq = Record('A', '1', 0);
-        Importo(rq, 108, "250");
-        ASSERT_EQ(isamwa(h, rq.data()), 0);
-        isamcl(h);
+        ScriviRQ("250");
         isam::Letture gruppo;
         ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
         cambiato = calcola();
         EXPECT_EQ(Testo(cambiato, 890), "45000.00");
         EXPECT_EQ(Testo(cambiato, rn::LunghezzaLavoroChiamante + rn::LunghezzaRecordOneri + 21), "250.00");
     }
+    // The end of the batch let go of what the computations kept.
+    EXPECT_EQ(isam::RilasciaFile(qrq), 0);
     EXPECT_EQ(calcola(), cambiato);
 }
 
