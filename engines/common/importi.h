@@ -15,7 +15,9 @@ inline constexpr int LunghezzaImporto = 7;
 
 class Imp {
 public:
-    Imp() { cfinit(b_, 0, LunghezzaImporto, 5); }
+    // Zero is all zero bytes, what cfinit lays for an amount: written here, not called for, as
+    // every temporary of a step starts from it.
+    Imp() { std::memset(b_, 0, LunghezzaImporto); }
     // The amount at `off` of a record.
     static Imp Di(const char* rec, int off) {
         Imp v;
@@ -113,7 +115,7 @@ inline Imp I(const char* rec, int off) { return Imp::Di(rec, off); }
 inline void Metti(char* rec, int off, const Imp& v) { v.Scrivi(rec, off); }
 // Adds v to the amount at `off`.
 inline void Accumula(char* rec, int off, const Imp& v) { Metti(rec, off, I(rec, off) + v); }
-inline void Azzera(char* rec, int off) { cfinit(rec, off, LunghezzaImporto, 5); }
+inline void Azzera(char* rec, int off) { std::memset(rec + off, 0, LunghezzaImporto); }  // as cfinit lays it
 inline bool Nullo(const char* rec, int off) { return TestCampo(rec, off, LunghezzaImporto, 5) == 0; }
 // Rounds the field in place.
 inline void ArrotondaCampo(char* rec, int off, int modo) { RedArrotEuro(rec + off, LunghezzaImporto, modo); }
@@ -121,7 +123,7 @@ inline void ArrotondaCampo(char* rec, int off, int modo) { RedArrotEuro(rec + of
 // 2-byte integers (months).
 inline int N(const char* rec, int off) { return ldint(rec + off); }
 inline void MettiN(char* rec, int off, int v) { stint(v, rec + off); }
-inline void AzzeraN(char* rec, int off) { cfinit(rec, off, 2, 1); }
+inline void AzzeraN(char* rec, int off) { std::memset(rec + off, 0, 2); }  // as cfinit lays it
 
 // One-character flags. A blank flag is a blank (or a NUL of a buffer never laid out).
 inline bool Vuoto(const char* rec, int off) { return rec[off] == ' ' || rec[off] == '\0'; }

@@ -106,7 +106,7 @@ void sbDisattivaDelegaRate(const char* record) {
         DisattivaDelegaUnica(cf, S().nAnnoRN + 1, mese, kTipoDelegaRate);
         WAggiornaDichiarante();
     }
-    isamcl(h);
+    fnChiudiArchivio(h);
 }
 
 void sbCaricaDatiAnnoPrecedenteRN(char* rn) {

@@ -1,6 +1,10 @@
 // The exported surface of the total-income library: context set-up, the hooks of quadro RN and
 // the RN computation on behalf of other quadri.
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engines/totals/campi_rn.h"
 #include "engines/totals/campi_cr.h"
@@ -96,9 +100,112 @@ bool Scrivi(int h, const char* rec) { return isamwa(h, rec) == 0 || isamrw(h, re
 
 }  // namespace
 
+namespace {
+
+// The environment of a computation (rd4qrn01: its layouts and the handles of its archives). A
+// recomputation over many declarants, inside one scope of fixed descriptors and one batch of reads,
+// keeps it from one declarant to the next instead of loading the descriptor and opening and
+// closing its twenty archives every time: the descriptor is the one a new load would take in that
+// scope, and the batch reads the archives through any handle as it reads them through new ones.
+// It is taken again only while nothing it holds was changed by the computation before (the
+// context's slots as the load left them, every handle still open) and is let go of when the batch
+// ends, or at the next computation outside them.
+struct AmbienteCalcolo {
+    char* ambiente = nullptr;
+    int32_t* contesto = nullptr;
+    unsigned long descrittori = 0;  // the scope of fixed descriptors it was loaded in
+    uint64_t lotto = 0;             // the batch of reads it was opened in
+    bool inUso = false;
+    std::array<int32_t, pds::NumeroSlot> slot{};
+    // The archives the gathering opens by name (fnApriArchivio), kept with it: `preso` while a
+    // step holds the handle, which another step asking for the same archive meanwhile does not get.
+    struct Nominato {
+        std::string nome;
+        int h;
+        bool preso;
+    };
+    std::vector<Nominato> nominati;
+};
+AmbienteCalcolo g_tenuto;
+
+void ChiudiNominati() {
+    for (const auto& n : g_tenuto.nominati)
+        if (isam::Aperto(n.h)) isamcl(n.h);
+    g_tenuto.nominati.clear();
+}
+
+void ChiudiAmbiente(char* ambiente, int32_t* contesto) {
+    for (int n = 0; n < pds::MassimoArchivi; ++n) {
+        int h = contesto[pds::SlotArchivio(n)];
+        if (h >= 0 && isam::Aperto(h)) ais_close(h);
+    }
+    RilasciaPds(contesto);
+    RilasciaEnv(ambiente);
+}
+
+void LasciaAmbienteTenuto() {
+    if (!g_tenuto.contesto || g_tenuto.inUso) return;
+    ChiudiNominati();
+    ChiudiAmbiente(g_tenuto.ambiente, g_tenuto.contesto);
+    g_tenuto.ambiente = nullptr;
+    g_tenuto.contesto = nullptr;
+}
+
+// Whether the kept environment may serve a computation in these scopes; one that may not is let go of.
+bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
+    AmbienteCalcolo& t = g_tenuto;
+    if (!t.contesto || t.inUso) return false;
+    bool valido = descrittori != 0 && lotto != 0 && t.descrittori == descrittori && t.lotto == lotto &&
+                  pds::ContestoValido(t.contesto) &&
+                  std::memcmp(t.contesto, t.slot.data(), sizeof(int32_t) * t.slot.size()) == 0;
+    for (int n = 0; valido && n < pds::MassimoArchivi; ++n) {
+        const int h = t.contesto[pds::SlotArchivio(n)];
+        valido = h < 0 || isam::Aperto(h);
+    }
+    if (!valido) {
+        LasciaAmbienteTenuto();
+        return false;
+    }
+    // A kept archive closed meanwhile is opened again when asked for.
+    std::erase_if(t.nominati, [](const AmbienteCalcolo::Nominato& n) { return !isam::Aperto(n.h); });
+    // As a new environment is: all zero.
+    std::memset(t.ambiente, 0, pds::DimensioneAmbiente);
+    return true;
+}
+
+}  // namespace
+
+int PrendiArchivioTenuto(const char* nome) {
+    if (!g_tenuto.inUso || !nome) return -1;
+    for (auto& n : g_tenuto.nominati)
+        if (!n.preso && n.nome == nome && isam::Aperto(n.h)) {
+            n.preso = true;
+            return n.h;
+        }
+    return -1;
+}
+
+void TieniArchivio(const char* nome, int h) {
+    if (!g_tenuto.inUso || !nome || h < 0) return;
+    g_tenuto.nominati.push_back({nome, h, true});
+}
+
+void fnChiudiArchivio(int h) {
+    for (auto& n : g_tenuto.nominati)
+        if (n.h == h && n.preso) {
+            n.preso = false;
+            return;
+        }
+    isamcl(h);
+}
+
 int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c) {
     // One computation reads the declarant's quadri as they stand at one moment: one read
     // transaction per archive, and each descriptor looked for and checked once.
+    // A scope of fixed descriptors and a batch of reads opened around this computation by its
+    // caller: the environment may be kept for the next one.
+    const unsigned long scopo = records::DescrittoriFissi::Corrente();
+    const uint64_t lotto = isam::NumeroLottoLetture();
     isam::Letture letture;
     records::DescrittoriFissi descrittori;
     Stato& s = S();
@@ -109,11 +216,30 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     char* ambiente = nullptr;
     int32_t* contesto = nullptr;
     int flag = 0;
-    if (InitEnvironment("rd4qrn01", &ambiente, &contesto) != 0) {
-        errdisp(99, "Errore in fase di apertura dell'ambiente \"rd4qrn01\"");
-        lpKelWinEnviroment = ambienteChiamante;
-        lpPds = pdsChiamante;
-        return 0;
+    const bool tenibile = scopo != 0 && lotto != 0 && !g_tenuto.inUso;
+    if (tenibile && RiprendiAmbiente(scopo, lotto)) {
+        ambiente = g_tenuto.ambiente;
+        contesto = g_tenuto.contesto;
+    } else {
+        if (!g_tenuto.inUso) LasciaAmbienteTenuto();
+        if (InitEnvironment("rd4qrn01", &ambiente, &contesto) != 0) {
+            errdisp(99, "Errore in fase di apertura dell'ambiente \"rd4qrn01\"");
+            lpKelWinEnviroment = ambienteChiamante;
+            lpPds = pdsChiamante;
+            return 0;
+        }
+    }
+    const bool tenuto = tenibile;
+    if (tenuto) {
+        g_tenuto.inUso = true;
+        if (g_tenuto.contesto != contesto) {
+            g_tenuto.ambiente = ambiente;
+            g_tenuto.contesto = contesto;
+            g_tenuto.descrittori = scopo;
+            g_tenuto.lotto = lotto;
+            std::memcpy(g_tenuto.slot.data(), contesto, sizeof(int32_t) * g_tenuto.slot.size());
+            isam::AllaFineDelLottoLetture(LasciaAmbienteTenuto);
+        }
     }
     lpKelWinEnviroment = ambiente;
     lpPds = contesto;
@@ -142,12 +268,11 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     std::memcpy(lavoro, rn, LunghezzaLavoroChiamante);
     flag = s.RecAltriQuadri[altri::RedditoSopraSoglia] == campo::Barrato ? 1 : 0;
 
-    for (int n = 0; n < pds::MassimoArchivi; ++n) {
-        int h = contesto[pds::SlotArchivio(n)];
-        if (h >= 0 && isam::Aperto(h)) ais_close(h);
+    if (tenuto) {
+        g_tenuto.inUso = false;
+    } else {
+        ChiudiAmbiente(ambiente, contesto);
     }
-    RilasciaPds(contesto);
-    RilasciaEnv(ambiente);
     lpKelWinEnviroment = ambienteChiamante;
     lpPds = pdsChiamante;
     return flag;

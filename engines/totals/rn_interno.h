@@ -190,8 +190,15 @@ void InstallaStatoSecondoPassaggio();
 const char* RegistroDichiarante();
 
 // Opens an archive for reading; on failure shows "Errore in fase di apertura dell'archivio ..."
-// and answers the negative handle.
+// and answers the negative handle. fnChiudiArchivio closes what it opened: inside a computation
+// whose environment is kept for the next declarant (a recomputation in one batch of reads), the
+// handle is kept with it and given again to the next step that opens the archive.
 int fnApriArchivio(const char* nome);
+void fnChiudiArchivio(int h);
+// The kept handle of the archive opened by that name, now taken by the caller; -1 when there is
+// none free (or the environment is not kept). TieniArchivio keeps a handle just opened, as taken.
+int PrendiArchivioTenuto(const char* nome);
+void TieniArchivio(const char* nome, int h);
 
 // The key of an RN record: type 'A', the declarant's tax code, the return's integer, the code.
 void ChiaveRN(char* record, char codice);

@@ -164,10 +164,20 @@ void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
 // Opens the archive for reading with `apri` (isamoo, or RED_isamoo for the names a simulation
 // redirects); the message is prepared before the open, as the open may change what it names.
 int ApriConMessaggio(const char* nome, int (*apri)(const char*, const char*, const char*)) {
-    char testo[300];
-    std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", nome);
+    // The name as it was before the open, as much of it as the message holds; the message is
+    // written only for a failed open (most opens succeed, a dozen per computation).
+    constexpr size_t kTesto = 300;
+    char prima[kTesto];
+    const char* testoNome = nome ? nome : "(null)";
+    const size_t n = strnlen(testoNome, kTesto - 1);
+    std::memcpy(prima, testoNome, n);
+    prima[n] = '\0';
     int h = apri(nome, "r", "m");
-    if (h < 0) errdisp(99, testo);
+    if (h < 0) {
+        char testo[kTesto];
+        std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", prima);
+        errdisp(99, testo);
+    }
     return h;
 }
 
@@ -185,7 +195,11 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 void PassoRU(char* rn) {
     const char* g = Registro();
     int h4 = ArchivioForm(ArchivioRN::QuadroRU);
-    int qu = isamoo(kArchivioRU, "r", "m");
+    int qu = PrendiArchivioTenuto(kArchivioRU);
+    if (qu < 0) {
+        qu = isamoo(kArchivioRU, "r", "m");
+        TieniArchivio(kArchivioRU, qu);
+    }
     if (qu >= 0) {
         Rec r;
         Chiave(r, rn, '1', 0);
@@ -217,7 +231,7 @@ void PassoRU(char* rn) {
                 if (Rn(h4, r) != 0) break;
             }
         }
-        isamcl(qu);
+        fnChiudiArchivio(qu);
     }
     Rec s3, s4, s5;
     if (Leggi(h4, s3, rn, '3', 1)) {
@@ -346,7 +360,7 @@ void PassiRedditi(char* rn, bool modo) {
             Metti(aq, AQIMP0021, r.A(rq::QRQ03));
             if (modo) Metti(rn, RNIMP1152, r.A(rq::QRQ04).Arrotonda(1));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
     // Quadro RU
     if (!sim) PassoRU(rn);
@@ -412,13 +426,13 @@ void PassiRedditi(char* rn, bool modo) {
                 else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
             });
             Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch)); });
-            isamcl(h);
+            fnChiudiArchivio(h);
         }
         // Quadro TR
         h = fnApriArchivio("/usr/diz4/qtr");
         if (h >= 0) {
             if (Leggi(h, r, rn, 'A', 1)) Metti(aq, AQIMP0588, r.A(tr::TRIMP0120));
-            isamcl(h);
+            fnChiudiArchivio(h);
         }
     }
     // Quadro DI
@@ -433,7 +447,7 @@ void PassiRedditi(char* rn, bool modo) {
             if (c4001 || std::memcmp(r.p() + di::CodiceTributo, "1683", 4) == 0)
                 Accumula(aq, AQIMP0791, r.A(di::Colonna2));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
     // Quadro RF
     if (Leggi(ArchivioForm(ArchivioRN::QuadroRF), r, rn, '1', 1)) {
@@ -839,7 +853,7 @@ void Raccolta::QuadroLM() {
         }
         // The flat-rate income of each module, net of the prior-year losses (LM38).
         Scorri(h, rn, '2', 1, [&](Rec& x) { Accumula(aq, AQIMP0259, x.A(quadri::lm2::RedditoDopoPerdite)); });
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -951,7 +965,7 @@ void Raccolta::QuadroI1() {
                     return false;
                 });
             }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -972,7 +986,7 @@ void Raccolta::QuadroRD() {
             Metti(aq, AQIMP0497, r.A(rd::RedditoPrimaPerditePregresse) - r.A(rd::PerditePregresseUtilizzate) -
                                      r.A(rd::PerditePregresseUtilizzateSecondoGruppo));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -1002,7 +1016,7 @@ void Raccolta::QuadroLC() {
         stint(0, r.p() + lc::LCRIGA);
         if (Rk(h, r) == 0 && modo)
             Metti(rn, RNIMP0526, (r.A(lc::LC1Col2CedolareTrattenuta) - r.A(lc::LC1Col1TotaleImposta)).NonNegativo());
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -1032,7 +1046,7 @@ void Raccolta::QuadroS1() {
                             {AQIMP0434, qs1::RendimentoNozionaleDeducibile}, {AQIMP0630, qs1::RendimentoNozionaleAttribuito}});
             Metti(rn, RNIMP1464, r.A(qs1::RendimentoNozionaleAttribuito));
         }
-        isamcl(h);
+        fnChiudiArchivio(h);
     }
 }
 
@@ -1134,7 +1148,12 @@ void PassiAltri(char* rn, bool modo) {
 
 }  // namespace
 
-int fnApriArchivio(const char* nome) { return ApriConMessaggio(nome, isamoo); }
+int fnApriArchivio(const char* nome) {
+    if (const int h = PrendiArchivioTenuto(nome); h >= 0) return h;
+    const int h = ApriConMessaggio(nome, isamoo);
+    TieniArchivio(nome, h);
+    return h;
+}
 
 namespace {
 
@@ -1235,8 +1254,8 @@ void sbCaricaDatiQuadriRN(char* rn) {
     fnInizializzaRecordRN(s.b.RecFamiliari, layout::Familiari);
     // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
     for (int i = 0; i < 25; ++i) {
-        cfinit(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i, 2, 1);
-        cfinit(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i, 2, 1);
+        AzzeraN(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i);
+        AzzeraN(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i);
     }
     if (!QuadroAttivo("740_RP")) {
         std::memset(s.b.RecOneri, ' ', AreaStato);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engines/expenses/ponte_rn.h"
+#include "records/istantanea_cartelle.h"
 #include "ret/motore.h"
 #include "rn_fixture.h"
 #include "rn_motore.h"
@@ -17,7 +18,18 @@ const char* kTabellaMancante =
 using rnprova::ChiaveN;
 using rnprova::HookRN;
 
-class ContestoRN : public RadiceRN {};
+class ContestoRN : public RadiceRN {
+protected:
+    // The declarant's RQ record with the amount, written through a handle of its own.
+    void ScriviRQ(const char* importo) {
+        const int h = isamoo("/usr/diz4/qrq", "u", "m");
+        ASSERT_GT(h, 0);
+        std::string rq = Record('A', '1', 0);
+        Importo(rq, 108, importo);
+        ASSERT_EQ(isamwa(h, rq.data()), 0);
+        isamcl(h);
+    }
+};
 
 TEST_F(ContestoRN, IlSetUpDaLAnnoDellaDichiarazione) {
     EXPECT_EQ(WsbSettaAmbienteRd4qrn02(), rilascio::AnnoImposta);
@@ -189,14 +201,65 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
     EXPECT_EQ(calcola(dentro), atteso);
     EXPECT_LT(dentro, fuori);
     EXPECT_EQ(Testo(rn::AQ(), 21), "0.00");
-    const int h = isamoo("/usr/diz4/qrq", "u", "m");
-    ASSERT_GT(h, 0);
-    std::string rq = Record('A', '1', 0);
-    Importo(rq, 108, "250");
-    ASSERT_EQ(isamwa(h, rq.data()), 0);
-    isamcl(h);
+    ScriviRQ("250");
     calcola(dopo);
     EXPECT_EQ(Testo(rn::AQ(), 21), "250.00");
+}
+
+// A recomputation over many declarants (one scope of fixed descriptors and one batch of reads, as
+// a batch job holds them) keeps the computation's environment from one declarant to the next: each
+// computation finds what one on its own finds, records written in between included, in the
+// environment's archives (RC) and in the others (RQ); the archives it kept are let go of with the
+// batch, and after it the computation is again one on its own.
+TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    auto calcola = [&] {
+        WsbSettaAmbienteRd4qrn02();
+        std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
+        std::string rec(rn::LunghezzaRecordOneri, ' ');
+        WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data());
+        return lavoro + rec + std::string(rn::AQ(), 4096);
+    };
+    long codice = 0;
+    ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+    const std::string atteso = calcola();
+    ASSERT_EQ(Testo(atteso, 890), "30000.00");
+    const auto qrq = radice_ / "dati" / "diz4" / "qrq.db";
+    ASSERT_TRUE(std::filesystem::exists(qrq));
+    std::string cambiato;
+    {
+        records::DescrittoriFissi descrittori;
+        isam::LottoLetture lotto;
+        for (int i = 0; i < 3; ++i) {
+            isam::Letture gruppo;
+            ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+            EXPECT_EQ(calcola(), atteso) << i;
+        }
+        // Kept for the next declarant: the archive the gathering opened is still open. Letting go
+        // of archives ends what the batch kept: the next computation opens them again.
+        EXPECT_NE(isam::RilasciaFile(qrq), 0);
+        std::string rc = Record('A', '1', 1);
+        rc[50] = '2';
+        rc[79] = '1';
+        rc[142] = ' ';
+        stint(365, rc.data() + 80);
+        stint(0, rc.data() + 82);
+        Importo(rc, 58, "45000");
+        ASSERT_EQ(isamrw(set_->Handle(11), rc.data()), 0);
+        std::string totale = Record('A', '3', 1);
+        Importo(totale, 160, "45000");
+        ASSERT_EQ(isamrw(set_->Handle(11), totale.data()), 0);
+        ScriviRQ("250");
+        isam::Letture gruppo;
+        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        cambiato = calcola();
+        EXPECT_EQ(Testo(cambiato, 890), "45000.00");
+        EXPECT_EQ(Testo(cambiato, rn::LunghezzaLavoroChiamante + rn::LunghezzaRecordOneri + 21), "250.00");
+    }
+    // The end of the batch let go of what the computations kept.
+    EXPECT_EQ(isam::RilasciaFile(qrq), 0);
+    EXPECT_EQ(calcola(), cambiato);
 }
 
 // A record of a layout is laid as the layout's fields say: text blanks, numbers, amounts and dates

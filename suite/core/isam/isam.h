@@ -303,6 +303,12 @@ public:
 // Batches nest (the outermost ends them) and are the process's. `LottoLetture` is the scope of one.
 void InizioLottoLetture();
 void FineLottoLetture();
+// While a batch is open: its number, never given to another (letting go of an archive's
+// connections, as a restore does, gives the open batch a new one); 0 when none is open.
+uint64_t NumeroLottoLetture();
+// `f` is called once when the outermost batch open now ends (once however often it is asked):
+// what a caller keeps open for the batch's groups is let go of with it.
+void AllaFineDelLottoLetture(void (*f)());
 class LottoLetture {
 public:
     LottoLetture() { InizioLottoLetture(); }
