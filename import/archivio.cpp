@@ -968,6 +968,28 @@ bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchiv
     return CaricaSenzaRecord(nLst, riga, d, tracciato);
 }
 
+namespace {
+const LineaLetta* LineaTenuta(int nLst, const std::string& riga) {
+    const LineaLetta* l = LineaLettaDi(nLst, riga);
+    const unsigned long radici = suite::GenerazioneRadici();
+    return l && l->radici == radici && l->accettato == radici && l->d.NomiArchivio.size() >= 2 ? l : nullptr;
+}
+}  // namespace
+
+unsigned long SegnoLineaTenuta(int nLst, const std::string& riga) {
+    const LineaLetta* l = LineaTenuta(nLst, riga);
+    return l ? l->segno : 0;
+}
+
+bool PassaLineaTenuta(int nLst, const std::string& riga, unsigned long segno, DescrittoreArchivio& d) {
+    const LineaLetta* l = LineaTenuta(nLst, riga);
+    if (!l || segno == 0 || l->segno != segno) return false;
+    if (l->tipo) d.TipoArchivio = l->d.TipoArchivio;
+    if (l->lenElemento) d.LenNumeroElemento = l->d.LenNumeroElemento;
+    if (l->lenProspetto) d.LenNumElemProsp = l->d.LenNumElemProsp;
+    return true;
+}
+
 bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
     // The name as the line gives it, read in place: the report is made before anything changes it.
     static const std::string nessuno;

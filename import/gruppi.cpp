@@ -247,14 +247,37 @@ private:
     ::Field* campo_ = nullptr;
 };
 
+// The map groups whose line went once the whole way of a group without instances, saying
+// nothing: the mark of the line's kept reading then, and what that way leaves for the groups
+// after it. Most map groups of a declaration have no instance in it, and their line's load,
+// opening and key would be made again in every declaration only to be thrown away: while the
+// kept reading is the same (same roots, same accepted name) the same way says nothing again and
+// leaves the same. A group's line is loaded again the first time it has instances, which reports
+// what is wrong with it then.
+struct PassoSenzaIstanze {
+    unsigned long segno = 0;
+    bool righeNumerate = false;
+    int16_t posNumElemProsp = -1;
+};
+
+std::unordered_map<const cGruppo*, PassoSenzaIstanze>& PassiSenzaIstanze() {
+    static auto* m = new std::unordered_map<const cGruppo*, PassoSenzaIstanze>;
+    return *m;
+}
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
     ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c)
         : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c) {}
-    void Esegui(int j);
+    // `ultimo`: the quadro's last map group, whose descriptor stays in ArchivioCorrente after the
+    // quadro (the next quadro reads it), so it is always loaded.
+    void Esegui(int j, bool ultimo);
 
 private:
+    // The way of a group without instances already gone by its line, when it can be taken
+    // without the load: true when taken.
+    bool SenzaIstanzeGiaPassato(bool ultimo);
     void Istanza(const cGruppo& trovato);
     // Whether the declarant's found group is one of this map group.
     bool DelGruppo(const cGruppo& trovato) const { return trovato.GruppoLst == gruppo_.NomeGruppo; }
@@ -270,10 +293,41 @@ private:
     std::string codiceGruppo_;  // the current tax code of the group
 };
 
-void ImportazioneGruppo::Esegui(int j) {
+bool ImportazioneGruppo::SenzaIstanzeGiaPassato(bool ultimo) {
+    if (ultimo || gruppo_.EsisteExt) return false;
+    auto& m = PassiSenzaIstanze();
+    const auto it = m.find(&gruppo_);
+    if (it == m.end()) return false;
+    DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
+    CodiceDichiarante dichiarante(dichiarazione);
+    if (HaIstanze(dichiarante) || dichiarazione.AccodaElementi()) return false;
+    auto& r = Importazione();
+    auto& d = ModContr::Stato().ArchivioCorrente;
+    if (!ModContr::PassaLineaTenuta(quadro_.NumeroLst, gruppo_.RigaLst, it->second.segno, d)) {
+        m.erase(it);
+        return false;
+    }
+    // What the way leaves, in its order: the header's tax code field looked up (a header without
+    // it is refused here as there), the group's numbering and parent.
+    r.ArchivioCaricato = true;
+    campoCodiceFiscale_.Di(dichiarazione.RecordAnagrafico());
+    r.Progressivo = 0;
+    if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) r.GruppoPadre.reset();
+    r.MacroCorrente = 1;
+    if (!it->second.righeNumerate) {
+        r.GruppoPadre = mappa_;
+        r.ArchivioPadre.PosNumElemProsp = it->second.posNumElemProsp;
+        r.PadreRicordato = true;
+    }
+    return true;
+}
+
+void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
+    if (SenzaIstanzeGiaPassato(ultimo)) return;
+    const long segnalazioniPrima = NumeroSegnalazioni();
     // 2. - 5. The group's archive loaded and the declarant's key read. Loaded for the opening for
     // writing below, which nothing in between reaches: what it leaves open is closed when the
     // opening is not reached.
@@ -342,6 +396,18 @@ void ImportazioneGruppo::Esegui(int j) {
         if (DelGruppo(*trovato)) Istanza(*trovato);
     }
     if (d.FileArchivio) d.FileArchivio->Close();
+    // The way without instances gone whole, saying nothing, for a line whose section cannot make
+    // it a consolidated one: taken again without the load while the line's reading is kept.
+    const unsigned long segno =
+        senzaIstanze && NumeroSegnalazioni() == segnalazioniPrima && d.Sezione().find(kSezioneConsolidata) == std::string::npos
+            ? ModContr::SegnoLineaTenuta(quadro_.NumeroLst, gruppo_.RigaLst)
+            : 0;
+    if (segno != 0) {
+        // Maps read again make groups anew: past this many the notes all go.
+        auto& passi = PassiSenzaIstanze();
+        if (passi.size() >= 4096) passi.clear();
+        passi[&gruppo_] = {segno, RigheNumerate(d), d.PosNumElemProsp};
+    }
     if (!RigheNumerate(d)) {
         // The map's group itself, not a copy of it (every map group of every declaration would
         // make one): the parent is only read, for its name, quadro and archive line, which a
@@ -444,7 +510,7 @@ void ImportaQuadro(const cQuadro& quadro) {
         if (r.Interrompi) return;
         auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale).Esegui(j);
+        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale).Esegui(j, !DellaMappa().Gruppo(quadro.Key, j + 1));
     }
 }
 

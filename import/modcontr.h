@@ -74,6 +74,15 @@ bool GetArchivioSenzaRecord(int nLst, const std::string& riga, DescrittoreArchiv
 // ApriArchivio calls LasciaArchivioDaScrivere, which closes what was left open.
 bool GetArchivioDaScrivere(int nLst, const std::string& riga, DescrittoreArchivio& d);
 void LasciaArchivioDaScrivere(DescrittoreArchivio& d);
+// The mark of the line's kept reading while it holds under the roots it was made and its name
+// accepted under, 0 when there is none (a line that failed or said anything on its load is not
+// kept). Two askings that answer the same mark give the same descriptor to a load.
+unsigned long SegnoLineaTenuta(int nLst, const std::string& riga);
+// For a group that has nothing to write: what a load of the kept line `segno` would leave in
+// `d` for the next load of another line, without the load (the three members the line sets;
+// the next load copies every other one over). False, and `d` untouched, when the line is not
+// kept under that mark any longer.
+bool PassaLineaTenuta(int nLst, const std::string& riga, unsigned long segno, DescrittoreArchivio& d);
 // Of an archive line, what a walk over a quadro's groups that reads no other member of the
 // descriptor needs: the block and the kind, and the two widths a later line may leave as they
 // were. GetArchivioPerCammino leaves them as GetArchivioSenzaRecord leaves those members of a
