@@ -5,11 +5,11 @@
 //      after the batches of the journal whose archives have not synced them yet; one sync;
 //   2. a mark in each archive's shared page naming the journal (pagina.h); no sync: the page lives
 //      as long as the machine, and a power cut is met by the look at the root's journals;
-//   3. each archive's commit, storing in the archive (its meta table) that it took the batch: every
-//      one but the last without a sync of its log, the last with it (one sync). The journal holds
-//      what the others lack should their logs lose their last frames, and the last archive's mark
-//      is what tells the settling that the batch was committed, and must be completed, rather than
-//      never begun;
+//   3. each archive's commit, storing in the archive (its meta table) that it took the batch; the
+//      archives of a common batch commit without a sync of their own (scritture.cpp), and the last
+//      one's log is synced after its commit (one sync). The journal holds what the others lack
+//      should their logs lose their last frames, and the last archive's mark is what tells the
+//      settling that the batch was committed, and must be completed, rather than never begun;
 //   4. the marks go; after a failed commit the batch is undone where it was committed (the marks
 //      say so first, then the journal), and the caller is told that nothing was stored.
 //
@@ -17,7 +17,8 @@
 // an archive is deleted, and at the end of the process) the logs of the archives committed without
 // a sync are synced, one sync each, and then the journal's state, one more: it then begins again
 // with the next batch. Over a run of batches of the same n archives that is 2 + n / 16 syncs a
-// batch. A batch of one archive needs no journal: its own commit is synced (lotti.cpp).
+// batch. A batch of one archive needs no journal: its commit is synced before the caller is told
+// (lotti.cpp).
 //
 // A process stopped anywhere in between leaves marks that the next reader or writer settles
 // (sospesi.cpp); the machine stopping leaves the journal, which the first look at the root settles:

@@ -260,13 +260,7 @@ TEST_F(Sincronie, WhenTheMachineStopsEveryBatchToldStoredIsWholeAtTheNextOpen) {
         std::error_code ec;
         for (fs::recursive_directory_iterator it(disco, ec), fine; !ec && it != fine; it.increment(ec))
             if (it->path().string().ends_with("-shm")) fs::remove(it->path(), ec);
-        for (const auto& e : fs::recursive_directory_iterator(disco)) {
-            if (e.path().extension() != ".lck") continue;
-            std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
-            const char zero[8] = {};
-            f.seekp(8);
-            f.write(zero, sizeof zero);
-        }
+        guasti::CancellaSegni(disco);
         suite::ImpostaRadiceDati(disco);
         const auto presenti = Presenti(archivi);
         for (size_t a = 0; a < presenti.size(); ++a) {
