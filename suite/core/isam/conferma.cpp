@@ -1,14 +1,34 @@
-// The commit of a common batch that wrote more than one archive, whole or not at all:
+// The commit of a common batch that wrote more than one archive, whole or not at all, and where
+// each of its syncs falls:
 //
-//   1. the journal of the data root (giornale.h): every record written, before and after, synced;
-//   2. a mark in each archive's shared page naming the journal (pagina.h);
-//   3. each archive's commit, storing in the archive (its meta table) that it took the batch;
+//   1. the journal of the data root (giornale.h): every record written, before and after, added
+//      after the batches of the journal whose archives have not synced them yet; one sync;
+//   2. a mark in each archive's shared page naming the journal (pagina.h); no sync: the page lives
+//      as long as the machine, and a power cut is met by the look at the root's journals;
+//   3. each archive's commit, storing in the archive (its meta table) that it took the batch; the
+//      archives of a common batch commit without a sync of their own (scritture.cpp), and the last
+//      one's log is synced after its commit (one sync). The journal holds what the others lack
+//      should their logs lose their last frames, and the last archive's mark is what tells the
+//      settling that the batch was committed, and must be completed, rather than never begun;
 //   4. the marks go; after a failed commit the batch is undone where it was committed (the marks
 //      say so first, then the journal), and the caller is told that nothing was stored.
 //
+// Every kLottiPerSincronia batches (or once the journal has grown past kMassimoCorpo, and before
+// an archive is deleted, and at the end of the process) the logs of the archives committed without
+// a sync are synced, one sync each, and then the journal's state, one more: it then begins again
+// with the next batch. Over a run of batches of the same n archives that is 2 + n / 16 syncs a
+// batch. A batch of one archive needs no journal: its commit is synced before the caller is told
+// (lotti.cpp).
+//
 // A process stopped anywhere in between leaves marks that the next reader or writer settles
-// (sospesi.cpp).
+// (sospesi.cpp); the machine stopping leaves the journal, which the first look at the root settles:
+// each archive is brought from the batches it holds to the last the journal holds.
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 
@@ -31,7 +51,10 @@ gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
         DiCartellaGiornali(s, cartella, errore);
         return nullptr;
     }
-    if (g->LeggiIntestazione() && g->Stato() != gl::StatoLotto::Concluso) {
+    // A journal whose batches this process committed, waiting for their archives' syncs, is in no
+    // doubt: the next batch is added after them.
+    if (g->LeggiIntestazione() && g->Stato() != gl::StatoLotto::Concluso &&
+        !(g->Accodati() > 0 && g->Stato() == gl::StatoLotto::InCorso)) {
         if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) {
             errore = isam::RecordBloccato;
             return nullptr;
@@ -57,7 +80,56 @@ fs::path CartellaComune(const std::vector<Connessione*>& membri) {
     return comune;
 }
 
+// The journal's batches whose archives are synced after this many, or once its body is this long.
+constexpr uint32_t kLottiPerSincronia = 16;
+constexpr uint64_t kMassimoCorpo = 8ull << 20;
+
 }  // namespace
+
+// Syncs the log of the archive `db` (and with it every commit of the archive up to now): 0, or
+// isam::ErroreIO. A log that is gone was checkpointed into its database, synced, when it went.
+// Through SQLite's file layer, as the journal's own I/O, so that both meet the same disk.
+int SincronizzaLog(const std::string& db) {
+    const std::string log = db + "-wal";
+    sqlite3_vfs* v = sqlite3_vfs_find(nullptr);
+    if (!v) return isam::ErroreIO;
+    auto* f = static_cast<sqlite3_file*>(sqlite3_malloc(v->szOsFile));
+    if (!f) return isam::ErroreIO;
+    std::memset(f, 0, static_cast<size_t>(v->szOsFile));
+    int uscita = 0;
+    int rc = v->xOpen(v, log.c_str(), f, SQLITE_OPEN_READWRITE | SQLITE_OPEN_SUPER_JOURNAL, &uscita);
+    if (rc == SQLITE_OK) rc = f->pMethods->xSync(f, SQLITE_SYNC_NORMAL);
+    if (f->pMethods) f->pMethods->xClose(f);
+    sqlite3_free(f);
+    if (rc == SQLITE_OK) return 0;
+    return ::access(log.c_str(), F_OK) != 0 && errno == ENOENT ? 0 : isam::ErroreIO;
+}
+
+// Syncs the archives that took batches of the journal without a sync, then the journal's state:
+// its body then begins again. 0, or the error (the journal then keeps its batches, and the
+// settling still finds them).
+int RendiDurevoli(gl::File& g) {
+    if (g.Accodati() == 0) return 0;
+    for (const std::string& db : g.NonDurevoli())
+        if (int e = SincronizzaLog(db)) return e;
+    return g.ScriviStato(gl::StatoLotto::Concluso, true);
+}
+
+// Every journal of the process whose batches an archive at or under `dove` took without a sync
+// (every one, for ""): before archives are deleted or replaced, and at the end of the process.
+void RendiDurevoliTutti(Stato& s, const std::string& dove) {
+    const auto tocca = [&](const gl::File& g) {
+        if (dove.empty()) return true;
+        const auto& v = g.NonDurevoli();
+        return std::any_of(v.begin(), v.end(), [&](const std::string& db) { return isam::pagina::Sotto(db, dove); });
+    };
+    for (auto& [cartella, g] : s.giornali) {
+        if (!g || g->Accodati() == 0 || !tocca(*g)) continue;
+        if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) continue;
+        RendiDurevoli(*g);
+        g->SbloccaLotto();
+    }
+}
 
 // Commits a common batch that wrote more than one archive (`membri`, in the order they joined;
 // `comuni` every archive joined), whole or not at all. Every joined archive's transaction is ended.
@@ -104,6 +176,8 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         if (!Presenza(*c) || c->presenzaSolaLettura) return rinuncia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
     }
     if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) return rinuncia(isam::RecordBloccato);
+    // A process settling a batch of this file meanwhile (a mark it met) ends the run of batches.
+    g->LeggiIntestazione();
 
     // 1. the journal: every record written, before and after, synced before any commit
     gl::Lotto l;
@@ -130,25 +204,34 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         }
         l.membri.push_back(std::move(m));
     }
-    if (int e = g->ScriviLotto(l, radici.precedente)) {
+    if (int e = g->ScriviLotto(l, radici.precedente, true)) {
         g->SbloccaLotto();
         return rinuncia(e);
     }
     // 2. the marks, then 3. the commits, each with the archive's own mark of the batch
     for (size_t i = 0; i < membri.size(); ++i) Segna(*membri[i], l.generazione, l.numero, testi[i]);
     int fallito = 0;
-    for (Connessione* c : membri) {
+    // The archives of a common batch commit without a sync of their own (scritture.cpp): the
+    // last one's log is synced here, the others' when the journal lets go of the batch.
+    for (size_t i = 0; i < membri.size() && !fallito; ++i) {
+        Connessione* c = membri[i];
         fallito = ScriviSegnoArchivio(*c, l.generazione, l.numero);
         if (!fallito) {
             const int rc = EseguiAltra(*c, AConferma);
             if (rc != SQLITE_OK) fallito = CodiceSqlite(rc, c->conn);
         }
         if (fallito) break;
+        if (i + 1 < membri.size())
+            g->NonDurevoli().insert(c->db);
+        else
+            fallito = SincronizzaLog(c->db);
     }
     annullaAperte();  // the archives that wrote nothing, and after a failure those not committed
     if (!fallito) {
-        g->ScriviStato(gl::StatoLotto::Concluso, false);
         for (Connessione* c : membri) TogliSegno(*c, l.generazione, l.numero);
+        // The journal keeps the batch until its archives are synced; a failed sync leaves it
+        // there for the next time.
+        if (g->Accodati() >= kLottiPerSincronia || g->Lunghezza() >= kMassimoCorpo) RendiDurevoli(*g);
         g->SbloccaLotto();
         return 0;
     }
@@ -161,8 +244,14 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     }
     g->ScriviStato(gl::StatoLotto::Annullato, true);
     l.stato = gl::StatoLotto::Annullato;
-    if (RisolviLotto(s, l, gl::Radici{radici.dati.string(), radici.precedente.string()}) == 0)
-        g->ScriviStato(gl::StatoLotto::Concluso, false);
+    // Settled, and every archive of the journal synced, it begins again; otherwise the next batch
+    // settles it first.
+    if (RisolviLotto(s, l, gl::Radici{radici.dati.string(), radici.precedente.string()}) == 0) {
+        for (Connessione* c : membri) g->NonDurevoli().insert(c->db);
+        RendiDurevoli(*g);
+    }
+    // Not settled: the next batch settles every batch the journal holds first.
+    if (g->Stato() != gl::StatoLotto::Concluso) g->Interrompi();
     g->SbloccaLotto();
     return fallito;
 }

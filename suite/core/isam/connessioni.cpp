@@ -359,7 +359,10 @@ int RilasciaFile(const fs::path& file) {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
-    return RilasciaSotto(s, p.lexically_normal().string()) ? Riuscito() : Fallito(RecordBloccato);
+    const std::string dove = p.lexically_normal().string();
+    if (!RilasciaSotto(s, dove)) return Fallito(RecordBloccato);
+    RendiDurevoliTutti(s, dove);  // the file is to be replaced: no journal may bring batches into its successor
+    return Riuscito();
 }
 
 StatoConnessioni Connessioni() {

@@ -117,6 +117,9 @@ void AllaFine() {
     ControllaProcesso(s);
     s.uscita = true;
     RilasciaSotto(s, "");
+    // The batches the journals hold for archives that did not sync them are synced now, and the
+    // journals left settled.
+    RendiDurevoliTutti(s);
 }
 
 }  // namespace

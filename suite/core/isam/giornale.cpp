@@ -25,8 +25,11 @@ namespace isam::giornale {
 namespace {
 
 constexpr char kMagia[8] = {'R', 'E', 'D', 'L', 'O', 'T', 'T', 'O'};
-constexpr uint32_t kVersione = 2;          // written; 1 (absolute database paths) is still read
+constexpr uint32_t kVersione = 3;          // written; 2 (one batch) and 1 (absolute paths) are still read
+constexpr uint32_t kVersioneUnica = 2;
 constexpr uint32_t kVersioneAssoluta = 1;
+// The head of each batch of a body of version 3: number, length, hash of its bytes.
+constexpr size_t kTestaLotto = 8 + 4 + 8;
 constexpr int kLunghezzaIntestazione = 64;
 constexpr int64_t kIntestazioni[2] = {0, 512};  // the two header copies
 constexpr int64_t kInizioCorpo = 4096;
@@ -294,6 +297,54 @@ bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lott
     return intero && !fuori;
 }
 
+namespace {
+
+// One batch of a body of version 3 as the body holds it: its head, and its bytes as far as the
+// body runs.
+struct Pezzo {
+    bool testa = false;   // its head is there
+    bool intero = false;  // its bytes are all there and are the ones its hash describes
+    uint64_t numero = 0, impronta = 0;
+    std::string_view byte;
+    size_t fine = 0;  // where the next one begins
+};
+
+Pezzo PezzoA(std::string_view corpo, size_t p) {
+    Pezzo x;
+    x.fine = corpo.size();
+    if (corpo.size() - p < kTestaLotto) return x;
+    x.testa = true;
+    x.numero = Leggi64At(corpo.data() + p);
+    const uint32_t n = Leggi32At(corpo.data() + p + 8);
+    x.impronta = Leggi64At(corpo.data() + p + 12);
+    const size_t inizio = p + kTestaLotto;
+    const size_t resto = corpo.size() - inizio;
+    x.byte = corpo.substr(inizio, std::min<size_t>(n, resto));
+    if (n <= resto) {
+        x.fine = inizio + n;
+        x.intero = Impronta(x.byte) == x.impronta;
+    }
+    return x;
+}
+
+// What the batches of a body of version 3 still tell, read as far as their heads lead.
+Resti RestiPezzi(std::string_view corpo, const Radici& r) {
+    Resti tutti;
+    for (size_t p = 0; p < corpo.size();) {
+        const Pezzo x = PezzoA(corpo, p);
+        if (!x.testa || x.numero == 0) break;
+        Lotto l;
+        Resti y;
+        Decodifica(x.byte, kVersione, r, l, &y);
+        tutti.archivi.insert(tutti.archivi.end(), y.archivi.begin(), y.archivi.end());
+        if (!x.intero) break;
+        p = x.fine;
+    }
+    return tutti;
+}
+
+}  // namespace
+
 File::~File() {
     if (vfs_) {
         sqlite3_file* f = Vfs(vfs_);
@@ -381,9 +432,12 @@ Resti File::RestiDi(const fs::path& file, const fs::path& precedente) {
     const Radici radici{fs::path(file).parent_path().parent_path().string(), precedente.string()};
     // Without a header the version is not known: the reading that names more databases holds.
     Lotto l;
-    for (uint32_t v : {kVersione, kVersioneAssoluta}) {
+    for (uint32_t v : {kVersione, kVersioneUnica, kVersioneAssoluta}) {
         Resti x;
-        Decodifica(corpo, v, radici, l, &x);
+        if (v == kVersione)
+            x = RestiPezzi(corpo, radici);
+        else
+            Decodifica(corpo, v, radici, l, &x);
         const auto buoni = [](const Resti& y) {
             return std::count_if(y.archivi.begin(), y.archivi.end(), [](const std::string& a) { return !a.empty() && a.front() == '/'; });
         };
@@ -532,7 +586,7 @@ bool File::LeggiIntestazione() {
         char b[kLunghezzaIntestazione];
         if (f->pMethods->xRead(f, b, sizeof b, posto) != SQLITE_OK) continue;
         const uint32_t versione = Leggi32At(b + kIntVersione);
-        if (std::memcmp(b + kIntMagia, kMagia, sizeof kMagia) != 0 || (versione != kVersione && versione != kVersioneAssoluta) ||
+        if (std::memcmp(b + kIntMagia, kMagia, sizeof kMagia) != 0 || versione < kVersioneAssoluta || versione > kVersione ||
             Leggi64At(b + kIntImprontaIntestazione) != Impronta(std::string_view(b, kIntImprontaIntestazione)))
             continue;
         const uint64_t scritture = Leggi64At(b + kIntScritture);
@@ -547,6 +601,12 @@ bool File::LeggiIntestazione() {
         numero_ = Leggi64At(b + kIntNumero);
         lunghezza_ = Leggi64At(b + kIntLunghezza);
         impronta_ = Leggi64At(b + kIntImpronta);
+    }
+    // A header written since by someone else (a process that settled the file): the run of
+    // batches this object added is over.
+    if (trovata && scritture_ != scrittureNostre_) {
+        accodati_ = 0;
+        nonDurevoli_.clear();
     }
     return trovata;
 }
@@ -571,43 +631,86 @@ int File::ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincron
     if (rc == SQLITE_OK && sincrono) rc = f->pMethods->xSync(f, SQLITE_SYNC_NORMAL);
     if (rc != SQLITE_OK) return CodiceVfs(rc);
     scritture_ = scritture;
+    scrittureNostre_ = scritture;
     lunghezza_ = lunghezza;
     impronta_ = impronta;
     return 0;
 }
 
-bool File::LeggiLotto(Lotto& l, const fs::path& precedente, Resti* resti) {
+bool File::LeggiLotti(std::vector<Lotto>& lotti, const fs::path& precedente, Resti* resti, bool* ultimoGuasto) {
+    lotti.clear();
     if (resti) *resti = {};
+    if (ultimoGuasto) *ultimoGuasto = true;
     if (!vfs_ || lunghezza_ > (1ULL << 40)) return false;
     std::string corpo(static_cast<size_t>(lunghezza_), '\0');
     sqlite3_file* f = Vfs(vfs_);
     const Radici radici{Radice().string(), precedente.string()};
-    // A body whose bytes are not the ones its header describes (short, or changed) still tells
+    const bool letto = LeggiPezzi(f, corpo, kInizioCorpo) == SQLITE_OK;
+    // A batch whose bytes are not the ones its hash describes (short, or changed) still tells
     // what it can, never more: nothing of it is applied.
-    if (LeggiPezzi(f, corpo, kInizioCorpo) != SQLITE_OK || Impronta(corpo) != impronta_) {
+    auto guasto = [&](std::string_view byte, uint32_t versione, bool ultimo) {
         if (resti) {
-            Decodifica(corpo, versione_, radici, l, resti);
+            Lotto l;
+            Decodifica(byte, versione, radici, l, resti);
             resti->tutti = resti->tutti && !resti->archivi.empty();
         }
-        l.membri.clear();
+        if (ultimoGuasto) *ultimoGuasto = ultimo;
         return false;
+    };
+    if (versione_ < kVersione) {
+        Lotto l;
+        if (!letto || Impronta(corpo) != impronta_) return guasto(corpo, versione_, true);
+        if (!Decodifica(corpo, versione_, radici, l, resti)) return false;
+        l.generazione = generazione_;
+        l.numero = numero_;
+        l.stato = stato_;
+        lotti.push_back(std::move(l));
+        return true;
     }
-    if (!Decodifica(corpo, versione_, radici, l, resti)) {
-        l.membri.clear();
-        return false;
+    for (size_t p = 0; p < corpo.size();) {
+        const Pezzo x = PezzoA(corpo, p);
+        const bool ultimo = x.fine >= corpo.size();
+        if (!letto || !x.intero || (ultimo && (x.numero != numero_ || x.impronta != impronta_)))
+            return guasto(x.byte, kVersione, ultimo);
+        Lotto l;
+        if (!Decodifica(x.byte, kVersione, radici, l, resti)) {
+            if (ultimoGuasto) *ultimoGuasto = ultimo;
+            return false;
+        }
+        l.generazione = generazione_;
+        l.numero = x.numero;
+        l.stato = ultimo ? stato_ : StatoLotto::InCorso;
+        lotti.push_back(std::move(l));
+        p = x.fine;
     }
-    l.generazione = generazione_;
-    l.numero = numero_;
-    l.stato = stato_;
+    if (lotti.empty()) return guasto({}, kVersione, true);
     return true;
 }
 
-int File::ScriviLotto(const Lotto& l, const fs::path& precedente) {
+bool File::LeggiLotto(Lotto& l, const fs::path& precedente, Resti* resti) {
+    std::vector<Lotto> lotti;
+    l.membri.clear();
+    if (!LeggiLotti(lotti, precedente, resti)) return false;
+    l = std::move(lotti.back());
+    return true;
+}
+
+int File::ScriviLotto(const Lotto& l, const fs::path& precedente, bool accoda) {
     if (!vfs_ || solaLettura_) return isam::ErroreIO;
     std::string corpo;
     if (!Codifica(l, Radici{Radice().string(), precedente.string()}, corpo)) return isam::ArgomentoErrato;
+    const uint64_t impronta = Impronta(corpo);
+    std::string pezzo(kTestaLotto, '\0');
+    Metti64At(pezzo.data(), l.numero);
+    Metti32At(pezzo.data() + 8, static_cast<uint32_t>(corpo.size()));
+    Metti64At(pezzo.data() + 12, impronta);
+    pezzo.append(corpo);
+    // After the batches of this object's run that the file still holds; otherwise the body
+    // begins again.
+    const bool dopo = accoda && accodati_ > 0 && versione_ == kVersione && stato_ == StatoLotto::InCorso;
+    const uint64_t inizio = dopo ? lunghezza_ : 0;
     sqlite3_file* f = Vfs(vfs_);
-    int rc = ScriviPezzi(f, corpo, kInizioCorpo);
+    int rc = ScriviPezzi(f, pezzo, kInizioCorpo + static_cast<int64_t>(inizio));
     if (rc != SQLITE_OK) {
         LeggiIntestazione();
         return CodiceVfs(rc);
@@ -618,13 +721,15 @@ int File::ScriviLotto(const Lotto& l, const fs::path& precedente) {
     numero_ = l.numero;
     stato_ = l.stato;
     versione_ = kVersione;
-    if (int e = ScriviIntestazione(corpo.size(), Impronta(corpo), true)) {
+    if (int e = ScriviIntestazione(inizio + pezzo.size(), impronta, true)) {
         numero_ = numero;
         stato_ = stato;
         versione_ = versione;
         LeggiIntestazione();
         return e;
     }
+    if (!dopo) nonDurevoli_.clear();
+    accodati_ = dopo ? accodati_ + 1 : 1;
     return 0;
 }
 
@@ -635,6 +740,10 @@ int File::ScriviStato(StatoLotto stato, bool sincrono) {
     if (int e = ScriviIntestazione(lunghezza_, impronta_, sincrono)) {
         stato_ = prima;
         return e;
+    }
+    if (stato == StatoLotto::Concluso) {
+        accodati_ = 0;
+        nonDurevoli_.clear();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@
 // ("giornale-01", "giornale-02" ...); a journal that could not be read is kept aside in its folder
 // "danneggiati", for inspection. A process takes the first file that no other process holds
 // (an open-file-description lock on byte 0, held while the process lives) and reuses it for each of
-// its batches: the file is rewritten only once its last batch is settled. Byte 1 is locked while a
-// batch of the file is being committed or settled, by whoever does it.
+// its batches: the file is rewritten only once the batches it holds are settled and synced in
+// their archives. Byte 1 is locked while a batch of the file is being committed or settled, by
+// whoever does it.
 //
 // Layout (integers little-endian):
 //   0      header copy A (64 bytes)   the valid copy whose write count is higher holds
@@ -25,9 +27,14 @@
 //   4096   body
 // Header: "REDLOTTO", u32 version, u32 state, u64 generation (random, fixed when the file is
 // made), u64 batch number, u64 body length, u64 body hash, u64 write count, u64 header hash.
-// Body: u32 archives; for each: u8 root, u32 length + database path, u32 records; for each record:
-// u32 length + primary sort key, then the image before the batch and the image after it (u8
-// present, u32 length + bytes when present). The database path is relative to a root, so that a
+// Body: the batches the file holds, oldest first; each: u64 batch number, u32 length, u64 hash of
+// its bytes, then its bytes: u32 archives; for each: u8 root, u32 length + database path, u32
+// records; for each record: u32 length + primary sort key, then the image before the batch and the
+// image after it (u8 present, u32 length + bytes when present). The header names the last batch
+// and the hash of its bytes. A file holds more than one batch while the archives that took the
+// earlier ones have not yet synced them (conferma.cpp): a batch is added after them, and the body
+// begins again once they are durable and the file's state says so. Version 2 held one batch, its
+// body the bytes alone, and is still read. The database path is relative to a root, so that a
 // data root copied or moved settles its own batches wherever it stands: root 0 is the journal's
 // (the folder that holds ".lotti"), root 1 the previous year's root of that data root. Version 1
 // (earlier releases) had no root byte and named each database by its absolute path: such a path
@@ -134,15 +141,35 @@ public:
 
     // Rereads the header; false when no valid copy is there.
     bool LeggiIntestazione();
-    // Reads the body the header names, its databases resolved against the file's root and
-    // `precedente` (Radici); false when it is not whole or names a database outside them, with
-    // what it still tells in `resti` when given.
+    // Reads the last batch of the body the header names, its databases resolved against the
+    // file's root and `precedente` (Radici); false when the body is not whole or names a database
+    // outside them, with what it still tells in `resti` when given.
     bool LeggiLotto(Lotto& l, const std::filesystem::path& precedente = {}, Resti* resti = nullptr);
-    // Writes the body, then the header (state and number of `l`), then syncs. Every database must
-    // lie under the file's root or `precedente` (isam::ArgomentoErrato otherwise).
-    int ScriviLotto(const Lotto& l, const std::filesystem::path& precedente = {});
-    // Writes the header with a new state for the same batch; synced when `sincrono`.
+    // Every batch of the body, oldest first (the last with the header's state, the others
+    // InCorso). False when the body is not whole: `lotti` then holds the batches before the first
+    // that is not, `resti` what that one still tells, and `ultimoGuasto` whether it is the last.
+    bool LeggiLotti(std::vector<Lotto>& lotti, const std::filesystem::path& precedente, Resti* resti,
+                    bool* ultimoGuasto = nullptr);
+    // Writes the batch, then the header (state and number of `l`), then syncs: as the body's only
+    // batch, or (`accoda`, while the file holds batches of this object's own that are not yet
+    // settled: Accodati) after them. Every database must lie under the file's root or `precedente`
+    // (isam::ArgomentoErrato otherwise).
+    int ScriviLotto(const Lotto& l, const std::filesystem::path& precedente = {}, bool accoda = false);
+    // Writes the header with a new state for the same batch; synced when `sincrono`. Concluso
+    // ends the run of batches: the next one begins the body again.
     int ScriviStato(StatoLotto stato, bool sincrono);
+    // The batches this object wrote into the body since it last began again (0 once the file is
+    // settled, here or by another process), and the body's length.
+    uint32_t Accodati() const { return accodati_; }
+    uint64_t Lunghezza() const { return lunghezza_; }
+    // The archives that took batches of the body without syncing their commits (conferma.cpp).
+    std::set<std::string>& NonDurevoli() { return nonDurevoli_; }
+    const std::set<std::string>& NonDurevoli() const { return nonDurevoli_; }
+    // Ends this object's run of batches without settling them (a batch of it left in doubt).
+    void Interrompi() {
+        accodati_ = 0;
+        nonDurevoli_.clear();
+    }
 
 private:
     File() = default;
@@ -158,6 +185,9 @@ private:
     uint64_t generazione_ = 0, numero_ = 0, scritture_ = 0;
     uint64_t lunghezza_ = 0, impronta_ = 0;
     StatoLotto stato_ = StatoLotto::Concluso;
+    uint32_t accodati_ = 0;
+    uint64_t scrittureNostre_ = 0;  // the write count of this object's last header
+    std::set<std::string> nonDurevoli_;
 
     friend void Abbandona(File& f);
 };

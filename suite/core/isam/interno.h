@@ -161,7 +161,7 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, AInizioLettura, AVersione, AUltimo, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, AInizioLettura, AVersione, AUltimo, ANormale, APiena, kAltre };
 
 struct Maniglia;
 
@@ -596,6 +596,8 @@ inline constexpr const char* kSqlAltre[kAltre] = {
     "BEGIN",
     "PRAGMA data_version",
     "SELECT coalesce(max(id), 0) FROM rec",
+    "PRAGMA synchronous=NORMAL",
+    "PRAGMA synchronous=FULL",
 };
 
 enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
@@ -657,6 +659,9 @@ int IniziaScrittura(Stato& s, Connessione& c);
 
 // conferma.cpp
 int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std::vector<Connessione*>& membri);
+int SincronizzaLog(const std::string& db);
+int RendiDurevoli(gl::File& g);
+void RendiDurevoliTutti(Stato& s, const std::string& db = {});
 
 // sospesi.cpp
 int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero);

@@ -125,8 +125,10 @@ int Elimina(const char* nome) {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
-    // The pool lets go of the file first; a connection in use refuses.
+    // The pool lets go of the file first; a connection in use refuses. A batch it took without a
+    // sync is synced first: a journal must never bring it into an archive made later in its place.
     if (!RilasciaSotto(s, db)) return Fallito(RecordBloccato);
+    RendiDurevoliTutti(s, db);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(db, ec))) return Fallito(ArchivioMancante);
     bool ok = true;

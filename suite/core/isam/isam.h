@@ -219,11 +219,13 @@ int AnnullaLotto(int h);
 // archive it wrote, and -1 when it is stored in none (LottoErrato when an archive had lost its batch
 // after a failure, DiscoPieno or ErroreIO when the disk refused a write, RecordBloccato when an
 // archive stayed busy, NomeNonValido when the journal's folder is a link out of the root). A batch
-// that wrote one archive is that archive's own SQLite commit. A batch that wrote more is first
-// written, with each record's image before and after it, into the journal of the data root
+// that wrote one archive is that archive's own SQLite commit, synced. A batch that wrote more is
+// first written, with each record's image before and after it, into the journal of the data root
 // (giornale.h) and synced; a mark in each archive's ".lck" file names the journal while the archives
-// are committed one after the other, each commit storing in the archive that it took the batch; then
-// the marks go. The journal and the marks name the journal and the archives relative to the data
+// are committed one after the other, each commit storing in the archive that it took the batch (only
+// the last one synced: the journal keeps the batch until the others' logs are synced, every few
+// batches, and a machine that stops meanwhile has it completed from there at the root's next open);
+// then the marks go. The journal and the marks name the journal and the archives relative to the data
 // root, so that a root copied or moved settles its own batches wherever it stands and never writes
 // into another root. A process killed at any point, or a disk that fills between two commits,
 // leaves marks behind: the next call of any process that reads or writes one of those archives (or

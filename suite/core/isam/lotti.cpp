@@ -99,10 +99,12 @@ int FineLottoComune(bool conferma) {
         if (membri.size() >= 2) {
             esito = ConfermaInsieme(s, comuni, membri);
         } else {
-            // One archive written: its own commit is the batch's (the others wrote nothing).
+            // One archive written: its own commit, synced, is the batch's (the others wrote nothing).
             for (Connessione* c : comuni) {
                 const int rc = EseguiAltra(*c, AConferma);
                 if (rc != SQLITE_OK && !esito) esito = CodiceSqlite(rc, c->conn);
+                if (rc == SQLITE_OK && !c->toccati.empty())
+                    if (int e = SincronizzaLog(c->db); e && !esito) esito = e;
                 AnnullaSeAperta(*c);
             }
         }
@@ -110,6 +112,7 @@ int FineLottoComune(bool conferma) {
         for (Connessione* c : comuni) AnnullaSeAperta(*c);
     }
     for (Connessione* c : comuni) {
+        EseguiAltra(*c, APiena);  // its next commits are synced again
         c->toccati.clear();
         c->lotto = c->comune = false;
         Rilascia(s, c);

@@ -67,6 +67,9 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (c.lotto && sqlite3_get_autocommit(c.conn)) return Fallito(isam::LottoErrato);
     // The first write on an archive joins the common batch, which keeps the archive connected.
     if (s.lottoComune && !c.lotto) {
+        // Its commit is synced by the batch's end, where it must be (conferma.cpp).
+        FineLettura(c);
+        EseguiAltra(c, ANormale);
         if (int e = IniziaScrittura(s, c)) return Fallito(e);
         c.lotto = c.comune = true;
         ++c.usi;

@@ -327,28 +327,46 @@ int RisolviGiornale(Stato& s, gl::File& f, std::vector<std::string>* membri) {
     }
     if (f.Stato() == gl::StatoLotto::Concluso) return 0;
     const gl::Radici radici{f.Radice().string(), PrecedenteDi(f.Radice()).string()};
-    gl::Lotto l;
+    std::vector<gl::Lotto> lotti;
     gl::Resti resti;
-    if (!f.LeggiLotto(l, radici.precedente, &resti)) {
-        // A body that is not whole while every database it names is still without the batch never
-        // reached the disk before its sync (the machine stopped): nothing of it was committed.
-        if (!resti.fuori && resti.tutti && NessunoLoHa(s, resti.archivi, radici, f.Generazione(), f.Numero())) {
-            f.ScriviStato(gl::StatoLotto::Concluso, false);
+    bool ultimoGuasto = true;
+    if (!f.LeggiLotti(lotti, radici.precedente, &resti, &ultimoGuasto)) {
+        // A last batch that is not whole while every database it names is still without it never
+        // reached the disk before its sync (the machine stopped): nothing of it was committed, and
+        // the batches before it are settled as they stand.
+        const bool mai = !resti.fuori && resti.tutti && ultimoGuasto &&
+                         NessunoLoHa(s, resti.archivi, radici, f.Generazione(), f.Numero());
+        if (!mai) {
+            for (const auto& l : lotti)
+                for (const auto& m : l.membri) resti.archivi.push_back(m.db);
+            Segno sg;
+            sg.generazione = f.Generazione();
+            sg.numero = f.Numero();
+            TrattaGuasto(s, resti.fuori ? Guasto::ArchiviFuori : Guasto::Danneggiato, f.Percorso(), f.Radice(), &sg, resti.archivi);
             return 0;
         }
-        Segno sg;
-        sg.generazione = f.Generazione();
-        sg.numero = f.Numero();
-        TrattaGuasto(s, resti.fuori ? Guasto::ArchiviFuori : Guasto::Danneggiato, f.Percorso(), f.Radice(), &sg, resti.archivi);
-        return 0;
     }
-    if (int e = RisolviLotto(s, l, radici)) {
-        if (membri)
-            for (const auto& m : l.membri) membri->push_back(m.db);
-        return e;
+    // Oldest first: an archive holds a prefix of the batches it took (its log, when it lost
+    // frames, lost its last ones), and each is brought to the next from there.
+    for (const gl::Lotto& l : lotti) {
+        if (int e = RisolviLotto(s, l, radici)) {
+            if (membri)
+                for (const auto& m : l.membri) membri->push_back(m.db);
+            return e;
+        }
     }
+    // The archives' commits of the batches, and of their settling, may not be synced: the file
+    // lets go of them (and may be written again) once they are.
+    std::set<std::string> archivi;
+    for (const auto& l : lotti)
+        for (const auto& m : l.membri) archivi.insert(m.db);
+    for (const std::string& db : archivi)
+        if (int e = SincronizzaLog(db)) {
+            if (membri) membri->insert(membri->end(), archivi.begin(), archivi.end());
+            return e;
+        }
     // The archives' own marks say it already; this spares the next reader a look at them.
-    f.ScriviStato(gl::StatoLotto::Concluso, false);
+    f.ScriviStato(gl::StatoLotto::Concluso, true);
     return 0;
 }
 

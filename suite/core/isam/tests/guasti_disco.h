@@ -146,6 +146,18 @@ inline int UccidiAllaScrittura(const std::function<void()>& lavoro, long n) {
         std::chrono::minutes(2));
 }
 
+// Sets every mark of the shared pages under `radice` back to none, as a machine that stopped
+// leaves them.
+inline void CancellaSegni(const std::filesystem::path& radice) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(radice)) {
+        if (e.path().extension() != ".lck") continue;
+        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+        const char zero[8] = {};
+        f.seekp(8);
+        f.write(zero, sizeof zero);
+    }
+}
+
 // The archives under `radice` whose shared page marks a batch in doubt.
 inline int SegniPendenti(const std::filesystem::path& radice) {
     int n = 0;

@@ -109,16 +109,7 @@ constexpr int kPerGrande = 800;
 // process finds them.
 void Lascia(const fs::path& radice) { isam::RilasciaFile(radice); }
 
-// Sets every mark of the shared pages back to none, as a machine that stopped leaves them.
-void CancellaSegni(const fs::path& radice) {
-    for (const auto& e : fs::recursive_directory_iterator(radice)) {
-        if (e.path().extension() != ".lck") continue;
-        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
-        const char zero[8] = {};
-        f.seekp(8);
-        f.write(zero, sizeof zero);
-    }
-}
+using guasti::CancellaSegni;
 
 int g_fd = -1;  // the child's report descriptor
 
