@@ -508,13 +508,16 @@ int main() {
         esito = 1;
     } else {
         messaggi->Pulisci();
-        // A first pass warms the caches and records the reads of every declarant. The first opening
-        // of a declarant stores the states of his quadri: one batch takes them all.
+        // A first pass warms the caches. The first opening of a declarant stores the states of his
+        // quadri (one batch takes them all), and each write makes the opening read again what it had
+        // read: the reads of every declarant are recorded in a second pass, as every later one
+        // makes them.
         isam::InizioLottoComune();
-        Motore(true);
+        Motore(false);
         if (isam::ConfermaLottoComune() != 0)
             std::fprintf(stderr, "dichiaranti_rn_bench: stati dei quadri non registrati: %s\n",
                          isam::DescrizioneErrore(get_iserrno()));
+        Motore(true);
         size_t letture = 0;
         for (const auto& v : g_letture) letture += v.size();
         const long aperti = g_aperti;
