@@ -3,6 +3,7 @@
 // numbered by Connessione::transazione); the group's end ends them, unless a batch of groups is
 // open and the file's log index header, read around the snapshot, shows that the next group may
 // read on in it (Connessione::sospesa, taken up by Riprendi or ended by the watcher thread).
+#include <algorithm>
 #include <mutex>
 
 #include "isam/interno.h"
@@ -119,6 +120,15 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (prima.nota) LeggiVersione(c, prima);
 }
 
+void ChiudiTenute(Stato& s) {
+    if (s.tenute.empty()) return;
+    const int errore = t_errno;
+    std::vector<int> tenute;
+    tenute.swap(s.tenute);
+    for (int h : tenute) ChiudiSu(s, h);  // one its holder closed meanwhile is no longer open
+    t_errno = errore;
+}
+
 void Riprendi(Stato& s, Connessione& c) {
     c.sospesa = false;
     // Nothing committed to the file since the snapshot (every commit of any connection rewrites
@@ -167,6 +177,22 @@ void FineLetture() {
     s.inLettura.clear();
 }
 
+bool TieniNelLottoLetture(int h) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    if (s.lottoLetture == 0 || !s.maniglie.Trova(h)) return false;
+    if (std::find(s.tenute.begin(), s.tenute.end(), h) == s.tenute.end()) s.tenute.push_back(h);
+    return true;
+}
+
+uint64_t VistaLottoLetture() {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    return s.lottoLetture > 0 ? s.numeroLottoLetture : 0;
+}
+
 void InizioLottoLetture() {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
@@ -179,6 +205,7 @@ void FineLottoLetture() {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
+    ChiudiTenute(s);
     for (auto& [p, c] : s.connessioni)
         if (c->sospesa) FineLettura(*c);
 }

@@ -465,6 +465,9 @@ struct Stato {
     // the files (a new one when this process makes or lets go of files).
     int lottoLetture = 0;
     uint64_t numeroLottoLetture = 0;
+    // The handles left open for the batch's next groups (isam::TieniNelLottoLetture): closed at its
+    // end, and before this process lets go of files.
+    std::vector<int> tenute;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -631,6 +634,7 @@ bool AffidaAlCustode(Stato& s);
 
 // nomi.cpp
 std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo);
+int ChiudiSu(Stato& s, int h);  // isamcl with the table locked
 bool LegamiFuori(const fs::path& base, const std::string& db, bool* mancante = nullptr);
 
 // blocchi.cpp
@@ -646,6 +650,7 @@ void FineLettura(Connessione& c);
 Intestazione LeggiIntestazione(Connessione& c);
 bool LeggiVersione(Connessione& c, const Intestazione& prima);
 void IniziaLettura(Stato& s, Connessione& c);
+void ChiudiTenute(Stato& s);
 
 // scritture.cpp
 void CalcolaChiavi(Connessione& c, const char* rec);

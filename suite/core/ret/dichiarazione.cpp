@@ -494,6 +494,16 @@ Dichiarazione::Dichiarazione() = default;
 
 Dichiarazione::~Dichiarazione() {
     if (g_corrente == this) g_corrente = nullptr;
+    LasciaTenute();
+}
+
+void Dichiarazione::LasciaTenute() {
+    // While the batch's view is the one they were kept under they are still open: closed here, so
+    // that objects made and dropped within one batch do not leave their handles to its end.
+    if (!maniglieTenute_.empty() && tenute_.vista != 0 && tenute_.vista == isam::VistaLottoLetture())
+        for (int h : maniglieTenute_)
+            if (h >= 0) isamcl(h);
+    maniglieTenute_.clear();
 }
 
 Dichiarazione* Dichiarazione::Corrente() { return g_corrente; }
@@ -575,6 +585,7 @@ bool Dichiarazione::Ricicla() {
         !AggiornamentoFlagQuadroManuale.Vuoto() || !AggiornamentoStatoQuadri.Vuoto() || !CambioDichiarante.Vuoto())
         return false;
     if (g_corrente == this) g_corrente = nullptr;
+    LasciaTenute();
     // What the destruction gives back, in its order (the members in the reverse order of their
     // declaration): the records, the descriptor sets, the frontispiece, the procedures, the quadri.
     generale_rec_.reset();
@@ -1049,7 +1060,26 @@ void Dichiarazione::LeggiStati() {
     }
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
-    std::vector<int> maniglie(nomiArchivi_.size(), ManigliaIgnota);
+    // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
+    // quadro keeps what it found of them for the next declarants' passes.
+    const unsigned long scope = records::DescrittoriFissi::Corrente();
+    // Within a batch of groups of reads (a recomputation over the declarants) the archives stay
+    // open from one declarant's pass to the next, handed to the batch, which closes them at its
+    // end or when this process lets go of files (and then gives another view: they are not taken
+    // up again). An archive found missing is looked for again at the next pass.
+    const uint64_t vistaLotto = scope ? isam::VistaLottoLetture() : 0;
+    const int livello = suite::LivelloSimulazione();
+    std::vector<int> maniglie;
+    if (!maniglieTenute_.empty()) {
+        if (vistaLotto && vistaLotto == tenute_.vista && scope == tenute_.scope && livello == tenute_.livello) {
+            maniglie.swap(maniglieTenute_);
+            for (int& h : maniglie)
+                if (h == -1) h = ManigliaIgnota;
+        } else {
+            LasciaTenute();
+        }
+    }
+    maniglie.resize(nomiArchivi_.size(), ManigliaIgnota);
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
     std::unordered_map<uint64_t, RecordLetti> recordLetti;
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
@@ -1057,20 +1087,29 @@ void Dichiarazione::LeggiStati() {
     struct FineDerivazione {
         Dichiarazione& d;
         std::vector<int>& m;
+        bool tieni;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
             d.descrittoriDerivazione_ = nullptr;
             d.recordDerivazione_ = nullptr;
-            // Closed in the order of their names, as always.
-            for (int posto : d.ordineArchivi_)
-                if (static_cast<std::size_t>(posto) < m.size() && m[static_cast<std::size_t>(posto)] >= 0)
-                    isamcl(m[static_cast<std::size_t>(posto)]);
+            // Closed in the order of their names, as always, unless the batch keeps them.
+            bool tenute = false;
+            for (int posto : d.ordineArchivi_) {
+                if (static_cast<std::size_t>(posto) >= m.size()) continue;
+                int& h = m[static_cast<std::size_t>(posto)];
+                if (h < 0) continue;
+                if (tieni && isam::TieniNelLottoLetture(h)) {
+                    tenute = true;
+                    continue;
+                }
+                isamcl(h);
+                h = ManigliaIgnota;
+            }
+            if (tenute) d.maniglieTenute_.swap(m);
         }
-    } fine{*this, maniglie};
+    } fine{*this, maniglie, vistaLotto != 0};
+    tenute_ = {vistaLotto, scope, livello};
     maniglieDerivazione_ = &maniglie;
-    // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
-    // quadro keeps what it found of them for the next declarants' passes.
-    const unsigned long scope = records::DescrittoriFissi::Corrente();
     if (scope == 0 || scope != descrittoriDelloScope_) {
         descrittoriFissi_.clear();
         descrittoriDelloScope_ = scope;
