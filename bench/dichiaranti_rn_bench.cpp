@@ -242,6 +242,18 @@ double Motore(bool registra) {
 
 // ---- the direct side
 
+// A connection of the direct side to an archive's file, as the archives connect (write-ahead log,
+// full sync), with its statements that begin and end a read transaction.
+bool Connetti(const std::string& file, sqlite3*& conn, sqlite3_stmt*& begin, sqlite3_stmt*& commit) {
+    if (sqlite3_open_v2(file.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(conn, 5000);
+    sqlite3_exec(conn, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(conn, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return sqlite3_prepare_v3(conn, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(conn, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr) == SQLITE_OK;
+}
+
 struct Diretto {
     std::vector<sqlite3*> conn;
     std::map<std::pair<int, int>, sqlite3_stmt*> st;
@@ -257,14 +269,7 @@ struct Diretto {
         ultimo.assign(g_file.size(), nullptr);
         inLettura.assign(g_file.size(), 0);
         for (size_t i = 0; i < g_file.size(); ++i) {
-            if (sqlite3_open_v2(g_file[i].c_str(), &conn[i], SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-                SQLITE_OK)
-                return false;
-            sqlite3_busy_timeout(conn[i], 5000);
-            sqlite3_exec(conn[i], "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-            if (sqlite3_prepare_v3(conn[i], "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin[i], nullptr) != SQLITE_OK ||
-                sqlite3_prepare_v3(conn[i], "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit[i], nullptr) != SQLITE_OK)
-                return false;
+            if (!Connetti(g_file[i], conn[i], begin[i], commit[i])) return false;
         }
         return true;
     }
@@ -372,14 +377,7 @@ struct Tenuto {
         vistaNota.assign(n, 0);
         inLettura.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
-            if (sqlite3_open_v2(g_file[i].c_str(), &conn[i], SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-                SQLITE_OK)
-                return false;
-            sqlite3_busy_timeout(conn[i], 5000);
-            sqlite3_exec(conn[i], "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-            if (sqlite3_prepare_v3(conn[i], "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin[i], nullptr) != SQLITE_OK ||
-                sqlite3_prepare_v3(conn[i], "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit[i], nullptr) != SQLITE_OK)
-                return false;
+            if (!Connetti(g_file[i], conn[i], begin[i], commit[i])) return false;
             if (sqlite3_file_control(conn[i], "main", SQLITE_FCNTL_FILE_POINTER, &file[i]) != SQLITE_OK ||
                 !file[i]->pMethods->xShmMap)
                 return false;

@@ -1067,7 +1067,7 @@ void Dichiarazione::LeggiStati() {
     // open from one declarant's pass to the next, handed to the batch, which closes them at its
     // end or when this process lets go of files (and then gives another view: they are not taken
     // up again). An archive found missing is looked for again at the next pass.
-    const uint64_t vistaLotto = scope ? isam::VistaLottoLetture() : 0;
+    uint64_t vistaLotto = scope ? isam::VistaLottoLetture() : 0;
     const int livello = suite::LivelloSimulazione();
     std::vector<int> maniglie;
     if (!maniglieTenute_.empty()) {
@@ -1080,6 +1080,7 @@ void Dichiarazione::LeggiStati() {
         }
     }
     maniglie.resize(nomiArchivi_.size(), ManigliaIgnota);
+    const std::vector<int> giaTenute = maniglie;  // the batch holds these already
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
     std::unordered_map<uint64_t, RecordLetti> recordLetti;
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
@@ -1087,6 +1088,7 @@ void Dichiarazione::LeggiStati() {
     struct FineDerivazione {
         Dichiarazione& d;
         std::vector<int>& m;
+        const std::vector<int>& gia;
         bool tieni;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
@@ -1098,7 +1100,8 @@ void Dichiarazione::LeggiStati() {
                 if (static_cast<std::size_t>(posto) >= m.size()) continue;
                 int& h = m[static_cast<std::size_t>(posto)];
                 if (h < 0) continue;
-                if (tieni && isam::TieniNelLottoLetture(h)) {
+                const bool tenuta = static_cast<std::size_t>(posto) < gia.size() && gia[static_cast<std::size_t>(posto)] == h;
+                if (tieni && (tenuta || isam::TieniNelLottoLetture(h))) {
                     tenute = true;
                     continue;
                 }
@@ -1107,7 +1110,7 @@ void Dichiarazione::LeggiStati() {
             }
             if (tenute) d.maniglieTenute_.swap(m);
         }
-    } fine{*this, maniglie, vistaLotto != 0};
+    } fine{*this, maniglie, giaTenute, vistaLotto != 0};
     tenute_ = {vistaLotto, scope, livello};
     maniglieDerivazione_ = &maniglie;
     if (scope == 0 || scope != descrittoriDelloScope_) {
@@ -1125,6 +1128,14 @@ void Dichiarazione::LeggiStati() {
             int codice = 0;
             AggiornamentoFlagQuadroManuale(k, codice);
             recordLetti.clear();
+            // One that let go of files closed the handles the batch kept: they are opened again.
+            if (vistaLotto && isam::VistaLottoLetture() != vistaLotto) {
+                for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
+                    if (giaTenute[i] >= 0 && maniglie[i] == giaTenute[i]) maniglie[i] = ManigliaIgnota;
+                vistaLotto = isam::VistaLottoLetture();
+                tenute_.vista = vistaLotto;
+                fine.tieni = vistaLotto != 0;
+            }
         }
     }
 }

@@ -265,6 +265,15 @@ TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
         std::filesystem::rename(copia, radice_ / "diz4" / "tq.db");
         ASSERT_TRUE(d.ApriDichiarante(Rossi));
         EXPECT_EQ(Compilati(d), "10100");
+        // A host handler that lets go of the archive while a recomputation derives the states (the
+        // handles kept for it close): the quadri after it read it afresh.
+        d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int&) {
+            if (k == "Q_1" && ricalcolo) EXPECT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0);
+        });
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            EXPECT_EQ(Compilati(d), "10100") << i;
+        }
     }
 }
 
