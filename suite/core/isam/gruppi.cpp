@@ -3,7 +3,6 @@
 // numbered by Connessione::transazione); the group's end ends them, unless a batch of groups is
 // open and the file's log index header, read around the snapshot, shows that the next group may
 // read on in it (Connessione::sospesa, taken up by Riprendi or ended by the watcher thread).
-#include <algorithm>
 #include <mutex>
 
 #include "isam/interno.h"
@@ -181,8 +180,12 @@ bool TieniNelLottoLetture(int h) {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
-    if (s.lottoLetture == 0 || !s.maniglie.Trova(h)) return false;
-    if (std::find(s.tenute.begin(), s.tenute.end(), h) == s.tenute.end()) s.tenute.push_back(h);
+    Maniglia* const* voce = s.lottoLetture > 0 ? s.maniglie.Trova(h) : nullptr;
+    if (!voce) return false;
+    if (!(*voce)->tenuta) {
+        (*voce)->tenuta = true;
+        s.tenute.push_back(h);
+    }
     return true;
 }
 

@@ -326,6 +326,7 @@ struct Maniglia {
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
     int contati = 0;  // locks of the handle in the shared count
+    bool tenuta = false;  // kept for the batch of groups of reads (Stato::tenute)
 
     // Back to the state of a new entry, keeping the room of its keys (see Stato::libere).
     void Azzera() {
@@ -340,6 +341,7 @@ struct Maniglia {
         fdBlocchi = -1;
         if (!blocchi.empty()) blocchi.clear();  // a clear of an empty set still walks its tree
         contati = 0;
+        tenuta = false;
     }
 };
 

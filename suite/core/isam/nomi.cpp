@@ -346,7 +346,7 @@ int Chiudi(int h) {
 int ChiudiSu(Stato& s, int h) {
     Maniglia* const* voce = s.maniglie.Trova(h);
     if (!voce) return Fallito(isam::NonAperto);
-    if (!s.tenute.empty()) [[unlikely]]
+    if ((*voce)->tenuta) [[unlikely]]
         if (auto t = std::find(s.tenute.begin(), s.tenute.end(), h); t != s.tenute.end()) s.tenute.erase(t);
     Maniglia& mh = **voce;
     if (mh.c->cursore.maniglia == h) FermaCursore(*mh.c);
