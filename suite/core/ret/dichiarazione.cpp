@@ -1066,12 +1066,15 @@ void Dichiarazione::LeggiStati() {
     // Within a batch of groups of reads (a recomputation over the declarants) the archives stay
     // open from one declarant's pass to the next, handed to the batch, which closes them at its
     // end or when this process lets go of files (and then gives another view: they are not taken
-    // up again). An archive found missing is looked for again at the next pass.
-    uint64_t vistaLotto = scope ? isam::VistaLottoLetture() : 0;
+    // up again). A handle is an archive's name as the data root and the simulation level resolve
+    // it, whatever descriptor names it. An archive found missing is looked for again at the next
+    // pass.
+    uint64_t vistaLotto = isam::VistaLottoLetture();
     const int livello = suite::LivelloSimulazione();
+    std::filesystem::path radice = suite::RadiceDati();
     std::vector<int> maniglie;
     if (!maniglieTenute_.empty()) {
-        if (vistaLotto && vistaLotto == tenute_.vista && scope == tenute_.scope && livello == tenute_.livello) {
+        if (vistaLotto && vistaLotto == tenute_.vista && livello == tenute_.livello && radice == tenute_.radice) {
             maniglie.swap(maniglieTenute_);
             for (int& h : maniglie)
                 if (h == -1) h = ManigliaIgnota;
@@ -1111,7 +1114,7 @@ void Dichiarazione::LeggiStati() {
             if (tenute) d.maniglieTenute_.swap(m);
         }
     } fine{*this, maniglie, giaTenute, vistaLotto != 0};
-    tenute_ = {vistaLotto, scope, livello};
+    tenute_ = {vistaLotto, livello, std::move(radice)};
     maniglieDerivazione_ = &maniglie;
     if (scope == 0 || scope != descrittoriDelloScope_) {
         descrittoriFissi_.clear();

@@ -203,14 +203,15 @@ TEST_F(Quadri, LAssenzaTrovataDallAperturaValeSoloNelSuoGruppoDiLetture) {
 // and misses those deleted; also within a recomputation, whose openings keep the archives open
 // from one declarant to the next.
 TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
-    for (bool ricalcolo : {false, true}) {
-        SCOPED_TRACE(ricalcolo ? "in un ricalcolo" : "aperture sciolte");
+    // Loose openings; a recomputation with its descriptors fixed; one whose every opening looks
+    // for them again (as the year's adaptation goes over the declarants).
+    for (int modo : {0, 1, 2}) {
+        SCOPED_TRACE(modo == 0 ? "aperture sciolte" : modo == 1 ? "in un ricalcolo" : "in un lotto di letture");
+        const bool ricalcolo = modo > 0;
         std::optional<records::DescrittoriFissi> descrittori;
         std::optional<isam::LottoLetture> lotto;
-        if (ricalcolo) {
-            descrittori.emplace();
-            lotto.emplace();
-        }
+        if (modo == 1) descrittori.emplace();
+        if (ricalcolo) lotto.emplace();
         Dichiarazione d;
         Apri(d);
         auto molte = [&](const char* attesi) {
