@@ -6,12 +6,20 @@
 // the engine leaves out (the computation does not look again where the opening found nothing)
 // is left out on both sides.
 //
-// Each repetition goes over every declarant on both sides, the order of the sides alternating;
-// the figures are the medians over the repetitions, in microseconds per declarant, beside the
-// target.
+// Two direct sides: the engine's reads as it issues them, each archive in a read transaction of
+// its own for every declarant; and the floor that does what the product must and no more: each
+// distinct read of a declarant issued once (a scan stepped as far as the engine stepped it at
+// most), the read transactions held across declarants as a batch of groups of reads holds them,
+// ended and begun again for a declarant only when the archive's log index header shows a commit
+// of another connection (the check that lets the next declarant see another workstation's write).
+//
+// Each repetition goes over every declarant on every side, the order of the sides turning; the
+// figures are the medians over the repetitions, in microseconds per declarant, beside the target.
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/resolver.h"
@@ -47,6 +56,7 @@ constexpr int kRipetizioni = 5;
 constexpr int kOgniQuantiMoltiModuli = 10;  // every tenth declarant has many modules of RC
 constexpr int kModuliMolti = 12;
 constexpr double kObiettivoUs = 300.0;
+constexpr double kObiettivoRapporto = 1.5;  // the engine against the floor that holds its transactions
 const char* kModello = "RSSMRA80A01H501U";  // the demo declarant every one is made after
 
 using Orologio = std::chrono::steady_clock;
@@ -232,6 +242,18 @@ double Motore(bool registra) {
 
 // ---- the direct side
 
+// A connection of the direct side to an archive's file, as the archives connect (write-ahead log,
+// full sync), with its statements that begin and end a read transaction.
+bool Connetti(const std::string& file, sqlite3*& conn, sqlite3_stmt*& begin, sqlite3_stmt*& commit) {
+    if (sqlite3_open_v2(file.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(conn, 5000);
+    sqlite3_exec(conn, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(conn, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return sqlite3_prepare_v3(conn, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(conn, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr) == SQLITE_OK;
+}
+
 struct Diretto {
     std::vector<sqlite3*> conn;
     std::map<std::pair<int, int>, sqlite3_stmt*> st;
@@ -247,14 +269,7 @@ struct Diretto {
         ultimo.assign(g_file.size(), nullptr);
         inLettura.assign(g_file.size(), 0);
         for (size_t i = 0; i < g_file.size(); ++i) {
-            if (sqlite3_open_v2(g_file[i].c_str(), &conn[i], SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-                SQLITE_OK)
-                return false;
-            sqlite3_busy_timeout(conn[i], 5000);
-            sqlite3_exec(conn[i], "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-            if (sqlite3_prepare_v3(conn[i], "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin[i], nullptr) != SQLITE_OK ||
-                sqlite3_prepare_v3(conn[i], "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit[i], nullptr) != SQLITE_OK)
-                return false;
+            if (!Connetti(g_file[i], conn[i], begin[i], commit[i])) return false;
         }
         return true;
     }
@@ -307,6 +322,152 @@ struct Diretto {
     }
 };
 
+// The floor: a declarant's distinct reads, each once, in the order of their first issue.
+struct LetturaDistinta {
+    int db, sql;
+    std::string k1, k2;
+    int legami;
+    int passi;  // further steps of the scan it begins, the most any issue of it took
+};
+std::vector<std::vector<LetturaDistinta>> g_distinte;  // per declarant
+size_t g_numeroDistinte = 0;
+
+void Distingui() {
+    g_distinte.assign(g_letture.size(), {});
+    g_numeroDistinte = 0;
+    for (size_t n = 0; n < g_letture.size(); ++n) {
+        std::vector<LetturaDistinta>& v = g_distinte[n];
+        std::map<std::tuple<int, int, std::string, std::string>, size_t> viste;
+        std::map<int, std::pair<size_t, int>> inCorso;  // per archive: its scan's read and steps so far
+        for (const Lettura& l : g_letture[n]) {
+            if (l.sql < 0) {
+                auto it = inCorso.find(l.db);
+                if (it == inCorso.end()) continue;
+                LetturaDistinta& d = v[it->second.first];
+                d.passi = std::max(d.passi, ++it->second.second);
+                continue;
+            }
+            auto [it, nuova] = viste.try_emplace({l.db, l.sql, l.k1, l.k2}, v.size());
+            if (nuova) v.push_back({l.db, l.sql, l.k1, l.k2, l.legami, 0});
+            inCorso[l.db] = {it->second, 0};
+        }
+        g_numeroDistinte += v.size();
+    }
+}
+
+struct Tenuto {
+    std::vector<sqlite3*> conn;
+    std::map<std::pair<int, int>, sqlite3_stmt*> st;
+    std::vector<sqlite3_stmt*> begin, commit;
+    std::vector<sqlite3_file*> file;
+    std::vector<const volatile unsigned char*> indice;
+    std::vector<std::array<unsigned char, 48>> vista;  // the header the transaction began under
+    std::vector<char> vistaNota, inLettura;
+    long righe = 0;
+    long riprese = 0;  // transactions begun again because the file had changed
+
+    bool Apri() {
+        const size_t n = g_file.size();
+        conn.assign(n, nullptr);
+        begin.assign(n, nullptr);
+        commit.assign(n, nullptr);
+        file.assign(n, nullptr);
+        indice.assign(n, nullptr);
+        vista.assign(n, {});
+        vistaNota.assign(n, 0);
+        inLettura.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            if (!Connetti(g_file[i], conn[i], begin[i], commit[i])) return false;
+            if (sqlite3_file_control(conn[i], "main", SQLITE_FCNTL_FILE_POINTER, &file[i]) != SQLITE_OK ||
+                !file[i]->pMethods->xShmMap)
+                return false;
+        }
+        return true;
+    }
+    void Chiudi() {
+        Fine();
+        for (auto& [k, s] : st) sqlite3_finalize(s);
+        for (auto* s : begin) sqlite3_finalize(s);
+        for (auto* s : commit) sqlite3_finalize(s);
+        for (auto* c : conn) sqlite3_close(c);
+    }
+    // The log index header as it stands (its first copy, when the two agree); false when unknown.
+    bool Intestazione(size_t d, std::array<unsigned char, 48>& out) {
+        if (!indice[d]) {
+            void volatile* p = nullptr;
+            if (file[d]->pMethods->xShmMap(file[d], 0, 32 * 1024, 0, &p) != SQLITE_OK || !p) return false;
+            indice[d] = static_cast<const volatile unsigned char*>(p);
+        }
+        const auto* b = const_cast<const unsigned char*>(indice[d]);
+        std::array<unsigned char, 48> seconda;
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        std::memcpy(out.data(), b, out.size());
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        std::memcpy(seconda.data(), b + 48, seconda.size());
+        return out == seconda && out[12] != 0;
+    }
+    void Termina(size_t d) {
+        sqlite3_step(commit[d]);
+        sqlite3_reset(commit[d]);
+        inLettura[d] = 0;
+    }
+    // Ends the transactions held, at the end of a pass (as the end of the batch of groups does).
+    void Fine() {
+        for (size_t d = 0; d < inLettura.size(); ++d)
+            if (inLettura[d]) Termina(d);
+    }
+    sqlite3_stmt* Statement(int db, int sql) {
+        auto& s = st[{db, sql}];
+        if (!s) sqlite3_prepare_v3(conn[static_cast<size_t>(db)], g_sql[static_cast<size_t>(sql)].c_str(), -1,
+                                   SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return s;
+    }
+    void Dichiarante(const std::vector<LetturaDistinta>& letture, std::vector<char>& viste) {
+        viste.assign(inLettura.size(), 0);
+        for (const LetturaDistinta& l : letture) {
+            const auto d = static_cast<size_t>(l.db);
+            if (!viste[d]) {
+                // The declarant's first read of the archive: the held transaction reads on while no
+                // commit touched the file since it began.
+                viste[d] = 1;
+                std::array<unsigned char, 48> ora;
+                const bool nota = Intestazione(d, ora);
+                if (inLettura[d] && !(nota && vistaNota[d] && ora == vista[d])) {
+                    Termina(d);
+                    ++riprese;
+                }
+                if (!inLettura[d]) {
+                    // The header is read before the snapshot (taken by the first read): a commit in
+                    // between makes the next declarant begin again, never read a stale one.
+                    vistaNota[d] = Intestazione(d, vista[d]);
+                    sqlite3_step(begin[d]);
+                    sqlite3_reset(begin[d]);
+                    inLettura[d] = 1;
+                }
+            }
+            sqlite3_stmt* s = Statement(l.db, l.sql);
+            if (!s) continue;
+            if (l.legami > 0) sqlite3_bind_blob(s, 1, l.k1.data(), static_cast<int>(l.k1.size()), SQLITE_STATIC);
+            if (l.legami > 1) sqlite3_bind_blob(s, 2, l.k2.data(), static_cast<int>(l.k2.size()), SQLITE_STATIC);
+            for (int p = 0; p <= l.passi && sqlite3_step(s) == SQLITE_ROW; ++p) {
+                // The record is taken, as the archives take it into the caller's buffer.
+                const void* b = sqlite3_column_blob(s, 0);
+                if (b) righe += sqlite3_column_bytes(s, 0) > 0;
+            }
+            sqlite3_reset(s);
+        }
+    }
+};
+
+double TenutoUs(Tenuto& t) {
+    std::vector<char> viste;
+    const auto t0 = Orologio::now();
+    for (int n = 1; n <= kDichiaranti; ++n) t.Dichiarante(g_distinte[static_cast<size_t>(n)], viste);
+    t.Fine();
+    const auto t1 = Orologio::now();
+    return std::chrono::duration<double, std::micro>(t1 - t0).count() / kDichiaranti;
+}
+
 double DirettoUs(Diretto& d) {
     const auto t0 = Orologio::now();
     for (int n = 1; n <= kDichiaranti; ++n) d.Dichiarante(g_letture[static_cast<size_t>(n)]);
@@ -345,48 +506,63 @@ int main() {
         esito = 1;
     } else {
         messaggi->Pulisci();
-        // A first pass warms the caches and records the reads of every declarant. The first opening
-        // of a declarant stores the states of his quadri: one batch takes them all.
+        // A first pass warms the caches. The first opening of a declarant stores the states of his
+        // quadri (one batch takes them all), and each write makes the opening read again what it had
+        // read: the reads of every declarant are recorded in a second pass, as every later one
+        // makes them.
         isam::InizioLottoComune();
-        Motore(true);
+        Motore(false);
         if (isam::ConfermaLottoComune() != 0)
             std::fprintf(stderr, "dichiaranti_rn_bench: stati dei quadri non registrati: %s\n",
                          isam::DescrizioneErrore(get_iserrno()));
+        Motore(true);
         size_t letture = 0;
         for (const auto& v : g_letture) letture += v.size();
         const long aperti = g_aperti;
         const size_t mostrati = messaggi->Mostrati().size();
+        Distingui();
         Diretto diretto;
-        if (!diretto.Apri()) {
+        Tenuto tenuto;
+        if (!diretto.Apri() || !tenuto.Apri()) {
             std::fprintf(stderr, "dichiaranti_rn_bench: archivi non aperti con SQLite\n");
             esito = 1;
         } else {
             DirettoUs(diretto);
-            std::vector<double> motore, base;
-            for (int r = 0; r < kRipetizioni; ++r) {
-                if (r % 2 == 0) {
-                    motore.push_back(Motore(false));
-                    base.push_back(DirettoUs(diretto));
-                } else {
-                    base.push_back(DirettoUs(diretto));
-                    motore.push_back(Motore(false));
-                }
-            }
+            TenutoUs(tenuto);
+            // The three sides take turns at going first.
+            std::vector<double> motore, base, fondo;
+            for (int r = 0; r < kRipetizioni; ++r)
+                for (int k = 0; k < 3; ++k) switch ((r + k) % 3) {
+                        case 0: motore.push_back(Motore(false)); break;
+                        case 1: base.push_back(DirettoUs(diretto)); break;
+                        default: fondo.push_back(TenutoUs(tenuto)); break;
+                    }
             diretto.Chiudi();
-            const double m = Mediana(motore), b = Mediana(base);
+            tenuto.Chiudi();
+            const double m = Mediana(motore), b = Mediana(base), f = Mediana(fondo);
+            const double rapportoFondo = f > 0 ? m / f : 0.0;
             std::printf("apertura del dichiarante e calcolo RN, %d dichiaranti (uno su %d con %d moduli di RC), "
-                        "%ld aperti, %.1f letture per dichiarante, mediane di %d ripetizioni alternate\n",
+                        "%ld aperti, %.1f letture per dichiarante (%.1f distinte), mediane di %d ripetizioni "
+                        "alternate\n",
                         kDichiaranti, kOgniQuantiMoltiModuli, kModuliMolti, aperti,
-                        static_cast<double>(letture) / kDichiaranti, kRipetizioni);
+                        static_cast<double>(letture) / kDichiaranti,
+                        static_cast<double>(g_numeroDistinte) / kDichiaranti, kRipetizioni);
             if (mostrati) std::printf("  messaggi mostrati dal calcolo: %zu (il primo: %s)\n", mostrati,
                                       messaggi->Mostrati().front().testo.c_str());
-            const bool entro = m < kObiettivoUs && aperti == kDichiaranti;
+            const bool entroTempo = m < kObiettivoUs && aperti == kDichiaranti;
+            const bool entroRapporto = f > 0 && rapportoFondo <= kObiettivoRapporto;
             std::printf("  motore               %7.0f us per dichiarante   obiettivo sotto %.0f us%s\n", m,
-                        kObiettivoUs, entro ? "" : "   <-- fuori obiettivo");
+                        kObiettivoUs, entroTempo ? "" : "   <-- fuori obiettivo");
             std::printf("  SQLite diretto       %7.0f us per dichiarante   (le letture che il motore fa, una transazione "
                         "per archivio e dichiarante)\n",
                         b);
             std::printf("  rapporto             %7.2f\n", b > 0 ? m / b : 0.0);
+            std::printf("  SQLite, fondo        %7.0f us per dichiarante   (ogni lettura distinta una volta, transazioni "
+                        "tenute tra i dichiaranti)\n",
+                        f);
+            std::printf("  rapporto sul fondo   %7.2f                      obiettivo entro %.1f%s\n", rapportoFondo,
+                        kObiettivoRapporto, entroRapporto ? "" : "   <-- fuori obiettivo");
+            const bool entro = entroTempo && entroRapporto;
             std::printf("%s\n", entro ? "tutti entro l'obiettivo" : "fuori obiettivo: apertura e calcolo RN");
         }
     }

@@ -320,9 +320,11 @@ void Rilascia(Stato& s, Connessione* c) {
 // extension) or of every archive below the folder `p` (every one for an empty `p`). False when
 // one of them is in use.
 bool RilasciaSotto(Stato& s, std::string p) {
-    // Whoever lets go of files is about to change them.
+    // Whoever lets go of files is about to change them: the handles kept for the batch of groups
+    // of reads close (their holders find the batch's view changed and open afresh).
     s.mancantiNelLotto.clear();
     ++s.numeroLottoLetture;
+    ChiudiTenute(s);
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     bool libero = true;
     const std::string db = p.size() > 3 && p.compare(p.size() - 3, 3, ".db") == 0 ? p : p + ".db";

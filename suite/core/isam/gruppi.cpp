@@ -121,6 +121,15 @@ void IniziaLettura(Stato& s, Connessione& c) {
     if (prima.nota) LeggiVersione(c, prima);
 }
 
+void ChiudiTenute(Stato& s) {
+    if (s.tenute.empty()) return;
+    const int errore = t_errno;
+    std::vector<int> tenute;
+    tenute.swap(s.tenute);
+    for (int h : tenute) ChiudiSu(s, h);  // one its holder closed meanwhile is no longer open
+    t_errno = errore;
+}
+
 void Riprendi(Stato& s, Connessione& c) {
     c.sospesa = false;
     // Nothing committed to the file since the snapshot (every commit of any connection rewrites
@@ -169,6 +178,19 @@ void FineLetture() {
     s.inLettura.clear();
 }
 
+bool TieniNelLottoLetture(int h) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* const* voce = s.lottoLetture > 0 ? s.maniglie.Trova(h) : nullptr;
+    if (!voce) return false;
+    if (!(*voce)->tenuta) {
+        (*voce)->tenuta = true;
+        s.tenute.push_back(h);
+    }
+    return true;
+}
+
 void InizioLottoLetture() {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
@@ -188,6 +210,7 @@ void FineLottoLetture() {
         std::lock_guard<Serratura> g(s.m);
         ControllaProcesso(s);
         if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
+        ChiudiTenute(s);
         for (auto& [p, c] : s.connessioni)
             if (c->sospesa) FineLettura(*c);
         f.swap(g_allaFineDelLotto);

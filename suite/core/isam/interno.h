@@ -326,6 +326,7 @@ struct Maniglia {
     int fdBlocchi = -1;
     std::set<off_t> blocchi;
     int contati = 0;  // locks of the handle in the shared count
+    bool tenuta = false;  // kept for the batch of groups of reads (Stato::tenute)
 
     // Back to the state of a new entry, keeping the room of its keys (see Stato::libere).
     void Azzera() {
@@ -340,6 +341,7 @@ struct Maniglia {
         fdBlocchi = -1;
         if (!blocchi.empty()) blocchi.clear();  // a clear of an empty set still walks its tree
         contati = 0;
+        tenuta = false;
     }
 };
 
@@ -465,6 +467,9 @@ struct Stato {
     // the files (a new one when this process makes or lets go of files).
     int lottoLetture = 0;
     uint64_t numeroLottoLetture = 0;
+    // The handles left open for the batch's next groups (isam::TieniNelLottoLetture): closed at its
+    // end, and before this process lets go of files.
+    std::vector<int> tenute;
     // The journal files this process holds, by folder; the folders looked through for batches left
     // in doubt; set while a batch is being settled (its own reads and writes look for no other).
     std::map<std::string, std::unique_ptr<gl::File>> giornali;
@@ -633,6 +638,7 @@ bool AffidaAlCustode(Stato& s);
 
 // nomi.cpp
 std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo);
+int ChiudiSu(Stato& s, int h);  // isamcl with the table locked
 bool LegamiFuori(const fs::path& base, const std::string& db, bool* mancante = nullptr);
 
 // blocchi.cpp
@@ -648,6 +654,7 @@ void FineLettura(Connessione& c);
 Intestazione LeggiIntestazione(Connessione& c);
 bool LeggiVersione(Connessione& c, const Intestazione& prima);
 void IniziaLettura(Stato& s, Connessione& c);
+void ChiudiTenute(Stato& s);
 
 // scritture.cpp
 void CalcolaChiavi(Connessione& c, const char* rec);

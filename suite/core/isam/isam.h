@@ -319,6 +319,16 @@ public:
     LottoLetture& operator=(const LottoLetture&) = delete;
 };
 
+// Within a batch of groups of reads: a handle that a holder keeps open from one group to the next
+// (the archives a declarant's opening reads, for the next declarant) is handed to the batch, which
+// closes it at its end, and also when this process lets go of files (RilasciaFile), before it
+// looks for the handles still open. The holder takes the handle up again only while
+// NumeroLottoLetture still gives the number it was kept under, which changes with the batch and
+// whenever this process makes or lets go of files; otherwise it opens afresh (a handle the
+// batch closed answers NonAperto, and is never another's). False outside a batch, and for a bad
+// handle: the holder closes it itself.
+bool TieniNelLottoLetture(int h);
+
 // Inside a group of reads: a number for the read transaction in which the archive of the handle
 // is read now, never given to another; 0 when it is read in none (no group, no read of it yet in
 // the group, a batch on it). Two equal numbers other than 0 mean that every read of the archive

@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -337,8 +338,16 @@ int Chiudi(int h) {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
+    return ChiudiSu(s, h);
+}
+
+}  // namespace
+
+int ChiudiSu(Stato& s, int h) {
     Maniglia* const* voce = s.maniglie.Trova(h);
     if (!voce) return Fallito(isam::NonAperto);
+    if ((*voce)->tenuta) [[unlikely]]
+        if (auto t = std::find(s.tenute.begin(), s.tenute.end(), h); t != s.tenute.end()) s.tenute.erase(t);
     Maniglia& mh = **voce;
     if (mh.c->cursore.maniglia == h) FermaCursore(*mh.c);
     for (off_t o : mh.blocchi) {
@@ -359,8 +368,6 @@ int Chiudi(int h) {
     Rilascia(s, c);
     return Riuscito();
 }
-
-}  // namespace
 
 }  // namespace isam::interno
 

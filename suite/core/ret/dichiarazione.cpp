@@ -494,6 +494,16 @@ Dichiarazione::Dichiarazione() = default;
 
 Dichiarazione::~Dichiarazione() {
     if (g_corrente == this) g_corrente = nullptr;
+    LasciaTenute();
+}
+
+void Dichiarazione::LasciaTenute() {
+    // While the batch's view is the one they were kept under they are still open: closed here, so
+    // that objects made and dropped within one batch do not leave their handles to its end.
+    if (!maniglieTenute_.empty() && tenute_.vista != 0 && tenute_.vista == isam::NumeroLottoLetture())
+        for (int h : maniglieTenute_)
+            if (h >= 0) isamcl(h);
+    maniglieTenute_.clear();
 }
 
 Dichiarazione* Dichiarazione::Corrente() { return g_corrente; }
@@ -575,6 +585,7 @@ bool Dichiarazione::Ricicla() {
         !AggiornamentoFlagQuadroManuale.Vuoto() || !AggiornamentoStatoQuadri.Vuoto() || !CambioDichiarante.Vuoto())
         return false;
     if (g_corrente == this) g_corrente = nullptr;
+    LasciaTenute();
     // What the destruction gives back, in its order (the members in the reverse order of their
     // declaration): the records, the descriptor sets, the frontispiece, the procedures, the quadri.
     generale_rec_.reset();
@@ -1049,7 +1060,30 @@ void Dichiarazione::LeggiStati() {
     }
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
-    std::vector<int> maniglie(nomiArchivi_.size(), ManigliaIgnota);
+    // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
+    // quadro keeps what it found of them for the next declarants' passes.
+    const unsigned long scope = records::DescrittoriFissi::Corrente();
+    // Within a batch of groups of reads (a recomputation over the declarants) the archives stay
+    // open from one declarant's pass to the next, handed to the batch, which closes them at its
+    // end or when this process lets go of files (and then gives another view: they are not taken
+    // up again). A handle is an archive's name as the data root and the simulation level resolve
+    // it, whatever descriptor names it. An archive found missing is looked for again at the next
+    // pass.
+    uint64_t vistaLotto = isam::NumeroLottoLetture();
+    const int livello = suite::LivelloSimulazione();
+    std::filesystem::path radice = suite::RadiceDati();
+    std::vector<int> maniglie;
+    if (!maniglieTenute_.empty()) {
+        if (vistaLotto && vistaLotto == tenute_.vista && livello == tenute_.livello && radice == tenute_.radice) {
+            maniglie.swap(maniglieTenute_);
+            for (int& h : maniglie)
+                if (h == -1) h = ManigliaIgnota;
+        } else {
+            LasciaTenute();
+        }
+    }
+    maniglie.resize(nomiArchivi_.size(), ManigliaIgnota);
+    const std::vector<int> giaTenute = maniglie;  // the batch holds these already
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
     std::unordered_map<uint64_t, RecordLetti> recordLetti;
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
@@ -1057,20 +1091,31 @@ void Dichiarazione::LeggiStati() {
     struct FineDerivazione {
         Dichiarazione& d;
         std::vector<int>& m;
+        const std::vector<int>& gia;
+        bool tieni;
         ~FineDerivazione() {
             d.maniglieDerivazione_ = nullptr;
             d.descrittoriDerivazione_ = nullptr;
             d.recordDerivazione_ = nullptr;
-            // Closed in the order of their names, as always.
-            for (int posto : d.ordineArchivi_)
-                if (static_cast<std::size_t>(posto) < m.size() && m[static_cast<std::size_t>(posto)] >= 0)
-                    isamcl(m[static_cast<std::size_t>(posto)]);
+            // Closed in the order of their names, as always, unless the batch keeps them.
+            bool tenute = false;
+            for (int posto : d.ordineArchivi_) {
+                if (static_cast<std::size_t>(posto) >= m.size()) continue;
+                int& h = m[static_cast<std::size_t>(posto)];
+                if (h < 0) continue;
+                const bool tenuta = static_cast<std::size_t>(posto) < gia.size() && gia[static_cast<std::size_t>(posto)] == h;
+                if (tieni && (tenuta || isam::TieniNelLottoLetture(h))) {
+                    tenute = true;
+                    continue;
+                }
+                isamcl(h);
+                h = ManigliaIgnota;
+            }
+            if (tenute) d.maniglieTenute_.swap(m);
         }
-    } fine{*this, maniglie};
+    } fine{*this, maniglie, giaTenute, vistaLotto != 0};
+    tenute_ = {vistaLotto, livello, std::move(radice)};
     maniglieDerivazione_ = &maniglie;
-    // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
-    // quadro keeps what it found of them for the next declarants' passes.
-    const unsigned long scope = records::DescrittoriFissi::Corrente();
     if (scope == 0 || scope != descrittoriDelloScope_) {
         descrittoriFissi_.clear();
         descrittoriDelloScope_ = scope;
@@ -1086,6 +1131,14 @@ void Dichiarazione::LeggiStati() {
             int codice = 0;
             AggiornamentoFlagQuadroManuale(k, codice);
             recordLetti.clear();
+            // One that let go of files closed the handles the batch kept: they are opened again.
+            if (vistaLotto && isam::NumeroLottoLetture() != vistaLotto) {
+                for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
+                    if (giaTenute[i] >= 0 && maniglie[i] == giaTenute[i]) maniglie[i] = ManigliaIgnota;
+                vistaLotto = isam::NumeroLottoLetture();
+                tenute_.vista = vistaLotto;
+                fine.tieni = vistaLotto != 0;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -459,6 +460,16 @@ private:
     // for one found missing, ManigliaIgnota for one not tried yet; null otherwise.
     std::vector<int>* maniglieDerivazione_ = nullptr;
     static constexpr int ManigliaIgnota = -2;
+    // The handles of the last pass that a batch of groups of reads keeps open for the next one, by
+    // the same places, and the batch's view, the simulation level and the data root they were
+    // opened under: another of them opens afresh.
+    std::vector<int> maniglieTenute_;
+    struct Tenute {
+        uint64_t vista = 0;
+        int livello = 0;
+        std::filesystem::path radice;
+    } tenute_;
+    void LasciaTenute();  // closes the handles kept, when they are still open, and forgets them
     // The names of the archives that derivations have read, each once, and their places in the
     // order of the names (the order the handles of a pass close in). A name's place never changes.
     std::vector<std::string> nomiArchivi_;

@@ -222,6 +222,51 @@ TEST_F(Pool, RilasciaFileLetsGoOfTheFileBeforeItIsDeleted) {
     EXPECT_EQ(isam::RilasciaFile(""), -1);
 }
 
+TEST_F(Pool, AHandleKeptForTheBatchOfReadsClosesAtItsEndAndBeforeAFileIsLetGo) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    const std::string db = isam::Percorso(h);
+    // Outside a batch nothing is kept: the holder closes its handle.
+    EXPECT_EQ(isam::NumeroLottoLetture(), 0u);
+    EXPECT_FALSE(isam::TieniNelLottoLetture(h));
+    EXPECT_TRUE(isam::Aperto(h));
+    isamcl(h);
+    EXPECT_FALSE(isam::TieniNelLottoLetture(h));  // nor a handle that is not open
+    for (bool rilascia : {false, true}) {
+        SCOPED_TRACE(rilascia ? "RilasciaFile" : "fine del lotto");
+        int kept = -1;
+        {
+            isam::LottoLetture lotto;
+            const uint64_t vista = isam::NumeroLottoLetture();
+            EXPECT_NE(vista, 0u);
+            kept = isamoo(kNome, "r", "m");
+            ASSERT_GE(kept, 1);
+            ASSERT_TRUE(isam::TieniNelLottoLetture(kept));
+            EXPECT_TRUE(isam::TieniNelLottoLetture(kept));  // handed twice, kept once
+            {
+                isam::Letture letture;
+                std::string b = Rec("AAA", 1);
+                EXPECT_EQ(isamrk(kept, b.data(), 0), 0);
+            }
+            EXPECT_TRUE(isam::Aperto(kept));
+            EXPECT_EQ(isam::NumeroLottoLetture(), vista);
+            if (rilascia) {
+                // Letting go of the file closes the kept handle first, and the view changes.
+                EXPECT_EQ(isam::RilasciaFile(db), 0);
+                EXPECT_FALSE(isam::Aperto(kept));
+                EXPECT_NE(isam::NumeroLottoLetture(), vista);
+            }
+            // A handle its holder closed itself is left alone by the batch.
+            int propria = isamoo(kNome, "r", "m");
+            ASSERT_TRUE(isam::TieniNelLottoLetture(propria));
+            EXPECT_EQ(isamcl(propria), 0);
+        }
+        EXPECT_FALSE(isam::Aperto(kept));
+        EXPECT_EQ(isam::NumeroLottoLetture(), 0u);
+        EXPECT_EQ(isam::RilasciaFile(db), 0);
+    }
+}
+
 using DueProcessiPool = Pool;
 
 TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,45 +200,82 @@ TEST_F(Quadri, LAssenzaTrovataDallAperturaValeSoloNelSuoGruppoDiLetture) {
 
 // However many openings found none of a declarant's records in an archive, the next one finds the
 // records that another connection (another program, an import) or this process wrote meanwhile,
-// and misses those deleted.
+// and misses those deleted; also within a recomputation, whose openings keep the archives open
+// from one declarant to the next.
 TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
-    Dichiarazione d;
-    Apri(d);
-    auto molte = [&](const char* attesi) {
-        for (int i = 0; i < 40; ++i) {
-            ASSERT_TRUE(d.ApriDichiarante(Verdi));
-            ASSERT_EQ(Compilati(d), attesi) << i;
+    // Loose openings; a recomputation with its descriptors fixed; one whose every opening looks
+    // for them again (as the year's adaptation goes over the declarants).
+    for (int modo : {0, 1, 2}) {
+        SCOPED_TRACE(modo == 0 ? "aperture sciolte" : modo == 1 ? "in un ricalcolo" : "in un lotto di letture");
+        const bool ricalcolo = modo > 0;
+        std::optional<records::DescrittoriFissi> descrittori;
+        std::optional<isam::LottoLetture> lotto;
+        if (modo == 1) descrittori.emplace();
+        if (ricalcolo) lotto.emplace();
+        Dichiarazione d;
+        Apri(d);
+        auto molte = [&](const char* attesi) {
+            for (int i = 0; i < 40; ++i) {
+                ASSERT_TRUE(d.ApriDichiarante(Verdi));
+                ASSERT_EQ(Compilati(d), attesi) << i;
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(molte("00000"));
+        // Bianchi's row copied under Verdi's tax code through a connection of its own.
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open((radice_ / "diz4" / "tq.db").c_str(), &db), SQLITE_OK);
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_stmt* leggi = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT data, k0 FROM rec WHERE substr(k0, 2, 16) = ?1", -1, &leggi, nullptr),
+                      SQLITE_OK);
+            sqlite3_bind_blob(leggi, 1, Bianchi, 16, SQLITE_STATIC);
+            ASSERT_EQ(sqlite3_step(leggi), SQLITE_ROW);
+            std::string dati(static_cast<const char*>(sqlite3_column_blob(leggi, 0)), sqlite3_column_bytes(leggi, 0));
+            std::string k0(static_cast<const char*>(sqlite3_column_blob(leggi, 1)), sqlite3_column_bytes(leggi, 1));
+            sqlite3_finalize(leggi);
+            dati.replace(1, 16, Verdi);
+            k0.replace(1, 16, Verdi);
+            sqlite3_stmt* scrivi = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO rec(data, k0) VALUES(?1, ?2)", -1, &scrivi, nullptr), SQLITE_OK);
+            sqlite3_bind_blob(scrivi, 1, dati.data(), static_cast<int>(dati.size()), SQLITE_STATIC);
+            sqlite3_bind_blob(scrivi, 2, k0.data(), static_cast<int>(k0.size()), SQLITE_STATIC);
+            EXPECT_EQ(sqlite3_step(scrivi), SQLITE_DONE);
+            sqlite3_finalize(scrivi);
+            sqlite3_close(db);
         }
-    };
-    ASSERT_NO_FATAL_FAILURE(molte("00000"));
-    // Bianchi's row copied under Verdi's tax code through a connection of its own.
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((radice_ / "diz4" / "tq.db").c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt* leggi = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT data, k0 FROM rec WHERE substr(k0, 2, 16) = ?1", -1, &leggi, nullptr),
-                  SQLITE_OK);
-        sqlite3_bind_blob(leggi, 1, Bianchi, 16, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(leggi), SQLITE_ROW);
-        std::string dati(static_cast<const char*>(sqlite3_column_blob(leggi, 0)), sqlite3_column_bytes(leggi, 0));
-        std::string k0(static_cast<const char*>(sqlite3_column_blob(leggi, 1)), sqlite3_column_bytes(leggi, 1));
-        sqlite3_finalize(leggi);
-        dati.replace(1, 16, Verdi);
-        k0.replace(1, 16, Verdi);
-        sqlite3_stmt* scrivi = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO rec(data, k0) VALUES(?1, ?2)", -1, &scrivi, nullptr), SQLITE_OK);
-        sqlite3_bind_blob(scrivi, 1, dati.data(), static_cast<int>(dati.size()), SQLITE_STATIC);
-        sqlite3_bind_blob(scrivi, 2, k0.data(), static_cast<int>(k0.size()), SQLITE_STATIC);
-        EXPECT_EQ(sqlite3_step(scrivi), SQLITE_DONE);
-        sqlite3_finalize(scrivi);
-        sqlite3_close(db);
+        ASSERT_NO_FATAL_FAILURE(molte("01000"));
+        Togli(Verdi, '2', 1);
+        ASSERT_NO_FATAL_FAILURE(molte("00000"));
+        Aggiungi(Verdi, '1', 1, "scritto");
+        ASSERT_NO_FATAL_FAILURE(molte("10000"));
+        Togli(Verdi, '1', 1);
+        ASSERT_NO_FATAL_FAILURE(molte("00000"));
+        // The archive can be let go of between two openings (the handles kept for the next one close),
+        // and one deleted and made again empty is read as it now is.
+        ASSERT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0);
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "10100");
+        ASSERT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0);
+        const std::filesystem::path copia = radice_ / "tq.copia";
+        std::filesystem::copy_file(radice_ / "diz4" / "tq.db", copia);
+        ASSERT_TRUE(std::filesystem::remove(radice_ / "diz4" / "tq.db"));
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "00000");
+        ASSERT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0);
+        std::filesystem::rename(copia, radice_ / "diz4" / "tq.db");
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        EXPECT_EQ(Compilati(d), "10100");
+        // A host handler that lets go of the archive while a recomputation derives the states (the
+        // handles kept for it close): the quadri after it read it afresh.
+        d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int&) {
+            if (k == "Q_1" && ricalcolo) EXPECT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0);
+        });
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            EXPECT_EQ(Compilati(d), "10100") << i;
+        }
     }
-    ASSERT_NO_FATAL_FAILURE(molte("01000"));
-    Togli(Verdi, '2', 1);
-    ASSERT_NO_FATAL_FAILURE(molte("00000"));
-    Aggiungi(Verdi, '1', 1, "scritto");
-    ASSERT_NO_FATAL_FAILURE(molte("10000"));
 }
 
 // An object given back as new (Ricicla) and opened again is as a new one: it keeps the quadri of
