@@ -174,9 +174,10 @@ int ApriConMessaggio(const char* nome, int (*apri)(const char*, const char*, con
     prima[n] = '\0';
     int h = apri(nome, "r", "m");
     if (h < 0) {
-        char testo[kTesto];
-        std::snprintf(testo, sizeof testo, "Errore in fase di apertura dell'archivio \"%s\"", prima);
-        errdisp(99, testo);
+        // Cut where a message of kTesto characters ends, as the shown message always was.
+        std::string testo = std::string("Errore in fase di apertura dell'archivio \"") + prima + "\"";
+        if (testo.size() > kTesto - 1) testo.resize(kTesto - 1);
+        errdisp(99, testo.c_str());
     }
     return h;
 }
@@ -347,6 +348,57 @@ void PassoRC(char* rn, bool modo) {
     stint(pen, aq + altri::GiorniPensione);
 }
 
+// Quadro RH: the partnerships' income the declarant takes part in, its withholdings and its
+// prior-year losses.
+void PassoRH(char* rn, bool modo) {
+    char* aq = AQ();
+    Rec r;
+    const int h = ArchivioForm(ArchivioRN::QuadroRH);
+    Scorri(h, rn, '1', 0, [&](Rec& x) {
+        if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
+        Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
+        Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
+        Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
+    });
+    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto)); });
+    if (Leggi(h, r, rn, '2', 9999)) {
+        Assegna(aq, r,
+                {{AQIMP0070, rh2::RHIMP0151},
+                 {AQIMP0126, rh2::RHIMP0158},
+                 {AQIMP0084, rh2::RHIMP0171},
+                 {AQIMP0161, rh2::RHIMP0185},
+                 {AQIMP0189, rh2::RHIMP0192},
+                 {AQIMP0749, rh2::RHIMP0518},
+                 {AQIMP0231, rh2::RHIMP0286},
+                 {AQIMP0238, rh2::RHIMP0308},
+                 {AQIMP0840, rh2::RHIMP0329},
+                 {AQIMP0847, rh2::RHIMP0336},
+                 {AQIMP0490, rh2::PerditeAnnoUsate},
+                 {AQIMP0539, rh2::RHIMP0093},
+                 {AQIMP0805, rh2::RedditoPartecipazioneImprese},
+                 {AQIMP0854, rh2::RedditoPartecipazioneLavoroAutonomo},
+                 {AQIMP0553, rh2::RedditoPartecipazioneImprese},
+                 {AQIMP1043, rh2::RHIMP0071},
+                 {AQIMP1057, rh2::PerditePrimoGruppo}});
+        if (modo) {
+            if (r.A(rh2::RedditoPartecipazioneImprese).Positivo())
+                Accumula(rn, RNIMP0358, r.A(rh2::RedditoPartecipazioneImprese));
+            if (r.A(rh2::RedditoPartecipazioneLavoroAutonomo).Positivo())
+                Accumula(rn, RNIMP0358, r.A(rh2::RedditoPartecipazioneLavoroAutonomo));
+            else
+                Accumula(rn, RNIMP0055, Imp() - r.A(rh2::RedditoPartecipazioneLavoroAutonomo));
+            if (r.A(rh2::AltriRedditiPartecipazione).Positivo())
+                Accumula(rn, RNIMP0358, r.A(rh2::AltriRedditiPartecipazione));
+            if (r.A(rh2::RedditiEsenti).Positivo()) Accumula(rn, RNIMP0428, r.A(rh2::RedditiEsenti));
+            if (r.A(rh2::RitenuteAcconto).Positivo()) Metti(rn, RNIMP0484, r.A(rh2::RitenuteAcconto));
+            for (int off : {rh2::RHIMP0286, rh2::RHIMP0308, rh2::RHIMP0329, rh2::RHIMP0336, rh2::CreditoImposta})
+                if (!r.A(off).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
+            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(rh2::CreditoImposta));
+        }
+        Metti(aq, AQIMP0357, r.A(rh2::RHIMP0121));
+    }
+}
+
 void PassiRedditi(char* rn, bool modo) {
     char* aq = AQ();
     bool sim = InSimulazione();
@@ -509,50 +561,7 @@ void PassiRedditi(char* rn, bool modo) {
             if (r.A(off).Positivo()) aq[altri::RedditiPresenti] = Barrato;
     }
     // Quadro RH
-    h = ArchivioForm(ArchivioRN::QuadroRH);
-    Scorri(h, rn, '1', 0, [&](Rec& x) {
-        if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
-        Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
-        Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
-        Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
-    });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto)); });
-    if (Leggi(h, r, rn, '2', 9999)) {
-        Assegna(aq, r,
-                {{AQIMP0070, rh2::RHIMP0151},
-                 {AQIMP0126, rh2::RHIMP0158},
-                 {AQIMP0084, rh2::RHIMP0171},
-                 {AQIMP0161, rh2::RHIMP0185},
-                 {AQIMP0189, rh2::RHIMP0192},
-                 {AQIMP0749, rh2::RHIMP0518},
-                 {AQIMP0231, rh2::RHIMP0286},
-                 {AQIMP0238, rh2::RHIMP0308},
-                 {AQIMP0840, rh2::RHIMP0329},
-                 {AQIMP0847, rh2::RHIMP0336},
-                 {AQIMP0490, rh2::PerditeAnnoUsate},
-                 {AQIMP0539, rh2::RHIMP0093},
-                 {AQIMP0805, rh2::RedditoPartecipazioneImprese},
-                 {AQIMP0854, rh2::RedditoPartecipazioneLavoroAutonomo},
-                 {AQIMP0553, rh2::RedditoPartecipazioneImprese},
-                 {AQIMP1043, rh2::RHIMP0071},
-                 {AQIMP1057, rh2::PerditePrimoGruppo}});
-        if (modo) {
-            if (r.A(rh2::RedditoPartecipazioneImprese).Positivo())
-                Accumula(rn, RNIMP0358, r.A(rh2::RedditoPartecipazioneImprese));
-            if (r.A(rh2::RedditoPartecipazioneLavoroAutonomo).Positivo())
-                Accumula(rn, RNIMP0358, r.A(rh2::RedditoPartecipazioneLavoroAutonomo));
-            else
-                Accumula(rn, RNIMP0055, Imp() - r.A(rh2::RedditoPartecipazioneLavoroAutonomo));
-            if (r.A(rh2::AltriRedditiPartecipazione).Positivo())
-                Accumula(rn, RNIMP0358, r.A(rh2::AltriRedditiPartecipazione));
-            if (r.A(rh2::RedditiEsenti).Positivo()) Accumula(rn, RNIMP0428, r.A(rh2::RedditiEsenti));
-            if (r.A(rh2::RitenuteAcconto).Positivo()) Metti(rn, RNIMP0484, r.A(rh2::RitenuteAcconto));
-            for (int off : {rh2::RHIMP0286, rh2::RHIMP0308, rh2::RHIMP0329, rh2::RHIMP0336, rh2::CreditoImposta})
-                if (!r.A(off).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
-            if (rn[FlagCalcolo] == Automatico) Metti(rn, RNIMP0701, r.A(rh2::CreditoImposta));
-        }
-        Metti(aq, AQIMP0357, r.A(rh2::RHIMP0121));
-    }
+    PassoRH(rn, modo);
 }
 
 // ---- credits, LM, the other quadri, expenses, RS, F24, VE -------------------------------------
