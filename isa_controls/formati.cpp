@@ -7,9 +7,16 @@ namespace kelelecont23ctl {
 namespace {
 
 std::string Raggruppa(long long n) {
-    std::string cifre = std::to_string(n < 0 ? -n : n);
-    for (int i = static_cast<int>(cifre.size()) - 3; i > 0; i -= 3) cifre.insert(static_cast<std::size_t>(i), ".");
-    return n < 0 ? "-" + cifre : cifre;
+    // The magnitude as unsigned, so that the smallest long long has one too.
+    const unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const std::string cifre = std::to_string(m);
+    std::string r = n < 0 ? "-" : "";
+    r.reserve(r.size() + cifre.size() + cifre.size() / 3);
+    for (std::size_t i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && (cifre.size() - i) % 3 == 0) r += '.';
+        r += cifre[i];
+    }
+    return r;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(ArchivioMappa, ALineReadWithoutItsRecordInANewScanFollowsItsArchive) {
         int16_t tipo, codiceFiscale;
     } casi[] = {{0, true, 0, 1}, {1, false, -1, -1}, {2, true, 40, 20}};
     for (const auto& c : casi) {
-        if (c.stato == 1) ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0);
+        if (c.stato == 1) { ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0); }
         if (c.stato == 2) {
             DefinizioneArchivio def{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
             ASSERT_EQ(ais_build(prima.NomiArchivio[1].c_str(), def), 0);
@@ -182,7 +182,7 @@ TEST_F(ArchivioMappa, ALoadForWritingAnswersAndOpensAsTheLoadAndTheOpening) {
         return e;
     };
     for (int stato : {0, 1, 2}) {  // 0 as made, 1 removed, 2 made again with other key parts
-        if (stato == 1) ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0);
+        if (stato == 1) { ASSERT_EQ(isam::Elimina(prima.NomiArchivio[1].c_str()), 0); }
         if (stato == 2) {
             DefinizioneArchivio def{256, {IndiceIsam{{{40, 1, 0}, {20, 16, 0}}, false}}};
             ASSERT_EQ(ais_build(prima.NomiArchivio[1].c_str(), def), 0);

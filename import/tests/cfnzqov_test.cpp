@@ -239,8 +239,9 @@ TEST_F(Qov, TheFrontispieceRegistersItsDeclarantAndTakesTheRegistersNumberAsItsC
         if (!trovato) continue;
         EXPECT_EQ(u->Field("AUCODNO").Intero(), c.numeroAtteso);
         EXPECT_EQ(u->Field("AUCOGNO").Testo(), c.cognomeRegistro);
-        if (c.registro.empty() || std::string(c.registro[0].cf) != kCodiceFiscale)
+        if (c.registro.empty() || std::string(c.registro[0].cf) != kCodiceFiscale) {
             EXPECT_EQ(u->Field("AUINDSE").Testo(), "VIA DEI MILLE 12");
+        }
     }
 }
 

@@ -187,7 +187,7 @@ TEST(CollezioneChiavi, KeysPutBeforeAndAfterOthersKeepTheirPlacesAsAListHoldsThe
     EXPECT_FALSE(copia.Contiene(chiave(0)));
     // Most keys removed: the long keys left are still found where they are kept.
     for (int n = 0; n < 300; ++n)
-        if (n % 7 && std::erase(lista, chiave(n)) == 1) ASSERT_TRUE(c.Remove(chiave(n))) << chiave(n);
+        if (n % 7 && std::erase(lista, chiave(n)) == 1) { ASSERT_TRUE(c.Remove(chiave(n))) << chiave(n); }
     controlla(c, "quasi tutti tolti");
     for (int n = 0; n < 300; ++n) EXPECT_EQ(c.Contiene(chiave(n)), std::count(lista.begin(), lista.end(), chiave(n)) == 1);
 }

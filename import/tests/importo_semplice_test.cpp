@@ -47,8 +47,9 @@ TEST(ImportoSemplice, PlainAmountsGetTheStoresBytesAndTheRestIsLeftToIt) {
             const bool accettato = cfstore(numero.c_str(), atteso.data(), 1, m.lunghezza, TipoImporto, cifre, m.decimali) == 0;
             const bool semplice =
                 importazione::ByteImportoSemplice(t.testo, m.lunghezza, m.cifre, m.decimali, fatto.data() + 1);
-            if (m.lunghezza == 7 && m.cifre == 13 && m.decimali == 2)
+            if (m.lunghezza == 7 && m.cifre == 13 && m.decimali == 2) {
                 EXPECT_EQ(semplice, t.semplice) << t.testo;
+            }
             if (!semplice) continue;
             EXPECT_TRUE(accettato) << t.testo << " " << m.lunghezza << " " << m.cifre << " " << m.decimali;
             EXPECT_EQ(fatto, atteso) << t.testo << " " << m.lunghezza << " " << m.cifre << " " << m.decimali;

@@ -150,7 +150,7 @@ TEST(LibreriaTerFab, TheRecordOfCallsKeepsTheLastOnesWhenEverItIsRead) {
         terfab::StandIn s("prova", true, "USC");
         for (int i = 0; i < oltre; ++i) {
             s.fnDestroyCache(i);
-            if (i == letta) EXPECT_EQ(s.Chiamate().back(), "fnDestroyFabsCacheUSCW32 " + std::to_string(i));
+            if (i == letta) { EXPECT_EQ(s.Chiamate().back(), "fnDestroyFabsCacheUSCW32 " + std::to_string(i)); }
         }
         EXPECT_EQ(s.Chiamate(), attese) << letta;
     }

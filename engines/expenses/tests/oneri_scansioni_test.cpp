@@ -190,7 +190,7 @@ TEST_F(Scansioni, ProssimoNumeroDopoUnaRicercaInFondoAllArchivio) {
             const int dopoLaPrima = fnCerca_Last_ProspW32(r.data(), h);
             fnCerca_Last_ProspW32(altro.data(), h);  // a search for another declarant in between
             EXPECT_EQ(dopoLaPrima, fnCerca_Last_ProspW32(r.data(), h));
-            if (c.lettura == 0) EXPECT_EQ(dopoLaPrima, caso.atteso);
+            if (c.lettura == 0) { EXPECT_EQ(dopoLaPrima, caso.atteso); }
             isamcl(h);
         }
     }

@@ -52,8 +52,8 @@ struct ParametriTR {
     const char* quadroRN = "N";
     const char* campoImpostaRN = "QNIMPN";
     const char* campoRedditoRN = "QNTORED";
-    std::vector<RiportoTR> riporti;
-    std::vector<ConfrontoTR> confronti;
+    std::vector<RiportoTR> riporti{};
+    std::vector<ConfrontoTR> confronti{};
     // The level-2 check of TR1: taxation missing while the instalment column is filled.
     const char* testoTipoTR1 = "";
     // The information text of TR1 column 1 (the two carried gains follow their lines).

@@ -57,7 +57,7 @@ class CopioneProcessi {
 public:
     struct Passo {
         bool avvia = true;
-        std::function<int(const AvvioProcesso&)> azione;
+        std::function<int(const AvvioProcesso&)> azione{};
         int lettureInCorso = 0;
         bool statoIlleggibile = false;
     };

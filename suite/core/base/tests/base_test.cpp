@@ -350,14 +350,14 @@ TEST(TabellaPerIntero, RimozioniInCorseCheGiranoOltreLUltimoPosto) {
             int v = -1;
             const bool tolto = t.Togli(k, &v);
             ASSERT_EQ(tolto, atteso.count(k) == 1) << passo;
-            if (tolto) EXPECT_EQ(v, atteso[k]);
+            if (tolto) { EXPECT_EQ(v, atteso[k]); }
             atteso.erase(k);
         }
         for (int c : chiavi) {
             const int* v = t.Trova(c);
             const auto it = atteso.find(c);
             ASSERT_EQ(v != nullptr, it != atteso.end()) << "passo " << passo << ", chiave " << c;
-            if (v) ASSERT_EQ(*v, it->second);
+            if (v) { ASSERT_EQ(*v, it->second); }
         }
     }
 }

@@ -43,7 +43,7 @@ void OrdineDiPrimaNellIndice(int h, int i, const std::vector<std::string>& letti
         // Equal keys of an index with duplicates compare equal both ways.
         const bool uguali = !isam::PrimaNellIndice(ix, letti[k - 1].data(), letti[k].data());
         EXPECT_FALSE(isam::PrimaNellIndice(ix, letti[k].data(), letti[k - 1].data())) << i << " " << k;
-        if (uguali) EXPECT_TRUE(ix.duplicati) << i << " " << k;
+        if (uguali) { EXPECT_TRUE(ix.duplicati) << i << " " << k; }
     }
 }
 

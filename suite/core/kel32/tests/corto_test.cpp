@@ -108,8 +108,9 @@ void Confronta(const Campo& a, const Campo& b) {
     ASSERT_EQ(v1.scala, v2.scala);
     // The comparison by value agrees with the sign of the exact difference, when it fits.
     Campo d{};
-    if (kel32::BinariaGenerale(pa, pb, reinterpret_cast<char*>(d.data()), 1) == 0)
+    if (kel32::BinariaGenerale(pa, pb, reinterpret_cast<char*>(d.data()), 1) == 0) {
         ASSERT_EQ(cfcmp(pa, pb, 5, 7), TestCampo(reinterpret_cast<const char*>(d.data()), 0, 7, 5));
+    }
     // Times and divided by whole numbers.
     for (long long n : {0LL, 1LL, -1LL, 3LL, -7LL, 365LL, 100000LL, 2147483647LL, -2147483648LL,
                         9223372036854775807LL}) {
@@ -238,7 +239,7 @@ TEST(ViaCorta, AdattaPotenzaComeAdatta) {
         const bool r2 = kel32::Adatta(f, maxCifre, scalaMin, scalaMax, v2);
         ASSERT_TRUE(fatto);
         ASSERT_EQ(r1, r2) << k;
-        if (r1) ASSERT_TRUE(v1.mag == v2.mag && v1.scala == v2.scala && v1.neg == v2.neg) << k;
+        if (r1) { ASSERT_TRUE(v1.mag == v2.mag && v1.scala == v2.scala && v1.neg == v2.neg) << k; }
     }
 }
 

@@ -74,9 +74,14 @@ TEST(Descrittore, ArchiviDelloStessoNomeEreditanoGliIndici) {
 // (names sharing places in the table among them), and only for the name in capitals.
 TEST(Descrittore, TabellaNomiDaIlPrimoCampoDiUnNome) {
     std::vector<CampoDescrittore> campi;
-    for (const char* n : {"A", "Nome", "NOME", "ImportoDelRigoCredito", "", "nome"}) campi.push_back({n});
-    for (int i = 0; i < 300; ++i) campi.push_back({"CAMPO" + std::to_string(i)});
-    campi.push_back({"campo7"});
+    const auto campo = [](std::string nome) {
+        CampoDescrittore c;
+        c.nome = std::move(nome);
+        return c;
+    };
+    for (const char* n : {"A", "Nome", "NOME", "ImportoDelRigoCredito", "", "nome"}) campi.push_back(campo(n));
+    for (int i = 0; i < 300; ++i) campi.push_back(campo("CAMPO" + std::to_string(i)));
+    campi.push_back(campo("campo7"));
     const struct {
         const char* chiave;
         int posto;  // -1: none

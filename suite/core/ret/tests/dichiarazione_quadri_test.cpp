@@ -269,7 +269,7 @@ TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
         // A host handler that lets go of the archive while a recomputation derives the states (the
         // handles kept for it close): the quadri after it read it afresh.
         d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int&) {
-            if (k == "Q_1" && ricalcolo) EXPECT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0);
+            if (k == "Q_1" && ricalcolo) { EXPECT_EQ(isam::RilasciaFile(radice_ / "diz4" / "tq.db"), 0); }
         });
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(d.ApriDichiarante(Rossi));
