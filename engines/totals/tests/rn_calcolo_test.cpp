@@ -20,7 +20,24 @@ struct Caso {
     int mesi = 12;  // of the spouse's dependence
 };
 
-class CalcoloRN : public RadiceRN {};
+class CalcoloRN : public RadiceRN {
+protected:
+    // A row of the leases of quadro RP (its section letter the rent kind), its share in per cent
+    // laid as the form lays it.
+    static std::string RigoLocazione(const char* cf, char sezione, int giorni, const char* quota,
+                                     const char* canone = nullptr) {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        r.replace(1, 16, cf);
+        stint(1, r.data() + 17);  // number
+        stint(1, r.data() + 19);  // module
+        r[21] = sezione;
+        stint(giorni, r.data() + rn::locazioni::Giorni);
+        Importo(r, rn::locazioni::Quota, quota);
+        if (canone) Importo(r, rn::locazioni::Canone, canone);
+        return r;
+    }
+};
 
 TEST_F(CalcoloRN, ImpostaDetrazioniEImpostaNettaSecondoLeRegoleDiLegge) {
     std::vector<Caso> casi;
@@ -176,18 +193,7 @@ TEST_F(CalcoloRN, DetrazioneInquiliniDalleRigheDelDichiarante) {
         RedditoRC('2', "10000", 365);
         TotaleRC("10000");
         Aggiungi(9, PrincipaleRP());
-        if (c.cf) {
-            std::string r(2048, ' ');
-            r[0] = 'A';
-            r.replace(1, 16, c.cf);
-            stint(1, r.data() + 17);  // number
-            stint(1, r.data() + 19);  // module
-            r[21] = 'x';              // the tenants' section
-            stint(365, r.data() + rn::locazioni::Giorni);
-            Importo(r, rn::locazioni::Quota, c.quota);
-            Importo(r, rn::locazioni::Canone, "6000");
-            Aggiungi(9, r);
-        }
+        if (c.cf) Aggiungi(9, RigoLocazione(c.cf, 'x', 365, c.quota, "6000"));  // the tenants' section
         WsbSettaAmbienteRd4qrn02();
         std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
         std::string oneri(rn::LunghezzaRecordOneri, ' ');
@@ -233,17 +239,7 @@ TEST_F(CalcoloRN, DetrazioneCanoniDiUnaSolaVoceArrotondataSoloAllEuro) {
                 Importo(principale, c.voce.quota, "50");
             }
             Aggiungi(9, principale);
-            if (righe) {
-                std::string r(2048, ' ');
-                r[0] = 'A';
-                r.replace(1, 16, kCF);
-                stint(1, r.data() + 17);
-                stint(1, r.data() + 19);
-                r[21] = c.sezione;
-                stint(365, r.data() + rn::locazioni::Giorni);
-                Importo(r, rn::locazioni::Quota, "50");
-                Aggiungi(9, r);
-            }
+            if (righe) Aggiungi(9, RigoLocazione(kCF, c.sezione, 365, "50"));
             const std::string lavoro = Calcola();
             EXPECT_EQ(Testo(lavoro, c.detrazione), righe ? "83.00" : "82.00");
             Svuota();
@@ -283,18 +279,7 @@ TEST_F(CalcoloRN, DetrazioneGiovaniInquiliniAllaQuotaEFraIDueLimiti) {
             Importo(principale, rn::oneri::CanoneGiovaniInquilini, c.canone);
         }
         Aggiungi(9, principale);
-        if (c.riga) {
-            std::string r(2048, ' ');
-            r[0] = 'A';
-            r.replace(1, 16, kCF);
-            stint(1, r.data() + 17);
-            stint(1, r.data() + 19);
-            r[21] = 'y';  // the young tenants' section
-            stint(c.giorni, r.data() + rn::locazioni::Giorni);
-            Importo(r, rn::locazioni::Quota, c.quota);
-            Importo(r, rn::locazioni::Canone, c.canone);
-            Aggiungi(9, r);
-        }
+        if (c.riga) Aggiungi(9, RigoLocazione(kCF, 'y', c.giorni, c.quota, c.canone));  // young tenants
         EXPECT_EQ(Testo(Calcola(), 1824), c.detrazione);
         Svuota();
     }
