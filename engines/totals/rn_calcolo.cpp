@@ -89,6 +89,10 @@ int fnVerificaEsoneroRN(const char* rn) {
 void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     static const int giorniRP[5] = {0, oneri::GiorniInquilini, oneri::GiorniCanoneConvenzionale,
                                     oneri::GiorniTrasferimentoLavoro, oneri::GiorniGiovaniInquilini};
+    // The share of the detraction in per cent beside each kind's days: an amount, as quadro RP's
+    // form lays it ("50,00").
+    static const int quotaRP[5] = {0, oneri::RP71Cod1Percentuale, oneri::RP71Cod2Percentuale,
+                                   oneri::RP72Percentuale, oneri::RP71Cod4Percentuale};
     static const char sezione[5] = {' ', 'x', 'g', 'h', 'y'};
     static const int detrazione[5] = {0, DetrazioneInquilini, DetrazioneCanoneConvenzionale,
                                       DetrazioneTrasferimentoLavoro, DetrazioneGiovaniInquilini};
@@ -101,8 +105,8 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
     Imp s, alto, basso, risultato;
     // `alCentesimo`: each amount rounded to the cent before it is added. The rows are; the single
     // entry of kinds 1-3 is not, so that only the final rounding to the euro applies to it.
-    auto calcola = [&](int giorni, int quota, const Imp& canone, bool alCentesimo) {
-        Imp gq = Imp::Da(giorni), q = Imp::Da(quota);
+    auto calcola = [&](int giorni, const Imp& q, const Imp& canone, bool alCentesimo) {
+        Imp gq = Imp::Da(giorni);
         if (tipo == 4) {
             s = s + (canone * gq / 365).Perc(q).Perc(Imp::Da(20)).Arrotonda(0);
             alto = alto + (Imp::Da(2000) * gq / 365).Perc(q).Arrotonda(0);
@@ -115,8 +119,9 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             risultato = risultato + (alCentesimo ? v.Arrotonda(0) : v);
         }
     };
-    int giorni = ldint(rp + giorniRP[tipo]), quota = ldint(rp + giorniRP[tipo] + 2);
-    if (giorni > 0 && quota > 0) {
+    const int giorni = ldint(rp + giorniRP[tipo]);
+    const Imp quota = I(rp, quotaRP[tipo]);
+    if (giorni > 0 && quota.Positivo()) {
         calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini), false);
     } else {
         int h = ArchivioForm(ArchivioRN::QuadroRP);
@@ -136,8 +141,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
             // Only the declarant's rows are taken: an archive known to hold none of them is not read.
             if (!NotoVuoto(h, r) && leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
-                    calcola(ldint(r + locazioni::Giorni), ldint(r + locazioni::Quota),
-                            I(r, locazioni::Canone), true);
+                    calcola(ldint(r + locazioni::Giorni), I(r, locazioni::Quota), I(r, locazioni::Canone), true);
                     if (leggi(isamrn(h, r, 0)) != 0) break;
                 }
         }

@@ -126,6 +126,42 @@ TEST_F(Percorso740, UnaRettaScolasticaOltreIlLimiteETrattenutaAlLimite) {
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
+// The tenants' detraction of rigo RP71 code 1, typed in RP as a user types it (the days and the
+// share in per cent, "50,00"), reaches RN: within the first income limit the 300 euro of the year,
+// at half the share 150, in the total of RN12 and the detractions RN takes from the tax.
+TEST_F(Percorso740, LaQuotaDelCanoneDigitataInRPDaLaDetrazioneInRN) {
+    ApriRossi();
+    RedditoDiLavoro(12000);
+    suite::ui::FinestraMotore* rp = Apri("740_RP");
+    ASSERT_NE(rp, nullptr);
+    DigitaCampo(*rp, "RPN0851", QStringLiteral("365"));
+    DigitaCampo(*rp, "RPI0853", QStringLiteral("50,00"));
+    EXPECT_EQ(rp->TestoMostrato("RPI0853").toStdString(), "50,00");
+    Fotografa(*rp, "percorso_rp_canone.png");
+    messaggi_->Pulisci();
+    Registra(rp);
+
+    suite::ui::FinestraMotore* rn = Apri("740_RN");
+    ASSERT_NE(rn, nullptr);
+    Fotografa(*rn, "percorso_rn_canone.png");
+    const ll reddito = 12000 * E;
+    const ll lorda = regole2022::Imposta(reddito);       // 2,760
+    const ll lavoro = regole2022::Lavoro(reddito, 365);  // 1,880
+    const ll canone = 150;                               // 300 x 365 / 365 x 50%
+    struct Caso {
+        const char* campo;
+        const char* rigo;
+        ll atteso;
+    } casi[] = {
+        {"RNIMP1002", "RN5 imposta lorda", lorda * E},
+        {"RNIMP1838", "RN12 col. 1 detrazioni per canoni", canone * E},
+        {"RNIMP0456", "RN12 col. 2 detrazione fruita", canone * E},
+        {"RNIMP0918", "RN22 totale detrazioni", (lavoro + canone) * E},
+        {"RNIMP1030", "RN26 imposta netta", (lorda - lavoro - canone) * E},
+    };
+    for (const auto& c : casi) EXPECT_EQ(rn->TestoMostrato(c.campo).toStdString(), Mostrato(c.atteso)) << c.rigo;
+}
+
 // The record kinds the user chooses among in RP name each detail by its code and what it holds.
 TEST_F(Percorso740, IProspettiDiRP26DiconoCosaContengono) {
     ApriRossi();

@@ -146,10 +146,8 @@ TEST(NomiGenerati, LeIntestazioniGenerateHannoOgniCampoConUnNomeSoloELeLarghezze
         EXPECT_EQ(righe, d->Layout(v.layout)->campi.size()) << h.filename();
     }
     EXPECT_GT(intestazioni, 0);
-    // The RN environment lays the share of the rent rows as a 2-byte integer where quadro RP lays a
-    // 7-byte amount.
-    EXPECT_EQ(disaccordi, (std::set<std::string>{"rd4qrn01:RPPERC0495", "rd4qrn01:RPPERC0505", "rd4qrn01:RPPERC0853",
-                                                 "rd4qrn01:RPPERC0863"}));
+    // Two layouts of one record agree on every field's width.
+    EXPECT_EQ(disaccordi, std::set<std::string>{});
 }
 
 // The expenses engine loads the prospect templates from rd4qup02, whose layouts other than the

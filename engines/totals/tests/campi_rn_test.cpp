@@ -29,13 +29,13 @@ TEST(CampiNominatiRN, TheNamedFieldsOfTheExpensesRecordAreItsLayouts) {
         {rn::oneri::AgevolazioneTotale, "RPIMP1222", LunghezzaImporto},
         {rn::oneri::ImpostaLorda, "RPIMP1236", LunghezzaImporto},
         {rn::oneri::GiorniInquilini, "RPGG0851", 2},
-        {rn::oneri::GiorniInquilini + 2, "RPPERC0853", 2},
+        {rn::oneri::RP71Cod1Percentuale, "RPPERC0853", LunghezzaImporto},
         {rn::oneri::GiorniCanoneConvenzionale, "RPGG0493", 2},
-        {rn::oneri::GiorniCanoneConvenzionale + 2, "RPPERC0495", 2},
+        {rn::oneri::RP71Cod2Percentuale, "RPPERC0495", LunghezzaImporto},
         {rn::oneri::GiorniTrasferimentoLavoro, "RPGG0503", 2},
-        {rn::oneri::GiorniTrasferimentoLavoro + 2, "RPPERC0505", 2},
+        {rn::oneri::RP72Percentuale, "RPPERC0505", LunghezzaImporto},
         {rn::oneri::GiorniGiovaniInquilini, "RPGG0861", 2},
-        {rn::oneri::GiorniGiovaniInquilini + 2, "RPPERC0863", 2},
+        {rn::oneri::RP71Cod4Percentuale, "RPPERC0863", LunghezzaImporto},
         {rn::oneri::CanoneGiovaniInquilini, "RPIMP1438", LunghezzaImporto},
     };
     for (const auto& c : casi) {

@@ -3,6 +3,7 @@
 // law for 2022 (regole_2022.h).
 #include "regole_2022.h"
 #include "engines/totals/campi_rn.h"
+#include "engines/totals/campi_locazioni.h"
 #include "engines/totals/campi_tabella.h"
 #include "rn_fixture.h"
 
@@ -19,7 +20,24 @@ struct Caso {
     int mesi = 12;  // of the spouse's dependence
 };
 
-class CalcoloRN : public RadiceRN {};
+class CalcoloRN : public RadiceRN {
+protected:
+    // A row of the leases of quadro RP (its section letter the rent kind), its share in per cent
+    // laid as the form lays it.
+    static std::string RigoLocazione(const char* cf, char sezione, int giorni, const char* quota,
+                                     const char* canone = nullptr) {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        r.replace(1, 16, cf);
+        stint(1, r.data() + 17);  // number
+        stint(1, r.data() + 19);  // module
+        r[21] = sezione;
+        stint(giorni, r.data() + rn::locazioni::Giorni);
+        Importo(r, rn::locazioni::Quota, quota);
+        if (canone) Importo(r, rn::locazioni::Canone, canone);
+        return r;
+    }
+};
 
 TEST_F(CalcoloRN, ImpostaDetrazioniEImpostaNettaSecondoLeRegoleDiLegge) {
     std::vector<Caso> casi;
@@ -157,32 +175,25 @@ TEST_F(CalcoloRN, ScaglioniDellaTabella) {
 
 // The tenants' detraction from the declarant's rows of leases in the RP archive, the record of
 // the expenses naming the declarant: a row of his for the whole year gives the 300 euro of an
-// income within the first limit; no row, or a row of another declarant, gives nothing.
+// income within the first limit, at the share in per cent the row's form lays ("50,00" halves
+// it); no row, or a row of another declarant, gives nothing.
 TEST_F(CalcoloRN, DetrazioneInquiliniDalleRigheDelDichiarante) {
     struct {
         const char* caso;
         const char* cf;  // of the row; null for none
+        const char* quota;
         const char* detrazione;
-    } casi[] = {{"riga del dichiarante", kCF, "300.00"},
-                {"nessuna riga", nullptr, "0.00"},
-                {"riga di un altro", "BNCGVN70B02F205X", "0.00"}};
+    } casi[] = {{"riga del dichiarante", kCF, "100", "300.00"},
+                {"riga del dichiarante a meta'", kCF, "50", "150.00"},
+                {"quota con decimali", kCF, "33.33", "100.00"},  // 99.99 to the euro
+                {"nessuna riga", nullptr, "100", "0.00"},
+                {"riga di un altro", "BNCGVN70B02F205X", "100", "0.00"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         RedditoRC('2', "10000", 365);
         TotaleRC("10000");
         Aggiungi(9, PrincipaleRP());
-        if (c.cf) {
-            std::string r(2048, ' ');
-            r[0] = 'A';
-            r.replace(1, 16, c.cf);
-            stint(1, r.data() + 17);  // number
-            stint(1, r.data() + 19);  // module
-            r[21] = 'x';              // the tenants' section
-            stint(365, r.data() + 22);  // days
-            stint(100, r.data() + 24);  // share
-            Importo(r, 167, "6000");
-            Aggiungi(9, r);
-        }
+        if (c.cf) Aggiungi(9, RigoLocazione(c.cf, 'x', 365, c.quota, "6000"));  // the tenants' section
         WsbSettaAmbienteRd4qrn02();
         std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
         std::string oneri(rn::LunghezzaRecordOneri, ' ');
@@ -211,12 +222,12 @@ TEST_F(CalcoloRN, DetrazioneCanoniDiUnaSolaVoceArrotondataSoloAllEuro) {
     ASSERT_EQ(isamrw(h, t.data()), 0);
     struct Caso {
         const char* caso;
-        int giorni;      // offset of the kind's days in the main record (the share follows)
-        char sezione;    // the kind's rows
-        int detrazione;  // the RN field
-    } casi[] = {{"inquilini", rn::oneri::GiorniInquilini, 'x', 1705},
-                {"canone convenzionale", rn::oneri::GiorniCanoneConvenzionale, 'g', 1712},
-                {"trasferimento per lavoro", rn::oneri::GiorniTrasferimentoLavoro, 'h', 1831}};
+        LocazioneRP voce;  // the kind's days and share in the main record
+        char sezione;      // the kind's rows
+        int detrazione;    // the RN field
+    } casi[] = {{"inquilini", kLocazioniRP[0], 'x', 1705},
+                {"canone convenzionale", kLocazioniRP[1], 'g', 1712},
+                {"trasferimento per lavoro", kLocazioniRP[2], 'h', 1831}};
     for (const auto& c : casi)
         for (bool righe : {false, true}) {
             SCOPED_TRACE(std::string(c.caso) + (righe ? ", da un rigo" : ", voce unica"));
@@ -224,25 +235,54 @@ TEST_F(CalcoloRN, DetrazioneCanoniDiUnaSolaVoceArrotondataSoloAllEuro) {
             TotaleRC("10000");
             std::string principale = PrincipaleRP();
             if (!righe) {
-                stint(365, principale.data() + c.giorni);
-                stint(50, principale.data() + c.giorni + 2);
+                stint(365, principale.data() + c.voce.giorni);
+                Importo(principale, c.voce.quota, "50");
             }
             Aggiungi(9, principale);
-            if (righe) {
-                std::string r(2048, ' ');
-                r[0] = 'A';
-                r.replace(1, 16, kCF);
-                stint(1, r.data() + 17);
-                stint(1, r.data() + 19);
-                r[21] = c.sezione;
-                stint(365, r.data() + 22);
-                stint(50, r.data() + 24);
-                Aggiungi(9, r);
-            }
+            if (righe) Aggiungi(9, RigoLocazione(kCF, c.sezione, 365, "50"));
             const std::string lavoro = Calcola();
             EXPECT_EQ(Testo(lavoro, c.detrazione), righe ? "83.00" : "82.00");
             Svuota();
         }
+}
+
+// The young tenants' detraction (RP71 code 4): 20 per cent of the rent for the days and the share,
+// held between 991.60 and 2000 euro for the same days and share, none above an income of 15494.
+// The rent of the single entry is the main record's, that of a row the row's own.
+TEST_F(CalcoloRN, DetrazioneGiovaniInquiliniAllaQuotaEFraIDueLimiti) {
+    struct {
+        const char* caso;
+        const char* reddito;
+        bool riga;
+        int giorni;
+        const char* quota;
+        const char* canone;
+        const char* detrazione;
+    } casi[] = {
+        {"intero anno, tutta la quota", "10000", false, 365, "100", "6000", "1200.00"},
+        {"meta' della quota", "10000", false, 365, "50", "6000", "600.00"},
+        {"sotto il minimo per la quota", "10000", false, 365, "50", "2000", "496.00"},  // 495.80
+        {"oltre il massimo", "10000", false, 365, "100", "20000", "2000.00"},
+        {"meta' anno", "10000", false, 183, "100", "6000", "602.00"},  // 601.64
+        {"da un rigo", "10000", true, 365, "50", "6000", "600.00"},
+        {"reddito oltre 15494", "20000", false, 365, "100", "6000", "0.00"},
+        {"nessuna quota", "10000", false, 365, "0", "6000", "0.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        RedditoRC('2', c.reddito, 365);
+        TotaleRC(c.reddito);
+        std::string principale = PrincipaleRP();
+        if (!c.riga) {
+            stint(c.giorni, principale.data() + kLocazioniRP[3].giorni);
+            Importo(principale, kLocazioniRP[3].quota, c.quota);
+            Importo(principale, rn::oneri::CanoneGiovaniInquilini, c.canone);
+        }
+        Aggiungi(9, principale);
+        if (c.riga) Aggiungi(9, RigoLocazione(kCF, 'y', c.giorni, c.quota, c.canone));  // young tenants
+        EXPECT_EQ(Testo(Calcola(), 1824), c.detrazione);
+        Svuota();
+    }
 }
 
 }  // namespace

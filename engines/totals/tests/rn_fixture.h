@@ -83,6 +83,16 @@ protected:
         stint(modulo, r.data() + 18);
         return r;
     }
+    // The days (2-byte integer) and the share in per cent (amount) of each rent kind in the main
+    // record of quadro RP: tenants, agreed rent, transfer for work, young tenants.
+    struct LocazioneRP {
+        int giorni, quota;
+    };
+    static constexpr LocazioneRP kLocazioniRP[] = {
+        {rn::oneri::GiorniInquilini, rn::oneri::RP71Cod1Percentuale},
+        {rn::oneri::GiorniCanoneConvenzionale, rn::oneri::RP71Cod2Percentuale},
+        {rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::RP72Percentuale},
+        {rn::oneri::GiorniGiovaniInquilini, rn::oneri::RP71Cod4Percentuale}};
     // The declarant's main record of quadro RP (archive 9), with none of the leases' days and
     // shares written in it.
     static std::string PrincipaleRP() {
@@ -92,10 +102,9 @@ protected:
         stint(1, r.data() + 17);
         stint(0, r.data() + 19);
         r[21] = 'M';
-        for (int giorni : {rn::oneri::GiorniInquilini, rn::oneri::GiorniCanoneConvenzionale,
-                           rn::oneri::GiorniTrasferimentoLavoro, rn::oneri::GiorniGiovaniInquilini}) {
+        for (auto [giorni, quota] : kLocazioniRP) {
             stint(0, r.data() + giorni);
-            stint(0, r.data() + giorni + 2);
+            std::memset(r.data() + quota, 0, 7);  // the zero amount, as the form lays it
         }
         return r;
     }
