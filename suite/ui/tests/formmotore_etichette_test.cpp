@@ -33,24 +33,30 @@ TEST(EtichetteDalDescrittore, UnCampoSenzaEtichettaPrendeQuellaDelDescrittoreEIl
         "CAMPO RPI0026 5 26 7 13 2\nNOME RPI0026 RP1Col2SpeseSanitarie RP1 col. 2 Spese sanitarie\n"
         "CAMPO RPI0050 5 50 7 13 2\nNOME RPI0050 RP3SpeseDisabili RP3 Spese sanitarie per persone con disabilità\n"
         "CAMPO RPI0059 5 59 7 13 2\nNOME RPI0059 RP4Col1Spesa\n"
-        "CAMPO RPF0025 0 25 1 1 0\n",
+        "CAMPO RPF0025 0 25 1 1 0\n"
+        "CAMPO RPI0070 5 70 7 13 2\nNOME RPI0070 RP8Col1Codice RP8 col. 1 Codice\n"
+        "CAMPO RPD0080 6 80 4 8 0\nNOME RPD0080 PossessoDal Possesso dal\n",
         e);
     ASSERT_TRUE(set) << e;
     auto d = suite::ui::LeggiDescrizioneForm(
         "FORM 740_RP\nPAGINA Sezione I\n"
         "RIGO RP1 Spese sanitarie\nCAMPO RPI0042 11145\nCAMPO RPI0026 11135 col. 2 Altro testo\nFINERIGO\n"
         "RIGO RP3 Spese\nCAMPO RPI0050 0\nFINERIGO\n"
-        "CAMPO RPI0059 0\nCAMPO RPF0025 0\n",
+        "CAMPO RPI0059 0\nCAMPO RPF0025 0\n"
+        "RIGO RP8\nCAMPO RPI0070 0\nFINERIGO\nRIGO Possesso\nCAMPO RPD0080 0\nFINERIGO\n",
         e);
     ASSERT_TRUE(d) << e;
     suite::ui::EtichetteDalDescrittore(*d, *set, 0);
     const auto& c = d->Principale().campi;
-    ASSERT_EQ(c.size(), 5u);
+    ASSERT_EQ(c.size(), 7u);
     EXPECT_EQ(c[0].etichetta, QStringLiteral("col. 1 Spese patologie esenti"));
     EXPECT_EQ(c[1].etichetta, QStringLiteral("col. 2 Altro testo"));  // its own label stays
     EXPECT_EQ(c[2].etichetta, QString::fromUtf8("Spese sanitarie per persone con disabilità"));
     EXPECT_EQ(c[3].etichetta, QStringLiteral("RPI0059"));  // a meaning without a label: the name
     EXPECT_EQ(c[4].etichetta, QStringLiteral("RPF0025"));
+    // A row that is its code alone, or a word alone, shows it before the field just the same.
+    EXPECT_EQ(c[5].etichetta, QStringLiteral("col. 1 Codice"));
+    EXPECT_EQ(c[6].etichetta, QStringLiteral("dal"));
 }
 
 // Each description shipped with the program leaves the label of a field whose descriptor gives one
