@@ -1,7 +1,7 @@
-// The plain income quadri of the 740 opened from the chooser on the demo data root, as the user
-// opens them: every field shows a label, the one its descriptor gives it where the form writes
-// none, drawn in the window; a field of a model row shows it under the row's heading without the
-// row's code a second time.
+// The plain income quadri opened from the chooser on the demo data root, as the user opens them,
+// in the individual return and in the partnership and non-commercial bodies' ones: every field
+// shows a label, the one its descriptor gives it where the form writes none, drawn in the window;
+// a field of a model row shows it under the row's heading without the row's code a second time.
 #include <QLabel>
 
 #include <map>
@@ -22,6 +22,35 @@ struct CasoQuadro {
     const char* quadro;
     std::vector<Etichetta> etichette;  // a few of the labels the window shows
 };
+
+// Each kind of record of the open form as the user chooses it: its fields' labels drawn, and
+// the ones the case names as it says. A screenshot of each kind.
+void EtichetteMostrate(suite::ui::FinestraMotore& f, const CasoQuadro& c) {
+    std::map<std::string, QString> mostrate;
+    const auto& record = f.Descrizione().record;
+    for (size_t k = 0; k < record.size(); ++k) {
+        if (k > 0) {
+            ASSERT_TRUE(f.ScegliTipo(static_cast<int>(k))) << record[k].tipo.nome;
+            Attendi();
+        }
+        const std::string foto = std::string("percorso_etichette_") + c.quadro + (k ? "_" + std::to_string(k) : "");
+        Fotografa(f, (foto + ".png").c_str());
+        std::set<QString> disegnate;
+        for (const QLabel* l : f.findChildren<QLabel*>()) disegnate.insert(l->text());
+        const auto& r = record[k];
+        for (const auto& x : r.campi) {
+            if (x.testo) continue;
+            mostrate.emplace(x.nome, x.etichetta);  // the first kind that shows it
+            EXPECT_NE(x.etichetta, QString::fromStdString(x.nome)) << "a field without a label";
+            EXPECT_TRUE(disegnate.count(x.etichetta)) << x.nome << ": " << x.etichetta.toStdString();
+            if (x.rigo < 0) continue;
+            const QString codice = r.righi[static_cast<size_t>(x.rigo)].etichetta.section(QLatin1Char(' '), 0, 0);
+            EXPECT_FALSE(x.etichetta.startsWith(codice + QLatin1Char(' '))) << x.etichetta.toStdString();
+        }
+    }
+    if (record.size() > 1) ASSERT_TRUE(f.ScegliTipo(0));
+    for (const auto& e : c.etichette) EXPECT_EQ(mostrate[e.campo].toStdString(), e.testo) << e.campo;
+}
 
 class PercorsoEtichetteQuadri : public Percorso {};
 
@@ -53,36 +82,52 @@ TEST_F(PercorsoEtichetteQuadri, OgniCampoMostraLEtichettaDelSuoDescrittore) {
         SCOPED_TRACE(c.quadro);
         suite::ui::FinestraMotore* f = Apri(c.quadro);
         ASSERT_NE(f, nullptr);
-        // Each kind of record as the user chooses it: its fields' labels drawn in the window.
-        std::map<std::string, QString> mostrate;
-        const auto& record = f->Descrizione().record;
-        for (size_t k = 0; k < record.size(); ++k) {
-            if (k > 0) {
-                ASSERT_TRUE(f->ScegliTipo(static_cast<int>(k))) << record[k].tipo.nome;
-                Attendi();
-                Fotografa(*f, (std::string("percorso_etichette_") + c.quadro + "_" + std::to_string(k) + ".png").c_str());
-            }
-            std::set<QString> disegnate;
-            for (const QLabel* l : f->findChildren<QLabel*>()) disegnate.insert(l->text());
-            const auto& r = record[k];
-            for (const auto& x : r.campi) {
-                if (x.testo) continue;
-                mostrate.emplace(x.nome, x.etichetta);  // the first kind that shows it
-                EXPECT_NE(x.etichetta, QString::fromStdString(x.nome)) << "a field without a label";
-                EXPECT_TRUE(disegnate.count(x.etichetta)) << x.nome << ": " << x.etichetta.toStdString();
-                if (x.rigo < 0) continue;
-                const QString codice = r.righi[static_cast<size_t>(x.rigo)].etichetta.section(QLatin1Char(' '), 0, 0);
-                EXPECT_FALSE(x.etichetta.startsWith(codice + QLatin1Char(' '))) << x.etichetta.toStdString();
-            }
-        }
-        if (record.size() > 1) ASSERT_TRUE(f->ScegliTipo(0));
-        for (const auto& e : c.etichette) EXPECT_EQ(mostrate[e.campo].toStdString(), e.testo) << e.campo;
-        Fotografa(*f, (std::string("percorso_etichette_") + c.quadro + ".png").c_str());
+        ASSERT_NO_FATAL_FAILURE(EtichetteMostrate(*f, c));
         Attiva(*f);
         QTest::keyClick(f, Qt::Key_Escape);
         Attendi(10);
         ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
     }
+}
+
+// The partnership (5) and the non-commercial body (6) of the demo root, their land, building,
+// RM and RE quadri from the chooser.
+template <int programma>
+class PercorsoEtichetteModello : public Percorso {
+protected:
+    void SetUp() override {
+        ImpostaProgramma(programma);
+        Percorso::SetUp();
+    }
+    void Verifica(const char* cf, std::initializer_list<CasoQuadro> casi) {
+        AvviaInPrimoPiano();
+        ASSERT_TRUE(ApriDirettamente(cf));
+        messaggi_->Pulisci();
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.quadro);
+            ASSERT_TRUE(f_->sq->LanciaQuadro(c.quadro));
+            suite::ui::FinestraMotore* f = FinestraForm();
+            ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+            ASSERT_NO_FATAL_FAILURE(EtichetteMostrate(*f, c));
+            ASSERT_TRUE(f->ChiudiQuadro());
+            Attendi();
+        }
+    }
+};
+
+using PercorsoEtichette750 = PercorsoEtichetteModello<5>;
+using PercorsoEtichette760 = PercorsoEtichetteModello<6>;
+
+TEST_F(PercorsoEtichette750, IQuadriDellaSocietaDiPersoneMostranoLeEtichetteDeiDescrittori) {
+    Verifica("03456789019", {{"750_RA1", {{"REDAREDOMC", "col. 1 Reddito dominicale"}, {"REDAIAP", "Coltivatore diretto o IAP"}}},
+                             {"750_RB1", {{"REDBCANONE", "col. 5 Codice canone"}, {"REDBSTAEM", "Stato di emergenza"}}},
+                             {"750_RM", {{"QITIPORE11", "Tipo di reddito"}, {"QRMINSMAN2", "Inserito manualmente (X)"}}}});
+}
+
+TEST_F(PercorsoEtichette760, IQuadriDellEnteNonCommercialeMostranoLeEtichetteDeiDescrittori) {
+    Verifica("09876543217", {{"760B_RA1", {{"REDACAFF", "col. 6 Canone di affitto"}, {"REDACODRIP", "Terreno di cui è continuazione"}}},
+                             {"760B_RB1", {{"REDBCODCOMU", "col. 9 Codice comune"}, {"REDBOPCED", "Cedolare secca"}}},
+                             {"760B_RE", {{"QECODATT", "RE1 Codice attività"}, {"QEREDDITO", "RE21 Reddito (perdita)"}}}});
 }
 
 }  // namespace
