@@ -5,7 +5,7 @@ TITOLO Quadro RA - Totali
 PAGINA Totali
 TESTO Totali (rigo RA23)
 RIGO RA23
-CAMPO RAIMP0065 0 col. 10 Reddito dominicale imponibile
-CAMPO RAIMP0230 0 col. 11 Reddito dominicale non imponibile
-CAMPO RAIMP0076 0 col. 12 Reddito agrario imponibile
+CAMPO RAIMP0065 0
+CAMPO RAIMP0230 0
+CAMPO RAIMP0076 0
 FINERIGO

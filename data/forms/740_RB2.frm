@@ -5,8 +5,8 @@ TITOLO Quadro RB - Totali
 PAGINA Totali
 TESTO Totali (rigo RB10)
 RIGO RB10
-CAMPO RBIMP0021 0 col. 1 Imponibile (tassazione ordinaria)
-CAMPO RBIMP0672 0 col. 2 Abitazione principale
-CAMPO RBIMP0209 0 col. 3 Cedolare secca 21%
-CAMPO RBIMP0220 0 col. 4 Cedolare secca 10%
+CAMPO RBIMP0021 0
+CAMPO RBIMP0672 0
+CAMPO RBIMP0209 0
+CAMPO RBIMP0220 0
 FINERIGO

@@ -5,10 +5,10 @@ TITOLO Quadro RE - Redditi di lavoro autonomo
 FISSI 17:1
 NUMERO RE0018
 PAGINA Lavoro autonomo
-CAMPO QECOATT07 0 RE1 Codice attività
-CAMPO QECODSTUDIO07 0 Codice ISA
-CAMPO QECAUESC3 0 Causa di esclusione ISA
-CAMPO RE0610 0 Impatriati (codice)
+CAMPO QECOATT07 0
+CAMPO QECODSTUDIO07 0
+CAMPO QECAUESC3 0
+CAMPO RE0610 0
 TESTO Determinazione del reddito
-CAMPO REIMP0418 0 Reddito (perdita) di lavoro autonomo
-CAMPO REIMP0350 0 Ritenute d'acconto
+CAMPO REIMP0418 0
+CAMPO REIMP0350 0

@@ -8,36 +8,36 @@ NUMERO QUNUQUA
 PAGINA Sezione I
 TESTO Partecipazioni (righi RH1-RH4, un record per partecipazione)
 RIGO RH1
-CAMPO RHTXT0022 0 col. 1 Codice fiscale della società
-CAMPO RHFLAG0364 0 col. 2 Tipo
-CAMPO RHIMP0199 0 col. 4 Quota di reddito
-CAMPO RHIMP0257 0 col. 6 Ritenute d'acconto
+CAMPO RHTXT0022 0
+CAMPO RHFLAG0364 0
+CAMPO RHIMP0199 0
+CAMPO RHIMP0257 0
 FINERIGO
-CAMPO RHTXT0038 0 Denominazione della società
-CAMPO RHFLAG0191 0 Rientro dall'estero (codice)
-CAMPO RHFLAG0103 0 Società di terreni (X)
+CAMPO RHTXT0038 0
+CAMPO RHFLAG0191 0
+CAMPO RHFLAG0103 0
 RECORD Determinazione del reddito
 FISSI 17:2 18:@9999
 LAYOUT 1
 PAGINA Determinazione del reddito
-CAMPO RHIMP0029 0 Reddito di partecipazione in imprese
-CAMPO RHIMP0206 0 Reddito di partecipazione in attività di lavoro autonomo
-CAMPO RHIMP0213 0 Altri redditi di partecipazione
-CAMPO RHIMP0064 0 Perdite d'impresa compensate
-CAMPO RHIMP0078 0 Perdite pregresse compensate
-CAMPO RHIMP0100 0 Ritenute d'acconto
-CAMPO RHIMP0237 0 Redditi esenti
-CAMPO RHIMP0357 0 Credito d'imposta
-CAMPO QHRHPARTISA 0 Partecipazione in società soggetta agli ISA (X)
+CAMPO RHIMP0029 0
+CAMPO RHIMP0206 0
+CAMPO RHIMP0213 0
+CAMPO RHIMP0064 0
+CAMPO RHIMP0078 0
+CAMPO RHIMP0100 0
+CAMPO RHIMP0237 0
+CAMPO RHIMP0357 0
+CAMPO QHRHPARTISA 0
 RECORD Sezione III - Partecipazioni
 FISSI 17:3
 LAYOUT 2
 NUMERO QUNUQUA
 PAGINA Sezione III
 TESTO Partecipazioni (un record per partecipazione)
-CAMPO RHTXT0022 0 Codice fiscale della società
-CAMPO RHTXT0038 0 Denominazione della società
-CAMPO RHFLAG0191 0 Rientro dall'estero (codice)
-CAMPO RHIMP0199 0 Quota di reddito
-CAMPO RHIMP0257 0 Ritenute d'acconto
-CAMPO QHRHPARTISA 0 Partecipazione in società soggetta agli ISA (X)
+CAMPO RHTXT0022 0
+CAMPO RHTXT0038 0
+CAMPO RHFLAG0191 0
+CAMPO RHIMP0199 0
+CAMPO RHIMP0257 0
+CAMPO QHRHPARTISA 0

@@ -5,9 +5,9 @@ TITOLO Quadro RH - Sezione III
 NUMERO QUNUQUA
 PAGINA Sezione III
 TESTO Partecipazioni (un record per partecipazione)
-CAMPO RHTXT0022 0 Codice fiscale della società
-CAMPO RHTXT0038 0 Denominazione della società
-CAMPO RHFLAG0191 0 Rientro dall'estero (codice)
-CAMPO RHIMP0199 0 Quota di reddito
-CAMPO RHIMP0257 0 Ritenute d'acconto
-CAMPO QHRHPARTISA 0 Partecipazione in società soggetta agli ISA (X)
+CAMPO RHTXT0022 0
+CAMPO RHTXT0038 0
+CAMPO RHFLAG0191 0
+CAMPO RHIMP0199 0
+CAMPO RHIMP0257 0
+CAMPO QHRHPARTISA 0

@@ -6,10 +6,10 @@ FORM 740_RL
 TITOLO Quadro RL - Altri redditi
 NUMERO RL0017
 PAGINA Altri redditi
-CAMPO RL0037 0 Casella
-CAMPO RL0089 0 Codice
-CAMPO RL0090 0 Importo
-CAMPO RL0098 0 Descrizione
+CAMPO RL0037 0
+CAMPO RL0089 0
+CAMPO RL0090 0
+CAMPO RL0098 0
 RECORD Sezione I - Redditi di capitale
 FISSI 0:B
 LAYOUT 1
@@ -17,8 +17,8 @@ NUMERO RLNUMERO
 PAGINA Sezione I
 TESTO Redditi di capitale (righi RL1-RL4, un record per rigo)
 RIGO RL1
-CAMPO RLIMP0068 0 col. 2 Redditi
-CAMPO RLIMP0090 0 col. 3 Ritenute
+CAMPO RLIMP0068 0
+CAMPO RLIMP0090 0
 FINERIGO
 RECORD Sezione II-A - Redditi diversi
 FISSI 17:1 18:@0
@@ -26,29 +26,29 @@ LAYOUT 2
 PAGINA Sezione II-A
 TESTO Redditi diversi (righi RL10-RL22)
 RIGO RL22
-CAMPO RLIMP0195 0 col. 1 Totale redditi
-CAMPO RLIMP0202 0 col. 2 Totale ritenute
+CAMPO RLIMP0195 0
+CAMPO RLIMP0202 0
 FINERIGO
-CAMPO RLIMP0244 0 Redditi esenti
-CAMPO RLIMP0258 0 Redditi non imponibili
+CAMPO RLIMP0244 0
+CAMPO RLIMP0258 0
 RECORD Sezione II-B - Attività sportive dilettantistiche
 FISSI 17:2 18:@0
 LAYOUT 3
 PAGINA Sezione II-B
 TESTO Compensi per attività sportive dilettantistiche (righi RL23-RL25)
 RIGO RL23
-CAMPO RLIMP0118 0 col. 1 Compensi
-CAMPO RLIMP0326 0 col. 2 Compensi Campione d'Italia
+CAMPO RLIMP0118 0
+CAMPO RLIMP0326 0
 FINERIGO
-CAMPO RLIMP0139 0 RL24 Redditi imponibili
-CAMPO RLIMP0153 0 RL25 Ritenute
-CAMPO RLIMP0392 0 RL25 Addizionale regionale
+CAMPO RLIMP0139 0
+CAMPO RLIMP0153 0
+CAMPO RLIMP0392 0
 RECORD Sezione III - Altri redditi di lavoro autonomo
 FISSI 17:3 18:@0
 LAYOUT 4
 PAGINA Sezione III
 TESTO Altri redditi di lavoro autonomo (righi RL30-RL33)
 RIGO RL33
-CAMPO RLIMP0245 0 col. 1 Redditi
-CAMPO RLIMP0252 0 col. 2 Ritenute
+CAMPO RLIMP0245 0
+CAMPO RLIMP0252 0
 FINERIGO

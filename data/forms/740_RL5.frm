@@ -7,9 +7,9 @@ FISSI 18:@0
 PAGINA Sezione II-B
 TESTO Compensi per attività sportive dilettantistiche (righi RL23-RL25)
 RIGO RL23
-CAMPO RLIMP0118 0 col. 1 Compensi
-CAMPO RLIMP0326 0 col. 2 Compensi Campione d'Italia
+CAMPO RLIMP0118 0
+CAMPO RLIMP0326 0
 FINERIGO
-CAMPO RLIMP0139 0 RL24 Redditi imponibili
-CAMPO RLIMP0153 0 RL25 Ritenute
-CAMPO RLIMP0392 0 RL25 Addizionale regionale
+CAMPO RLIMP0139 0
+CAMPO RLIMP0153 0
+CAMPO RLIMP0392 0

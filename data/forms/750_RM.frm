@@ -4,10 +4,10 @@ FORM 750_RM
 TITOLO Quadro RM - Redditi soggetti a tassazione separata e ad imposta sostitutiva
 PAGINA Quadro RM
 RIGO RM11
-CAMPO QITIPORE11 0 Tipo di reddito
-CAMPO QRMINSMAN1 0 Inserito manualmente (X)
+CAMPO QITIPORE11 0
+CAMPO QRMINSMAN1 0
 FINERIGO
 RIGO RM12
-CAMPO QITIPORE12 0 Tipo di reddito
-CAMPO QRMINSMAN2 0 Inserito manualmente (X)
+CAMPO QITIPORE12 0
+CAMPO QRMINSMAN2 0
 FINERIGO

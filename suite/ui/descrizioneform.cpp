@@ -300,9 +300,11 @@ void EtichetteDalDescrittore(DescrizioneForm& d, const Descrittore& set, int lay
             if (!f || f->etichetta.empty()) continue;
             QString e = QString::fromUtf8(f->etichetta.c_str());
             if (c.rigo >= 0 && static_cast<size_t>(c.rigo) < r.righi.size()) {
-                const QString rigo = r.righi[static_cast<size_t>(c.rigo)].etichetta;
-                const QString codice = rigo.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
-                if (rigo.startsWith(codice) && e.startsWith(codice) && e.size() > codice.size()) e = e.mid(codice.size());
+                // The row shows its code (its first word, or all of it as in "RA1") before the
+                // field: the label does not say it twice.
+                const QString codice =
+                    r.righi[static_cast<size_t>(c.rigo)].etichetta.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+                if (codice.size() > 1 && e.startsWith(codice) && e.size() > codice.size()) e = e.mid(codice.size());
             }
             c.etichetta = e;
         }

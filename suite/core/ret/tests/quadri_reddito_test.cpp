@@ -41,6 +41,26 @@ constexpr const char* kBianchi = "BNCLRA82C45F205Z";
 
 fs::path Dati() { return fs::path(REDDITI_DATA_DIR); }
 
+std::optional<Descrittore> Descrittore_(const std::string& nome) {
+    std::string errore;
+    auto d = CaricaDescrittore(Dati() / "descriptors" / (nome + ".x"), errore);
+    EXPECT_TRUE(d) << errore;
+    return d;
+}
+
+const suite::DefinizioneQuadro* Definizione(const suite::Dizionario& diz, const std::string& quadro) {
+    const auto* q = diz.Quadro(quadro);
+    EXPECT_NE(q, nullptr) << quadro;
+    return q;
+}
+
+suite::Dizionario Dizionario740() {
+    std::string errore;
+    auto d = suite::CaricaDizionario("740.dic", errore);
+    EXPECT_TRUE(d) << errore;
+    return d ? *d : suite::Dizionario{};
+}
+
 // ---- form descriptions, as far as this test needs them ---------------------------------------
 // A described field: its name, the label shown (a row's label before its column's) and the kind
 // of record it belongs to (0 the main record, then one per RECORD).
@@ -49,6 +69,7 @@ struct CampoDescritto {
     std::string etichetta;
     int tipo = 0;
     int riga = 0;
+    std::string rigo;  // the label of the RIGO it stands in
 };
 
 struct DescrizioneLetta {
@@ -74,6 +95,30 @@ suite::FiltroRecord Fisso(const std::string& w) {
     return f;
 }
 
+// The label the window shows a field the description leaves unlabelled: its descriptor's (NOME),
+// less the row code its RIGO already shows; empty when the descriptor gives none either.
+void EtichetteDelDescrittore(DescrizioneLetta& d, const std::string& quadro) {
+    const auto diz = Dizionario740();
+    const auto* q = Definizione(diz, quadro);
+    if (!q) return;
+    const auto set = Descrittore_(q->descrittore);
+    if (!set) return;
+    const int principale = d.tipi[0].layout >= 0 ? d.tipi[0].layout : q->layout;
+    for (auto& c : d.campi) {
+        if (!c.etichetta.empty()) continue;
+        const int layout = d.tipi[static_cast<size_t>(c.tipo)].layout;
+        const LayoutDescrittore* l = set->Layout(layout >= 0 ? layout : principale);
+        if (!l) continue;
+        for (const auto& f : l->campi) {
+            if (f.nome != c.nome) continue;
+            c.etichetta = f.etichetta;
+            const std::string codice = c.rigo.substr(0, c.rigo.find(' ')) + " ";
+            if (codice.size() > 1 && c.etichetta.size() > codice.size() && c.etichetta.rfind(codice, 0) == 0)
+                c.etichetta.erase(0, codice.size());
+        }
+    }
+}
+
 DescrizioneLetta LeggiDescrizione(const std::string& quadro) {
     std::ifstream in(Dati() / "forms" / (quadro + ".frm"));
     DescrizioneLetta d;
@@ -97,7 +142,7 @@ DescrizioneLetta LeggiDescrizione(const std::string& quadro) {
             r >> c.nome >> caso;
             std::getline(r, c.etichetta);
             c.etichetta = Spoglia(c.etichetta);
-            if (!rigo.empty()) c.etichetta = rigo + " " + c.etichetta;
+            c.rigo = rigo;
             c.tipo = static_cast<int>(d.tipi.size()) - 1;
             c.riga = n;
             d.campi.push_back(c);
@@ -116,6 +161,9 @@ DescrizioneLetta LeggiDescrizione(const std::string& quadro) {
             for (std::string parte; w >> parte;) tipo.fissi.push_back(Fisso(parte));
         }
     }
+    EtichetteDelDescrittore(d, quadro);
+    for (auto& c : d.campi)
+        if (!c.rigo.empty() && !c.etichetta.empty()) c.etichetta = c.rigo + " " + c.etichetta;
     return d;
 }
 
@@ -134,26 +182,6 @@ const CampoDescritto* Etichettato(const DescrizioneLetta& d, const std::string& 
 void ApriQuadro(MotoreForm& m, const DescrizioneLetta& d, const std::string& quadro) {
     m.ImpostaTipi(d.tipi);
     ASSERT_TRUE(m.Apri(quadro)) << m.Errore();
-}
-
-std::optional<Descrittore> Descrittore_(const std::string& nome) {
-    std::string errore;
-    auto d = CaricaDescrittore(Dati() / "descriptors" / (nome + ".x"), errore);
-    EXPECT_TRUE(d) << errore;
-    return d;
-}
-
-const suite::DefinizioneQuadro* Definizione(const suite::Dizionario& diz, const std::string& quadro) {
-    const auto* q = diz.Quadro(quadro);
-    EXPECT_NE(q, nullptr) << quadro;
-    return q;
-}
-
-suite::Dizionario Dizionario740() {
-    std::string errore;
-    auto d = suite::CaricaDizionario("740.dic", errore);
-    EXPECT_TRUE(d) << errore;
-    return d ? *d : suite::Dizionario{};
 }
 
 const char* const kQuadri[] = {"740_FA",  "740_RA",  "740_RA1", "740_RA2", "740_RB",  "740_RB1",
