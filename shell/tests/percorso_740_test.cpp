@@ -340,7 +340,7 @@ TEST_F(Percorso740, UnNuovoAiutoDiStatoNonHaImportoSpettante) {
     EXPECT_FALSE(rs->Motore().Esistente());
     EXPECT_EQ(rs->TestoMostrato("QSAIMPSPETTANTE").toStdString(), "");
     EXPECT_NE(rs->Editor("QSAIMPSPETTANTE"), nullptr);
-    if (QLineEdit* e = rs->Editor("QSAIMPSPETTANTE")) EXPECT_EQ(e->text().toStdString(), "");
+    if (QLineEdit* e = rs->Editor("QSAIMPSPETTANTE")) { EXPECT_EQ(e->text().toStdString(), ""); }
     Fotografa(*rs, "percorso_rs_aiuti.png");
 }
 

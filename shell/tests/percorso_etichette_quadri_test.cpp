@@ -48,7 +48,7 @@ void EtichetteMostrate(suite::ui::FinestraMotore& f, const CasoQuadro& c) {
             EXPECT_FALSE(x.etichetta.startsWith(codice + QLatin1Char(' '))) << x.etichetta.toStdString();
         }
     }
-    if (record.size() > 1) ASSERT_TRUE(f.ScegliTipo(0));
+    if (record.size() > 1) { ASSERT_TRUE(f.ScegliTipo(0)); }
     for (const auto& e : c.etichette) EXPECT_EQ(mostrate[e.campo].toStdString(), e.testo) << e.campo;
 }
 

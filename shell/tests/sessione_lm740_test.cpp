@@ -66,8 +66,9 @@ TEST_F(SessioneLM740, OgniRegimeSceltoSiLeggeNellaBarra) {
         EXPECT_EQ(difetti, std::vector<std::string>{}) << regime->Combo()->currentText().toStdString();
         // The bar's other controls stay in the window beside the box.
         for (QWidget* w : regime->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible())
+            if (w->isVisible()) {
                 EXPECT_LE(w->mapTo(h, QPoint(w->width(), 0)).x(), h->width()) << w->metaObject()->className();
+            }
         EXPECT_FALSE(regime->Combo()->itemData(i, Qt::ToolTipRole).toString().isEmpty() && i > 0);
     }
     Fotografa(*f_, "sessione_740_quadro_LM_regime.png");

@@ -225,7 +225,7 @@ TEST_F(RatePosate, TheIrpefSecondAdvanceComesFromTheSecondPairOfQuadroRN) {
             k[19] = r.codice;
             cfinit(k.data(), 1103, 7, 5);
             cfinit(k.data(), 1407, 7, 5);
-            if (*r.a1103) ASSERT_EQ(cfstore(r.a1103, k.data(), 1103, 7, 5, 13, 2), 0);
+            if (*r.a1103) { ASSERT_EQ(cfstore(r.a1103, k.data(), 1103, 7, 5, 13, 2), 0); }
             ASSERT_EQ(cfstore(r.a1407, k.data(), 1407, 7, 5, 13, 2), 0);
             ASSERT_EQ(isamwa(h, k.data()), 0);
         }

@@ -100,7 +100,7 @@ TEST_F(Aiuti, LImportoSpettanteEVuotoFinCheUnCollegamentoNonLoDa) {
         EXPECT_TRUE(SenzaImportoSpettante(m.Record()));
         EXPECT_EQ(m.Testo("QSAIMPSPETTANTE"), "0.00");
         ASSERT_EQ(m.ImmettiCampo("QSAIMPAIUTOSPET", 40, "1200"), EsitoCampo::Accettato);
-        if (c.codice) ASSERT_EQ(m.ImmettiCampo("QSACODICEAIUTO", 20, c.codice), EsitoCampo::Accettato);
+        if (c.codice) { ASSERT_EQ(m.ImmettiCampo("QSACODICEAIUTO", 20, c.codice), EsitoCampo::Accettato); }
         EXPECT_EQ(Importo(m.Record(), ImportoSpettante), c.spettante);
         EXPECT_EQ(SenzaImportoSpettante(m.Record()), std::string(c.aiuto) == "1200.00");
         EXPECT_EQ(Importo(m.Record(), ImportoAiuto), c.aiuto);

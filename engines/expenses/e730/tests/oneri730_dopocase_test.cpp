@@ -236,7 +236,7 @@ TEST_F(DopoCampoDueBuild, CodiciCheIl730NonEsegue) {
             EXPECT_TRUE(testi.empty()) << testi[0];
         }
         EXPECT_EQ(previdenza_, atteso.previdenza);
-        if (atteso.reddito >= 0) EXPECT_EQ(reddito_, atteso.reddito);
+        if (atteso.reddito >= 0) { EXPECT_EQ(reddito_, atteso.reddito); }
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
