@@ -209,8 +209,10 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
 // A recomputation over many declarants (one scope of fixed descriptors and one batch of reads, as
 // a batch job holds them) keeps the computation's environment from one declarant to the next: each
 // computation finds what one on its own finds, records written in between included, in the
-// environment's archives (RC) and in the others (RQ); the archives it kept are let go of with the
-// batch, and after it the computation is again one on its own.
+// environment's archives (RC) and in the others (RQ). The archives it keeps are the batch's: letting
+// go of a file inside the batch (as a restore does) closes them, and the next computation of the
+// batch opens them again; the batch's end closes them too, and after it the computation is again
+// one on its own.
 TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     RedditoRC('2', "30000", 365);
     TotaleRC("30000");
@@ -236,9 +238,16 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
             ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
             EXPECT_EQ(calcola(), atteso) << i;
         }
-        // Kept for the next declarant: the archive the gathering opened is still open. Letting go
-        // of archives ends what the batch kept: the next computation opens them again.
-        EXPECT_NE(isam::RilasciaFile(qrq), 0);
+        // Kept for the next declarant, but not in the way of letting go of a file: the batch closes
+        // what the computation kept, and the next one opens it again.
+        EXPECT_EQ(isam::RilasciaFile(qrq), 0);
+        // So are the archives of its environment: with the test's own handles closed, the whole
+        // folder is let go of.
+        set_.reset();
+        EXPECT_EQ(isam::RilasciaFile(qrq.parent_path()), 0);
+        set_ = std::make_unique<Pds>();
+        ASSERT_TRUE(set_->Load("rd4qrn01")) << set_->UltimoErrore();
+        for (int n = 0; n < 20; ++n) ASSERT_GE(set_->ApriArchivio(n), 0) << n;
         std::string rc = Record('A', '1', 1);
         rc[50] = '2';
         rc[79] = '1';
