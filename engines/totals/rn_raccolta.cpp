@@ -881,19 +881,23 @@ void Raccolta::QuadroRT() {
 }
 
 // The incomes imputed by the companies in transparency whose quadro TR names the declarant,
-// read by the archive's secondary key 4.
+// read by the archive's secondary key 4 (type, section, the partner's tax code, the company's):
+// the declarant's records are the ones from his tax code on, before the next partner's.
 void Raccolta::QuadroTRTrasparenza() {
     int h = ArchivioForm(ArchivioRN::Trasparenza);
     if (h >= 0 && isamkey(h, 4) == 0) {
         r.Sbianca();
         r.p()[0] = 'A';
         r.p()[chiave::Sezione] = '1';
+        std::memcpy(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16);
+        // Before any company's tax code.
+        std::memset(r.p() + chiave::CodiceFiscale, 0, 16);
         stint(0, r.p() + chiave::Modulo);
         bool letto = RgTutti(h, r) == 0;
-        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = Rn(h, r) == 0)
-            if (std::memcmp(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16) == 0 &&
-                r[trasparenza::TRASPFLAG0347] == 'X')
-                Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
+        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1' &&
+               std::memcmp(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16) == 0;
+             letto = Rn(h, r) == 0)
+            if (r[trasparenza::TRASPFLAG0347] == 'X') Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
         isamkey(h, 0);
     }
 }
