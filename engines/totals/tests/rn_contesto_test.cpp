@@ -40,6 +40,13 @@ protected:
         WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data());
         return lavoro + rec + std::string(rn::AQ(), 4096);
     }
+    // One declarant of a recomputation: his opening and his computation in one group of reads.
+    std::string DichiaranteNelGruppo() {
+        isam::Letture gruppo;
+        long codice = 0;
+        EXPECT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        return Calcolo();
+    }
 };
 
 TEST_F(ContestoRN, IlSetUpDaLAnnoDellaDichiarazione) {
@@ -237,11 +244,7 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     {
         records::DescrittoriFissi descrittori;
         isam::LottoLetture lotto;
-        for (int i = 0; i < 3; ++i) {
-            isam::Letture gruppo;
-            ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-            EXPECT_EQ(Calcolo(), atteso) << i;
-        }
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(DichiaranteNelGruppo(), atteso) << i;
         // Kept for the next declarant, but not in the way of letting go of a file: the batch closes
         // what the computation kept, and the next one opens it again.
         EXPECT_EQ(isam::RilasciaFile(qrq), 0);
@@ -264,9 +267,7 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
         Importo(totale, 160, "45000");
         ASSERT_EQ(isamrw(set_->Handle(11), totale.data()), 0);
         ScriviRQ("250");
-        isam::Letture gruppo;
-        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-        cambiato = Calcolo();
+        cambiato = DichiaranteNelGruppo();
         EXPECT_EQ(Testo(cambiato, 890), "45000.00");
         EXPECT_EQ(Testo(cambiato, rn::LunghezzaLavoroChiamante + rn::LunghezzaRecordOneri + 21), "250.00");
     }
@@ -302,11 +303,7 @@ TEST_F(ContestoRN, UnaTabellaRiscrittaNelLottoValeDalDichiaranteSeguente) {
         {
             records::DescrittoriFissi descrittori;
             isam::LottoLetture lotto;
-            for (int i = 0; i < 2; ++i) {
-                isam::Letture gruppo;
-                ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-                EXPECT_EQ(Calcolo(), atteso) << i;
-            }
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(DichiaranteNelGruppo(), atteso) << i;
             if (altraPostazione) {
                 // Its own connection to the file, as another process has.
                 sqlite3* db = nullptr;
@@ -323,9 +320,7 @@ TEST_F(ContestoRN, UnaTabellaRiscrittaNelLottoValeDalDichiaranteSeguente) {
             } else {
                 ASSERT_EQ(isamrw(h, cambiata.data()), 0);
             }
-            isam::Letture gruppo;
-            ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-            cambiato = Calcolo();
+            cambiato = DichiaranteNelGruppo();
             EXPECT_NE(Testo(cambiato, 1002), Testo(atteso, 1002));
         }
         EXPECT_EQ(Calcolo(), cambiato);
