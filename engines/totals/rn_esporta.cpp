@@ -108,8 +108,12 @@ namespace {
 // closing its twenty archives every time: the descriptor is the one a new load would take in that
 // scope, and the batch reads the archives through any handle as it reads them through new ones.
 // It is taken again only while nothing it holds was changed by the computation before (the
-// context's slots as the load left them, every handle still open) and is let go of when the batch
-// ends, or at the next computation outside them.
+// context's slots as the load left them, every handle still open) and while the batch still gives
+// the number it was kept under. Its handles are the batch's to close (isam::TieniNelLottoLetture):
+// at the batch's end, and before this process lets go of a file, as a restore does, which also
+// gives the batch a new number; the next computation then loads the environment afresh. What the
+// closed handles leave (the layouts and the environment's memory) is let go of by the next
+// computation that cannot take it again.
 struct AmbienteCalcolo {
     char* ambiente = nullptr;
     int32_t* contesto = nullptr;
@@ -151,6 +155,16 @@ void LasciaAmbienteTenuto() {
     g_tenuto.contesto = nullptr;
 }
 
+// Hands the environment's archives to the batch of reads; false when it does not take one of them
+// (the environment is then not kept, and closes at the computation's end).
+bool AffidaAlLotto(const int32_t* contesto) {
+    for (int n = 0; n < pds::MassimoArchivi; ++n) {
+        const int h = contesto[pds::SlotArchivio(n)];
+        if (h >= 0 && !isam::TieniNelLottoLetture(h)) return false;
+    }
+    return true;
+}
+
 // Whether the kept environment may serve a computation in these scopes; one that may not is let go of.
 bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
     AmbienteCalcolo& t = g_tenuto;
@@ -186,7 +200,8 @@ int PrendiArchivioTenuto(const char* nome) {
 }
 
 void TieniArchivio(const char* nome, int h) {
-    if (!g_tenuto.inUso || !nome || h < 0) return;
+    // One the batch does not take is not kept: its step closes it.
+    if (!g_tenuto.inUso || !nome || h < 0 || !isam::TieniNelLottoLetture(h)) return;
     g_tenuto.nominati.push_back({nome, h, true});
 }
 
@@ -229,18 +244,18 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
             return 0;
         }
     }
-    const bool tenuto = tenibile;
-    if (tenuto) {
-        g_tenuto.inUso = true;
-        if (g_tenuto.contesto != contesto) {
+    bool tenuto = tenibile;
+    if (tenuto && g_tenuto.contesto != contesto) {
+        tenuto = AffidaAlLotto(contesto);
+        if (tenuto) {
             g_tenuto.ambiente = ambiente;
             g_tenuto.contesto = contesto;
             g_tenuto.descrittori = scopo;
             g_tenuto.lotto = lotto;
             std::memcpy(g_tenuto.slot.data(), contesto, sizeof(int32_t) * g_tenuto.slot.size());
-            isam::AllaFineDelLottoLetture(LasciaAmbienteTenuto);
         }
     }
+    if (tenuto) g_tenuto.inUso = true;
     lpKelWinEnviroment = ambiente;
     lpPds = contesto;
 

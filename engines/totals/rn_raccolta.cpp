@@ -1,6 +1,7 @@
 // Gathering of quadro RN: what the other quadri of the declarant hold, into the RN buffer and
 // the engine's records, and the two yearly tables.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -880,19 +881,23 @@ void Raccolta::QuadroRT() {
 }
 
 // The incomes imputed by the companies in transparency whose quadro TR names the declarant,
-// read by the archive's secondary key 4.
+// read by the archive's secondary key 4 (type, section, the partner's tax code, the company's):
+// the declarant's records are the ones from his tax code on, before the next partner's.
 void Raccolta::QuadroTRTrasparenza() {
     int h = ArchivioForm(ArchivioRN::Trasparenza);
     if (h >= 0 && isamkey(h, 4) == 0) {
         r.Sbianca();
         r.p()[0] = 'A';
         r.p()[chiave::Sezione] = '1';
+        std::memcpy(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16);
+        // Before any company's tax code.
+        std::memset(r.p() + chiave::CodiceFiscale, 0, 16);
         stint(0, r.p() + chiave::Modulo);
         bool letto = RgTutti(h, r) == 0;
-        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1'; letto = Rn(h, r) == 0)
-            if (std::memcmp(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16) == 0 &&
-                r[trasparenza::TRASPFLAG0347] == 'X')
-                Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
+        for (; letto && r[0] == 'A' && r[chiave::Sezione] == '1' &&
+               std::memcmp(r.p() + trasparenza::CodiceFiscaleSocio, rn + 1, 16) == 0;
+             letto = Rn(h, r) == 0)
+            if (r[trasparenza::TRASPFLAG0347] == 'X') Accumula(rn, RNIMP4208, r.A(trasparenza::TRASPIMP0312).Arrotonda(1));
         isamkey(h, 0);
     }
 }
@@ -1251,6 +1256,34 @@ int fnInizializzaRecordRN(char* buffer, int record) {
     return n;
 }
 
+namespace {
+
+// A yearly table's record as the last computation read it: the same for every declarant of a
+// recomputation. While the archive is read in the same read transaction (isam::VistaLetture), the
+// read of the same key gives these bytes again, and is not made.
+struct TabellaLetta {
+    uint64_t vista = 0;
+    std::array<char, AreaStato> prima{}, dopo{};
+};
+
+// isamrk of the table's record into `area` (the whole area: key and what a read leaves).
+bool LeggiTabella(int h, char* area, TabellaLetta& t) {
+    if (h < 0) return false;
+    const uint64_t vista = isam::VistaLetture(h);
+    if (vista != 0 && vista == t.vista && std::memcmp(area, t.prima.data(), AreaStato) == 0) {
+        std::memcpy(area, t.dopo.data(), AreaStato);
+        return true;
+    }
+    t.vista = 0;
+    std::memcpy(t.prima.data(), area, AreaStato);
+    if (isamrk(h, area, 0) != 0) return false;
+    t.vista = isam::VistaLetture(h);
+    std::memcpy(t.dopo.data(), area, AreaStato);
+    return true;
+}
+
+}  // namespace
+
 void sbCaricaDatiQuadriRN(char* rn) {
     Stato& s = S();
     char* aq = AQ();
@@ -1297,13 +1330,12 @@ void sbCaricaDatiQuadriRN(char* rn) {
     std::memset(s.b.RecTabellaIrpef, 0, AreaStato);
     s.b.RecTabellaIrpef[0] = 'F';
     stint(s.nAnnoRN, s.b.RecTabellaIrpef + 1);
-    int h = ArchivioForm(ArchivioRN::TabellaIrpef);
-    if (h < 0 || isamrk(h, s.b.RecTabellaIrpef, 0) != 0)
+    thread_local TabellaLetta irpef, acconti;
+    if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaIrpef), s.b.RecTabellaIrpef, irpef))
         errdisp(99, "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.");
     std::memset(s.b.RecTabellaAcconti, 0, AreaStato);
     stint(3, s.b.RecTabellaAcconti);
-    h = ArchivioForm(ArchivioRN::TabellaAcconti);
-    if (h < 0 || isamrk(h, s.b.RecTabellaAcconti, 0) != 0)
+    if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaAcconti), s.b.RecTabellaAcconti, acconti))
         errdisp(99, "Attenzione! La tabella percentuali acconto non è presente, si riscontreranno errori nei calcoli.");
 
     PassiRedditi(rn, modo);

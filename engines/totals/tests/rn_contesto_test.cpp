@@ -1,9 +1,12 @@
 // The library's context, the open hook of quadro RN driven by the form-engine harness, the
 // yearly tables and the bridge the expenses library calls through.
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <fstream>
 
 #include "engines/expenses/ponte_rn.h"
+#include "engines/totals/campi_trasparenza.h"
 #include "records/istantanea_cartelle.h"
 #include "ret/motore.h"
 #include "rn_fixture.h"
@@ -28,6 +31,21 @@ protected:
         Importo(rq, 108, importo);
         ASSERT_EQ(isamwa(h, rq.data()), 0);
         isamcl(h);
+    }
+    // A computation on behalf of another quadro: what it gives its caller and the totals record.
+    std::string Calcolo() {
+        WsbSettaAmbienteRd4qrn02();
+        std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
+        std::string rec(rn::LunghezzaRecordOneri, ' ');
+        WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data());
+        return lavoro + rec + std::string(rn::AQ(), 4096);
+    }
+    // One declarant of a recomputation: his opening and his computation in one group of reads.
+    std::string DichiaranteNelGruppo() {
+        isam::Letture gruppo;
+        long codice = 0;
+        EXPECT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        return Calcolo();
     }
 };
 
@@ -209,21 +227,16 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
 // A recomputation over many declarants (one scope of fixed descriptors and one batch of reads, as
 // a batch job holds them) keeps the computation's environment from one declarant to the next: each
 // computation finds what one on its own finds, records written in between included, in the
-// environment's archives (RC) and in the others (RQ); the archives it kept are let go of with the
-// batch, and after it the computation is again one on its own.
+// environment's archives (RC) and in the others (RQ). The archives it keeps are the batch's: letting
+// go of a file inside the batch (as a restore does) closes them, and the next computation of the
+// batch opens them again; the batch's end closes them too, and after it the computation is again
+// one on its own.
 TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     RedditoRC('2', "30000", 365);
     TotaleRC("30000");
-    auto calcola = [&] {
-        WsbSettaAmbienteRd4qrn02();
-        std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
-        std::string rec(rn::LunghezzaRecordOneri, ' ');
-        WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data());
-        return lavoro + rec + std::string(rn::AQ(), 4096);
-    };
     long codice = 0;
     ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-    const std::string atteso = calcola();
+    const std::string atteso = Calcolo();
     ASSERT_EQ(Testo(atteso, 890), "30000.00");
     const auto qrq = radice_ / "dati" / "diz4" / "qrq.db";
     ASSERT_TRUE(std::filesystem::exists(qrq));
@@ -231,14 +244,17 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     {
         records::DescrittoriFissi descrittori;
         isam::LottoLetture lotto;
-        for (int i = 0; i < 3; ++i) {
-            isam::Letture gruppo;
-            ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-            EXPECT_EQ(calcola(), atteso) << i;
-        }
-        // Kept for the next declarant: the archive the gathering opened is still open. Letting go
-        // of archives ends what the batch kept: the next computation opens them again.
-        EXPECT_NE(isam::RilasciaFile(qrq), 0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(DichiaranteNelGruppo(), atteso) << i;
+        // Kept for the next declarant, but not in the way of letting go of a file: the batch closes
+        // what the computation kept, and the next one opens it again.
+        EXPECT_EQ(isam::RilasciaFile(qrq), 0);
+        // So are the archives of its environment: with the test's own handles closed, the whole
+        // folder is let go of.
+        set_.reset();
+        EXPECT_EQ(isam::RilasciaFile(qrq.parent_path()), 0);
+        set_ = std::make_unique<Pds>();
+        ASSERT_TRUE(set_->Load("rd4qrn01")) << set_->UltimoErrore();
+        for (int n = 0; n < 20; ++n) ASSERT_GE(set_->ApriArchivio(n), 0) << n;
         std::string rc = Record('A', '1', 1);
         rc[50] = '2';
         rc[79] = '1';
@@ -251,15 +267,104 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
         Importo(totale, 160, "45000");
         ASSERT_EQ(isamrw(set_->Handle(11), totale.data()), 0);
         ScriviRQ("250");
-        isam::Letture gruppo;
-        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-        cambiato = calcola();
+        cambiato = DichiaranteNelGruppo();
         EXPECT_EQ(Testo(cambiato, 890), "45000.00");
         EXPECT_EQ(Testo(cambiato, rn::LunghezzaLavoroChiamante + rn::LunghezzaRecordOneri + 21), "250.00");
     }
     // The end of the batch let go of what the computations kept.
     EXPECT_EQ(isam::RilasciaFile(qrq), 0);
-    EXPECT_EQ(calcola(), cambiato);
+    EXPECT_EQ(Calcolo(), cambiato);
+}
+
+// The yearly tables are the same records for every declarant of a recomputation: while their
+// archive stands as it was, the next computation does not read them again and finds what it found.
+// A table rewritten in the batch, by this workstation or by another one, is what the next
+// declarant's computation finds, as one on its own finds it.
+TEST_F(ContestoRN, UnaTabellaRiscrittaNelLottoValeDalDichiaranteSeguente) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    const int h = set_->Handle(5);
+    std::string tabella(2048, '\0');
+    tabella[0] = 'F';
+    stint(rilascio::AnnoImposta, tabella.data() + 1);
+    ASSERT_EQ(isamrk(h, tabella.data(), 0), 0);
+    const auto file = radice_ / "dati" / "base" / "tabirpef.db";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    // The first bracket up to 10,000 instead of 15,000.
+    std::string cambiata = tabella;
+    Importo(cambiata, 353, "10000");
+    long codice = 0;
+    ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+    const std::string atteso = Calcolo();
+    for (const bool altraPostazione : {false, true}) {
+        SCOPED_TRACE(altraPostazione ? "scritta da un'altra postazione" : "scritta da questa postazione");
+        ASSERT_EQ(isamrw(h, tabella.data()), 0);
+        std::string cambiato;
+        {
+            records::DescrittoriFissi descrittori;
+            isam::LottoLetture lotto;
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(DichiaranteNelGruppo(), atteso) << i;
+            if (altraPostazione) {
+                // Its own connection to the file, as another process has.
+                sqlite3* db = nullptr;
+                ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+                sqlite3_busy_timeout(db, 5000);
+                sqlite3_stmt* st = nullptr;
+                ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE rec SET data = ?1 WHERE data = ?2", -1, &st, nullptr), SQLITE_OK);
+                sqlite3_bind_blob(st, 1, cambiata.data(), 2048, SQLITE_STATIC);
+                sqlite3_bind_blob(st, 2, tabella.data(), 2048, SQLITE_STATIC);
+                EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+                sqlite3_finalize(st);
+                EXPECT_EQ(sqlite3_changes(db), 1);
+                sqlite3_close(db);
+            } else {
+                ASSERT_EQ(isamrw(h, cambiata.data()), 0);
+            }
+            cambiato = DichiaranteNelGruppo();
+            EXPECT_NE(Testo(cambiato, 1002), Testo(atteso, 1002));
+        }
+        EXPECT_EQ(Calcolo(), cambiato);
+    }
+    ASSERT_EQ(isamrw(h, tabella.data()), 0);
+    EXPECT_EQ(Calcolo(), atteso);
+}
+
+// The incomes imputed to the declarant by the companies in transparency: the records of section 1
+// that name him as the partner and are marked, each rounded to the euro; not those of the partners
+// before or after him, of another section or unmarked.
+TEST_F(ContestoRN, IRedditiImputatiDaSocietaTrasparentiSonoQuelliDelSocio) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    struct Imputato {
+        const char* societa;
+        const char* socio;
+        char sezione, marca;
+        const char* importo;
+    };
+    const Imputato imputati[] = {
+        {"01234567890     ", kCF, '1', 'X', "100.40"},
+        {"01234567891     ", kCF, '1', ' ', "50"},
+        {"01234567892     ", "AAAAAA00A00A000A", '1', 'X', "1000"},
+        {"01234567893     ", "ZZZZZZ99Z99Z999Z", '1', 'X', "2000"},
+        {"01234567894     ", kCF, '2', 'X', "3000"},
+        {"01234567895     ", kCF, '1', 'X', "200.60"},
+        {"00000000000     ", "RSSMRA80A01H501T", '1', 'X', "4000"},
+        {"99999999999     ", "RSSMRA80A01H501V", '1', 'X', "5000"},
+    };
+    for (const Imputato& i : imputati) {
+        std::string r(2048, ' ');
+        r[0] = 'A';
+        r.replace(1, 16, i.societa);
+        r[17] = i.sezione;
+        stint(1, r.data() + 18);
+        r.replace(rn::trasparenza::CodiceFiscaleSocio, 16, i.socio);
+        r[rn::trasparenza::TRASPFLAG0347] = i.marca;
+        Importo(r, rn::trasparenza::TRASPIMP0312, i.importo);
+        Aggiungi(3, r);
+    }
+    MotoreForm m(HookRN());
+    ASSERT_TRUE(m.Apri("740_RN", ChiaveN(), rn::LunghezzaBufferRN)) << m.Errore();
+    EXPECT_EQ(Testo(m.Record(), rn::campo::RNIMP4208), "301.00");
 }
 
 // A record of a layout is laid as the layout's fields say: text blanks, numbers, amounts and dates

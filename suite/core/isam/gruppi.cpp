@@ -3,7 +3,6 @@
 // numbered by Connessione::transazione); the group's end ends them, unless a batch of groups is
 // open and the file's log index header, read around the snapshot, shows that the next group may
 // read on in it (Connessione::sospesa, taken up by Riprendi or ended by the watcher thread).
-#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -198,25 +197,14 @@ void InizioLottoLetture() {
     if (s.lottoLetture++ == 0) ++s.numeroLottoLetture;
 }
 
-namespace {
-// What lets go of what it held for the batch when the outermost one ends.
-std::vector<void (*)()> g_allaFineDelLotto;
-}  // namespace
-
 void FineLottoLetture() {
-    std::vector<void (*)()> f;
-    {
-        Stato& s = S();
-        std::lock_guard<Serratura> g(s.m);
-        ControllaProcesso(s);
-        if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
-        ChiudiTenute(s);
-        for (auto& [p, c] : s.connessioni)
-            if (c->sospesa) FineLettura(*c);
-        f.swap(g_allaFineDelLotto);
-    }
-    // Outside the lock: they close handles.
-    for (auto* fn : f) fn();
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
+    ChiudiTenute(s);
+    for (auto& [p, c] : s.connessioni)
+        if (c->sospesa) FineLettura(*c);
 }
 
 uint64_t NumeroLottoLetture() {
@@ -224,13 +212,6 @@ uint64_t NumeroLottoLetture() {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return s.lottoLetture > 0 ? s.numeroLottoLetture : 0;
-}
-
-void AllaFineDelLottoLetture(void (*f)()) {
-    Stato& s = S();
-    std::lock_guard<Serratura> g(s.m);
-    if (std::find(g_allaFineDelLotto.begin(), g_allaFineDelLotto.end(), f) == g_allaFineDelLotto.end())
-        g_allaFineDelLotto.push_back(f);
 }
 
 uint64_t VistaLetture(int h) {

@@ -308,9 +308,6 @@ void FineLottoLetture();
 // While a batch is open: its number, never given to another (letting go of an archive's
 // connections, as a restore does, gives the open batch a new one); 0 when none is open.
 uint64_t NumeroLottoLetture();
-// `f` is called once when the outermost batch open now ends (once however often it is asked):
-// what a caller keeps open for the batch's groups is let go of with it.
-void AllaFineDelLottoLetture(void (*f)());
 class LottoLetture {
 public:
     LottoLetture() { InizioLottoLetture(); }
@@ -320,9 +317,9 @@ public:
 };
 
 // Within a batch of groups of reads: a handle that a holder keeps open from one group to the next
-// (the archives a declarant's opening reads, for the next declarant) is handed to the batch, which
-// closes it at its end, and also when this process lets go of files (RilasciaFile), before it
-// looks for the handles still open. The holder takes the handle up again only while
+// (the archives a declarant's opening or a computation reads, for the next declarant) is handed to
+// the batch, which closes it at its end, and also when this process lets go of files
+// (RilasciaFile), before it looks for the handles still open. The holder takes the handle up again only while
 // NumeroLottoLetture still gives the number it was kept under, which changes with the batch and
 // whenever this process makes or lets go of files; otherwise it opens afresh (a handle the
 // batch closed answers NonAperto, and is never another's). False outside a batch, and for a bad
