@@ -10,8 +10,8 @@ namespace adeg {
 
 // The frontispiece record (T built from last year's S).
 namespace fd {
-// The characters of S 404 that follow the province's letters in the code at 404.
-inline constexpr int CodiceDopoProvincia = 10;
+// The characters of the number that follow the prefix in a telephone (404, 2034).
+inline constexpr int LunghezzaNumeroTelefono = 10;
 // The block's last byte (the block is InizioBlocco's 41 bytes).
 inline constexpr int FineBlocco = 816;
 // Two flags of the block: one carried when the block is not set afresh, one never carried.
@@ -31,15 +31,32 @@ inline constexpr TrattoFlag FlagRiportati[] = {
 inline constexpr int FlagBlocco781 = 781, FlagBlocco783 = 783;
 }  // namespace fd
 
-// The declarant's record "G": the name and the tax code it gives the frontispiece.
+// The declarant's record "G" of last year's "anag4": the one who signs the return for the
+// declarant (heir, guardian, liquidator), whose data the frontispiece's section for the returns
+// filed for others takes. No layout lays the record: the step reads these bytes only, and each
+// name is that of the frontispiece field it goes to.
 namespace fd_g {
-inline constexpr int Nominativo = 105;     // 40
-inline constexpr int CodiceFiscale = 271;  // 16
-// The other fields of "G" the frontispiece takes (no layout names them: their offsets).
-inline constexpr int G0145 = 145, G0337 = 337, G0338 = 338, G0342 = 342, G0377 = 377;
-inline constexpr int G0379 = 379, G0414 = 414, G0416 = 416, G0421 = 421, G0536 = 536;
-inline constexpr int G0667 = 667, G0668 = 668, G0672 = 672, G0676 = 676, G0683 = 683;
-inline constexpr int G0685 = 685;
+inline constexpr int Nominativo = 105;                  // 40: the signer's surname
+inline constexpr int Nome = 145;                        // 25
+inline constexpr int CodiceFiscale = 271;               // 16
+inline constexpr int Sesso = 337;                       // 1
+inline constexpr int DataNascita = 338;                 // 4
+inline constexpr int ComuneNascita = 342;               // 35
+inline constexpr int ProvinciaNascita = 377;            // 2
+inline constexpr int ComuneResidenza = 379;             // 35
+inline constexpr int ProvinciaResidenza = 414;          // 2
+inline constexpr int Cap = 416;                         // 5
+inline constexpr int Indirizzo = 421;                   // 35
+inline constexpr int DataDecesso = 536;                 // 4: the declarant's
+inline constexpr int SecondoFlagProcedura = 667;        // 1: to the byte after the procedure's flag
+inline constexpr int DataCarica = 668;                  // 4
+inline constexpr int DataInizioProcedura = 672;         // 4
+inline constexpr int ProceduraNonTerminata = 676;       // 1
+inline constexpr int CodiceCarica = 683;                // 2-byte integer
+inline constexpr int CodiceFiscaleSocieta = 685;        // 16: the company or body that files
+// The telephone: the prefix's characters (without trailing blanks) and the number's 10.
+inline constexpr int PrefissoTelefono = 456;            // 4
+inline constexpr int NumeroTelefono = 460;              // 10
 }  // namespace fd_g
 
 }  // namespace adeg

@@ -1,12 +1,15 @@
 #pragma once
 // The prospect record of the business quadri RF and RG (subtype "2" of "qf" and "qg", the same
 // layout in both) as their steps move it one year on, and the RF prospect flags of the main
-// record. Offsets are 0-based bytes; every amount is 7 bytes.
+// record. Offsets are 0-based bytes; every amount is 7 bytes. The record's fields are made from
+// the RF template's layout at build time (campi_generati/rd4qrf01_3.h); the marks whose meaning
+// no form gives keep the layout's names (PR1012 is the mark at 1012). Declared here are the tables
+// of fields the steps walk.
 #include <initializer_list>
 
-namespace adeg::prospetto {
+#include "campi_generati/rd4qrf01_3.h"
 
-inline constexpr int SecondoNumero = 20;  // 2-byte integer
+namespace adeg::prospetto {
 
 // A row of the loss-carry tables: T's amount, its part used and the use so far take S's, seven
 // bytes before.
@@ -35,17 +38,14 @@ inline constexpr Spostamento ImportiSpostati[] = {
     {.da = 819, .a = 812, .a2 = 0},   {.da = 826, .a = 819, .a2 = 0},   {.da = 833, .a = 687, .a2 = 0},
     {.da = 912, .a = 826, .a2 = 0},   {.da = 919, .a = 919, .a2 = 0},   {.da = 1910, .a = 2019, .a2 = 0},
 };
-inline constexpr int PR0840 = 840;  // carried with the moved amounts
-// The prospect marks, "N" on every prospect record.
-inline constexpr int PR1012 = 1012, PR1431 = 1431, PR1719 = 1719, PR1917 = 1917;
+// PR0840 is carried with the moved amounts. The prospect marks, "N" on every prospect record:
 inline constexpr int Segni[] = {PR1012, PR1431, PR1719, PR1917};
 
-// A resume of the prospect record.
+// A resume of the prospect record: the record is copied from its first amount on, these amounts
+// are cleared and PR2036 is blanked; ImportoProspetto goes into the main record.
 namespace ripresa {
-inline constexpr int ImportoProspetto = 955;  // into the main record
-inline constexpr int PrimoCopiato = 22;       // the record is copied from here on
+inline constexpr int PrimoCopiato = PR0022;
 inline constexpr int Azzerati[] = {22, 106, 113, 162, 183, 948, 955, 1401, 1735, 1784, 1953};
-inline constexpr int PR2036 = 2036;           // blanked
 }  // namespace ripresa
 
 // The RF prospect flags: the prospect kind, its positions in the prospect record and the flag it

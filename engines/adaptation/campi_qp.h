@@ -5,8 +5,11 @@
 // 2-byte integers. The fields of quadro RP's records bear the names quadro RP's descriptor gives
 // them; the other prospects are named after the adaptation descriptor's fields.
 #include "campi_generati/rd4quarp_0.h"
+#include "campi_generati/rd4quarp_1.h"
 #include "campi_generati/rd4quarp_15.h"
+#include "campi_generati/rd4quarp_4.h"
 #include "campi_generati/rd4quarp_5.h"
+#include "campi_generati/rd4quarp_8.h"
 
 namespace qp {
 
@@ -36,33 +39,37 @@ inline constexpr int LunghezzaDescrizione = 80;
 inline constexpr int Ordine = 173;
 }  // namespace riga
 
-// The rows of the dwellings let and leasing (layout 8): the first column and the amount at 281.
+// The rows of the dwellings let (RP32, kind "j") and of the leasing of the main dwelling (RP14,
+// kind "["): both lay the first column at 24 (the share) and the amount at 281 where the dwellings'
+// layout does (campi_generati/rd4quarp_8.h).
 namespace locazione {
-inline constexpr int RigaLocazionePrimaColonna = 24;  // RPLI0024
-inline constexpr int RigaLocazioneImporto281 = 281;   // RPLI0281
+using namespace ::quadri::rp::abitazioni;
 }  // namespace locazione
 
-// The prospects' last byte: the former spouse's ("A" when carried) and the dwellings' let.
+// The prospects' last byte, the row status of the former spouse's ("A" when carried) and of the
+// dwellings let: the adaptation's layouts of the two prospects lay it, quadro RP's layouts of
+// them do not.
 inline constexpr int StatoProspetto = 2047;  // RPPF2047, RPLF2047
 
-// The former spouse's allowance prospect "L": the spouse's tax code.
+// The former spouse's allowance prospect "L", one of quadro RP's single prospect records: the
+// spouse's tax code is the record's person (campi_generati/rd4quarp_1.h).
 namespace coniuge {
-inline constexpr int CodiceFiscale = 23;  // RPPT0023, 16 characters
+using namespace ::quadri::rp::multiprospetto;
 }  // namespace coniuge
 
-// The "pace contributiva" prospect "%": its fields by the descriptor's names.
+// The "pace contributiva" prospect "%": a row of the building works' layout
+// (campi_generati/rd4quarp_4.h), its fields by that layout's names.
 namespace pace {
-inline constexpr int RPEF0161 = 161, RPEF0173 = 173;  // marks
-inline constexpr int RPEN0153 = 153, RPEN0155 = 155, RPEN0157 = 157, RPEN0159 = 159, RPEN0175 = 175;  // counters
-inline constexpr int RPEI0025 = 25, RPEI0055 = 55;  // amounts
-inline constexpr int RPET0039 = 39;                 // a tax code, 16 characters
+using namespace ::quadri::rp::edilizia;
 }  // namespace pace
 
 // The energy-saving prospect "k": its fields are those of quadro RP's energy-saving prospect
 // (campi_generati/rd4quarp_5.h); the step copies Superbonus with the byte after it (2 bytes).
 namespace risparmio {
 using namespace ::quadri::rp::energia;
-inline constexpr int RPKF0126 = 126;  // a mark the quadro's prospect layout does not lay
+// The row status: the adaptation's layout of the prospect lays it (RPKF0126), the quadro's does
+// not.
+inline constexpr int StatoRiga = 126;
 }  // namespace risparmio
 
 }  // namespace qp

@@ -51,19 +51,16 @@ struct DaG {
     int lunghezza;
 };
 constexpr DaG CampiG[] = {
-    {fd_g::Nominativo, fd::AF1836, 40}, {fd_g::G0145, fd::AF1876, 25}, {fd_g::CodiceFiscale, fd::AF1800, 16},
-    {fd_g::G0337, fd::AF1901, 1}, {fd_g::G0338, fd::AF1902, 4}, {fd_g::G0342, fd::AF1906, 35},
-    {fd_g::G0377, fd::AF1941, 2}, {fd_g::G0379, fd::AF1943, 35}, {fd_g::G0414, fd::AF1978, 2},
-    {fd_g::G0416, fd::AF1980, 5}, {fd_g::G0421, fd::AF1985, 35}, {fd_g::G0536, fd::AF2020, 4},
-    {fd_g::G0668, fd::AF2024, 4}, {fd_g::G0672, fd::AF2028, 4}, {fd_g::G0676, fd::AF2032, 1},
-    {fd_g::G0667, fd::AF2033, 1}, {fd_g::G0683, fd::AF0736, 2}, {fd_g::G0685, fd::AF1816, 16},
+    {fd_g::Nominativo, fd::AF1836, 40},          {fd_g::Nome, fd::AF1876, 25},
+    {fd_g::CodiceFiscale, fd::AF1800, 16},       {fd_g::Sesso, fd::AF1901, 1},
+    {fd_g::DataNascita, fd::AF1902, 4},          {fd_g::ComuneNascita, fd::AF1906, 35},
+    {fd_g::ProvinciaNascita, fd::AF1941, 2},     {fd_g::ComuneResidenza, fd::AF1943, 35},
+    {fd_g::ProvinciaResidenza, fd::AF1978, 2},   {fd_g::Cap, fd::AF1980, 5},
+    {fd_g::Indirizzo, fd::AF1985, 35},           {fd_g::DataDecesso, fd::AF2020, 4},
+    {fd_g::DataCarica, fd::AF2024, 4},           {fd_g::DataInizioProcedura, fd::AF2028, 4},
+    {fd_g::ProceduraNonTerminata, fd::AF2032, 1}, {fd_g::SecondoFlagProcedura, fd::AF2033, 1},
+    {fd_g::CodiceCarica, fd::AF0736, 2},         {fd_g::CodiceFiscaleSocieta, fd::AF1816, 16},
 };
-// The code of G's record: the letters of G 456 followed by G 460, at 2034.
-namespace g {
-inline constexpr int Provincia = 456;
-inline constexpr int Codice = 460;
-inline constexpr int Destinazione = fd::CodiceG;
-}  // namespace g
 
 // The single flags carried when the block is not set afresh.
 bool FlagRiportato(int i) {
@@ -73,11 +70,12 @@ bool FlagRiportato(int i) {
 }
 constexpr int FlagBloccoS[] = {fd::FlagBlocco781, fd::FlagBlocco783};
 
-// The letters of the 4 characters at `provincia` followed by the 10 at `codice`.
-void CodiceConProvincia(char* t, int a, const char* s, int provincia, int codice) {
-    const int n = contalettere(s + provincia, 4);
-    std::memcpy(t + a, s + provincia, static_cast<size_t>(n));
-    std::memcpy(t + a + n, s + codice, fd::CodiceDopoProvincia);
+// A telephone number at `a`: the prefix's 4 characters at `prefisso` without their trailing
+// blanks, followed by the 10 of the number at `numero`.
+void TelefonoConPrefisso(char* t, int a, const char* s, int prefisso, int numero) {
+    const int n = contalettere(s + prefisso, 4);
+    std::memcpy(t + a, s + prefisso, static_cast<size_t>(n));
+    std::memcpy(t + a + n, s + numero, fd::LunghezzaNumeroTelefono);
 }
 
 std::string Denominazione(const char* s) { return report::Denominazione(s + fd::Cognome, s + fd::Nome); }
@@ -125,10 +123,10 @@ void sbStampaVariazioneResidenza(passo::Report& rep, const char* s) {
 void CostruisciFrontespizio(char* t, const char* s, const char* gRecord) {
     t[TipoRecord] = 'A';
     passo::Copia(t, s, Riportati);
-    CodiceConProvincia(t, fd::CodiceSuProvincia, s, fd::Provincia, fd::CodiceSuProvincia);
+    TelefonoConPrefisso(t, fd::Telefono, s, fd::PrefissoTelefono, fd::Telefono);
     if (gRecord) {
         for (const DaG& c : CampiG) std::memcpy(t + c.a, gRecord + c.da, static_cast<size_t>(c.lunghezza));
-        CodiceConProvincia(t, g::Destinazione, gRecord, g::Provincia, g::Codice);
+        TelefonoConPrefisso(t, fd::TelefonoSottoscrittore, gRecord, fd_g::PrefissoTelefono, fd_g::NumeroTelefono);
     }
     // The address: the second one when it is filled.
     const bool altro = contalettere(s + fd::AltroIndirizzo, 40) > 0;

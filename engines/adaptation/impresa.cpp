@@ -74,14 +74,14 @@ void RiprendiImportoProspetto(int simulazione, const char* s, char* t, int a) {
     char p[LunghezzaQuadro];
     std::memcpy(p, s, LunghezzaQuadro);
     p[Sottotipo] = '2';
-    if (isamrk(simulazione, p, 0) == 0 && TestCampo(p, ripresa::ImportoProspetto, 7, 5) != 0)
-        passo::MuoviImporto(t, a, p, ripresa::ImportoProspetto);
+    if (isamrk(simulazione, p, 0) == 0 && TestCampo(p, prospetto::ImportoProspetto, 7, 5) != 0)
+        passo::MuoviImporto(t, a, p, prospetto::ImportoProspetto);
 }
 
 void RiprendiProspetto(char* t, const char* s, const char* quadro) {
     std::memcpy(t + ripresa::PrimoCopiato, s + ripresa::PrimoCopiato, LunghezzaQuadro - ripresa::PrimoCopiato);
     for (int off : ripresa::Azzerati) cfinit(t, off, 7, 5);
-    t[ripresa::PR2036] = ' ';
+    t[prospetto::PR2036] = ' ';
     for (int n : ripresa::Ricalcolati) fnCalcoliProspImprW32(t, n, AnnoPrecedente, -1, "QOV", quadro);
 }
 

@@ -29,14 +29,16 @@ struct Storico {
 constexpr Storico kStorici[] = {{'1', '3'}, {'2', '4'}, {'A', 'E'}, {'B', 'F'}};
 
 // Carried in a resume besides the rest.
-constexpr int kImportiRipresa[] = {ivs::IV0216, ivs::IV0223, ivs::IV0819, ivs::IV1232, ivs::IV1884, ivs::IV1891};
+constexpr int kImportiRipresa[] = {ivs::DedottoMinimale,       ivs::DedottoEccedenza,
+                                   ivs::CreditoMinimaleUsato,  ivs::CreditoRimborso,
+                                   ivs::EccedenzaVersamentoSaldo, ivs::QuoteAssociative};
 // Carried as they stand: offset and width.
 struct Campo {
     int offset, lunghezza;
 };
-constexpr Campo kRiportati[] = {{ivs::Posizione, 1}, {ivs::TipoIscritto, 1}, {ivs::Flag355, 1}, {ivs::Flag406, 1},
-                                {ivs::Codice826, 2}, {ivs::Importo828, 7}, {ivs::Flag943, 1}, {ivs::Testo1253, 4},
-                                {ivs::Testo1271, 2}};
+constexpr Campo kRiportati[] = {{ivs::Posizione, 1},          {ivs::TipoIscritto, 1},     {ivs::Riduzione35Acconti, 1},
+                                {ivs::Riduzione35Saldo, 1},   {ivs::PosizioneInps, 2},    {ivs::CodiceAzienda, 7},
+                                {ivs::MassimaleFisso, 1},     {ivs::SedeInps, 4},         {ivs::Categoria, 2}};
 
 // The field table of the IVS calculation record from the sections library's set.
 int CaricaLayoutIvs() {
@@ -61,44 +63,44 @@ void ImpostaMesi(char* t, int offset, int valore) { stint(valore, t + offset); }
 void NuovoCalcolo(const char* s, char* t, bool ripresa) {
     using namespace ivs;
     for (const auto& c : kRiportati) std::memcpy(t + c.offset, s + c.offset, static_cast<size_t>(c.lunghezza));
-    if (s[Flag946] != '3') t[Flag946] = s[Flag946];
-    if (t[Posizione] == 'C') std::memcpy(t + CodiceTitolare, s + CodiceTitolare, 16);
-    std::memcpy(t + Testo1208, s + Testo1178, 20);
-    t[Riduzione] = s[Flag1148];
-    t[Flag1148] = s[Flag1148];
-    t[Minore21] = s[Flag1149];
-    t[Compie21] = s[Flag1150];
+    if (s[MinimaleNonDovuto] != '3') t[MinimaleNonDovuto] = s[MinimaleNonDovuto];
+    if (t[Posizione] == 'C') std::memcpy(t + CodiceFiscaleTitolare, s + CodiceFiscaleTitolare, 16);
+    std::memcpy(t + CodiceInpsSaldo, s + CodiceInpsAcconti, 20);
+    t[Riduzione50Saldo] = s[Riduzione50Acconti];
+    t[Riduzione50Acconti] = s[Riduzione50Acconti];
+    t[Minore21] = s[Minore21Acconti];
+    t[Compie21] = s[Compie21Acconti];
     // Last year's contributions, to the whole euro.
-    char* precedenti = t + ContributiPrecedenti;
-    piu_dec(OAltro(s, Versato1940, Dovuto1926), OAltro(s, Versato1947, Dovuto1933), precedenti);
+    char* precedenti = t + AccontiAnnoImposta;
+    piu_dec(OAltro(s, PrimoAccontoVersato, PrimoAcconto), OAltro(s, SecondoAccontoVersato, SecondoAcconto), precedenti);
     RedArrotEuro(precedenti, 7, 1);
-    std::memcpy(t + Importo978, precedenti, 7);
+    std::memcpy(t + AccontiVersati, precedenti, 7);
 
     t[Creazione] = Ctx().flagRichiesta;
     t[Manuale] = 'N';
     t[TipoIscritto] = t[Posizione] == 'T' ? '1' : '2';
-    t[Flag948] = 'S';
-    t[Flag1143] = 'N';
-    t[Flag1145] = 'N';
-    t[Flag1146] = 'S';
+    t[PrimoAccontoDovuto] = 'S';
+    t[VariazioneCategoria] = 'N';
+    t[RateManuali] = 'N';
+    t[SecondoAccontoDovuto] = 'S';
     ImpostaMesi(t, PeriodoDa, 1);
     ImpostaMesi(t, PeriodoA, 12);
-    ImpostaMesi(t, Mesi1119, 1);
-    ImpostaMesi(t, Mesi1121, 12);
-    ImpostaMesi(t, Mesi1303, 12);
-    ImpostaMesi(t, Mesi1309, 12);
-    if (t[Riduzione] == 'X') {
-        for (int o : {Mesi1115, Mesi1117, Mesi1125, Mesi1129}) ImpostaMesi(t, o, 12);
-        ImpostaMesi(t, Mesi1127, 1);
-        std::memcpy(t + Percentuale1273, "50%", 3);
-        std::memcpy(t + Percentuale1276, "50%", 3);
-        t[Flag945] = 'A';
+    ImpostaMesi(t, AccontiDa, 1);
+    ImpostaMesi(t, AccontiA, 12);
+    ImpostaMesi(t, MesiAccOrd, 12);
+    ImpostaMesi(t, MesiAccF2Ord, 12);
+    if (t[Riduzione50Saldo] == 'X') {
+        for (int o : {Mesi50, MesiF2_50, MesiRiduzione, RiduzioneA}) ImpostaMesi(t, o, 12);
+        ImpostaMesi(t, RiduzioneDa, 1);
+        std::memcpy(t + EtichettaSaldoF1_50, "50%", 3);
+        std::memcpy(t + EtichettaSaldoF2_50, "50%", 3);
+        t[CodiceRiduzione] = 'A';
     } else {
         ImpostaMesi(t, t[Minore21] == 'X' ? MesiU21 : MesiOrd, 12);
         ImpostaMesi(t, MesiF2Ord, 12);
     }
-    if (s[Flag946] != ' ') cfstore("7", t, Importo908, 7, 5, 0, 2);
-    if (t[Posizione] == 'T') t[Titolare] = 'X';
+    if (s[MinimaleNonDovuto] != ' ') cfstore("7", t, MaternitaPerc, 7, 5, 0, 2);
+    if (t[Posizione] == 'T') t[SegnoTitolare] = 'X';
     if (ripresa)
         for (int o : kImportiRipresa) std::memcpy(t + o, s + o, 7);
 }

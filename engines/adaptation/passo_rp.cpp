@@ -407,8 +407,8 @@ int fnRiportaInteressiPassivi(Archivi& a, Dichiarante& d, char tipo) {
 // ---- dwellings let (RP32) and leasing (RP14) ----------------------------------------------------
 // A row of either kind carries its date and first column (the leasing row's names), the amount at
 // 281 and, for leasing, its years and second column.
-using qp::locazione::RigaLocazioneImporto281;
-using qp::locazione::RigaLocazionePrimaColonna;
+using qp::locazione::RP32ImportoMutuo;
+using qp::locazione::RP32QuotaProprieta;
 int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
     bool riportata = false;
     return PerOgniRiga(
@@ -416,13 +416,13 @@ int fnRiportaAbitazioniLocate(Archivi& a, Dichiarante& d, char tipo) {
         "loadrecord Prospetto Acquisto o costruzioni di abitazioni date in locazione( Oneri )",
         [&](const std::string& s, int& esito) {
             std::string r = NuovoDa(s, tipo, 22);
-            Copia(r.data(), s.data(), RigaLocazionePrimaColonna, 7);
+            Copia(r.data(), s.data(), RP32QuotaProprieta, 7);
             bool qualcosa = false;
             if (TestCampo(s.data(), quadri::rp::LeasingRigaData, 4, 6)) {
                 Copia(r.data(), s.data(), quadri::rp::LeasingRigaData, 6);
                 qualcosa = true;
             }
-            for (int o : {quadri::rp::LeasingRigaColonna1, RigaLocazioneImporto281})
+            for (int o : {quadri::rp::LeasingRigaColonna1, RP32ImportoMutuo})
                 if (Pieno(s.data(), o)) {
                     Copia(r.data(), s.data(), o, 7);
                     qualcosa = true;
@@ -448,8 +448,8 @@ int fnRiportaAssegnoConiuge(Archivi& a, Dichiarante& d) {
     return PerOgniRiga(a, d, 'L', 1, layout_rp::Prospetto, "loadrecord Prospetto Assegno al Coniuge( Oneri )",
                        [&](const std::string& s, int& esito) {
                            std::string r = NuovoDa(s, 'L', 22);
-                           const bool codice = TestCampo(s.data(), qp::coniuge::CodiceFiscale, 16, 0) != 0;
-                           if (codice) Copia(r.data(), s.data(), qp::coniuge::CodiceFiscale, 16);
+                           const bool codice = TestCampo(s.data(), qp::coniuge::REDCODFISCALPRO, 16, 0) != 0;
+                           if (codice) Copia(r.data(), s.data(), qp::coniuge::REDCODFISCALPRO, 16);
                            if (!codice && esito == 0) return;
                            stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
                            r[qp::StatoProspetto] = 'A';
@@ -558,18 +558,18 @@ int fnRiportaPaceContributiva(Archivi& a, Dichiarante& d) {
                            std::string r = NuovoDa(s, '%', 21);
                            namespace e = qp::pace;
                            r[e::RPEF0161] = s[e::RPEF0161];
-                           Copia(r.data(), s.data(), e::RPEN0153, 2);
-                           Copia(r.data(), s.data(), e::RPEI0055, 7);
-                           if (TestCampo(s.data(), e::RPET0039, 16, 0)) {
-                               Copia(r.data(), s.data(), e::RPET0039, 16);
-                               Copia(r.data(), s.data(), e::RPEN0157, 2);
-                               Copia(r.data(), s.data(), e::RPEN0175, 2);
-                               Copia(r.data(), s.data(), e::RPEI0025, 7);
+                           Copia(r.data(), s.data(), e::Anno, 2);
+                           Copia(r.data(), s.data(), e::Spesa, 7);
+                           if (TestCampo(s.data(), e::REDCODFIS, 16, 0)) {
+                               Copia(r.data(), s.data(), e::REDCODFIS, 16);
+                               Copia(r.data(), s.data(), e::Tipologia, 2);
+                               Copia(r.data(), s.data(), e::REDANNO_COL, 2);
+                               Copia(r.data(), s.data(), e::REDSPESEATTR, 7);
                            }
                            WFnSez_Calcola_Oneri(d.nuovo.data(), r.data(), 2, a.corrente);
                            if (ldint(r.data() + e::RPEN0159) < ldint(r.data() + e::RPEN0155)) return;
                            stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-                           r[e::RPEF0173] = ' ';
+                           r[e::StatoRiga] = ' ';
                            if (Aggiungi(a.corrente, r, "Scrittura Prospetto pace contributiva ( Oneri )")) esito = 1;
                        });
 }
@@ -589,7 +589,7 @@ int fnRiportaRisparmioEnergetico(Archivi& a, Dichiarante& d) {
             sbCalcoliDetrRispEnergW32(r.data(), 1, a.corrente);
             if (!Pieno(r.data(), k::PrimaRata)) return;
             stint(fnCerca_Last_ProspW32(r.data(), a.corrente), r.data() + OffNumero);
-            r[k::RPKF0126] = ' ';
+            r[k::StatoRiga] = ' ';
             if (Aggiungi(a.corrente, r, "Scrittura Prospetto Detrazione 55 ( Oneri )")) esito = 1;
         });
 }
@@ -660,7 +660,7 @@ constexpr TipoRipreso kTipiRipresi[] = {
      .messaggio = "Scrittura Prospetto Spese per l'acquisto di cani guida ( Oneri )"},
     {.tipi = "34567C", .statoRiga = MStato,
      .messaggio = "Scrittura Prospetto Interssi Passivi ( Oneri )"},
-    {.tipi = "N%", .statoRiga = qp::pace::RPEF0173,
+    {.tipi = "N%", .statoRiga = qp::pace::StatoRiga,
      .messaggio = "Scrittura Record Edilizia ( Oneri )"},
     {.tipi = "s", .statoRiga = qp::StatoProspetto,
      .messaggio = "Scrittura Dati catastali identificativi degli immobili ( Oneri )"},

@@ -83,8 +83,8 @@ bool Frontespizi(Posa& p) {
     a[fd::FlagBlocco] = 'X';
     Intero(a, fd::MeseResidenza, 5);
     Intero(a, fd::AnnoResidenza, 2021);
-    Testo(a, fd::Provincia, "RM");
-    Testo(a, fd::CodiceSuProvincia, "0012345678");
+    Testo(a, fd::PrefissoTelefono, "RM");
+    Testo(a, fd::Telefono, "0012345678");
     if (!p.Scrivi(ArchivioAnagrafico, a)) return false;
 
     std::string b = Record('A', Codice(1));
@@ -100,8 +100,8 @@ bool Frontespizi(Posa& p) {
     std::string g = Record('G', Codice(0));
     Testo(g, fd_g::Nominativo, "ROSSI GIOVANNI");
     Testo(g, fd_g::CodiceFiscale, "RSSGNN50A01H501X");
-    Intero(g, fd_g::G0683, 1);
-    for (int data : {fd_g::G0536, fd_g::G0668, fd_g::G0672}) cfinit(g.data(), data, 4, 6);
+    Intero(g, fd_g::CodiceCarica, 1);
+    for (int data : {fd_g::DataDecesso, fd_g::DataCarica, fd_g::DataInizioProcedura}) cfinit(g.data(), data, 4, 6);
     return p.Scrivi(ArchivioAnagrafico, g);
 }
 

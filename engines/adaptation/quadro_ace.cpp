@@ -23,8 +23,8 @@ constexpr const char* TestoSoggetti = "Scrittura Quadro ACE -Sogg Part";
 constexpr Campo RiportatiInteri[] = {
     {ace::ACE0422, 8}, {ace::ACE0205, 7}, {ace::ACE0240, 7}, {ace::ACE0247, 7}, {ace::ACE0254, 7},
     {ace::ACE0275, 7}, {ace::ACE0030, 7}, {ace::ACE0037, 7}, {ace::ACE0044, 7}, {ace::ACE0051, 7},
-    {ace::ACE0058, 7}, {ace::ACE0065, 7}, {ace::ACE0072, 7}, {ace::ACE0100, 7}, {ace::ACE0107, 7},
-    {ace::Importo114, 7}, {ace::Importo121, 7},
+    {ace::ACE0058, 7}, {ace::ACE0065, 7}, {ace::ACE0072, 7}, {ace::RendimentoNozionaleUtilizzatoQuadriImpresa, 7},
+    {ace::RendimentoNozionaleDeducibile, 7}, {ace::EccedenzaAnnoPrecedente, 7}, {ace::EccedenzaPregressa, 7},
 };
 // From S at `da` to T at `a`.
 struct Spostamento {
@@ -39,9 +39,12 @@ constexpr Spostamento SpostatiSimulazione[] = {{.da = ace::ACE0135, .a = ace::AC
                                                {.da = ace::ACE0149, .a = ace::ACE0149}};
 constexpr Spostamento SpostatiAdeguamento[] = {{.da = ace::ACE0149, .a = ace::ACE0135},
                                                {.da = ace::ACE0156, .a = ace::ACE0142},
-                                               {.da = ace::ACE0163, .a = ace::ACE0149}};
-constexpr Campo SoggettoRiportati[] = {{TipoRecord, 25}, {ace::ACE0447, 30}, {ace::ACE0477, 16}, {ace::Intero, 1}};
-constexpr Campo SoggettoRiportatoRipresa = {ace::ACE0086, passo::LunghezzaImporto};
+                                               {.da = ace::RendimentoNozionaleAttribuito, .a = ace::ACE0149}};
+constexpr Campo SoggettoRiportati[] = {{TipoRecord, ace::LunghezzaChiave},
+                                       {ace::DenominazioneSoggetto, 30},
+                                       {ace::CodiceFiscaleSoggetto, 16},
+                                       {ace::RiportoIntero, 1}};
+constexpr Campo SoggettoRiportatoRipresa = {ace::RendimentoNozionaleSoggetto, passo::LunghezzaImporto};
 constexpr int KindSoggetti[] = {2, 4};
 
 // Last year's RN record "A", tax code, 0, "N" and its amount 1613; RF main records' 524.
@@ -61,9 +64,9 @@ void ChiaveACE(char* r, const std::string& codice, int kind, int numero, int sec
     std::memset(r, ' ', LunghezzaQuadro);
     r[TipoRecord] = 'A';
     std::memcpy(r + CodiceFiscale, codice.data(), LunghezzaCodice);
-    stint(kind, r + ace::Kind);
-    stint(numero, r + ace::Numero);
-    stint(secondo, r + ace::Secondo);
+    stint(kind, r + ace::TipoRecordAce);
+    stint(numero, r + ace::NumeroAce);
+    stint(secondo, r + ace::NumeroSoggetto);
 }
 
 void sbLeggiImportoRNACE(char* t) {
@@ -75,7 +78,7 @@ void sbLeggiImportoRNACE(char* t) {
     std::memcpy(r + CodiceFiscale, t + CodiceFiscale, LunghezzaCodice);
     stint(0, r + rn::Intero);
     r[rn::Codice] = 'N';
-    if (isamrk(a.Handle(), r, 0) == 0) passo::MuoviImporto(t, ace::Importo114, r, rn::Importo);
+    if (isamrk(a.Handle(), r, 0) == 0) passo::MuoviImporto(t, ace::EccedenzaAnnoPrecedente, r, rn::Importo);
 }
 
 void sbLeggiImportoRFACE(char* t) {
@@ -91,23 +94,23 @@ void sbLeggiImportoRFACE(char* t) {
         if (r[TipoRecord] != 'A' || std::memcmp(r + CodiceFiscale, t + CodiceFiscale, LunghezzaCodice) != 0 ||
             r[Sottotipo] != '1')
             break;
-        if (std::memcmp(r + rf::CodiceModulo, t + ace::Codice, 4) == 0 && TestCampo(r, rf::Importo, 7, 5) != 0)
-            passo::MuoviImporto(t, ace::Importo114, r, rf::Importo);
+        if (std::memcmp(r + rf::CodiceModulo, t + ace::CodiceModuloRF, 4) == 0 && TestCampo(r, rf::Importo, 7, 5) != 0)
+            passo::MuoviImporto(t, ace::EccedenzaAnnoPrecedente, r, rf::Importo);
     }
 }
 
 void sbCancellaSoggettiACE(const char* t, int h, int kind) {
     char r[LunghezzaQuadro];
-    ChiaveACE(r, std::string(t + CodiceFiscale, LunghezzaCodice), kind, ldint(t + ace::Numero), 0);
-    passo::CancellaIntervallo(h, r, ace::Secondo);
+    ChiaveACE(r, std::string(t + CodiceFiscale, LunghezzaCodice), kind, ldint(t + ace::NumeroAce), 0);
+    passo::CancellaIntervallo(h, r, ace::NumeroSoggetto);
 }
 
 // The simulation's subjects of the kind of the ACE record T: false when a write failed.
 bool sbCopiaSoggettiACE(const char* t, const char* modelloACE, int origine, int destinazione, int kind, bool ripresa) {
     if (ripresa) sbCancellaSoggettiACE(t, destinazione, kind);
     char s[LunghezzaQuadro], u[LunghezzaQuadro];
-    ChiaveACE(s, std::string(t + CodiceFiscale, LunghezzaCodice), kind, ldint(t + ace::Numero), 0);
-    const std::string inizio(s, ace::Secondo);
+    ChiaveACE(s, std::string(t + CodiceFiscale, LunghezzaCodice), kind, ldint(t + ace::NumeroAce), 0);
+    const std::string inizio(s, ace::NumeroSoggetto);
     bool ok = true;
     for (int rc = isamrg(origine, s, 0); rc == 0; rc = isamrn(origine, s, 0)) {
         if (std::memcmp(s, inizio.data(), inizio.size()) != 0) break;
@@ -121,15 +124,15 @@ bool sbCopiaSoggettiACE(const char* t, const char* modelloACE, int origine, int 
 
 void Costruisci(char* t, const char* s, bool simulazione) {
     for (const Spostamento& m : Spostati) passo::MuoviImporto(t, m.a, s, m.da);
-    passo::Copia(t, s, ace::Codice, ace::LunghezzaCodice);
-    t[ace::Intero] = s[ace::Intero];
+    passo::Copia(t, s, ace::CodiceModuloRF, ace::LunghezzaCodiceModulo);
+    t[ace::RiportoIntero] = s[ace::RiportoIntero];
     for (const Spostamento& m : simulazione ? SpostatiSimulazione : SpostatiAdeguamento)
         passo::MuoviImporto(t, m.a, s, m.da);
-    if (t[ace::Intero] == 'X')
+    if (t[ace::RiportoIntero] == 'X')
         sbLeggiImportoRNACE(t);
     else
         sbLeggiImportoRFACE(t);
-    passo::MuoviImporto(t, ace::Importo121, t, ace::Importo114);
+    passo::MuoviImporto(t, ace::EccedenzaPregressa, t, ace::EccedenzaAnnoPrecedente);
 }
 
 }  // namespace
@@ -148,27 +151,27 @@ int fnAdeguaQuadroACE() {
     ChiaveACE(s, passo::CodiceOppureVuoto(), 1, 0, 0);
     for (int rc = isamrg(origine.Handle(), s, 0); rc == 0; rc = isamrn(origine.Handle(), s, 0)) {
         if (s[TipoRecord] != 'A' || !passo::DelDichiarante(s)) break;
-        if (ldint(s + ace::Kind) != 1) continue;
-        if (soloMarcati && s[ace::Intero] != 'X') continue;
+        if (ldint(s + ace::TipoRecordAce) != 1) continue;
+        if (soloMarcati && s[ace::RiportoIntero] != 'X') continue;
         if (!simulazione) {
             if (fnVerificaDichiaranteAnnoPrec(s) == -1) continue;
             sbMostraDichiarante(s);
         }
         std::memcpy(t, modelloACE, LunghezzaQuadro);
         if (ripresa) {
-            std::memcpy(t, s, ace::Chiave);
+            std::memcpy(t, s, ace::LunghezzaChiave);
             if (isamrk(destinazione.Handle(), t, 0) != 0) std::memcpy(t, modelloACE, LunghezzaQuadro);
         }
-        std::memcpy(t, s, ace::Chiave);
-        if (ripresa && s[ace::Intero] == 'X') {
+        std::memcpy(t, s, ace::LunghezzaChiave);
+        if (ripresa && s[ace::RiportoIntero] == 'X') {
             passo::Copia(t, s, RiportatiInteri);
-            t[ace::Intero] = 'X';
+            t[ace::RiportoIntero] = 'X';
         } else {
             Costruisci(t, s, simulazione);
         }
-        passo::Copia(t, s, ace::Numero27, 2);
+        passo::Copia(t, s, ace::ContatoreRiportato, 2);
         t[ace::PrimoStato] = 'N';
-        t[ace::Stato29] = 'N';
+        t[ace::TerzoStato] = 'N';
         t[ace::SecondoStato] = soloMarcati ? 'N' : Ctx().flagRichiesta;
         if (!passo::Scrivi(destinazione.Handle(), t, ripresa, TestoScrittura)) {
             esito = 1;

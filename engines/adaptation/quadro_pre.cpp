@@ -21,7 +21,7 @@ constexpr const char* TestoScrittura = "Scrittura Quadro PRE";
 constexpr size_t OpzioneScelte = 2;
 
 constexpr Campo SempreRiportati[] = {
-    {CodiceFiscale, 16}, {pre::CodiceAzienda, 2}, {pre::AP0066, 1}, {pre::AP0067, 1}, {pre::AP0068, 1},
+    {CodiceFiscale, 16}, {pre::SegniOmocodice, 2}, {pre::AP0066, 1}, {pre::AP0067, 1}, {pre::AP0068, 1},
     {pre::AP0107, 1}, {pre::AP0113, 2}, {pre::DataInizio, 4}, {pre::DataFine, 4},
 };
 struct Impostato {

@@ -31,8 +31,8 @@ struct Riportato {
     bool righe;  // the record has rows in the rows archive
 };
 constexpr Riportato kRiportati[] = {
-    {'N', quadri::rp::edilizia::RPEF0173, false},
-    {'%', quadri::rp::edilizia::RPEF0173, false},
+    {'N', quadri::rp::edilizia::StatoRiga, false},
+    {'%', quadri::rp::edilizia::StatoRiga, false},
     {'w', quadri::rp::multiprospetto::RPAF0126, true},
     {'*', quadri::rp::multiprospetto::RPAF0126, true},
     {'?', quadri::rp::multiprospetto::RPAF0126, true},

@@ -15,13 +15,13 @@ using namespace calcolo;
 
 namespace {
 
-constexpr int OffQuota = quadri::rp::abitazioni::RPJI0024;             // ownership share (percentage)
+constexpr int OffQuota = quadri::rp::abitazioni::RP32QuotaProprieta;             // ownership share (percentage)
 constexpr int OffSpesa = quadri::rp::abitazioni::REDSPESAB_LOCAZ;            // col. 2, purchase or construction expense
 constexpr int OffInteressi = quadri::rp::abitazioni::RPJI0174;
 constexpr int OffSpesaDeducibile = quadri::rp::abitazioni::RPJI0181;
 constexpr int OffDeduzioneAnnua = quadri::rp::abitazioni::RPJI0188;
 constexpr int OffDataStipula = quadri::rp::abitazioni::REDDATCON_LOCAZ;      // date of the lease contract
-constexpr int OffBaseInteressi = quadri::rp::abitazioni::RPJI0281;    // what the interest is proportioned against
+constexpr int OffBaseInteressi = quadri::rp::abitazioni::RP32ImportoMutuo;    // what the interest is proportioned against
 constexpr int OffInteressiDeducibili = quadri::rp::abitazioni::RPJI0288;
 constexpr int PrimaRata = quadri::rp::abitazioni::RPJI2048;          // eight yearly slots after the stored record
 constexpr int NumeroRate = 8;

@@ -143,10 +143,10 @@ void sbSommaIVSCollaboratori(char* r, const std::set<std::string>& elenco) {
         c[0] = ivs::Titolare;
         std::memcpy(c.data() + 1, codice.data(), 16);
         if (!Leggi(qivs.Handle(), c) || c[ivs::Posizione] != 'C' ||
-            std::memcmp(c.data() + ivs::CodiceTitolare, r + CodiceFiscale, 16) != 0)
+            std::memcmp(c.data() + ivs::CodiceFiscaleTitolare, r + CodiceFiscale, 16) != 0)
             continue;
         Imp quota;
-        if (QuotaIVS(c.data(), ivs::AccontoIVSAlt, ivs::AccontoIVS, quota))
+        if (QuotaIVS(c.data(), ivs::SecondoAccontoVersato, ivs::SecondoAcconto, quota))
             Metti(r, riep::IIAccIVS, I(r, riep::IIAccIVS) + quota);
     }
 }
@@ -293,7 +293,7 @@ void sbCaricaAccontoIVS() {
     std::memcpy(t.data(), r, LunghezzaChiave);
     if (!Leggi(qivs.Handle(), t) || t[ivs::Posizione] != 'T') return;
     Imp quota;
-    if (QuotaIVS(t.data(), ivs::AccontoIVSAlt, ivs::AccontoIVS, quota)) Metti(r, riep::IIAccIVS, quota);
+    if (QuotaIVS(t.data(), ivs::SecondoAccontoVersato, ivs::SecondoAcconto, quota)) Metti(r, riep::IIAccIVS, quota);
     // The collaborators are listed in memory: the list lives only while they are added up.
     sbSommaIVSCollaboratori(r, sbElencaCollaboratori(r));
     RedArrotEuro(r + riep::IIAccIVS, LunghezzaImporto, 0);

@@ -52,7 +52,7 @@ Imp PrimoOAltro(const char* rec, int primo, int riserva) { return I(rec, Nullo(r
 // The subject's credit of the name, with the selector (0 the credit, 999 its part compensated).
 Imp sbImportoCreditoIVS(const char* R, int selettore, const char* nome) {
     char codice[17] = {};
-    if (R[ivs::Posizione] == 'C') std::memcpy(codice, R + ivs::CodiceTitolare, 16);
+    if (R[ivs::Posizione] == 'C') std::memcpy(codice, R + ivs::CodiceFiscaleTitolare, 16);
     else if (S().lpDichiarazione) std::memcpy(codice, S().lpDichiarazione + strdich::CodiceFiscale, 16);
     char nomeCredito[16];
     std::snprintf(nomeCredito, sizeof nomeCredito, "%s", nome);
@@ -94,25 +94,25 @@ void AzzeraLavoro(char* W) {
 void sbCalcolaTotaliIVS(const char* R, char* W, const LineeIVS& l) {
     const bool titolare = R[0] == ivs::Titolare;
     const Imp debitoRR1 = Debito(l.rr1), debitoIVSI = Debito(l.ivsI);
-    Metti(W, ivs::DebitoRR1, debitoRR1.Perc(fnPercentualeSu(I(R, ivs::QuotaRR1), debitoRR1)));
+    Metti(W, ivs::DebitoRR1, debitoRR1.Perc(fnPercentualeSu(I(R, ivs::SaldoEccedenza), debitoRR1)));
     if (titolare) {
-        const Imp quota = PrimoOAltro(R, ivs::SaldoIVSIAlt, ivs::SaldoIVSI);
+        const Imp quota = PrimoOAltro(R, ivs::PrimoAccontoVersato, ivs::PrimoAcconto);
         Metti(W, ivs::DebitoIVSI, debitoIVSI.Perc(fnPercentualeSu(quota, debitoIVSI)));
         const Imp acconto = I(S().riepilogo, riep::IIAccIVS);
-        Metti(W, ivs::IIAccontoIVS, acconto.Perc(fnPercentualeSu(PrimoOAltro(R, ivs::AccontoIVSAlt, ivs::AccontoIVS), acconto)));
+        Metti(W, ivs::IIAccontoIVS, acconto.Perc(fnPercentualeSu(PrimoOAltro(R, ivs::SecondoAccontoVersato, ivs::SecondoAcconto), acconto)));
     }
     // The credits by the subject's category: artisans and traders.
     const char categoria = R[ivs::Categoria];
     const char* mc = categoria == '2' ? "IVSANWMC" : categoria == '3' ? "IVSCNWMC" : nullptr;
     const char* ec = categoria == '2' ? "IVSANWEC" : categoria == '3' ? "IVSCNWEC" : nullptr;
     Imp pm, pe;
-    if (mc && I(R, ivs::QuotaMC).Positivo())
-        pm = fnPercentualeSu(I(R, ivs::QuotaMC), sbImportoCreditoIVS(R, suite::SelettoreCredito, mc));
+    if (mc && I(R, ivs::CreditoMinimaleCompensabile).Positivo())
+        pm = fnPercentualeSu(I(R, ivs::CreditoMinimaleCompensabile), sbImportoCreditoIVS(R, suite::SelettoreCredito, mc));
     Metti(W, ivs::CopiaCreditoMinimale, I(R, ivs::CreditoMinimale));
     if (mc) Metti(W, ivs::MCCompensato, sbImportoCreditoIVS(R, suite::TuttoIlCredito, mc).Perc(pm));
     Metti(W, ivs::CopiaCreditoMinimaleUsato, I(R, ivs::CreditoMinimaleUsato));
-    if (ec && I(R, ivs::QuotaEC).Positivo())
-        pe = fnPercentualeSu(I(R, ivs::QuotaEC), sbImportoCreditoIVS(R, suite::SelettoreCredito, ec));
+    if (ec && I(R, ivs::CreditoDaUtilizzare).Positivo())
+        pe = fnPercentualeSu(I(R, ivs::CreditoDaUtilizzare), sbImportoCreditoIVS(R, suite::SelettoreCredito, ec));
     Metti(W, ivs::Movimento1, I(R, ivs::CreditoEccedenza) + I(R, ivs::EccedenzaVersamentoSaldo));
     if (ec) Metti(W, ivs::Movimento2, sbImportoCreditoIVS(R, suite::TuttoIlCredito, ec).Perc(pe));
     Metti(W, ivs::Movimento3, I(R, ivs::CreditoRimborso));
@@ -140,8 +140,8 @@ void sbQuotaRataIVS(const char* slot, char* W, int k, int linea, const Imp& q, i
 void sbRipartisciRateIVS(const char* R, char* W, const LineeIVS& l) {
     MettiN(W, ivs::NRateRR1, N(R, ivs::NRateRR1));
     MettiN(W, ivs::NRateIVSI, N(R, ivs::NRateIVSI));
-    const Imp q1 = fnPercentualeSu(I(R, ivs::QuotaRR1).Arrotonda(0), Debito(l.rr1));
-    const Imp q2 = fnPercentualeSu(PrimoOAltro(R, ivs::SaldoIVSIAlt, ivs::SaldoIVSI), Debito(l.ivsI));
+    const Imp q1 = fnPercentualeSu(I(R, ivs::SaldoEccedenza).Arrotonda(0), Debito(l.rr1));
+    const Imp q2 = fnPercentualeSu(PrimoOAltro(R, ivs::PrimoAccontoVersato, ivs::PrimoAcconto), Debito(l.ivsI));
     for (int k = 1; k <= NumeroRate; ++k) {
         const char* s = Slot(k);
         if (TestCampo(s, rata::DataScad, 4, 6) == 0) continue;
@@ -204,7 +204,7 @@ struct EsitoIVS {
 };
 EsitoIVS sbScriviIVS(int h, const char* R, const std::string& letto) {
     EsitoIVS e;
-    if (R[ivs::NonScrivere] == 'S') return e;
+    if (R[ivs::RateManuali] == 'S') return e;
     e.scritto = true;
     std::string img = letto;
     std::memcpy(img.data(), R, LunghezzaRecord);
@@ -237,10 +237,10 @@ bool AggiornaUno(int h, std::string& R, const std::string& letto, const char* er
     return e.scritto;
 }
 
-int SommaMesi(const char* R) { return N(R, ivs::Mesi2) + N(R, ivs::Mesi1) + N(R, ivs::Mesi3); }
+int SommaMesi(const char* R) { return N(R, ivs::MesiU21) + N(R, ivs::MesiOrd) + N(R, ivs::Mesi50); }
 bool VariazioneDaAggiornare(const char* R) {
     const int mesi = SommaMesi(R);
-    return R[ivs::AggiornaVariazione] == 'S' && mesi >= 1 && mesi <= 11;
+    return R[ivs::VariazioneCategoria] == 'S' && mesi >= 1 && mesi <= 11;
 }
 
 void sbAggiornaIVSTitolare(const char* riepilogo) {
@@ -258,7 +258,7 @@ void sbAggiornaIVSTitolare(const char* riepilogo) {
 
 // A collaborator's record of the declarant: "C" at 21 and the declarant as its holder.
 bool DelDichiarante(const std::string& R, const char* riepilogo) {
-    return R[ivs::Posizione] == 'C' && std::memcmp(R.data() + ivs::CodiceTitolare, riepilogo + CodiceFiscale, 16) == 0;
+    return R[ivs::Posizione] == 'C' && std::memcmp(R.data() + ivs::CodiceFiscaleTitolare, riepilogo + CodiceFiscale, 16) == 0;
 }
 
 // One collaborator: the "A" record with its variation record, then the "B" record alone. True

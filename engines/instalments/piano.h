@@ -4,6 +4,7 @@
 // bytes; amounts are 7-byte decimals, counts and codes 2-byte integers, dates 4-byte dates, flags
 // one character. The layouts the window binds (data/descriptors/rd4qrx01.x) give the same places.
 #include "campi_generati/rd4qualc_0.h"
+#include "campi_generati/rd4quaiv_2.h"
 #include "campi_generati/rd4quarm_0.h"
 #include "campi_generati/rd4quarq_0.h"
 
@@ -143,7 +144,8 @@ inline constexpr int SecondoAccontoIVAFE = 372, SecondoAccontoIVAFERiserva = 351
 
 // ---- the IVS records ("/usr/diz4/qivs") ------------------------------------------------------------
 // Held in a 4096-byte buffer; bytes 2048-4095 are the back end's work area, never stored. Each
-// amount the IVS quadro also computes bears the name engines/sections/ivs.h gives it.
+// field of the calculation record bears the name its descriptor gives it, the one the IVS quadro
+// and the adaptation use.
 namespace ivs {
 inline constexpr int LunghezzaBuffer = 4096;
 inline constexpr int LunghezzaChiave = 19;    // letter, tax code, bytes 17-18
@@ -151,39 +153,49 @@ inline constexpr char Titolare = 'A';          // the subject's record
 inline constexpr char Variazione = 'B';        // its variation record
 inline constexpr char MovimentoTitolare = '1';
 inline constexpr char MovimentoVariazione = '2';
-inline constexpr int Posizione = 21;          // "T" the holder, "C" a collaborator
-inline constexpr int Mesi1 = 88, Mesi2 = 120, Mesi3 = 1115;  // 2 each: their sum, 1-11, updates "B"
-inline constexpr int CreditoMinimaleUsato = 819;
-inline constexpr int QuotaRR1 = 849;          // the subject's part of the "RR1" balance
-inline constexpr int CodiceTitolare = 878;    // 16: a collaborator's holder
-inline constexpr int CreditoEccedenza = 929;       // the contribution in credit
-inline constexpr int QuotaMC = 1003;          // the subject's part of the MC credit
-inline constexpr int NRateIVSI = 1139;        // 2
-inline constexpr int AggiornaVariazione = 1143;  // "S": the variation record is updated too
-inline constexpr int NonScrivere = 1145;      // "S": the record and its movement are not written
-inline constexpr int CreditoRimborso = 1232;     // the credit to be refunded
-inline constexpr int QuotaEC = 1239;          // the subject's part of the EC credit
-inline constexpr int IIAccontoIVS = 1258;     // part of the second IVS advance
-inline constexpr int Categoria = 1271;        // "2" artisan, "3" trader
-inline constexpr int NRateRR1 = 1299;         // 2
-inline constexpr int DebitoRR1 = 1329;
-inline constexpr int CopiaCreditoMinimale = 1336;
-inline constexpr int DebitoIVSI = 1343;
-inline constexpr int MCCompensato = 1357;
-inline constexpr int CopiaCreditoMinimaleUsato = 1364;
+// The fields of the calculation record the plan reads and writes, by the names the record's
+// descriptor gives them (campi_generati/rd4quaiv_2.h): the months (their sum, 1-11, updates "B"),
+// the credits and the parts of the "RR1", MC and EC lines, the instalment counts, the advances
+// (the amounts as paid when not empty) and the work area of the three amounts of the movement
+// record (bytes 2048-4095 are never stored).
+using ::ivs::Categoria;                    // "2" artisan, "3" trader
+using ::ivs::CodiceFiscaleTitolare;        // 16: a collaborator's holder
+using ::ivs::CopiaCreditoMinimale;
+using ::ivs::CopiaCreditoMinimaleUsato;
+using ::ivs::CreditoDaUtilizzare;          // the subject's part of the EC credit
+using ::ivs::CreditoEccedenza;             // the contribution in credit
+using ::ivs::CreditoMinimale;
+using ::ivs::CreditoMinimaleCompensabile;  // the subject's part of the MC credit
+using ::ivs::CreditoMinimaleUsato;
+using ::ivs::CreditoRimborso;              // the credit to be refunded
+using ::ivs::DebitoIVSI;
+using ::ivs::DebitoRR1;
+using ::ivs::EccedenzaVersamentoSaldo;     // the balance paid in excess
+using ::ivs::IIAccontoIVS;                 // part of the second IVS advance
+using ::ivs::MCCompensato;
+using ::ivs::Mesi50;
+using ::ivs::MesiOrd;
+using ::ivs::MesiU21;
+using ::ivs::Movimento1;
+using ::ivs::Movimento2;
+using ::ivs::Movimento3;
+using ::ivs::NRateIVSI;                    // 2
+using ::ivs::NRateRR1;                     // 2
+using ::ivs::Posizione;                    // "T" the holder, "C" a collaborator
+using ::ivs::PrimoAcconto;
+using ::ivs::PrimoAccontoVersato;          // taken when not empty
+using ::ivs::RateManuali;                  // "S": the record and its movement are not written
+using ::ivs::SaldoEccedenza;               // the subject's part of the "RR1" balance
+using ::ivs::SecondoAcconto;
+using ::ivs::SecondoAccontoVersato;        // taken when not empty
+using ::ivs::VariazioneCategoria;          // "S": the variation record is updated too
 // Instalment k (1-7) of a line: the shares of the debt, of the surcharge and of the interest.
 constexpr int TernaRR1(int k) { return 1378 + 21 * (k - 1); }
 constexpr int TernaIVSI(int k) { return 1525 + 21 * (k - 1); }
 constexpr int DataRata(int k) { return 1812 + 4 * (k - 1); }
 inline constexpr int LunghezzaTerne = 294;    // the 14 triples
 inline constexpr int LunghezzaDate = 28;      // the seven dates
-inline constexpr int EccedenzaVersamentoSaldo = 1884;  // the balance paid in excess
-inline constexpr int CreditoMinimale = 1905;
-inline constexpr int SaldoIVSI = 1926, SaldoIVSIAlt = 1940;    // 1940 when not empty
-inline constexpr int AccontoIVS = 1933, AccontoIVSAlt = 1947;  // 1947 when not empty
-// the work area: the three amounts of the movement record
-inline constexpr int Movimento1 = 2067, Movimento2 = 2074, Movimento3 = 2081;
-// the movement record
+// The movement record ("1", "2"): its three amounts.
 inline constexpr int MovimentoImporto1 = 19, MovimentoImporto2 = 26, MovimentoImporto3 = 33;
 }  // namespace ivs
 

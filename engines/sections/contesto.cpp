@@ -136,7 +136,7 @@ void IngressoIVS(char* r, bool nuovo) {
     // 2. single-rate switches
     ImpostaAliquoteUniche(r);
     // 3. first computation
-    r[Flag870] = ' ';
+    r[SegnoTitolare] = ' ';
     sbContributoMaternita(r);
     if (nuovo) sbRipartisciMesiSaldo(r, 0);
     sbLeggiRedditiIVS(r);

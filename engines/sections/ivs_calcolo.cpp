@@ -125,7 +125,7 @@ void sbCalcolaSaldoIVS(char* r) {
     }
     // 5.2 label and rates
     Testo(r, Valuta, "EURO", 4);
-    if (Nullo(r, CreditoMinimaleCompensabile)) Sbianca(r, Testo2010, 17);
+    if (Nullo(r, CreditoMinimaleCompensabile)) Sbianca(r, IV2010, 17);
     if (categoria == '2' || categoria == '3') {
         Metti(r, F1AliquotaOrd, I(t, tab::F1Aliquota));
         Metti(r, F1Aliquota50, I(t, tab::F1Aliquota));
@@ -171,13 +171,13 @@ void sbCalcolaSaldoIVS(char* r) {
             Azzera(r, MinimaleMesi);
             Azzera(r, ContributoMinimale);
             const Imp minimale = I(t, tab::Minimale) - Imp::Da("0.01");
-            const bool etichetta1265 = !Vuoto(r, EtichettaSaldo1265);
+            const bool etichetta1265 = !Vuoto(r, EtichettaSaldoF1Ord);
             Imp aliquotaOrd = I(r, F1AliquotaOrd);
             if (etichetta1265) {
                 aliquotaOrd = Segnato(r, Riduzione35Saldo) ? Aliquota65(aliquotaOrd, categoria) : aliquotaOrd.Perc(Cinquanta());
             }
-            const Imp aliquota50 = Vuoto(r, EtichettaSaldo1273) ? I(r, F1Aliquota50) : I(r, F1Aliquota50).Perc(Cinquanta());
-            const Imp aliquotaU21 = Vuoto(r, EtichettaSaldo1268) ? I(r, F1AliquotaU21) : I(r, F1AliquotaU21).Perc(Cinquanta());
+            const Imp aliquota50 = Vuoto(r, EtichettaSaldoF1_50) ? I(r, F1Aliquota50) : I(r, F1Aliquota50).Perc(Cinquanta());
+            const Imp aliquotaU21 = Vuoto(r, EtichettaSaldoF1U21) ? I(r, F1AliquotaU21) : I(r, F1AliquotaU21).Perc(Cinquanta());
             const struct {
                 int mesi;
                 Imp aliquota;
@@ -211,15 +211,15 @@ void sbCalcolaSaldoIVS(char* r) {
         if (saldo.Negativo()) Metti(r, CreditoEccedenza, saldo.Assoluto());
         Metti(r, CreditoPrecEccedenzaResiduo, (I(r, CreditoPrecEccedenza) - I(r, CreditoPrecEccedenzaF24)).NonNegativo());
         Metti(r, CreditoDaUtilizzare, I(r, CreditoEccedenza) + I(r, EccedenzaVersamentoSaldo) - I(r, CreditoRimborso));
-        ArrotondaCampo(r, Importo1912, 1);
-        AzzeraImporti(r, {Importo1870, Importo1877});
+        ArrotondaCampo(r, IV1912, 1);
+        AzzeraImporti(r, {IV1870, IV1877});
     }
     // 5.11 minimal not due
     if (!Vuoto(r, MinimaleNonDovuto)) {
         AzzeraImporti(r, {MinimaleMesi, ContributoMinimale, QuoteAssociative, DovutoMinimale, DedottoMinimale,
                           CreditoPrecMinimale, CreditoPrecMinimaleF24, SaldoMinimale, CreditoMinimale,
                           CreditoMinimaleUsato});
-        Sbianca(r, Testo2010, 17);
+        Sbianca(r, IV2010, 17);
         if (!manuale) {
             AzzeraImporti(r, {VersatoMinimale, Maternita, CreditoPrecMinimaleResiduo});
             SbiancaCampi(r, {MaternitaManuale, VersatoManuale});
@@ -281,9 +281,9 @@ void sbCalcolaAccontiIVS(char* r) {
     } else {
         AzzeraImporti(r, {SecondoAcconto, SecondoAccontoVersato});
     }
-    Azzera(r, Importo347);
-    Metti(r, Importo333, I(r, Importo234));
-    Metti(r, Importo340, I(r, Importo241));
+    Azzera(r, IV0347);
+    Metti(r, IV0333, I(r, IV0234));
+    Metti(r, IV0340, I(r, IV0241));
 }
 
 // ---- 7. small computations ------------------------------------------------------------------------------
@@ -298,29 +298,29 @@ void sbContributoMaternita(char* r) {
 }
 
 void sbEtichetteRiduzioniSaldo(char* r) {
-    for (int c : {EtichettaSaldo1265, EtichettaSaldo1268, EtichettaSaldo1285, EtichettaSaldo1288, EtichettaSaldo1273,
-                  EtichettaSaldo1276})
+    for (int c : {EtichettaSaldoF1Ord, EtichettaSaldoF1U21, EtichettaSaldoF2Ord, EtichettaSaldoF2U21, EtichettaSaldoF1_50,
+                  EtichettaSaldoF2_50})
         Sbianca(r, c, 3);
     if (N(r, Mesi50) > 0) {
-        Testo(r, EtichettaSaldo1273, "50%", 3);
-        Testo(r, EtichettaSaldo1276, "50%", 3);
+        Testo(r, EtichettaSaldoF1_50, "50%", 3);
+        Testo(r, EtichettaSaldoF2_50, "50%", 3);
     }
     if (Segnato(r, Riduzione35Saldo)) {
-        Testo(r, EtichettaSaldo1265, "65%", 3);
-        Testo(r, EtichettaSaldo1285, "65%", 3);
+        Testo(r, EtichettaSaldoF1Ord, "65%", 3);
+        Testo(r, EtichettaSaldoF2Ord, "65%", 3);
     }
 }
 
 void sbEtichetteRiduzioniAcconti(char* r) {
-    for (int c : {EtichettaAcc2033, EtichettaAcc2036, EtichettaAcc2042, EtichettaAcc2045, EtichettaAcc2030, EtichettaAcc2039})
+    for (int c : {EtichettaAccF1Ord, EtichettaAccF1U21, EtichettaAccF2Ord, EtichettaAccF2U21, EtichettaAccF1_50, EtichettaAccF2_50})
         Sbianca(r, c, 3);
     if (N(r, MesiAcc50) > 0) {
-        Testo(r, EtichettaAcc2030, "50%", 3);
-        Testo(r, EtichettaAcc2039, "50%", 3);
+        Testo(r, EtichettaAccF1_50, "50%", 3);
+        Testo(r, EtichettaAccF2_50, "50%", 3);
     }
     if (Segnato(r, Riduzione35Acconti)) {
-        Testo(r, EtichettaAcc2033, "65%", 3);
-        Testo(r, EtichettaAcc2042, "65%", 3);
+        Testo(r, EtichettaAccF1Ord, "65%", 3);
+        Testo(r, EtichettaAccF2Ord, "65%", 3);
     }
 }
 
@@ -390,9 +390,9 @@ void sbAzzeraCalcoloIVS(char* r) {
                   RiduzioneDa, RiduzioneA, MesiAcc50, MesiAccOrd, MesiAccU21, MesiAccF2_50, MesiAccF2Ord, MesiAccF2U21})
         AzzeraN(r, c);
     SbiancaCampi(r, {RedditoSaldoManuale, CodiceRiduzione, RedditoAccontiManuale});
-    for (int c : {EtichettaSaldo1265, EtichettaSaldo1268, EtichettaSaldo1273, EtichettaSaldo1276, EtichettaSaldo1285,
-                  EtichettaSaldo1288, EtichettaAcc2030, EtichettaAcc2033, EtichettaAcc2036, EtichettaAcc2039,
-                  EtichettaAcc2042, EtichettaAcc2045})
+    for (int c : {EtichettaSaldoF1Ord, EtichettaSaldoF1U21, EtichettaSaldoF1_50, EtichettaSaldoF2_50, EtichettaSaldoF2Ord,
+                  EtichettaSaldoF2U21, EtichettaAccF1_50, EtichettaAccF1Ord, EtichettaAccF1U21, EtichettaAccF2_50,
+                  EtichettaAccF2Ord, EtichettaAccF2U21})
         Sbianca(r, c, 3);
 }
 

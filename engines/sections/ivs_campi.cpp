@@ -194,7 +194,7 @@ int DopoPosizione(DopoCampo& k) {
     } else if (r[Posizione] == 'C') {
         S().bAliquotaUnicaSaldo = 0;
         S().bAliquotaUnicaAcconti = 0;
-        Sbianca(r, Flag870);
+        Sbianca(r, SegnoTitolare);
         if (Segnato(r, Riduzione35Saldo) && !k.bManuale) SbiancaCampi(r, {Minore21Acconti, Compie21Acconti});
         if (k.bRecordNuovo) r[TipoIscritto] = '2';
     } else {
@@ -231,10 +231,10 @@ int DopoTitolare(const DopoCampo& k) {
 int DopoManuale(DopoCampo& k) {
     char* r = k.r;
     if (r[Manuale] == 'S')
-        for (int c : {MaternitaManuale, VersatoManuale, Flag949, Manuale1968, Flag405}) r[c] = 'X';
+        for (int c : {MaternitaManuale, VersatoManuale, IV0949, Manuale1968, IV0405}) r[c] = 'X';
     k.bManuale = r[Manuale] == 'S';
     if (k.campo == Manuale && r[k.campo] == 'N') sbAzzeraColonneNonUsate(r);
-    else Azzera(r, Importo347);
+    else Azzera(r, IV0347);
     if (!k.bManuale) sbRipartisciMesiSaldo(r, k.campo);
     Ricalcola(k);
     return 0;
@@ -587,7 +587,7 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
             d = tit || v21;
             break;
         case 29:
-            d = F == Testo2010 && Nullo(r, CreditoMinimaleCompensabile) && r[Manuale] == 'N';
+            d = F == IV2010 && Nullo(r, CreditoMinimaleCompensabile) && r[Manuale] == 'N';
             break;
         case 33:
         case 34:
@@ -596,7 +596,7 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
         case 122:
         case 230:
             d = v21 || (F == VariazioneCategoria && esc) || (F == CreditoPrecEccedenzaF24 && !X(Manuale1968)) ||
-                (F == CreditoPrecEccedenza && !X(Flag949));
+                (F == CreditoPrecEccedenza && !X(IV0949));
             break;
         case 35:
             d = !M && escNonVuoto;
@@ -681,7 +681,7 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
             d = !X(VersatoManuale);
             break;
         case 66:
-            if (Tra(F, {Flag405, Flag949, Manuale1968})) d = M;
+            if (Tra(F, {IV0405, IV0949, Manuale1968})) d = M;
             else if (F == MaternitaManuale || F == VersatoManuale) d = M || !Vuoto(r, MinimaleNonDovuto);
             else d = !M && !Vuoto(r, MinimaleNonDovuto);
             break;
@@ -702,7 +702,7 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
             else d = v21;
             break;
         case 86:
-            d = F == Flag870 && r[Posizione] == 'C';
+            d = F == SegnoTitolare && r[Posizione] == 'C';
             break;
         case 90:
         case 91:
@@ -714,7 +714,7 @@ int fnCampoIVSDisabilitato(char* r, int F, int C) {
             d = !M && (r[PrimoAccontoDovuto] == 'N' || fnColonnaObbligata(r, F));
             break;
         case 124:
-            d = F == Importo1870 || F == Importo1877 || !M;
+            d = F == IV1870 || F == IV1877 || !M;
             break;
         case 160:
             if (F == Escluso) d = !tit;

@@ -138,7 +138,7 @@ void sbAzzeraColonneNonUsate(char* r) {
     }
     AzzeraN(r, MesiF2Ord);
     AzzeraN(r, MesiF2U21);
-    AzzeraImporti(r, {DovutoMinimale, Importo234, Importo333, Importo241, Importo340});
+    AzzeraImporti(r, {DovutoMinimale, IV0234, IV0333, IV0241, IV0340});
 }
 
 int fnMesiTotaliIVS(char* r) {

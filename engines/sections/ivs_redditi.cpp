@@ -148,7 +148,7 @@ void LeggiLM(char* r) {
     const char* cf = r + CodiceFiscale;
     Archivio lm("/usr/diz4/qcm");
     if (!lm.Aperto()) return;
-    for (int off : {Importo1961, RedditoLMSaldo, PercLMSaldo, RedditoLMAcconti, PercLMAcconti}) Azzera(r, off);
+    for (int off : {IV1961, RedditoLMSaldo, PercLMSaldo, RedditoLMAcconti, PercLMAcconti}) Azzera(r, off);
     lm.Chiave('A', cf, '1', 1);
     if (lm.Leggi() && ImpresaLM(lm.Buf(), qr::lm::Impresa, qr::lm::ImpresaFamiliare)) {
         const char* l = lm.Buf();

@@ -94,7 +94,7 @@ void sbSegnaCreditiF24(char* r, const char*, bool segna) {
 void sbCreditiDaF24(char* r, const char* codice1, const char* codiceFiscale, const char* codice2) {
     Azzera(r, CreditoPrecF24);
     Azzera(r, CreditoPrecCompensato);
-    Azzera(r, Importo1164);
+    Azzera(r, IV1164);
     // Only where the F24 delegation procedure is installed.
     if (!fnFilePresente(PathRTools("/etc/del.mew").c_str())) return;
     Archivio a(crediti::Archivio);
@@ -273,7 +273,7 @@ int sbRiportoDaF24IVS(char* r, int modo, int) {
                 for (bool ok = pros.DaChiave(); ok && DelDichiarante(pros.Buf()); ok = pros.Prossimo()) {
                     const char* riga = pros.Buf();
                     if (std::memcmp(riga + rate::CodiceFiscale, r + CodiceFiscale, 16) != 0) continue;
-                    if (modo != 0) sbSegnaCreditiF24(r, riga, !Vuoto(r, Flag870));
+                    if (modo != 0) sbSegnaCreditiF24(r, riga, !Vuoto(r, SegnoTitolare));
                     else sbCreditiDaF24(r, riga + rate::CodiceInps1, k, riga + rate::CodiceInps2);
                     break;
                 }

@@ -45,7 +45,7 @@ void sbVariazioneCategoriaIVS(char* a, char* p, int modo) {
     s.mesiFascia2Principale = N(a, MesiF2_50) + N(a, MesiF2U21) + N(a, MesiF2Ord);
     AliquotaUnicaSaldoDa(p);
     p[VariazioneCategoria] = 'S';
-    p[Flag870] = ' ';
+    p[SegnoTitolare] = ' ';
     if (C().bRecordEsistente) {
         // 2.4 defaults of the blank bytes
         PredefinitoSeVuoto(p, Manuale, 'N');

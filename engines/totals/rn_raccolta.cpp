@@ -100,7 +100,7 @@ constexpr int kPercentualeRG = rg::Percentuale;
 static_assert(chiave::Modulo + 2 <= kTestata && ra::QUNUQUA + 2 <= kTestata && rb::QUNUQUA + 2 <= kTestata &&
               rp::Numero + 2 <= kTestata && rp::Modulo + 2 <= kTestata && rp::Tipo + 1 <= kTestata &&
               crediti::CRNUM1 + 2 <= kTestata && crediti::CRNUM2 + 2 <= kTestata && lc::LCRIGA + 2 <= kTestata &&
-              qs1::ACE0017 + 2 <= kTestata && qs1::ACE0019 + 2 <= kTestata && qs1::NumeroSoggetto + 2 <= kTestata);
+              qs1::TipoRecordAce + 2 <= kTestata && qs1::NumeroAce + 2 <= kTestata && qs1::NumeroSoggetto + 2 <= kTestata);
 
 // isamrk, and isamrg for a caller that takes only records with the key's first 17 bytes; a read
 // left out by NotoVuoto leaves the buffer as a failed read leaves it.
@@ -1052,8 +1052,8 @@ void Raccolta::QuadroS1() {
     if (h >= 0) {
         r.Sbianca();
         std::memcpy(r.p(), rn, 17);
-        stint(1, r.p() + qs1::ACE0017);
-        stint(1, r.p() + qs1::ACE0019);
+        stint(1, r.p() + qs1::TipoRecordAce);
+        stint(1, r.p() + qs1::NumeroAce);
         stint(0, r.p() + qs1::NumeroSoggetto);
         if (Rk(h, r) == 0) {
             Assegna(aq, r, {{AQIMP0469, qs1::EccedenzaPregressa}, {AQIMP0420, qs1::RendimentoNozionaleComplessivo}, {AQIMP0427, qs1::RendimentoNozionaleUtilizzatoQuadriImpresa},

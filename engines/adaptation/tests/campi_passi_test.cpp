@@ -39,7 +39,7 @@ TEST(CampiNominatiPassi, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
     campi_descrittore::ControllaLarghezze(
         "rd4adegu", 45, {std::begin(rn::cr1::AzzeratiRipresa), std::end(rn::cr1::AzzeratiRipresa)}, Importo);
     ControllaNominati("rd4adegu", 40, {
-        {fd::Provincia, "AF0100", 4},     {fd::CodiceSuProvincia, "AF0404", 14}, {fd::FlagBlocco, "AF0309", 1},
+        {fd::PrefissoTelefono, "AF0100", 4},     {fd::Telefono, "AF0404", 14}, {fd::FlagBlocco, "AF0309", 1},
         {fd::MeseResidenza, "AF0372", 2}, {fd::AnnoResidenza, "AF0374", 2},     {fd::PeriodoDa, "AF0396", 4},
         {fd::PeriodoA, "AF0400", 4},      {fd::InizioBlocco, "AF0776", fd::FineBlocco - fd::InizioBlocco + 1},
     });

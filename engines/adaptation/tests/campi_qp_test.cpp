@@ -28,19 +28,19 @@ TEST(CampiNominatiRP, OgniCostanteEIlCampoDelDescrittoreDelSuoRecord) {
         {qp::riga::RRDESCRIZIONE, "RRDESCRIZIONE", qp::riga::LunghezzaDescrizione},
     });
     ControllaNominati("rd4adegu", 14,
-                      {{qp::StatoProspetto, "RPPF2047", 1}, {qp::coniuge::CodiceFiscale, "RPPT0023", 16}});
+                      {{qp::StatoProspetto, "RPPF2047", 1}, {qp::coniuge::REDCODFISCALPRO, "RPPT0023", 16}});
     ControllaNominati("rd4adegu", 8, {{qp::StatoProspetto, "RPLF2047", 1}});
     namespace e = qp::pace;
     ControllaNominati("rd4adegu", 31, {
-        {e::RPEF0161, "RPEF0161", 1}, {e::RPEF0173, "RPEF0173", 1}, {e::RPEN0153, "RPEN0153", 2},
-        {e::RPEN0155, "RPEN0155", 2}, {e::RPEN0157, "RPEN0157", 2}, {e::RPEN0159, "RPEN0159", 2},
-        {e::RPEN0175, "RPEN0175", 2}, {e::RPEI0025, "RPEI0025", Importo}, {e::RPEI0055, "RPEI0055", Importo},
-        {e::RPET0039, "RPET0039", 16},
+        {e::RPEF0161, "RPEF0161", 1}, {e::StatoRiga, "RPEF0173", 1}, {e::Anno, "RPEN0153", 2},
+        {e::RPEN0155, "RPEN0155", 2}, {e::Tipologia, "RPEN0157", 2}, {e::RPEN0159, "RPEN0159", 2},
+        {e::REDANNO_COL, "RPEN0175", 2}, {e::REDSPESEATTR, "RPEI0025", Importo}, {e::Spesa, "RPEI0055", Importo},
+        {e::REDCODFIS, "RPET0039", 16},
     });
     namespace k = qp::risparmio;
     ControllaNominati("rd4adegu", 36, {
         {k::Codice, "RPKN0022", 2}, {k::Anno, "RPKN0024", 2}, {k::Immobile, "RPKN0118", 2},
-        {k::NumeroRata, "RPKN0120", 2}, {k::Rate2008, "RPKN0122", 2}, {k::RPKF0126, "RPKF0126", 1},
+        {k::NumeroRata, "RPKN0120", 2}, {k::Rate2008, "RPKN0122", 2}, {k::StatoRiga, "RPKF0126", 1},
         {k::Periodo2013, "RPKF0261", 1}, {k::SpesaTotale, "RPKI0027", Importo}, {k::PrimaRata, "RPKI0048", Importo},
         {k::Superbonus, "RPKT2046", 2},
     });

@@ -87,13 +87,13 @@ TEST(CampiRiportati, FrontespizioRiportatiSonoICampiDelSuoLayout) {
         {fd::AF1902, "AF1902", 4}, {fd::AF1906, "AF1906", 35}, {fd::AF1941, "AF1941", 2}, {fd::AF1943, "AF1943", 35},
         {fd::AF1978, "AF1978", 2}, {fd::AF1980, "AF1980", 5}, {fd::AF1985, "AF1985", 35}, {fd::AF2020, "AF2020", 4},
         {fd::AF2024, "AF2024", 4}, {fd::AF2028, "AF2028", 4}, {fd::AF2032, "AF2032", 1}, {fd::AF2033, "AF2033", 1},
-        {fd::CodiceG, "AF2034", 14},
+        {fd::TelefonoSottoscrittore, "AF2034", 14},
     });
 }
 
 TEST(CampiRiportati, IlProspettoDiRFERGSpostaSoloImportiDelSuoLayout) {
     std::vector<int> importi(std::begin(prospetto::ripresa::Azzerati), std::end(prospetto::ripresa::Azzerati));
-    importi.push_back(prospetto::ripresa::ImportoProspetto);
+    importi.push_back(prospetto::ImportoProspetto);
     for (const auto& r : prospetto::Righe)
         for (int o : {r.importo, r.utilizzato, r.cumulato}) {
             importi.push_back(o);
@@ -116,7 +116,7 @@ TEST(CampiRiportati, IlProspettoDiRFERGSpostaSoloImportiDelSuoLayout) {
             {prospetto::SecondoNumero, "PR0020", 2}, {prospetto::PR0840, "PR0840", 1},
             {prospetto::PR1012, "PR1012", 1},        {prospetto::PR1431, "PR1431", 1},
             {prospetto::PR1719, "PR1719", 1},        {prospetto::PR1917, "PR1917", 1},
-            {prospetto::ripresa::PR2036, "PR2036", 1},
+            {prospetto::PR2036, "PR2036", 1},
         });
     }
     ControllaLarghezze("rd4qrf01", 3, segnati, Importo);
@@ -131,17 +131,21 @@ TEST(CampiRiportati, ACEPRESonoICampiDelDescrittoreDellAdeguamento) {
         {ac::AA0083, "AA0083", 25},
     });
     ControllaNominati("rd4adegu", 42, {
-        {pre::CodiceAzienda, "AP0017", 2}, {pre::AP0019, "AP0019", 1}, {pre::AP0020, "AP0020", 1}, {pre::DataInizio, "AP0047", 4},
+        {pre::SegniOmocodice, "AP0017", 2}, {pre::AP0019, "AP0019", 1}, {pre::AP0020, "AP0020", 1},
+        {pre::DataInizio, "AP0047", 4},
         {pre::AP0066, "AP0066", 1}, {pre::AP0067, "AP0067", 1}, {pre::AP0068, "AP0068", 1}, {pre::AP0069, "AP0069", 1},
         {pre::AP0070, "AP0070", 1}, {pre::AP0071, "AP0071", 1}, {pre::AP0072, "AP0072", 1}, {pre::AP0073, "AP0073", 1},
         {pre::AP0074, "AP0074", 1}, {pre::AP0075, "AP0075", 1}, {pre::AP0076, "AP0076", 1}, {pre::AP0079, "AP0079", 1},
         {pre::AP0081, "AP0081", 1}, {pre::AP0084, "AP0084", 1}, {pre::AP0085, "AP0085", 1}, {pre::AP0107, "AP0107", 1},
-        {pre::AP0113, "AP0113", 2}, {pre::DataFine, "AP0170", 4}, {pre::AP0188, "AP0188", 1}, {pre::AP0189, "AP0189", 16},
+        {pre::AP0113, "AP0113", 2}, {pre::DataFine, "AP0170", 4}, {pre::AP0188, "AP0188", 1},
+        {pre::AP0189, "AP0189", 16},
         {pre::AP0434, "AP0434", 1}, {pre::AP0435, "AP0435", 1}, {pre::AP0436, "AP0436", 1}, {pre::AP0437, "AP0437", 1},
-        {pre::AP0448, "AP0448", 16}, {pre::AP0464, "AP0464", 16}, {pre::AP0480, "AP0480", 16}, {pre::AP0496, "AP0496", 1},
+        {pre::AP0448, "AP0448", 16}, {pre::AP0464, "AP0464", 16}, {pre::AP0480, "AP0480", 16},
+        {pre::AP0496, "AP0496", 1},
         {pre::AP0497, "AP0497", 1}, {pre::AP0498, "AP0498", 1}, {pre::AP0499, "AP0499", 1}, {pre::AP0500, "AP0500", 1},
         {pre::AP0504, "AP0504", 16}, {pre::AP0596, "AP0596", 1}, {pre::AP0597, "AP0597", 1}, {pre::AP0598, "AP0598", 1},
-        {pre::AP0612, "AP0612", 1}, {pre::SenzaCodice, "AP0613", 1}, {pre::AP0614, "AP0614", 1}, {pre::AP0618, "AP0618", 16},
+        {pre::AP0612, "AP0612", 1}, {pre::SenzaCodice, "AP0613", 1}, {pre::AP0614, "AP0614", 1},
+        {pre::AP0618, "AP0618", 16},
         {pre::Codice, "AP0637", 3},
     });
 }
@@ -151,23 +155,27 @@ TEST(CampiRiportati, IVSSonoICampiDelRecordDiCalcolo) {
     ControllaNominati("rd4quaiv", 2, {
         {ivs::Creazione, "IV0019", 1}, {ivs::Posizione, "IV0021", 1}, {ivs::Manuale, "IV0022", 1},
         {ivs::Minore21, "IV0072", 1}, {ivs::Compie21, "IV0073", 1}, {ivs::MesiOrd, "IV0088", 2},
-        {ivs::MesiU21, "IV0120", 2}, {ivs::MesiF2Ord, "IV0152", 2}, {ivs::IV0216, "IV0216", 7},
-        {ivs::IV0223, "IV0223", 7}, {ivs::PeriodoDa, "IV0230", 2}, {ivs::PeriodoA, "IV0232", 2},
-        {ivs::TipoIscritto, "IV0354", 1}, {ivs::Flag355, "IV0355", 1}, {ivs::Flag406, "IV0406", 1},
-        {ivs::IV0819, "IV0819", 7}, {ivs::Codice826, "IV0826", 2}, {ivs::Importo828, "IV0828", 7},
-        {ivs::Titolare, "IV0870", 1}, {ivs::CodiceTitolare, "IV0878", 16}, {ivs::Importo908, "IV0908", 7},
-        {ivs::Flag943, "IV0943", 1}, {ivs::Flag945, "IV0945", 1}, {ivs::Flag946, "IV0946", 1},
-        {ivs::Flag948, "IV0948", 1}, {ivs::Importo978, "IV0978", 7}, {ivs::ContributiPrecedenti, "IV1087", 7},
-        {ivs::Mesi1115, "IV1115", 2}, {ivs::Mesi1117, "IV1117", 2}, {ivs::Mesi1119, "IV1119", 2},
-        {ivs::Mesi1121, "IV1121", 2}, {ivs::Mesi1125, "IV1125", 2}, {ivs::Mesi1127, "IV1127", 2},
-        {ivs::Mesi1129, "IV1129", 2}, {ivs::Riduzione, "IV1141", 1}, {ivs::Flag1143, "IV1143", 1},
-        {ivs::Flag1145, "IV1145", 1}, {ivs::Flag1146, "IV1146", 1}, {ivs::Flag1148, "IV1148", 1},
-        {ivs::Flag1149, "IV1149", 1}, {ivs::Flag1150, "IV1150", 1}, {ivs::Testo1178, "IV1178", 17},
-        {ivs::Testo1208, "IV1208", 17}, {ivs::IV1232, "IV1232", 7}, {ivs::Testo1253, "IV1253", 4},
-        {ivs::Testo1271, "IV1271", 2}, {ivs::Percentuale1273, "IV1273", 3}, {ivs::Percentuale1276, "IV1276", 3},
-        {ivs::Mesi1303, "IV1303", 2}, {ivs::Mesi1309, "IV1309", 2}, {ivs::IV1884, "IV1884", 7},
-        {ivs::IV1891, "IV1891", 7}, {ivs::Dovuto1926, "IV1926", 7}, {ivs::Dovuto1933, "IV1933", 7},
-        {ivs::Versato1940, "IV1940", 7}, {ivs::Versato1947, "IV1947", 7},
+        {ivs::MesiU21, "IV0120", 2}, {ivs::MesiF2Ord, "IV0152", 2}, {ivs::DedottoMinimale, "IV0216", 7},
+        {ivs::DedottoEccedenza, "IV0223", 7}, {ivs::PeriodoDa, "IV0230", 2}, {ivs::PeriodoA, "IV0232", 2},
+        {ivs::TipoIscritto, "IV0354", 1}, {ivs::Riduzione35Acconti, "IV0355", 1}, {ivs::Riduzione35Saldo, "IV0406", 1},
+        {ivs::CreditoMinimaleUsato, "IV0819", 7}, {ivs::PosizioneInps, "IV0826", 2}, {ivs::CodiceAzienda, "IV0828", 7},
+        {ivs::SegnoTitolare, "IV0870", 1}, {ivs::CodiceFiscaleTitolare, "IV0878", 16},
+        {ivs::MaternitaPerc, "IV0908", 7},
+        {ivs::MassimaleFisso, "IV0943", 1}, {ivs::CodiceRiduzione, "IV0945", 1}, {ivs::MinimaleNonDovuto, "IV0946", 1},
+        {ivs::PrimoAccontoDovuto, "IV0948", 1}, {ivs::AccontiVersati, "IV0978", 7},
+        {ivs::AccontiAnnoImposta, "IV1087", 7},
+        {ivs::Mesi50, "IV1115", 2}, {ivs::MesiF2_50, "IV1117", 2}, {ivs::AccontiDa, "IV1119", 2},
+        {ivs::AccontiA, "IV1121", 2}, {ivs::MesiRiduzione, "IV1125", 2}, {ivs::RiduzioneDa, "IV1127", 2},
+        {ivs::RiduzioneA, "IV1129", 2}, {ivs::Riduzione50Saldo, "IV1141", 1}, {ivs::VariazioneCategoria, "IV1143", 1},
+        {ivs::RateManuali, "IV1145", 1}, {ivs::SecondoAccontoDovuto, "IV1146", 1},
+        {ivs::Riduzione50Acconti, "IV1148", 1},
+        {ivs::Minore21Acconti, "IV1149", 1}, {ivs::Compie21Acconti, "IV1150", 1},
+        {ivs::CodiceInpsAcconti, "IV1178", 17},
+        {ivs::CodiceInpsSaldo, "IV1208", 17}, {ivs::CreditoRimborso, "IV1232", 7}, {ivs::SedeInps, "IV1253", 4},
+        {ivs::Categoria, "IV1271", 2}, {ivs::EtichettaSaldoF1_50, "IV1273", 3}, {ivs::EtichettaSaldoF2_50, "IV1276", 3},
+        {ivs::MesiAccOrd, "IV1303", 2}, {ivs::MesiAccF2Ord, "IV1309", 2}, {ivs::EccedenzaVersamentoSaldo, "IV1884", 7},
+        {ivs::QuoteAssociative, "IV1891", 7}, {ivs::PrimoAcconto, "IV1926", 7}, {ivs::SecondoAcconto, "IV1933", 7},
+        {ivs::PrimoAccontoVersato, "IV1940", 7}, {ivs::SecondoAccontoVersato, "IV1947", 7},
     });
 }
 
@@ -183,26 +191,30 @@ TEST(CampiRiportati, GliImportiSpostatiDiFCSonoCampiDelSuoLayout) {
 
 TEST(CampiRiportati, ACESonoICampiDelSuoModello) {
     ControllaNominati("rd4qs102", 1, {
-        {ace::Kind, "ACE0017", 2}, {ace::Numero, "ACE0019", 2}, {ace::Secondo, "ACE0021", 2},
+        {ace::TipoRecordAce, "ACE0017", 2}, {ace::NumeroAce, "ACE0019", 2}, {ace::NumeroSoggetto, "ACE0021", 2},
         {ace::PrimoStato, "ACE0025", 1}, {ace::SecondoStato, "ACE0026", 1},
-        {ace::Numero27, "ACE0027", 2}, {ace::Stato29, "ACE0029", 1}, {ace::ACE0030, "ACE0030", 7},
+        {ace::ContatoreRiportato, "ACE0027", 2}, {ace::TerzoStato, "ACE0029", 1}, {ace::ACE0030, "ACE0030", 7},
         {ace::ACE0037, "ACE0037", 7}, {ace::ACE0044, "ACE0044", 7}, {ace::ACE0051, "ACE0051", 7},
         {ace::ACE0058, "ACE0058", 7}, {ace::ACE0065, "ACE0065", 7}, {ace::ACE0072, "ACE0072", 7},
-        {ace::ACE0086, "ACE0086", 7}, {ace::ACE0100, "ACE0100", 7}, {ace::ACE0107, "ACE0107", 7},
-        {ace::Importo114, "ACE0114", 7}, {ace::Importo121, "ACE0121", 7}, {ace::ACE0135, "ACE0135", 7},
+        {ace::RendimentoNozionaleSoggetto, "ACE0086", 7},
+        {ace::RendimentoNozionaleUtilizzatoQuadriImpresa, "ACE0100", 7},
+        {ace::RendimentoNozionaleDeducibile, "ACE0107", 7},
+        {ace::EccedenzaAnnoPrecedente, "ACE0114", 7}, {ace::EccedenzaPregressa, "ACE0121", 7},
+        {ace::ACE0135, "ACE0135", 7},
         {ace::ACE0142, "ACE0142", 7}, {ace::ACE0149, "ACE0149", 7}, {ace::ACE0156, "ACE0156", 7},
-        {ace::ACE0163, "ACE0163", 7}, {ace::ACE0205, "ACE0205", 7}, {ace::ACE0212, "ACE0212", 7},
+        {ace::RendimentoNozionaleAttribuito, "ACE0163", 7}, {ace::ACE0205, "ACE0205", 7}, {ace::ACE0212, "ACE0212", 7},
         {ace::ACE0240, "ACE0240", 7}, {ace::ACE0247, "ACE0247", 7}, {ace::ACE0254, "ACE0254", 7},
         {ace::ACE0268, "ACE0268", 7}, {ace::ACE0275, "ACE0275", 7}, {ace::ACE0422, "ACE0422", 8},
-        {ace::ACE0447, "ACE0447", 30}, {ace::ACE0477, "ACE0477", 16}, {ace::Codice, "ACE2042", 4},
-        {ace::Intero, "ACE2046", 1},
+        {ace::DenominazioneSoggetto, "ACE0447", 30}, {ace::CodiceFiscaleSoggetto, "ACE0477", 16},
+        {ace::CodiceModuloRF, "ACE2042", 4},
+        {ace::RiportoIntero, "ACE2046", 1},
     });
 }
 
 TEST(CampiRiportati, IlRegistroDiBaseRiceveICampiDelSuoLayout) {
     ControllaNominati("rd4adegu", 0, {
         {anagra::Cap, "ANCAP", 5},           {anagra::Indirizzo, "ANINDIRIZZO", 30}, {anagra::Provincia, "ANPROV", 2},
-        {anagra::Comune, "ANCOMUNE", 25},    {anagra::CodiceComune, "ANCODCOM", 4},  {anagra::Telefono, "ANTELEFONO", 9},
+        {anagra::Comune, "ANCOMUNE", 25}, {anagra::CodiceComune, "ANCODCOM", 4}, {anagra::Telefono, "ANTELEFONO", 9},
         {anagra::PartitaIva, "ANPARTIVA", 11}, {anagra::Campo184, "ANCAMPO184", 5}, {anagra::Campo219, "ANCAMPO219", 2},
         {anagra::Data, "ANDATA", anagra::LunghezzaData}, {anagra::Campo225, "ANCAMPO225", 1},
     });
@@ -215,15 +227,18 @@ TEST(CampiRiportati, SezioniDEdERigheDiLocazioneSonoICampiDeiLoroLayout) {
     });
     ControllaNominati("rd4adegu", 18, {
         {qp::principale::RP7Col2ProspettoMutui, "RPF0346", 1}, {qp::principale::RP7Col2Interessi, "RPI0347", Importo},
-        {qp::principale::RP7Col2RiportoInteressiProspetti, "RPF0788", 1}, {qp::principale::RP8Cod45SpeseLimiteReddito, "RPI1250", Importo},
-        {qp::principale::RP8Cod45ProspettoRagazzo, "RPF1305", 1}, {qp::principale::RP8Cod45NumeroAventiDiritto, "RPN1306", 2},
-        {qp::principale::RP8Cod45SpeseIscrizioneConservatoriMusica, "RPI1308", Importo}, {qp::principale::RP8Cod46ProspettoMutui, "RPF1373", 1},
+        {qp::principale::RP7Col2RiportoInteressiProspetti, "RPF0788", 1},
+        {qp::principale::RP8Cod45SpeseLimiteReddito, "RPI1250", Importo},
+        {qp::principale::RP8Cod45ProspettoRagazzo, "RPF1305", 1},
+        {qp::principale::RP8Cod45NumeroAventiDiritto, "RPN1306", 2},
+        {qp::principale::RP8Cod45SpeseIscrizioneConservatoriMusica, "RPI1308", Importo},
+        {qp::principale::RP8Cod46ProspettoMutui, "RPF1373", 1},
         {qp::principale::RP8Cod46Interessi, "RPI1374", Importo}, {qp::principale::Blocco1423, "RPF1423", 1},
         {qp::principale::RPI1568, "RPI1568", Importo}, {qp::principale::RP8Cod36ProspettoDettaglio, "RPF1707", 1},
     });
     ControllaNominati("rd4adegu", 8, {
-        {qp::locazione::RigaLocazionePrimaColonna, "RPLI0024", Importo},
-        {qp::locazione::RigaLocazioneImporto281, "RPLI0281", Importo},
+        {qp::locazione::RP32QuotaProprieta, "RPLI0024", Importo},
+        {qp::locazione::RP32ImportoMutuo, "RPLI0281", Importo},
     });
 }
 

@@ -44,10 +44,19 @@ std::vector<Voce> Elenco() {
     return v;
 }
 
-// The constants `name = number` of the hand-written headers by namespace.
-std::map<std::string, std::vector<std::pair<std::string, int>>> CostantiPerSpazio(const std::vector<fs::path>& file) {
-    std::map<std::string, std::vector<std::pair<std::string, int>>> r;
+// The constants `name = number` of the hand-written headers by namespace, and the namespaces of
+// generated fields each namespace takes in whole (`using namespace ::quadri::rp;`): its constants
+// stand beside those fields and must be no field either.
+struct Intestazioni {
+    std::map<std::string, std::vector<std::pair<std::string, int>>> costanti;
+    std::map<std::string, std::set<std::string>> usati;
+};
+
+Intestazioni CostantiPerSpazio(const std::vector<fs::path>& file) {
+    Intestazioni out;
+    auto& r = out.costanti;
     const std::regex apre(R"(^namespace ([\w:]+) \{)"), chiude(R"(^\}\s*// namespace)");
+    const std::regex usa(R"(^using namespace (?:::)?([\w:]+);)");
     const std::regex dichiarazione(R"(constexpr\s+int\s+([^;\[]*);)"), membro(R"(([A-Za-z_]\w*)\s*=\s*(\d+)\s*(?:,|$))");
     for (const auto& f : file) {
         std::vector<std::string> pila;
@@ -57,6 +66,11 @@ std::map<std::string, std::vector<std::pair<std::string, int>>> CostantiPerSpazi
             std::smatch m;
             if (std::regex_search(riga, m, apre)) pila.push_back(m[1]);
             else if (std::regex_search(riga, chiude) && !pila.empty()) pila.pop_back();
+            if (std::regex_search(riga, m, usa)) {
+                std::string spazio;
+                for (const auto& p : pila) spazio += (spazio.empty() ? "" : "::") + p;
+                out.usati[spazio].insert(m[1]);
+            }
             const std::string codice = riga.substr(0, riga.find("//"));
             corpo += codice;
             if (codice.find("constexpr") == std::string::npos && corpo.find("constexpr") == std::string::npos) {
@@ -74,14 +88,14 @@ std::map<std::string, std::vector<std::pair<std::string, int>>> CostantiPerSpazi
             corpo.clear();
         }
     }
-    return r;
+    return out;
 }
 
 }  // namespace
 
 TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
     const fs::path sorgenti = fs::path(REDDITI_SOURCE_DIR) / "engines";
-    const auto costanti = CostantiPerSpazio(
+    const auto intestazioni = CostantiPerSpazio(
         {sorgenti / "campi" / "rp.h", sorgenti / "campi" / "rn.h", sorgenti / "totals" / "campi_rn.h",
          sorgenti / "totals" / "rn_interno.h", sorgenti / "campi" / "rc.h",
          sorgenti / "expenses" / "campi_cu.h", sorgenti / "expenses" / "campi_rn_precedente.h",
@@ -95,7 +109,10 @@ TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
          sorgenti / "campi" / "lm.h", sorgenti / "totals" / "campi_cr.h", sorgenti / "totals" / "campi_ce.h",
          sorgenti / "totals" / "campi_qs1.h", sorgenti / "totals" / "campi_ra.h", sorgenti / "totals" / "campi_rb.h",
          sorgenti / "totals" / "campi_rm.h", sorgenti / "totals" / "campi_rt.h", sorgenti / "totals" / "campi_lc.h",
-         sorgenti / "totals" / "campi_tr.h", sorgenti / "totals" / "campi_trasparenza.h"});
+         sorgenti / "totals" / "campi_tr.h", sorgenti / "totals" / "campi_trasparenza.h",
+         sorgenti / "adaptation" / "campi_ace.h", sorgenti / "adaptation" / "campi_qp.h",
+         sorgenti / "adaptation" / "campi_impresa.h", sorgenti / "adaptation" / "campi_ivs.h",
+         sorgenti / "sections" / "ivs.h"});
     int controllati = 0;
     for (const auto& v : Elenco()) {
         SCOPED_TRACE(v.descrittore + " " + std::to_string(v.layout));
@@ -106,13 +123,19 @@ TEST(NomiGenerati, NessunCampoHaUnSecondoNomeNelleIntestazioniScritteAMano) {
         ASSERT_NE(l, nullptr);
         std::map<int, const CampoDescrittore*> inizi;
         for (const auto& c : l->campi) inizi.emplace(c.offset, &c);
-        auto it = costanti.find(v.spazio);
-        if (it == costanti.end()) continue;
-        for (const auto& [nome, valore] : it->second) {
-            ++controllati;
-            auto c = inizi.find(valore);
-            EXPECT_TRUE(c == inizi.end()) << v.spazio << "::" << nome << " = " << valore << " names the field "
-                                          << c->second->nome << ": give it a NOME line in " << v.descrittore << ".x";
+        std::vector<std::string> spazi = {v.spazio};
+        for (const auto& [spazio, usati] : intestazioni.usati)
+            if (usati.count(v.spazio)) spazi.push_back(spazio);
+        for (const auto& spazio : spazi) {
+            auto it = intestazioni.costanti.find(spazio);
+            if (it == intestazioni.costanti.end()) continue;
+            for (const auto& [nome, valore] : it->second) {
+                ++controllati;
+                auto c = inizi.find(valore);
+                EXPECT_TRUE(c == inizi.end()) << spazio << "::" << nome << " = " << valore << " names the field "
+                                              << c->second->nome << ": give it a NOME line in " << v.descrittore
+                                              << ".x";
+            }
         }
     }
     EXPECT_GT(controllati, 0);

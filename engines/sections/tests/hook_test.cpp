@@ -44,13 +44,13 @@ TEST_F(Hook, ICodiciZeroTrecentoECinquecentoNonRaggiungonoIGestoriIVS) {
     // Code 35 of the IVS rules refuses a value other than "S" and code 21 keeps its field
     // closed: the codes outside both ranges reach neither.
     char* r = m.Record();
-    r[Flag405] = 'Z';
-    ASSERT_EQ(man03::fnDopoCaseW32(r, Flag405, 35), -1);
-    ASSERT_EQ(man03::fnAbilitaDisabilitaCampiW32(r, Flag405, 21), -1);
+    r[IV0405] = 'Z';
+    ASSERT_EQ(man03::fnDopoCaseW32(r, IV0405, 35), -1);
+    ASSERT_EQ(man03::fnAbilitaDisabilitaCampiW32(r, IV0405, 21), -1);
     const std::string prima(r, LunghezzaBuffer);
     for (int caso : {0, 300, 500, 501, 1000}) {
-        EXPECT_EQ(man03::fnDopoCaseW32(r, Flag405, caso), 0) << caso;
-        EXPECT_EQ(man03::fnAbilitaDisabilitaCampiW32(r, Flag405, caso), 0) << caso;
+        EXPECT_EQ(man03::fnDopoCaseW32(r, IV0405, caso), 0) << caso;
+        EXPECT_EQ(man03::fnAbilitaDisabilitaCampiW32(r, IV0405, caso), 0) << caso;
         EXPECT_EQ(std::string(r, LunghezzaBuffer), prima) << caso;
     }
 }

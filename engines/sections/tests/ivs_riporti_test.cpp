@@ -145,14 +145,14 @@ TEST_F(Riporti, SenzaLaProceduraDelegheIlRiportoDaF24AzzeraSoloITreImporti) {
     r[Manuale1968] = 'X';
     Scrivi(r.data(), CreditoPrecF24, "5");
     Scrivi(r.data(), CreditoPrecCompensato, "6");
-    Scrivi(r.data(), Importo1164, "7");
+    Scrivi(r.data(), IV1164, "7");
     Scrivi(r.data(), CreditoPrecEccedenzaF24, "8");
     Scrivi(r.data(), AccontiVersati, "9");
     man03::WsbSettaAmbienteRd4Man03();
     man03::WRiportaDaF24IVS(r.data(), 0, 0);
     EXPECT_EQ(Importo(r.data(), CreditoPrecF24), "0.00");
     EXPECT_EQ(Importo(r.data(), CreditoPrecCompensato), "0.00");
-    EXPECT_EQ(Importo(r.data(), Importo1164), "0.00");
+    EXPECT_EQ(Importo(r.data(), IV1164), "0.00");
     EXPECT_EQ(Importo(r.data(), CreditoPrecEccedenzaF24), "8.00");
     EXPECT_EQ(Importo(r.data(), AccontiVersati), "9.00");
 }

@@ -52,8 +52,8 @@ TEST(CampiQuadriRN, Lc) {
 TEST(CampiQuadriRN, Qs1) {
     using namespace rn::qs1;
     campi_descrittore::ControllaNominati("rd4qs102", 1, {
-        {ACE0017, "ACE0017", 2},
-        {ACE0019, "ACE0019", 2},
+        {TipoRecordAce, "ACE0017", 2},
+        {NumeroAce, "ACE0019", 2},
         {NumeroSoggetto, "ACE0021", 2},
         {RendimentoNozionaleComplessivo, "ACE0093", 7},
         {RendimentoNozionaleUtilizzatoQuadriImpresa, "ACE0100", 7},
