@@ -10,6 +10,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "isam/sommari.h"
 #include "records/istantanea_cartelle.h"
 #include "services/messaggi.h"
 
@@ -253,6 +254,19 @@ public:
         if (auto& libere = StanzeLibere(); libere.size() < 8 && buf_.capacity() > 0) libere.push_back(std::move(buf_));
     }
 };
+
+// The key every record of a quadro begins with: "A" and the tax code padded to 16, with the
+// record kind the quadro's filter gives at byte 0 (every quadro of a derivation lays it: the
+// string keeps its room, and the bytes go in without temporaries).
+void PosaChiaveQuadro(const suite::DefinizioneQuadro& q, const std::string& cf, std::string& chiave) {
+    const std::size_t lunghezzaCf = std::min<std::size_t>(cf.size(), 16);
+    chiave.resize(LunghezzaChiaveDich);
+    chiave[0] = 'A';
+    std::memcpy(chiave.data() + 1, cf.data(), lunghezzaCf);
+    std::memset(chiave.data() + 1 + lunghezzaCf, ' ', 16 - lunghezzaCf);
+    for (const auto& x : q.filtro)
+        if (x.offset == 0) chiave.replace(0, 1, x.testo, 0, 1);
+}
 
 // Whether a record read whole has every fixed byte of a quadro.
 bool Combaciano(const std::string& r, const std::vector<std::pair<int, std::string>>& fissi) {
@@ -800,15 +814,7 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
         f[n].first = offset;
         return f[n++].second;
     };
-    // "A" and the tax code padded to 16, laid in one string (every quadro of a derivation lays
-    // it: the strings keep their room, and the bytes go in without temporaries).
-    std::string& chiave = prossimo(0);
-    const std::string& cf = dichiarante_.CodiceFiscale();
-    const std::size_t lunghezzaCf = std::min<std::size_t>(cf.size(), 16);
-    chiave.resize(LunghezzaChiaveDich);
-    chiave[0] = 'A';
-    std::memcpy(chiave.data() + 1, cf.data(), lunghezzaCf);
-    std::memset(chiave.data() + 1 + lunghezzaCf, ' ', 16 - lunghezzaCf);
+    PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), prossimo(0));
     auto intero2 = [&](int offset, int v) {
         std::string& t = prossimo(offset);
         t.resize(2);
@@ -818,8 +824,8 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
     for (const auto& x : q.filtro) {
         // Only a text of five bytes from '@' can name the year or the month.
         const bool segnaposto = x.testo.size() == 5 && x.testo[0] == '@';
-        if (x.offset == 0) f.front().second.replace(0, 1, x.testo, 0, 1);  // the record kind
-        else if (segnaposto && x.testo == "@ANNO") intero2(x.offset, anno_);
+        if (x.offset == 0) continue;  // the record kind, in the key
+        if (segnaposto && x.testo == "@ANNO") intero2(x.offset, anno_);
         else if (segnaposto && x.testo == "@MESE") intero2(x.offset, mese_);
         else prossimo(x.offset).assign(x.testo);
     }
@@ -895,12 +901,16 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
     Maniglia propria(aperta && !maniglia ? h : -1);
     std::vector<std::pair<int, std::string>> fissiPropri;
     std::vector<std::pair<int, std::string>>& fissi = recordDerivazione_ ? fissiDerivazione_ : fissiPropri;
-    Fissi(q, fissi);
     // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
+        // The declarant's key alone first: where the archive holds nothing under it, every quadro
+        // kept there is answered without laying its other fixed bytes.
+        if (fissi.empty()) fissi.emplace_back();
+        fissi.front().first = 0;
         const std::string& chiave = fissi.front().second;
+        PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
         const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
                                (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
         RecordLetti& letti = (*recordDerivazione_)[posto];
@@ -911,17 +921,21 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             letti.tutti = false;
             letti.spostamenti = 0;
         }
+        if (letti.record.empty()) {
+            if (letti.tutti) return false;
+            // Every record of the quadro begins with the declarant's key: an archive known to hold
+            // nothing under it is not read.
+            uint64_t vista = 0;
+            if (chiave.size() == LunghezzaChiaveDich && !isam::ForseHaRecord(h, chiave, vista)) {
+                letti.tutti = true;
+                if (vista) Assente(vista, chiave);
+                return false;
+            }
+        }
+        // Laying the rest may move the key's string: it is fissi's first one from here on.
+        Fissi(q, fissi);
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
-        // Every record of the quadro begins with the declarant's key: an archive known to hold
-        // nothing under it is not read.
-        if (!letti.tutti && letti.record.empty() && fissi.front().second.size() == LunghezzaChiaveDich &&
-            !isam::ForseHaRecord(h, fissi.front().second)) {
-            letti.tutti = true;
-            if (isam::IndiciGuidati(h, LunghezzaChiaveDich))
-                if (const uint64_t v = isam::VistaLetture(h)) Assente(v, fissi.front().second);
-            return false;
-        }
         std::optional<Scansione> s;
         while (!letti.tutti) {
             // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.
@@ -950,6 +964,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         return false;
     }
+    Fissi(q, fissi);
     Scansione s(h, std::move(fissi));
     std::string img;
     return s.Primo(img);
@@ -1085,7 +1100,19 @@ void Dichiarazione::LeggiStati() {
     maniglie.resize(nomiArchivi_.size(), ManigliaIgnota);
     const std::vector<int> giaTenute = maniglie;  // the batch holds these already
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
-    std::unordered_map<uint64_t, RecordLetti> recordLetti;
+    // The records read, in a table the thread keeps from one pass to the next: its entries are
+    // emptied rather than dropped, so that the next declarant's pass allocates nothing for them.
+    // An emptied entry matches no key, and is started afresh at its first look-up, as a new one
+    // is; a pass that opens another declaration meanwhile only makes this one read again.
+    static thread_local std::unordered_map<uint64_t, RecordLetti> recordLettiTenuti;
+    std::unordered_map<uint64_t, RecordLetti>& recordLetti = recordLettiTenuti;
+    if (recordLetti.size() > 256) recordLetti.clear();  // handles of archives long closed
+    for (auto& [posto, letti] : recordLetti) {
+        letti.lunghezzaChiave = SIZE_MAX;
+        letti.record.clear();
+        letti.tutti = false;
+        letti.spostamenti = 0;
+    }
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     recordLetti.reserve(64);
     struct FineDerivazione {
