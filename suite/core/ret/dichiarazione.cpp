@@ -23,11 +23,13 @@ constexpr const char* DescrittoreStati = "redstati";
 constexpr const char* QuadroDichiarazione = "*";  // the state record of the whole declaration
 constexpr int LunghezzaChiaveDich = 17;            // "A" + tax code
 
-std::string Spoglia(std::string_view s) {
+std::string_view SpogliaVista(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
+
+std::string Spoglia(std::string_view s) { return std::string(SpogliaVista(s)); }
 
 std::string Pad(std::string_view s, std::size_t n) {
     std::string r(s.substr(0, std::min(s.size(), n)));
@@ -993,6 +995,45 @@ void Dichiarazione::Deriva(DescrittoreQuadro& q) {
 
 namespace {
 
+// The stored states of one declarant by quadro: of two records of one quadro the one read later
+// holds, as in a table by quadro written in the order of the reads. The thread keeps the room of
+// the images for the next declarant's opening.
+class StatiPerQuadro {
+public:
+    void Azzera() {
+        n_ = 0;
+        ordine_.clear();
+    }
+    void Aggiungi(std::string_view quadro, const std::string& img) {
+        if (n_ == voci_.size()) voci_.emplace_back();
+        voci_[n_].first.assign(quadro);
+        voci_[n_].second.assign(img);
+        ++n_;
+    }
+    // After the last Aggiungi: the records by quadro, each quadro's last one alone.
+    void Ordina() {
+        ordine_.resize(n_);
+        for (std::size_t i = 0; i < n_; ++i) ordine_[i] = i;
+        std::sort(ordine_.begin(), ordine_.end(), [&](std::size_t a, std::size_t b) {
+            const int c = voci_[a].first.compare(voci_[b].first);
+            return c != 0 ? c < 0 : a > b;
+        });
+        ordine_.erase(std::unique(ordine_.begin(), ordine_.end(),
+                                  [&](std::size_t a, std::size_t b) { return voci_[a].first == voci_[b].first; }),
+                      ordine_.end());
+    }
+    const std::string* Trova(std::string_view quadro) const {
+        auto it = std::lower_bound(ordine_.begin(), ordine_.end(), quadro,
+                                   [&](std::size_t i, std::string_view q) { return voci_[i].first < q; });
+        return it != ordine_.end() && voci_[*it].first == quadro ? &voci_[*it].second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> voci_;  // quadro, image; the first n_ in use
+    std::size_t n_ = 0;
+    std::vector<std::size_t> ordine_;
+};
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -1019,7 +1060,8 @@ void MostraErroreScrittura(int codice, const std::string& quadro) {
 
 void Dichiarazione::LeggiStati() {
     // Stored states of the declarant: their images by quadro, read through one record.
-    std::map<std::string, std::string> letti;
+    static thread_local StatiPerQuadro letti;
+    letti.Azzera();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     std::unique_ptr<::Record> r;
@@ -1034,10 +1076,12 @@ void Dichiarazione::LeggiStati() {
             std::string img;
             for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
                 r->setBuffer(img);
-                letti[Spoglia(quadro.RawValue())] = img;
+                const std::string nome = quadro.RawValue();
+                letti.Aggiungi(SpogliaVista(nome), img);
             }
         }
     }
+    letti.Ordina();
     // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
     std::vector<std::pair<const char*, ::Field*>> campi;
     auto campo = [&](const char* nome) -> ::Field& {
@@ -1048,9 +1092,8 @@ void Dichiarazione::LeggiStati() {
         return f;
     };
     auto flag = [&](const char* nome, bool def) { return FlagDa(campo(nome).RawValue()[0]).value_or(def); };
-    auto dich = letti.find(QuadroDichiarazione);
-    if (dich != letti.end()) {
-        r->setBuffer(dich->second);
+    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
+        r->setBuffer(*dich);
         chiusa_ = flag("STCHIUSA", false);
         stampata_ = flag("STSTAMPATA", false);
         definitiva_ = flag("STDEFINITIVA", false);
@@ -1058,9 +1101,8 @@ void Dichiarazione::LeggiStati() {
     for (auto& q : quadri_) {
         StatoQuadro& s = q->stato_;
         s.sospeso_ = true;
-        auto it = letti.find(q->Chiave());
-        if (it != letti.end()) {
-            r->setBuffer(it->second);
+        if (const std::string* img = letti.Trova(q->Chiave())) {
+            r->setBuffer(*img);
             s.compilato_ = flag("STCOMPILATO", false);
             s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
             s.stampato_ = flag("STSTAMPATO", false);
