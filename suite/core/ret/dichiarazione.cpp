@@ -1027,6 +1027,11 @@ public:
                                   }),
                       ordine_.end());
     }
+    // Each quadro's record, in the order of the names.
+    template <typename F>
+    void PerOgni(F&& f) const {
+        for (std::size_t i : ordine_) f(std::string_view(voci_[i].quadro), voci_[i].img);
+    }
     const std::string* Trova(std::string_view quadro) const {
         const uint64_t corto = Corto(quadro);
         auto it = std::lower_bound(ordine_.begin(), ordine_.end(), quadro,
@@ -1120,23 +1125,26 @@ void Dichiarazione::LeggiStati() {
         stampata_ = flag("STSTAMPATA", false);
         definitiva_ = flag("STDEFINITIVA", false);
     }
-    for (auto& q : quadri_) {
+    // From each record to its quadro (a dictionary names each quadro once): the return has many
+    // more quadri than a declarant has states stored.
+    letti.PerOgni([&](std::string_view nome, const std::string& img) {
+        DescrittoreQuadro* q = TrovaQuadro(nome);
+        if (!q) return;
         StatoQuadro& s = q->stato_;
         s.sospeso_ = true;
-        if (const std::string* img = letti.Trova(q->Chiave())) {
-            r->setBuffer(*img);
-            s.compilato_ = flag("STCOMPILATO", false);
-            s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
-            s.stampato_ = flag("STSTAMPATO", false);
-            s.dataStampa_ = campo("STDATASTAMPA").Testo();
-            s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
-            s.confermato_ = flag("STCONFERMATO", false);
-            s.escluso_ = flag("STESCLUSO", false);
-            s.flagAusiliario_ = flag("STFLAGAUX", false);
-            s.definitivo_ = flag("STDEFINITIVO", false);
-        }
+        r->setBuffer(img);
+        s.compilato_ = flag("STCOMPILATO", false);
+        s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
+        s.stampato_ = flag("STSTAMPATO", false);
+        s.dataStampa_ = campo("STDATASTAMPA").Testo();
+        s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
+        s.confermato_ = flag("STCONFERMATO", false);
+        s.escluso_ = flag("STESCLUSO", false);
+        s.flagAusiliario_ = flag("STFLAGAUX", false);
+        s.definitivo_ = flag("STDEFINITIVO", false);
         s.sospeso_ = false;
-    }
+    });
+    for (auto& q : quadri_) q->stato_.sospeso_ = false;
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
