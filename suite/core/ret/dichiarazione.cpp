@@ -997,9 +997,7 @@ namespace {
 
 // The stored states of one declarant by quadro: of two records of one quadro the one read later
 // holds, as in a table by quadro written in the order of the reads. The thread keeps the room of
-// the images for the next declarant's opening. Every quadro of the return looks for its own, and
-// their names are short: a name of up to 7 bytes is compared as one number holding its length
-// and its bytes.
+// the images for the next declarant's opening.
 class StatiPerQuadro {
 public:
     void Azzera() {
@@ -1008,55 +1006,35 @@ public:
     }
     void Aggiungi(std::string_view quadro, const std::string& img) {
         if (n_ == voci_.size()) voci_.emplace_back();
-        Voce& v = voci_[n_++];
-        v.corto = Corto(quadro);
-        v.quadro.assign(quadro);
-        v.img.assign(img);
+        voci_[n_].first.assign(quadro);
+        voci_[n_].second.assign(img);
+        ++n_;
     }
     // After the last Aggiungi: the records by quadro, each quadro's last one alone.
     void Ordina() {
         ordine_.resize(n_);
         for (std::size_t i = 0; i < n_; ++i) ordine_[i] = i;
         std::sort(ordine_.begin(), ordine_.end(), [&](std::size_t a, std::size_t b) {
-            const int c = Confronta(voci_[a], voci_[b].corto, voci_[b].quadro);
+            const int c = voci_[a].first.compare(voci_[b].first);
             return c != 0 ? c < 0 : a > b;
         });
         ordine_.erase(std::unique(ordine_.begin(), ordine_.end(),
-                                  [&](std::size_t a, std::size_t b) {
-                                      return Confronta(voci_[a], voci_[b].corto, voci_[b].quadro) == 0;
-                                  }),
+                                  [&](std::size_t a, std::size_t b) { return voci_[a].first == voci_[b].first; }),
                       ordine_.end());
     }
     // Each quadro's record, in the order of the names.
     template <typename F>
     void PerOgni(F&& f) const {
-        for (std::size_t i : ordine_) f(std::string_view(voci_[i].quadro), voci_[i].img);
+        for (std::size_t i : ordine_) f(std::string_view(voci_[i].first), voci_[i].second);
     }
     const std::string* Trova(std::string_view quadro) const {
-        const uint64_t corto = Corto(quadro);
         auto it = std::lower_bound(ordine_.begin(), ordine_.end(), quadro,
-                                   [&](std::size_t i, std::string_view q) { return Confronta(voci_[i], corto, q) < 0; });
-        return it != ordine_.end() && Confronta(voci_[*it], corto, quadro) == 0 ? &voci_[*it].img : nullptr;
+                                   [&](std::size_t i, std::string_view q) { return voci_[i].first < q; });
+        return it != ordine_.end() && voci_[*it].first == quadro ? &voci_[*it].second : nullptr;
     }
 
 private:
-    struct Voce {
-        uint64_t corto = 0;  // Corto of the name
-        std::string quadro, img;
-    };
-    // The length and the bytes of a name of up to 7 bytes in one number, never 0; 0 for a longer one.
-    static uint64_t Corto(std::string_view q) {
-        if (q.size() > 7) return 0;
-        uint64_t v = static_cast<uint64_t>(q.size() + 1) << 56;
-        for (std::size_t i = 0; i < q.size(); ++i) v |= static_cast<uint64_t>(static_cast<unsigned char>(q[i])) << (48 - 8 * i);
-        return v;
-    }
-    // The order of a record's name against another name given with its Corto.
-    static int Confronta(const Voce& v, uint64_t corto, std::string_view q) {
-        if (v.corto != corto) return v.corto < corto ? -1 : 1;
-        return corto ? 0 : std::string_view(v.quadro).compare(q);
-    }
-    std::vector<Voce> voci_;  // the first n_ in use
+    std::vector<std::pair<std::string, std::string>> voci_;  // quadro, image; the first n_ in use
     std::size_t n_ = 0;
     std::vector<std::size_t> ordine_;
 };
