@@ -207,6 +207,7 @@ struct Sommario {
     bool troppi = false;  // too many beginnings to keep, when last made
     int richieste = 0;    // asks under this state, or since it was found too full
     int soglia = 0;       // how many asks a full one waits
+    bool guidati = false;  // every index of the archive leads with those bytes (IndiciGuidati)
     std::vector<std::string> inizi;  // sorted as the keys are (bytes, unsigned)
     // The log index's header of the state the summary describes, when it is known: while the
     // file's header is still this one (and this connection changed nothing), the summary holds

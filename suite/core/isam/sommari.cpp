@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "isam/interno.h"
+#include "isam/sommari.h"
 
 namespace isam::interno {
 
@@ -70,27 +71,14 @@ bool FaiSommario(Connessione& c, Sommario& sm) {
     return true;
 }
 
-}  // namespace
-
-}  // namespace isam::interno
-
-using namespace isam::interno;
-
-namespace isam {
-
-bool IndiciGuidati(int h, int lunghezza) {
-    const DefinizioneArchivio* def = Definizione(h);
-    if (!def || def->indici.empty() || lunghezza <= 0) return false;
-    return std::all_of(def->indici.begin(), def->indici.end(),
-                       [&](const IndiceIsam& i) { return GuidatoDa(i, static_cast<size_t>(lunghezza)); });
+bool TuttiGuidati(const DefinizioneArchivio& def, size_t n) {
+    return !def.indici.empty() && n > 0 &&
+           std::all_of(def.indici.begin(), def.indici.end(), [&](const IndiceIsam& i) { return GuidatoDa(i, n); });
 }
 
-bool ForseHaRecord(int h, std::string_view inizio) {
-    Stato& s = S();
-    std::lock_guard<Serratura> g(s.m);
-    ControllaProcesso(s);
-    t_errno = 0;
-    Maniglia* mh = Trova(s, h);
+// ForseHaRecord on the handle's connection, with the table's lock held. `usato`: the summary that
+// answered, when one did.
+bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
     if (!mh || inizio.empty() || s.letture == 0) return true;
     Connessione& c = *mh->c;
     // A batch of this process, or one in doubt that a read would settle first: ask the records.
@@ -110,7 +98,9 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sm->indice = indice;
         sm->lunghezza = inizio.size();
         sm->soglia = kRichiestePrimaDelSommario;
+        sm->guidati = TuttiGuidati(c.def, inizio.size());
     }
+    usato = sm;
     bool turno = false;  // a full one's turn to be made again, whatever its state
     if (sm->troppi) {
         if (++sm->richieste < sm->soglia) return true;
@@ -181,6 +171,46 @@ bool ForseHaRecord(int h, std::string_view inizio) {
         sm->soglia = kRichiestePrimaDelSommario;
     }
     return cerca();
+}
+
+}  // namespace
+
+}  // namespace isam::interno
+
+using namespace isam::interno;
+
+namespace isam {
+
+bool IndiciGuidati(int h, int lunghezza) {
+    const DefinizioneArchivio* def = Definizione(h);
+    return def && lunghezza > 0 && TuttiGuidati(*def, static_cast<size_t>(lunghezza));
+}
+
+bool ForseHaRecord(int h, std::string_view inizio) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    t_errno = 0;
+    Sommario* sm = nullptr;
+    return Forse(s, Trova(s, h), inizio, sm);
+}
+
+bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    t_errno = 0;
+    vista = 0;
+    Maniglia* mh = Trova(s, h);
+    Sommario* sm = nullptr;
+    if (Forse(s, mh, inizio, sm)) return true;
+    // Every "no" leaves the group holding a view of the archive, its read transaction or the
+    // file as it stands (see VistaLetture).
+    const Connessione& c = *mh->c;
+    if (sm && sm->guidati && c.lettura == s.numeroLetture && !c.lotto &&
+        (c.leggera || !sqlite3_get_autocommit(c.conn)))
+        vista = c.transazione;
+    return false;
 }
 
 }  // namespace isam

@@ -10,6 +10,7 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
+#include "isam/sommari.h"
 #include "records/istantanea_cartelle.h"
 #include "services/messaggi.h"
 
@@ -22,11 +23,13 @@ constexpr const char* DescrittoreStati = "redstati";
 constexpr const char* QuadroDichiarazione = "*";  // the state record of the whole declaration
 constexpr int LunghezzaChiaveDich = 17;            // "A" + tax code
 
-std::string Spoglia(std::string_view s) {
+std::string_view SpogliaVista(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
+
+std::string Spoglia(std::string_view s) { return std::string(SpogliaVista(s)); }
 
 std::string Pad(std::string_view s, std::size_t n) {
     std::string r(s.substr(0, std::min(s.size(), n)));
@@ -253,6 +256,19 @@ public:
         if (auto& libere = StanzeLibere(); libere.size() < 8 && buf_.capacity() > 0) libere.push_back(std::move(buf_));
     }
 };
+
+// The key every record of a quadro begins with: "A" and the tax code padded to 16, with the
+// record kind the quadro's filter gives at byte 0 (every quadro of a derivation lays it: the
+// string keeps its room, and the bytes go in without temporaries).
+void PosaChiaveQuadro(const suite::DefinizioneQuadro& q, const std::string& cf, std::string& chiave) {
+    const std::size_t lunghezzaCf = std::min<std::size_t>(cf.size(), 16);
+    chiave.resize(LunghezzaChiaveDich);
+    chiave[0] = 'A';
+    std::memcpy(chiave.data() + 1, cf.data(), lunghezzaCf);
+    std::memset(chiave.data() + 1 + lunghezzaCf, ' ', 16 - lunghezzaCf);
+    for (const auto& x : q.filtro)
+        if (x.offset == 0) chiave.replace(0, 1, x.testo, 0, 1);
+}
 
 // Whether a record read whole has every fixed byte of a quadro.
 bool Combaciano(const std::string& r, const std::vector<std::pair<int, std::string>>& fissi) {
@@ -800,15 +816,7 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
         f[n].first = offset;
         return f[n++].second;
     };
-    // "A" and the tax code padded to 16, laid in one string (every quadro of a derivation lays
-    // it: the strings keep their room, and the bytes go in without temporaries).
-    std::string& chiave = prossimo(0);
-    const std::string& cf = dichiarante_.CodiceFiscale();
-    const std::size_t lunghezzaCf = std::min<std::size_t>(cf.size(), 16);
-    chiave.resize(LunghezzaChiaveDich);
-    chiave[0] = 'A';
-    std::memcpy(chiave.data() + 1, cf.data(), lunghezzaCf);
-    std::memset(chiave.data() + 1 + lunghezzaCf, ' ', 16 - lunghezzaCf);
+    PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), prossimo(0));
     auto intero2 = [&](int offset, int v) {
         std::string& t = prossimo(offset);
         t.resize(2);
@@ -818,8 +826,8 @@ void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pa
     for (const auto& x : q.filtro) {
         // Only a text of five bytes from '@' can name the year or the month.
         const bool segnaposto = x.testo.size() == 5 && x.testo[0] == '@';
-        if (x.offset == 0) f.front().second.replace(0, 1, x.testo, 0, 1);  // the record kind
-        else if (segnaposto && x.testo == "@ANNO") intero2(x.offset, anno_);
+        if (x.offset == 0) continue;  // the record kind, in the key
+        if (segnaposto && x.testo == "@ANNO") intero2(x.offset, anno_);
         else if (segnaposto && x.testo == "@MESE") intero2(x.offset, mese_);
         else prossimo(x.offset).assign(x.testo);
     }
@@ -895,12 +903,16 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
     Maniglia propria(aperta && !maniglia ? h : -1);
     std::vector<std::pair<int, std::string>> fissiPropri;
     std::vector<std::pair<int, std::string>>& fissi = recordDerivazione_ ? fissiDerivazione_ : fissiPropri;
-    Fissi(q, fissi);
     // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
+        // The declarant's key alone first: where the archive holds nothing under it, every quadro
+        // kept there is answered without laying its other fixed bytes.
+        if (fissi.empty()) fissi.emplace_back();
+        fissi.front().first = 0;
         const std::string& chiave = fissi.front().second;
+        PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
         const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
                                (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
         RecordLetti& letti = (*recordDerivazione_)[posto];
@@ -911,17 +923,21 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             letti.tutti = false;
             letti.spostamenti = 0;
         }
+        if (letti.record.empty()) {
+            if (letti.tutti) return false;
+            // Every record of the quadro begins with the declarant's key: an archive known to hold
+            // nothing under it is not read.
+            uint64_t vista = 0;
+            if (chiave.size() == LunghezzaChiaveDich && !isam::ForseHaRecord(h, chiave, vista)) {
+                letti.tutti = true;
+                if (vista) Assente(vista, chiave);
+                return false;
+            }
+        }
+        // Laying the rest may move the key's string: it is fissi's first one from here on.
+        Fissi(q, fissi);
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
-        // Every record of the quadro begins with the declarant's key: an archive known to hold
-        // nothing under it is not read.
-        if (!letti.tutti && letti.record.empty() && fissi.front().second.size() == LunghezzaChiaveDich &&
-            !isam::ForseHaRecord(h, fissi.front().second)) {
-            letti.tutti = true;
-            if (isam::IndiciGuidati(h, LunghezzaChiaveDich))
-                if (const uint64_t v = isam::VistaLetture(h)) Assente(v, fissi.front().second);
-            return false;
-        }
         std::optional<Scansione> s;
         while (!letti.tutti) {
             // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.
@@ -950,6 +966,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         return false;
     }
+    Fissi(q, fissi);
     Scansione s(h, std::move(fissi));
     std::string img;
     return s.Primo(img);
@@ -978,6 +995,50 @@ void Dichiarazione::Deriva(DescrittoreQuadro& q) {
 
 namespace {
 
+// The stored states of one declarant by quadro: of two records of one quadro the one read later
+// holds, as in a table by quadro written in the order of the reads. The thread keeps the room of
+// the images for the next declarant's opening.
+class StatiPerQuadro {
+public:
+    void Azzera() {
+        n_ = 0;
+        ordine_.clear();
+    }
+    void Aggiungi(std::string_view quadro, const std::string& img) {
+        if (n_ == voci_.size()) voci_.emplace_back();
+        voci_[n_].first.assign(quadro);
+        voci_[n_].second.assign(img);
+        ++n_;
+    }
+    // After the last Aggiungi: the records by quadro, each quadro's last one alone.
+    void Ordina() {
+        ordine_.resize(n_);
+        for (std::size_t i = 0; i < n_; ++i) ordine_[i] = i;
+        std::sort(ordine_.begin(), ordine_.end(), [&](std::size_t a, std::size_t b) {
+            const int c = voci_[a].first.compare(voci_[b].first);
+            return c != 0 ? c < 0 : a > b;
+        });
+        ordine_.erase(std::unique(ordine_.begin(), ordine_.end(),
+                                  [&](std::size_t a, std::size_t b) { return voci_[a].first == voci_[b].first; }),
+                      ordine_.end());
+    }
+    // Each quadro's record, in the order of the names.
+    template <typename F>
+    void PerOgni(F&& f) const {
+        for (std::size_t i : ordine_) f(std::string_view(voci_[i].first), voci_[i].second);
+    }
+    const std::string* Trova(std::string_view quadro) const {
+        auto it = std::lower_bound(ordine_.begin(), ordine_.end(), quadro,
+                                   [&](std::size_t i, std::string_view q) { return voci_[i].first < q; });
+        return it != ordine_.end() && voci_[*it].first == quadro ? &voci_[*it].second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> voci_;  // quadro, image; the first n_ in use
+    std::size_t n_ = 0;
+    std::vector<std::size_t> ordine_;
+};
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -1004,7 +1065,8 @@ void MostraErroreScrittura(int codice, const std::string& quadro) {
 
 void Dichiarazione::LeggiStati() {
     // Stored states of the declarant: their images by quadro, read through one record.
-    std::map<std::string, std::string> letti;
+    static thread_local StatiPerQuadro letti;
+    letti.Azzera();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     std::unique_ptr<::Record> r;
@@ -1019,10 +1081,12 @@ void Dichiarazione::LeggiStati() {
             std::string img;
             for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
                 r->setBuffer(img);
-                letti[Spoglia(quadro.RawValue())] = img;
+                const std::string nome = quadro.RawValue();
+                letti.Aggiungi(SpogliaVista(nome), img);
             }
         }
     }
+    letti.Ordina();
     // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
     std::vector<std::pair<const char*, ::Field*>> campi;
     auto campo = [&](const char* nome) -> ::Field& {
@@ -1033,31 +1097,32 @@ void Dichiarazione::LeggiStati() {
         return f;
     };
     auto flag = [&](const char* nome, bool def) { return FlagDa(campo(nome).RawValue()[0]).value_or(def); };
-    auto dich = letti.find(QuadroDichiarazione);
-    if (dich != letti.end()) {
-        r->setBuffer(dich->second);
+    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
+        r->setBuffer(*dich);
         chiusa_ = flag("STCHIUSA", false);
         stampata_ = flag("STSTAMPATA", false);
         definitiva_ = flag("STDEFINITIVA", false);
     }
-    for (auto& q : quadri_) {
+    // From each record to its quadro (a dictionary names each quadro once): the return has many
+    // more quadri than a declarant has states stored.
+    letti.PerOgni([&](std::string_view nome, const std::string& img) {
+        DescrittoreQuadro* q = TrovaQuadro(nome);
+        if (!q) return;
         StatoQuadro& s = q->stato_;
         s.sospeso_ = true;
-        auto it = letti.find(q->Chiave());
-        if (it != letti.end()) {
-            r->setBuffer(it->second);
-            s.compilato_ = flag("STCOMPILATO", false);
-            s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
-            s.stampato_ = flag("STSTAMPATO", false);
-            s.dataStampa_ = campo("STDATASTAMPA").Testo();
-            s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
-            s.confermato_ = flag("STCONFERMATO", false);
-            s.escluso_ = flag("STESCLUSO", false);
-            s.flagAusiliario_ = flag("STFLAGAUX", false);
-            s.definitivo_ = flag("STDEFINITIVO", false);
-        }
+        r->setBuffer(img);
+        s.compilato_ = flag("STCOMPILATO", false);
+        s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
+        s.stampato_ = flag("STSTAMPATO", false);
+        s.dataStampa_ = campo("STDATASTAMPA").Testo();
+        s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
+        s.confermato_ = flag("STCONFERMATO", false);
+        s.escluso_ = flag("STESCLUSO", false);
+        s.flagAusiliario_ = flag("STFLAGAUX", false);
+        s.definitivo_ = flag("STDEFINITIVO", false);
         s.sospeso_ = false;
-    }
+    });
+    for (auto& q : quadri_) q->stato_.sospeso_ = false;
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
@@ -1085,7 +1150,19 @@ void Dichiarazione::LeggiStati() {
     maniglie.resize(nomiArchivi_.size(), ManigliaIgnota);
     const std::vector<int> giaTenute = maniglie;  // the batch holds these already
     std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
-    std::unordered_map<uint64_t, RecordLetti> recordLetti;
+    // The records read, in a table the thread keeps from one pass to the next: its entries are
+    // emptied rather than dropped, so that the next declarant's pass allocates nothing for them.
+    // An emptied entry matches no key, and is started afresh at its first look-up, as a new one
+    // is; a pass that opens another declaration meanwhile only makes this one read again.
+    static thread_local std::unordered_map<uint64_t, RecordLetti> recordLettiTenuti;
+    std::unordered_map<uint64_t, RecordLetti>& recordLetti = recordLettiTenuti;
+    if (recordLetti.size() > 256) recordLetti.clear();  // handles of archives long closed
+    for (auto& [posto, letti] : recordLetti) {
+        letti.lunghezzaChiave = SIZE_MAX;
+        letti.record.clear();
+        letti.tutti = false;
+        letti.spostamenti = 0;
+    }
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     recordLetti.reserve(64);
     struct FineDerivazione {

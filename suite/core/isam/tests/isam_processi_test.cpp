@@ -18,6 +18,7 @@
 
 #include "isam_fixture.h"
 #include "base/tests/processo_figlio.h"
+#include "isam/sommari.h"
 
 extern char** environ;
 
@@ -290,6 +291,66 @@ TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
     ASSERT_TRUE(saChePrivo(ccc));
     EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
     isamcl(h);
+}
+
+// The ask that also gives the group's view: on an archive whose every index leads with the
+// beginning, a "no" comes with the number VistaLetture gives, and stops coming as soon as the
+// archive may hold the record (a write of another handle, a batch of this process); on an
+// archive with an index that does not lead with it, the number is never given.
+TEST_F(DueProcessi, TheAskThatGivesTheViewGivesItOnlyWithAnAnswerThatHolds) {
+    DefinizioneArchivio guidata{kLun, {}};
+    guidata.indici.push_back({{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}}, false});
+    guidata.indici.push_back({{{0, 17, 0}, {28, 10, 0}}, true});
+    ASSERT_EQ(ais_build("/usr/diz4/qg", guidata), 0) << get_iserrno();
+    const std::string aaa = Rec("AAA", 1).substr(0, 17), ccc = Rec("CCC", 1).substr(0, 17);
+    struct Caso {
+        const char* nome;
+        bool guidato;
+    };
+    for (const Caso& caso : {Caso{"/usr/diz4/qg", true}, Caso{"/usr/diz4/qp", false}}) {
+        SCOPED_TRACE(caso.nome);
+        if (!caso.guidato) ASSERT_EQ(ais_build(caso.nome, DefinizioneProva()), 0);
+        int h = isamoo(caso.nome, "u", "m");
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+        ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
+        uint64_t vista = 7;
+        bool saputo = false;
+        for (int i = 0; i < 200 && !saputo; ++i) {
+            isam::Letture gruppo;
+            saputo = !isam::ForseHaRecord(h, ccc, vista);
+            EXPECT_EQ(vista, saputo && caso.guidato ? isam::VistaLetture(h) : 0u);
+        }
+        ASSERT_TRUE(saputo);
+        {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecord(h, aaa, vista));
+            EXPECT_EQ(vista, 0u);
+            EXPECT_FALSE(isam::ForseHaRecord(h, ccc, vista));
+            if (caso.guidato) EXPECT_NE(vista, 0u);
+            EXPECT_EQ(vista, caso.guidato ? isam::VistaLetture(h) : 0u);
+        }
+        // Another handle of this process adds CCC's record.
+        int h2 = isamoo(caso.nome, "u", "m");
+        ASSERT_GT(h2, 0);
+        ASSERT_EQ(isamwa(h2, Rec("CCC", 1).c_str()), 0);
+        isamcl(h2);
+        {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecord(h, ccc, vista));
+            EXPECT_EQ(vista, 0u);
+        }
+        ASSERT_EQ(isamdr(h, Rec("CCC", 1).c_str()), 0);
+        // Within a batch of this process nothing is known.
+        ASSERT_EQ(isam::InizioLotto(h), 0);
+        {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecord(h, ccc, vista));
+            EXPECT_EQ(vista, 0u);
+        }
+        ASSERT_EQ(isam::AnnullaLotto(h), 0);
+        isamcl(h);
+    }
 }
 
 // A group told that an archive holds nothing under a beginning reads the archive later at the

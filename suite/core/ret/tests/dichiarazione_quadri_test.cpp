@@ -412,6 +412,44 @@ TEST_F(Quadri, UnValoreImpostatoValeFinoAllaProssimaDerivazione) {
     EXPECT_EQ(Compilati(e), "00110");
 }
 
+// At the next opening each quadro finds its own stored state, whatever the length of its name,
+// a quadro without one keeps the state it starts with, and the whole declaration finds its own.
+TEST_F(Quadri, OgniQuadroRitrovaIlSuoStatoRegistrato) {
+    const std::vector<std::string> nomi{"Q", "Q_SETTE", "Q_OTTO_8", "Q_PIU_DI_SETTE", "Q_SETT2", "Q_1"};
+    std::string diz = TestaDizionario("TST", "P");
+    for (const std::string& n : nomi) diz += "[QUADRO " + n + "]\nProcedura = P\nDescrittore = tq\nArchivio = -\n";
+    Scrivi("dizionari/tl.dic", diz);
+    auto data = [](std::size_t i) { return "2023010" + std::to_string(i + 1); };
+    {
+        Dichiarazione d;
+        d.NomeFile("tl.dic");
+        ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        // Written in another order than the quadri's, and one not at all.
+        for (std::size_t i : {4u, 0u, 3u, 2u, 5u}) {
+            StatoQuadro& s = d.Quadro(nomi[i])->Stato();
+            s.DataStampa(data(i));
+            s.Stampato(true);
+        }
+        d.DichiarazioneChiusa(true);
+    }
+    Dichiarazione d;
+    d.NomeFile("tl.dic");
+    ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+    for (const char* cf : {Bianchi, Rossi}) {
+        SCOPED_TRACE(cf);
+        ASSERT_TRUE(d.ApriDichiarante(cf));
+        const bool suoi = std::string(cf) == Rossi;
+        for (std::size_t i = 0; i < nomi.size(); ++i) {
+            SCOPED_TRACE(nomi[i]);
+            const StatoQuadro& s = d.Quadro(nomi[i])->Stato();
+            EXPECT_EQ(s.Stampato(), suoi && i != 1);
+            EXPECT_EQ(s.DataStampa(), suoi && i != 1 ? data(i) : "");
+        }
+        EXPECT_EQ(d.DichiarazioneChiusa(), suoi);
+    }
+}
+
 TEST_F(Quadri, IFlagManualiDellOspiteRestano) {
     suite::FissaOrologio(suite::DataOra{2023, 6, 5, 9, 7, 3});
     Dichiarazione d;
