@@ -14,14 +14,14 @@
 namespace isam::interno {
 
 
-// Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
-// settled (or waited for) first, with the archive's write lock let go meanwhile.
 void Sincronizzate(Connessione& c) {
     if (!c.nonSincronizzata) return;
     EseguiAltra(c, APiena);
     c.nonSincronizzata = false;
 }
 
+// Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
+// settled (or waited for) first, with the archive's write lock let go meanwhile.
 int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune) {
     // A write starts from the archive as it stands, not from a group's snapshot.
     FineLettura(c);
