@@ -46,6 +46,26 @@ public:
         valoreCampi_ = std::min(valoreCampi_ + static_cast<float>(n), massimoCampi_);
         Ridisegna();
     }
+    // `passi` steps of `n` each, as that many AggiungiCampo(n) would take them: the same yields
+    // at the same steps, each after the bar is drawn as it stands then, the same values; the bar
+    // drawn once more at the end instead of at every step. The scan takes the blank slots of a
+    // record so, a few calls a record instead of one per slot.
+    void AggiungiCampi(long passi, int16_t n) {
+        if (passi <= 0) return;
+        const float passo = static_cast<float>(n);
+        for (;;) {
+            const long liberi = std::min(passi, 9 - cedimenti_);  // the steps before the next yield
+            for (long i = 0; i < liberi; ++i) valoreCampi_ = std::min(valoreCampi_ + passo, massimoCampi_);
+            cedimenti_ += liberi;
+            passi -= liberi;
+            if (passi == 0) break;
+            Ridisegna();
+            Cedi();
+            valoreCampi_ = std::min(valoreCampi_ + passo, massimoCampi_);
+            --passi;
+        }
+        Ridisegna();
+    }
     // A yield step, then value + 1 on the second bar, never past its maximum.
     void AggiungiElemento();
     // The bar full, then the window messages run.

@@ -733,13 +733,20 @@ void Scansione::Quadro(std::string_view record) {
     const LettereDelQuadro quadro(r.QuadroElaborato);
     // A record is always the full length, which holds every slot.
     const char* const testo = record.data();
+    // Each slot is a step of the progress; the steps of the slots passed over are taken together,
+    // before the next slot looked at and at the record's end, as they came.
+    long passi = 0;
     for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
-        Passo(r, PassoCasella);
+        ++passi;
         // A slot of another quadro, a blank one among them, is not looked at further (Casella
         // takes only slots of the quadro of the call); most slots of a record are blank.
         const char* const inizio = testo + (c - 1);
-        if (quadro.Letta(inizio)) CasellaLetta(record, inizio);
+        if (quadro.Letta(inizio)) {
+            if (r.Progresso) r.Progresso->AggiungiCampi(std::exchange(passi, 0), PassoCasella);
+            CasellaLetta(record, inizio);
+        }
     }
+    if (r.Progresso) r.Progresso->AggiungiCampi(passi, PassoCasella);
 }
 
 void Scansione::CasellaLetta(std::string_view record, const char* inizio) {

@@ -458,4 +458,46 @@ TEST(Avanzamento, BarsKeepTheirMaximumAndTheRunYieldsEveryTenthStep) {
     EXPECT_EQ(p.messaggi, 3);
 }
 
+// Steps taken together are the steps taken one by one: the window's messages run at the same
+// steps, each with the bar drawn as it stands then, and the bar ends at the same value.
+TEST(Avanzamento, StepsTakenTogetherYieldWhereOneByOneTheyWould) {
+    // What a yield finds: the bar's value and the value last drawn.
+    class Notato : public importazione::Avanzamento {
+    public:
+        std::vector<std::pair<float, float>> cedimenti;
+        float disegnato = -1;
+
+    protected:
+        void Ridisegna() override { disegnato = ValoreCampi(); }
+        void ElaboraMessaggi() override { cedimenti.emplace_back(ValoreCampi(), disegnato); }
+    };
+    struct Caso {
+        int prima;  // steps taken one by one before
+        long insieme;
+        int16_t passo;
+        double massimo;
+    };
+    for (const Caso c : {Caso{0, 0, 1, 100}, Caso{0, 9, 1, 100}, Caso{0, 10, 1, 100}, Caso{3, 75, 1, 1000},
+                         Caso{9, 1, 1, 100}, Caso{7, 23, 2, 30}, Caso{0, 75, 1, 1e7}}) {
+        SCOPED_TRACE(::testing::Message() << c.prima << " + " << c.insieme << " x " << c.passo);
+        Notato uno, insieme;
+        uno.NumCampi(c.massimo);
+        insieme.NumCampi(c.massimo);
+        int16_t passo = c.passo;
+        for (int i = 0; i < c.prima; ++i) {
+            uno.AggiungiCampo(passo);
+            insieme.AggiungiCampo(passo);
+        }
+        for (long i = 0; i < c.insieme; ++i) uno.AggiungiCampo(passo);
+        insieme.AggiungiCampi(c.insieme, c.passo);
+        EXPECT_EQ(insieme.cedimenti, uno.cedimenti);
+        EXPECT_EQ(insieme.ValoreCampi(), uno.ValoreCampi());
+        EXPECT_EQ(insieme.disegnato, uno.disegnato);
+        // the next single step yields where it would
+        uno.AggiungiCampo(passo);
+        insieme.AggiungiCampo(passo);
+        EXPECT_EQ(insieme.cedimenti, uno.cedimenti);
+    }
+}
+
 }  // namespace

@@ -71,6 +71,7 @@ void ChiudiConnessione(Connessione& c, bool altroFile = false) {
     FermaCursore(c);
     if (!sqlite3_get_autocommit(c.conn)) Esegui(c.conn, "ROLLBACK");  // a batch, or a group's read
     c.lotto = false;
+    c.nonSincronizzata = false;
     c.lettura = 0;
     c.leggera = false;
     c.sospesa = false;

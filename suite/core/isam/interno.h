@@ -239,6 +239,11 @@ struct Connessione {
     uint64_t inattivaDa = 0;
     bool lotto = false;
     bool comune = false;  // the batch is the common one's, which holds one use of the connection
+    // The connection's commits are not synced (synchronous=NORMAL): set when it joins a common
+    // batch, whose end syncs what it wrote, and kept after it, so that archives written batch
+    // after batch do not compile the setting twice for every batch; the next write transaction
+    // of its own syncs its commits again first (Sincronizzate).
+    bool nonSincronizzata = false;
     uint64_t vistaNelLotto = 0;  // the common batch in which the path was last seen naming the file
     // The group of reads whose read transaction the connection holds (0 none), and the group in
     // which the path was last seen naming the file.
@@ -663,7 +668,10 @@ void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec);
 gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore);
 
 // lotti.cpp
-int IniziaScrittura(Stato& s, Connessione& c);
+int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune = false);
+// The connection's commits synced again (synchronous=FULL) when a common batch left them unsynced:
+// before any write transaction that is not the common batch's.
+void Sincronizzate(Connessione& c);
 
 // conferma.cpp
 int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std::vector<Connessione*>& membri);

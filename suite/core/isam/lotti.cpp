@@ -14,11 +14,18 @@
 namespace isam::interno {
 
 
+void Sincronizzate(Connessione& c) {
+    if (!c.nonSincronizzata) return;
+    EseguiAltra(c, APiena);
+    c.nonSincronizzata = false;
+}
+
 // Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
 // settled (or waited for) first, with the archive's write lock let go meanwhile.
-int IniziaScrittura(Stato& s, Connessione& c) {
+int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune) {
     // A write starts from the archive as it stands, not from a group's snapshot.
     FineLettura(c);
+    if (!delLottoComune) Sincronizzate(c);
     if (c.inRete) [[unlikely]] {
         if (int e = RifiutoInRete(s, c.db)) return e;
         c.inRete = false;
@@ -111,8 +118,9 @@ int FineLottoComune(bool conferma) {
     } else {
         for (Connessione* c : comuni) AnnullaSeAperta(*c);
     }
+    // Each connection's commits stay unsynced until a write of its own (IniziaScrittura) or the
+    // settling of a batch in doubt syncs them again: the next batch finds them as it needs them.
     for (Connessione* c : comuni) {
-        EseguiAltra(*c, APiena);  // its next commits are synced again
         c->toccati.clear();
         c->lotto = c->comune = false;
         Rilascia(s, c);

@@ -69,8 +69,11 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (s.lottoComune && !c.lotto) {
         // Its commit is synced by the batch's end, where it must be (conferma.cpp).
         FineLettura(c);
-        EseguiAltra(c, ANormale);
-        if (int e = IniziaScrittura(s, c)) return Fallito(e);
+        if (!c.nonSincronizzata) {
+            EseguiAltra(c, ANormale);
+            c.nonSincronizzata = true;
+        }
+        if (int e = IniziaScrittura(s, c, true)) return Fallito(e);
         c.lotto = c.comune = true;
         ++c.usi;
         s.comuni.push_back(&c);

@@ -126,6 +126,7 @@ int Applica(Connessione& c, const gl::Membro& m, const gl::Lotto& l, bool avanti
     FineLettura(c);
     FermaCursore(c);
     if (c.lotto || !sqlite3_get_autocommit(c.conn)) return isam::RecordBloccato;  // a batch of ours is on it
+    Sincronizzate(c);
     int rc = EseguiAltra(c, AInizio);
     if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
     auto fallisce = [&](int e) {

@@ -205,6 +205,44 @@ TEST_F(Sincronie, ABatchOverSeveralArchivesTakesAtMostThreeSyncsAndOneOfOneArchi
     }
 }
 
+// The commits of a common batch are synced by its end, not one by one; an archive's next write of
+// its own after such a batch, a single write or the archive's own batch, has its commit synced
+// again before it is told stored, and the common batch after it is as few syncs as ever.
+TEST_F(Sincronie, AfterACommonBatchAnArchivesOwnWriteIsSyncedAgain) {
+    struct Caso {
+        const char* nome;
+        bool lottoProprio;  // the archive's own batch instead of a single write
+    };
+    const Caso casi[] = {{"scrittura singola", false}, {"lotto dell'archivio", true}};
+    int giro = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        suite::ImpostaRadiceDati(radice_ / ("proprio" + std::to_string(giro++)));
+        const auto archivi = Archivi(2);
+        Posa(archivi);
+        ASSERT_EQ(Lotto(archivi, 0), 0);
+        ASSERT_EQ(Lotto(archivi, 1), 0);
+        const int h = isamoo(archivi[0].c_str(), "u", "m");
+        ASSERT_GE(h, 1) << get_iserrno();
+        const long prima = strato::sincronie.load();
+        if (c.lottoProprio) {
+            ASSERT_EQ(isam::InizioLotto(h), 0) << get_iserrno();
+            ASSERT_EQ(isamwa(h, Rec("PROPRIO", 2).c_str()), 0) << get_iserrno();
+            ASSERT_EQ(isam::ConfermaLotto(h), 0) << get_iserrno();
+        } else {
+            ASSERT_EQ(isamwa(h, Rec("PROPRIO", 2).c_str()), 0) << get_iserrno();
+        }
+        EXPECT_GE(strato::sincronie.load() - prima, 1);
+        isamcl(h);
+        const long dopo = strato::sincronie.load();
+        ASSERT_EQ(Lotto(archivi, 3), 0);
+        EXPECT_LE(strato::sincronie.load() - dopo, 3);
+        const auto presenti = Presenti(archivi);
+        EXPECT_EQ(presenti[0], (std::set<int>{0, 1, 2, 3}));
+        EXPECT_EQ(presenti[1], (std::set<int>{0, 1, 3}));
+    }
+}
+
 // The machine stops after a run of batches, or at a write of one's commit: what the disk holds
 // then (each file as at its last sync) brings every batch that was told stored back whole, in every
 // archive, when the root is next opened; the one being committed is whole or absent.
