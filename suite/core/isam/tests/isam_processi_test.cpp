@@ -309,7 +309,7 @@ TEST_F(DueProcessi, TheAskThatGivesTheViewGivesItOnlyWithAnAnswerThatHolds) {
     };
     for (const Caso& caso : {Caso{"/usr/diz4/qg", true}, Caso{"/usr/diz4/qp", false}}) {
         SCOPED_TRACE(caso.nome);
-        if (!caso.guidato) ASSERT_EQ(ais_build(caso.nome, DefinizioneProva()), 0);
+        if (!caso.guidato) { ASSERT_EQ(ais_build(caso.nome, DefinizioneProva()), 0); }
         int h = isamoo(caso.nome, "u", "m");
         ASSERT_GT(h, 0);
         ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
@@ -327,7 +327,7 @@ TEST_F(DueProcessi, TheAskThatGivesTheViewGivesItOnlyWithAnAnswerThatHolds) {
             EXPECT_TRUE(isam::ForseHaRecord(h, aaa, vista));
             EXPECT_EQ(vista, 0u);
             EXPECT_FALSE(isam::ForseHaRecord(h, ccc, vista));
-            if (caso.guidato) EXPECT_NE(vista, 0u);
+            if (caso.guidato) { EXPECT_NE(vista, 0u); }
             EXPECT_EQ(vista, caso.guidato ? isam::VistaLetture(h) : 0u);
         }
         // Another handle of this process adds CCC's record.
