@@ -83,6 +83,11 @@ protected:
         suite::InstallaServizioMessaggi(nullptr);
         suite::AzzeraStatoServizi();
         suite::ImpostaLivelloSimulazione(0);
+        // The library's engine context and IVS state live for the whole process, and tests set
+        // them directly (a category-change mode, a main record that never went through the
+        // form): the next test starts from them as a fresh process does.
+        man03::C() = man03::Contesto{};
+        man03::S() = man03::StatoIVS{};
         std::error_code ec;
         std::filesystem::remove_all(radice_, ec);
     }
