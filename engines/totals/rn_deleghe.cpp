@@ -2,6 +2,7 @@
 // return, quadro RP marked for recomputation when the RN figures it carries changed, the F24
 // delegation of the instalment plan ("740-RATE") withdrawn when an amount that feeds it changed.
 // Beside them, the previous year's RN figures the opening of quadro RN reads.
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -56,6 +57,22 @@ bool UnoDiverso(const char* a, const char* b, const int (&off)[N]) {
 }
 
 std::string Nome(const char* cartella, const char* archivio) { return std::string(cartella) + "/" + archivio; }
+
+// Last year's archives, opened by their redirected names: inside a computation whose environment
+// is kept (a recomputation in one batch of reads) the handle is kept with it, as the archives
+// opened by name are, under a name of its own that no plain open uses. Closed with fnChiudiArchivio.
+struct ArchivioPrecedente {
+    std::string nome;
+    std::string tenuto;
+    explicit ArchivioPrecedente(const char* archivio)
+        : nome(Nome(rilascio::CartellaPrecedente740, archivio)), tenuto("precedente:" + nome) {}
+    int Apri() const {
+        if (const int h = PrendiArchivioTenuto(tenuto.c_str()); h >= 0) return h;
+        const int h = RED_isamoo(nome.c_str(), "r", "m");
+        TieniArchivio(tenuto.c_str(), h);
+        return h;
+    }
+};
 
 // The RN follow-up of a save or a deletion.
 void SeguitoRN(const char* record, const char* confronto) {
@@ -113,21 +130,23 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     Stato& s = S();
     const char* g = RegistroDichiarante();
     if (!g) return;
-    const std::string precedente = rilascio::CartellaPrecedente740;
     // The declarant in last year's register.
-    int ha = RED_isamoo(Nome(precedente.c_str(), "anag4").c_str(), "r", "m");
+    static const ArchivioPrecedente anagrafica("anag4"), quadroRN("qn"), quadroVE("qrxve");
+    const int ha = anagrafica.Apri();
     if (ha < 0) return;
-    std::vector<char> a(LunghezzaRecord, ' ');
+    // Last year's record, read into the stack: nothing allocated for a declarant.
+    std::array<char, LunghezzaRecord> a;
+    a.fill(' ');
     std::memcpy(a.data(), g + strproc::G_ChiaveAnagrafica, strproc::G_LunghezzaChiaveAnagrafica);
     if (isamrk(ha, a.data(), 0) != 0) {
-        isamcl(ha);
+        fnChiudiArchivio(ha);
         return;
     }
     const bool nuovo = s.bRecordPresente == 0;
     // Last year's RN records 'N' and '1' (the letter at 19, as the current keys).
-    int hn = RED_isamoo(Nome(precedente.c_str(), "qn").c_str(), "r", "m");
+    const int hn = quadroRN.Apri();
     if (hn >= 0) {
-        std::vector<char> n(LunghezzaRecord, '\0'), uno(LunghezzaRecord, '\0');
+        std::array<char, LunghezzaRecord> n{}, uno{};
         std::memcpy(n.data(), rn, chiave::LunghezzaDichiarante);
         n[quadri::rn::CodiceRecord] = 'N';
         std::memcpy(uno.data(), rn, chiave::LunghezzaDichiarante);
@@ -142,21 +161,22 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
                 Metti(rn, RNIMP2223, I(rn, RNIMP2216));
             }
         }
-        isamcl(hn);
+        fnChiudiArchivio(hn);
     }
     // Last year's instalment record of quadro VE.
-    int hv = RED_isamoo(Nome(precedente.c_str(), "qrxve").c_str(), "r", "m");
+    const int hv = quadroVE.Apri();
     if (hv >= 0) {
-        std::vector<char> v(LunghezzaRecord, ' ');
+        std::array<char, LunghezzaRecord> v;
+        v.fill(' ');
         std::memcpy(v.data(), rn, chiave::LunghezzaDichiarante);
         stint(1, v.data() + ModuloVE);
         if (isamrk(hv, v.data(), 0) == 0) {
             Metti(rn, RNIMP0069, I(v.data(), ImportoVEPrimo) + I(v.data(), ImportoVESecondo));
             if (nuovo) Metti(rn, RNIMP1323, I(rn, RNIMP0069));
         }
-        isamcl(hv);
+        fnChiudiArchivio(hv);
     }
-    isamcl(ha);
+    fnChiudiArchivio(ha);
 }
 
 }  // namespace rn

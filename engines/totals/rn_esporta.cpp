@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/totals/campi_rn.h"
@@ -191,8 +192,10 @@ bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
 
 int PrendiArchivioTenuto(const char* nome) {
     if (!g_tenuto.inUso || !nome) return -1;
+    // The lengths told apart first: a step asks among a dozen kept names.
+    const std::string_view cercato(nome);
     for (auto& n : g_tenuto.nominati)
-        if (!n.preso && n.nome == nome && isam::Aperto(n.h)) {
+        if (!n.preso && std::string_view(n.nome) == cercato && isam::Aperto(n.h)) {
             n.preso = true;
             return n.h;
         }
@@ -325,6 +328,7 @@ int WsbSettaAmbienteRd4qrn02() {
 
 void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     Stato& s = S();
+    DimenticaVuoti();
     ChiaveRN(primo + LunghezzaRecord, '1');
     isamrk(ArchivioForm(ArchivioRN::QuadroRN), primo + LunghezzaRecord, 0);
     s.bRecordPresente = presente;

@@ -139,7 +139,11 @@ struct Rec {
 // Whether the archive of handle `h` is known to hold none of the records whose first 17 bytes
 // are those of `chiave`: the declarant's opening found none in the same group of reads, or the
 // archive's keys tell. A read of such records is not made: it would find none.
+// Each archive and key is asked once in a computation: an answer that the archive holds none is
+// kept while the archive is still read in the same view (isam::VistaLetture). DimenticaVuoti, at
+// the start of a computation, lets go of the answers of the one before.
 bool NotoVuoto(int h, const char* chiave);
+void DimenticaVuoti();
 // ---- the routines -------------------------------------------------------------------------
 int fnInizializzaRecordRN(char* buffer, int record);
 void sbCaricaDatiQuadriRN(char* rn);

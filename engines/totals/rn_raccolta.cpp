@@ -2,6 +2,7 @@
 // the engine's records, and the two yearly tables.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -39,6 +40,7 @@
 #include "engines/totals/campi_trasparenza.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
+#include "isam/sommari.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"
@@ -53,13 +55,82 @@ namespace rn {
 using namespace campo;
 using namespace altri;
 
+namespace {
+
+// What NotoVuoto answered in the computation under way, by handle and key. "May hold some" stays
+// (a read follows and finds what there is, even on another archive given the same handle later);
+// "holds none" stays only while the archive is still read in the view it was told in, a number
+// that any write, here or at another workstation, ends, and that no other archive is given.
+struct RispostaVuoto {
+    uint32_t giro = 0;  // the computation it was told in; another's is a free place
+    int h = -1;
+    std::array<char, 17> chiave{};
+    uint64_t vista = 0;  // 0: asked again
+    bool vuoto = false;
+};
+// A computation asks of a few dozen keys; a table filled up (by the hooks between computations)
+// is let go of whole.
+constexpr size_t kPostiRisposte = 128;
+constexpr size_t kRisposteMassime = 96;
+struct Risposte {
+    std::array<RispostaVuoto, kPostiRisposte> posti;
+    uint32_t giro = 1;
+    size_t usati = 0;
+    void Dimentica() {
+        ++giro;
+        usati = 0;
+    }
+};
+// The engine runs on one thread, as its state does.
+Risposte g_risposte;
+
+bool StessaChiave(const std::array<char, 17>& a, const char* b) {
+    uint64_t x[2], y[2];
+    std::memcpy(x, a.data(), 16);
+    std::memcpy(y, b, 16);
+    return x[0] == y[0] && x[1] == y[1] && a[16] == b[16];
+}
+
 // The declarant's opening, in the same group of reads, may already know that the archive holds
 // none of the records whose first 17 bytes the key starts with, or the archives may know it from
 // their keys.
-bool NotoVuoto(int h, const char* chiave) {
+void ChiediVuoto(RispostaVuoto& r, int h, const char* chiave) {
+    r.vista = 0;
+    r.vuoto = false;
     const Dichiarazione* d = Dichiarazione::Corrente();
-    if (d && d->SenzaRecord(h, chiave)) return true;
-    return isam::IndiciGuidati(h, 17) && !isam::ForseHaRecord(h, std::string_view(chiave, 17));
+    if (d && d->SenzaRecord(h, chiave)) {
+        r.vuoto = true;
+        r.vista = isam::VistaLetture(h);
+    } else if (isam::IndiciGuidati(h, 17)) {
+        r.vuoto = !isam::ForseHaRecord(h, std::string_view(chiave, 17), r.vista);
+    }
+}
+
+}  // namespace
+
+void DimenticaVuoti() { g_risposte.Dimentica(); }
+
+bool NotoVuoto(int h, const char* chiave) {
+    Risposte& t = g_risposte;
+    if (t.usati >= kRisposteMassime) t.Dimentica();
+    size_t i = (static_cast<size_t>(h) * 13 + static_cast<unsigned char>(chiave[0])) % kPostiRisposte;
+    while (t.posti[i].giro == t.giro) {
+        RispostaVuoto& r = t.posti[i];
+        if (r.h == h && StessaChiave(r.chiave, chiave)) {
+            if (!r.vuoto) return false;
+            if (r.vista && isam::VistaLetture(h) == r.vista) return true;
+            ChiediVuoto(r, h, chiave);
+            return r.vuoto;
+        }
+        i = (i + 1) % kPostiRisposte;
+    }
+    RispostaVuoto& r = t.posti[i];
+    r.giro = t.giro;
+    r.h = h;
+    std::memcpy(r.chiave.data(), chiave, r.chiave.size());
+    ++t.usati;
+    ChiediVuoto(r, h, chiave);
+    return r.vuoto;
 }
 
 namespace {

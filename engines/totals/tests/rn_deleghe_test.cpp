@@ -3,10 +3,12 @@
 // figures the opening reads.
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/tests/processo_figlio.h"
+#include "records/istantanea_cartelle.h"
 #include "rn_fixture.h"
 #include "rn_motore.h"
 #include "services/servizirn.h"
@@ -284,6 +286,50 @@ TEST_F(AnnoPrecedenteRN, ANewRNTakesLastYearsExcessesAStoredOneKeepsItsOwn) {
     for (auto [off, valore] : {Atteso{1894, "11.00"}, {1908, "1.00"}, {2083, "22.00"}, {2090, "1.00"},
                                {2216, "33.00"}, {2223, "1.00"}, {69, "11.00"}, {1323, "1.00"}})
         EXPECT_EQ(Testo(m.Record(), off), valore) << off;
+}
+
+// A recomputation over many declarants (one scope of fixed descriptors and one batch of reads)
+// keeps last year's archives with the computation's environment: each computation finds last
+// year's figures as one on its own finds them, a record rewritten in the batch included, and
+// the kept handles are the batch's, closed when a file is let go of and at its end.
+TEST_F(AnnoPrecedenteRN, InUnLottoDiLettureLAnnoPrecedenteSiLeggeComeDaSolo) {
+    AnnoPrecedente();
+    auto calcolo = [&] {
+        isam::Letture gruppo;
+        long codice = 0;
+        EXPECT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        WsbSettaAmbienteRd4qrn02();
+        std::string lavoro(rn::LunghezzaLavoroChiamante, '\0');
+        std::string rec(rn::LunghezzaRecordOneri, ' ');
+        WCalcolaRedditoComplessivoRN(lavoro.data(), rec.data());
+        return lavoro;
+    };
+    const std::string atteso = calcolo();
+    ASSERT_EQ(Testo(atteso, 1894), "11.00");
+    ASSERT_EQ(Testo(atteso, 69), "11.00");
+    const auto p = suite::RisolviArchivio("/usr/red422/qn");
+    ASSERT_TRUE(p);
+    const std::filesystem::path qn = p->string() + ".db";
+    ASSERT_TRUE(std::filesystem::exists(qn));
+    {
+        records::DescrittoriFissi descrittori;
+        isam::LottoLetture lotto;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(calcolo(), atteso) << i;
+        const int h = RED_isamoo("/usr/red422/qn", "u", "m");
+        ASSERT_GE(h, 1);
+        std::string n(2048, '\0');
+        std::memcpy(n.data(), ChiaveN().data(), 20);
+        ASSERT_EQ(isamrk(h, n.data(), 0), 0);
+        Importo(n.data(), 1478, "44");
+        ASSERT_EQ(isamrw(h, n.data()), 0);
+        isamcl(h);
+        EXPECT_EQ(Testo(calcolo(), 1894), "44.00");
+        // Kept, but not in the way of letting go of the file; the next computation opens it again.
+        EXPECT_EQ(isam::RilasciaFile(qn), 0);
+        EXPECT_EQ(Testo(calcolo(), 1894), "44.00");
+    }
+    EXPECT_EQ(isam::RilasciaFile(qn), 0);
+    EXPECT_EQ(Testo(calcolo(), 1894), "44.00");
 }
 
 }  // namespace
