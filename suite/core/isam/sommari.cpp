@@ -35,23 +35,19 @@ bool GuidatoDa(const IndiceIsam& ix, size_t n) {
     return copre >= n;
 }
 
-// A hash of a beginning, eight bytes at a time.
-uint64_t Impronta(std::string_view v) {
+// A hash of a beginning, eight bytes at a time; its low bits pick the slot.
+inline uint64_t Impronta(std::string_view v) {
     uint64_t h = 0x9E3779B97F4A7C15ULL ^ v.size();
-    size_t i = 0;
-    auto mescola = [&](uint64_t w) {
+    const char* p = v.data();
+    size_t n = v.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
         h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
         h ^= h >> 32;
-    };
-    for (; i + 8 <= v.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, v.data() + i, 8);
-        mescola(w);
     }
-    uint64_t w = 0;
-    for (size_t j = 0; i + j < v.size(); ++j) w |= static_cast<uint64_t>(static_cast<unsigned char>(v[i + j])) << (8 * j);
-    mescola(w);
-    return h;
+    for (; n > 0; --n, ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ULL;
+    return h ^ (h >> 29);
 }
 
 // The summary's table of its beginnings (Sommario::tabella).
