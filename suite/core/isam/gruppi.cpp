@@ -27,16 +27,26 @@ void FineLettura(Connessione& c) {
 // is not in write-ahead-log mode, its shared memory cannot be reached, or a commit is rewriting
 // the header at this moment. The header is kept twice: a commit writes the second copy first and
 // the first one last, so two equal copies read first to second are one whole header.
-Intestazione LeggiIntestazione(Connessione& c) {
-    Intestazione r;
+namespace {
+
+// The log index's shared memory, mapped at the first call; nullptr when it cannot be reached.
+const unsigned char* Indice(Connessione& c) {
     if (!c.indice) {
-        if (!c.wal || !c.file) return r;
+        if (!c.wal || !c.file) return nullptr;
         void volatile* p = nullptr;
-        if (c.file->pMethods->xShmMap(c.file, 0, 32 * 1024, 0, &p) != SQLITE_OK || !p) return r;
+        if (c.file->pMethods->xShmMap(c.file, 0, 32 * 1024, 0, &p) != SQLITE_OK || !p) return nullptr;
         c.indice = static_cast<const volatile unsigned char*>(p);
     }
+    return const_cast<const unsigned char*>(c.indice);
+}
+
+}  // namespace
+
+Intestazione LeggiIntestazione(Connessione& c) {
+    Intestazione r;
+    const unsigned char* b = Indice(c);
+    if (!b) return r;
     // Copied as SQLite copies it: the fences keep the two copies apart and read afresh.
-    const auto* b = const_cast<const unsigned char*>(c.indice);
     std::array<unsigned char, 48> seconda;
     std::atomic_thread_fence(std::memory_order_seq_cst);
     std::memcpy(r.byte.data(), b, r.byte.size());
@@ -45,6 +55,17 @@ Intestazione LeggiIntestazione(Connessione& c) {
     // Byte 12 is set once the index is built.
     r.nota = r.byte == seconda && r.byte[12] != 0;
     return r;
+}
+
+// Both copies equal to a known header, read first to second as above, are that whole header.
+bool IntestazioneOra(Connessione& c, const Intestazione& x) {
+    if (!x.nota) return false;
+    const unsigned char* b = Indice(c);
+    if (!b) return false;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    const bool prima = std::memcmp(b, x.byte.data(), x.byte.size()) == 0;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    return prima && std::memcmp(b + 48, x.byte.data(), x.byte.size()) == 0;
 }
 
 // Reads the file's data version in the read transaction just begun, which takes its snapshot:

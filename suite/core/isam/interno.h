@@ -209,6 +209,9 @@ struct Sommario {
     int soglia = 0;       // how many asks a full one waits
     bool guidati = false;  // every index of the archive leads with those bytes (IndiciGuidati)
     std::vector<std::string> inizi;  // sorted as the keys are (bytes, unsigned)
+    // Open addressing over `inizi` by a hash of the bytes: index + 1, 0 for a free slot; its size
+    // a power of two at least twice theirs.
+    std::vector<uint32_t> tabella;
     // The log index's header of the state the summary describes, when it is known: while the
     // file's header is still this one (and this connection changed nothing), the summary holds
     // without a read transaction.
@@ -658,6 +661,8 @@ bool BloccatoDaAltri(Maniglia& mh, const std::string& k0);
 // gruppi.cpp
 void FineLettura(Connessione& c);
 Intestazione LeggiIntestazione(Connessione& c);
+// Whether the file's header is now `x` (known), compared where it lies, without a copy.
+bool IntestazioneOra(Connessione& c, const Intestazione& x);
 bool LeggiVersione(Connessione& c, const Intestazione& prima);
 void IniziaLettura(Stato& s, Connessione& c);
 void ChiudiTenute(Stato& s);

@@ -5,6 +5,7 @@
 // file's data version nor this connection's count of changes moves, and, while the file's log
 // index header is still the one it saw, without a read transaction at all.
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "isam/interno.h"
@@ -34,10 +35,49 @@ bool GuidatoDa(const IndiceIsam& ix, size_t n) {
     return copre >= n;
 }
 
+// A hash of a beginning, eight bytes at a time; its low bits pick the slot.
+inline uint64_t Impronta(std::string_view v) {
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ v.size();
+    const char* p = v.data();
+    size_t n = v.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    for (; n > 0; --n, ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ULL;
+    return h ^ (h >> 29);
+}
+
+// The summary's table of its beginnings (Sommario::tabella).
+void FaiTabella(Sommario& sm) {
+    size_t n = 8;
+    while (n < 2 * sm.inizi.size()) n *= 2;
+    sm.tabella.assign(n, 0);
+    for (size_t i = 0; i < sm.inizi.size(); ++i) {
+        size_t p = Impronta(sm.inizi[i]) & (n - 1);
+        while (sm.tabella[p]) p = (p + 1) & (n - 1);
+        sm.tabella[p] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+// Whether the summary holds the beginning `inizio` (of its length).
+bool Tiene(const Sommario& sm, std::string_view inizio) {
+    const size_t n = sm.tabella.size();
+    if (n == 0) return false;
+    for (size_t p = Impronta(inizio) & (n - 1);; p = (p + 1) & (n - 1)) {
+        const uint32_t i = sm.tabella[p];
+        if (!i) return false;
+        if (sm.inizi[i - 1] == inizio) return true;
+    }
+}
+
 // Makes the summary by stepping from one beginning to the next: one keyed read for each.
 // False when the archive holds more than the summary keeps, or a read fails.
 bool FaiSommario(Connessione& c, Sommario& sm) {
     sm.inizi.clear();
+    sm.tabella.clear();
     const std::string kn{'k', static_cast<char>('0' + sm.indice)};
     sqlite3_stmt* st = Prepara(c, c.salti[sm.indice],
                                ("SELECT " + kn + " FROM rec WHERE " + kn + " >= ?1 ORDER BY " + kn + " LIMIT 1").c_str());
@@ -68,6 +108,7 @@ bool FaiSommario(Connessione& c, Sommario& sm) {
         da.back() = static_cast<char>(static_cast<unsigned char>(da.back()) + 1);
     }
     sqlite3_clear_bindings(st);
+    FaiTabella(sm);
     return true;
 }
 
@@ -107,18 +148,14 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
         sm->troppi = false;
         turno = true;
     }
-    auto cerca = [&] {
-        return std::binary_search(sm->inizi.begin(), sm->inizi.end(), inizio,
-                                  [](std::string_view a, std::string_view b) { return a < b; });
-    };
+    auto cerca = [&] { return Tiene(*sm, inizio); };
     const bool inTransazione = c.lettura == s.numeroLetture && !c.leggera;
     // A summary of the file as it still stands answers without a read transaction: nothing was
     // committed to the file since (the log index's header is the summary's) and this connection
     // changed nothing. The group then holds its view of the archive at that state.
     if (!inTransazione && sm->fatto && sqlite3_get_autocommit(c.conn) &&
         sm->modifiche == sqlite3_total_changes64(c.conn)) {
-        const Intestazione ora = LeggiIntestazione(c);
-        if (ora == sm->intestazione && (!c.leggera || ora == c.vista)) {
+        if (IntestazioneOra(c, sm->intestazione) && (!c.leggera || sm->intestazione == c.vista)) {
             if (cerca()) {
                 // The caller reads the records: their read transaction begins here.
                 IniziaLettura(s, c);
@@ -127,7 +164,7 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
             if (!c.leggera) {
                 c.lettura = c.vistaNelleLetture = s.numeroLetture;
                 c.leggera = true;
-                c.vista = ora;
+                c.vista = sm->intestazione;
                 c.transazione = ++s.numeroTransazioni;
                 s.inLettura.push_back(&c);
             }
@@ -154,6 +191,7 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
         sm->fatto = false;
         sm->richieste = 0;
         sm->inizi.clear();
+        sm->tabella.clear();
         sm->intestazione = {};
     }
     // The summary describes the state this transaction reads; so does the header, when known.

@@ -1052,6 +1052,11 @@ std::optional<bool> FlagDa(char c) {
 
 char FlagA(bool b) { return b ? 'S' : 'N'; }
 
+// A field's stored bytes, read where they lie in the record's image (Field::RawValue without the copy).
+std::string_view Grezzo(const ::Record& r, const ::Field& f) {
+    return std::string_view(r.buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
 // A state that could not be stored stays in memory for this session; the user is told.
 void MostraErroreScrittura(int codice, const std::string& quadro) {
     suite::MostraMessaggio("SCRITTURA: " + std::to_string(codice) + " - " + ArchivioStati + " (" +
@@ -1077,12 +1082,11 @@ void Dichiarazione::LeggiStati() {
             std::vector<std::pair<int, std::string>> fissi{
                 {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
             Scansione s(h.h(), fissi);
-            ::Field& quadro = r->Field("STQUADRO");
+            const ::Field& quadro = r->Field("STQUADRO");
             std::string img;
             for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
                 r->setBuffer(img);
-                const std::string nome = quadro.RawValue();
-                letti.Aggiungi(SpogliaVista(nome), img);
+                letti.Aggiungi(SpogliaVista(Grezzo(*r, quadro)), img);
             }
         }
     }
@@ -1096,7 +1100,10 @@ void Dichiarazione::LeggiStati() {
         campi.emplace_back(nome, &f);
         return f;
     };
-    auto flag = [&](const char* nome, bool def) { return FlagDa(campo(nome).RawValue()[0]).value_or(def); };
+    auto flag = [&](const char* nome, bool def) {
+        const std::string_view v = Grezzo(*r, campo(nome));
+        return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
+    };
     if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
         r->setBuffer(*dich);
         chiusa_ = flag("STCHIUSA", false);

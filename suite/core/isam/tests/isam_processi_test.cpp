@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -290,6 +291,39 @@ TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
     ASSERT_EQ(isamdr(h, Rec("CCC", 1).c_str()), 0);
     ASSERT_TRUE(saChePrivo(ccc));
     EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+    isamcl(h);
+}
+
+// Many beginnings, as an office's archive holds them: once the summary is made, every one it
+// holds is still "may hold", and every other one, whether it differs in the last byte or the
+// first ones, is known to be missing.
+TEST_F(DueProcessi, ASummaryOfManyBeginningsTellsEachHeldOneFromTheOthers) {
+    int h = Nuovo();
+    std::vector<std::string> presenti, assenti;
+    auto inizio = [](const char* formato, int n) {
+        char cf[17];
+        std::snprintf(cf, sizeof cf, formato, n);
+        return Rec(cf, 1).substr(0, 17);
+    };
+    for (int i = 0; i < 300; ++i) {
+        char cf[17];
+        std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04d", i * 7);
+        ASSERT_EQ(isamwa(h, Rec(cf, 1, 'P', 0, "d" + std::to_string(i)).c_str()), 0);  // descriptions are unique
+        presenti.push_back(inizio("RSSMRA80A01H%04d", i * 7));
+        assenti.push_back(inizio("RSSMRA80A01H%04d", i * 7 + 3));
+        assenti.push_back(inizio("XSSMRA80A01H%04d", i * 7));
+    }
+    for (int giro = 0; giro < 2; ++giro)
+        for (const std::string& p : presenti) {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecord(h, p));
+        }
+    size_t saputi = 0;
+    for (const std::string& a : assenti) {
+        isam::Letture gruppo;
+        if (!isam::ForseHaRecord(h, a)) ++saputi;
+    }
+    EXPECT_EQ(saputi, assenti.size());
     isamcl(h);
 }
 
