@@ -67,10 +67,7 @@ struct ArchivioPrecedente {
     explicit ArchivioPrecedente(const char* archivio)
         : nome(Nome(rilascio::CartellaPrecedente740, archivio)), tenuto("precedente:" + nome) {}
     int Apri() const {
-        if (const int h = PrendiArchivioTenuto(tenuto.c_str()); h >= 0) return h;
-        const int h = RED_isamoo(nome.c_str(), "r", "m");
-        TieniArchivio(tenuto.c_str(), h);
-        return h;
+        return ApriTenuto(tenuto.c_str(), [this] { return RED_isamoo(nome.c_str(), "r", "m"); });
     }
 };
 

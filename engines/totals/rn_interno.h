@@ -203,6 +203,15 @@ void fnChiudiArchivio(int h);
 // none free (or the environment is not kept). TieniArchivio keeps a handle just opened, as taken.
 int PrendiArchivioTenuto(const char* nome);
 void TieniArchivio(const char* nome, int h);
+// The handle kept under `nome` when there is one free, else the one `apri` opens, then kept under
+// that name (when the environment is kept).
+template <class Apri>
+int ApriTenuto(const char* nome, Apri apri) {
+    if (const int h = PrendiArchivioTenuto(nome); h >= 0) return h;
+    const int h = apri();
+    TieniArchivio(nome, h);
+    return h;
+}
 
 // The key of an RN record: type 'A', the declarant's tax code, the return's integer, the code.
 void ChiaveRN(char* record, char codice);

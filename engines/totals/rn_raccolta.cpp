@@ -268,11 +268,7 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 void PassoRU(char* rn) {
     const char* g = Registro();
     int h4 = ArchivioForm(ArchivioRN::QuadroRU);
-    int qu = PrendiArchivioTenuto(kArchivioRU);
-    if (qu < 0) {
-        qu = isamoo(kArchivioRU, "r", "m");
-        TieniArchivio(kArchivioRU, qu);
-    }
+    const int qu = ApriTenuto(kArchivioRU, [] { return isamoo(kArchivioRU, "r", "m"); });
     if (qu >= 0) {
         Rec r;
         Chiave(r, rn, '1', 0);
@@ -1234,10 +1230,7 @@ void PassiAltri(char* rn, bool modo) {
 }  // namespace
 
 int fnApriArchivio(const char* nome) {
-    if (const int h = PrendiArchivioTenuto(nome); h >= 0) return h;
-    const int h = ApriConMessaggio(nome, isamoo);
-    TieniArchivio(nome, h);
-    return h;
+    return ApriTenuto(nome, [&] { return ApriConMessaggio(nome, isamoo); });
 }
 
 namespace {
