@@ -40,7 +40,6 @@
 #include "engines/totals/campi_trasparenza.h"
 #include "engines/totals/rn_interno.h"
 #include "isam/isam.h"
-#include "isam/sommari.h"
 #include "ret/contesto.h"
 #include "ret/contesto_pds.h"
 #include "ret/dichiarazione.h"

@@ -347,6 +347,10 @@ uint64_t VistaLetture(int h);
 // the same number while nothing was committed to the file meanwhile, under a new one otherwise.
 // It sets get_iserrno() to 0.
 bool ForseHaRecord(int h, std::string_view inizio);
+// The same, and when it answers false for an archive whose every index leads with those bytes
+// (IndiciGuidati), `vista` is the number of the view the group then holds of it (VistaLetture); 0
+// otherwise. One call for what an opening asks of each archive of a declarant.
+bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista);
 
 // Whether every index of the archive of the handle leads with bytes 0 to `lunghezza` - 1 compared
 // as bytes: a keyed read on any of them then finds only records with the key's first `lunghezza`

@@ -9,7 +9,6 @@
 #include <mutex>
 
 #include "isam/interno.h"
-#include "isam/sommari.h"
 
 namespace isam::interno {
 

@@ -10,7 +10,6 @@
 #include "base/errore.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
-#include "isam/sommari.h"
 #include "records/istantanea_cartelle.h"
 #include "services/messaggi.h"
 

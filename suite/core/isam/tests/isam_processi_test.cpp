@@ -19,7 +19,6 @@
 
 #include "isam_fixture.h"
 #include "base/tests/processo_figlio.h"
-#include "isam/sommari.h"
 
 extern char** environ;
 
