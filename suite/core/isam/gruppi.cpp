@@ -224,8 +224,11 @@ void FineLottoLetture() {
     ControllaProcesso(s);
     if (s.lottoLetture == 0 || --s.lottoLetture > 0) return;
     ChiudiTenute(s);
-    for (auto& [p, c] : s.connessioni)
+    for (auto& [p, c] : s.connessioni) {
         if (c->sospesa) FineLettura(*c);
+        // The answers kept for the batch's reads go with it, room and all.
+        c->risposte = Risposte{};
+    }
 }
 
 uint64_t NumeroLottoLetture() {

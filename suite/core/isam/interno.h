@@ -13,7 +13,8 @@
 //   |    |- cursore    the one scan stepping in its read snapshot
 //   |    |- presenza   the shared page of "<path>.lck": count of record locks, mark of a batch in doubt
 //   |    |- toccati    the common batch's images of the records it wrote (before, after)
-//   |    `- sommari    the beginnings of keys that one read transaction saw
+//   |    |- sommari    the beginnings of keys that one read transaction saw
+//   |    `- risposte   what the reads of one record found in the batch of groups' read transaction
 //   |- the pool      idle connections (inattivaDa, inattive, turno), closed oldest first
 //   |- lottoComune   the common batch: the connections that joined it (comuni), names found missing
 //   |- letture       groups of reads (inLettura) and their batch (lottoLetture)
@@ -218,6 +219,35 @@ struct Sommario {
     Intestazione intestazione;
 };
 
+enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
+
+// Within a batch of groups of reads: what the reads of one record (exact, at or after a key,
+// first, last) without a lock found in the archive's read transaction `transazione`, so that the
+// same read asked again in it is answered without the database. The transaction's snapshot gives
+// the same answer to the same question for as long as it lasts, and whatever ends it (a write or
+// a locked read of this process, a commit of another found between groups, the file let go of)
+// makes the next read begin another under a new number, which finds none of these. Kept by
+// connection, not by handle: the answer depends on the file and the question, and a declarant's
+// opening and his computation ask the same through handles of their own. At most kMaxRisposte,
+// the oldest given up first; their room is kept for the next ones until the batch ends.
+struct Risposta {
+    size_t impronta = 0;  // of the question: kind, index and key
+    Lettura tipo = Lettura::Esatta;
+    int indice = 0;
+    std::string chiave;  // the key asked (exact and at-or-after reads)
+    bool trovata = false;
+    // The record found, with its key on the index and its primary key (kept for an index with
+    // duplicates, as the handle keeps it).
+    std::string dati, kn, k0;
+};
+constexpr size_t kMaxRisposte = 16;
+struct Risposte {
+    uint64_t transazione = 0;
+    size_t usate = 0;     // voci[0, usate) answer; the others keep their room
+    size_t prossima = 0;  // the one given up next once all kMaxRisposte answer
+    std::vector<Risposta> voci;
+};
+
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
 struct Cursore {
     sqlite3_stmt* st = nullptr;
@@ -314,6 +344,7 @@ struct Connessione {
     uint64_t versioneDi = 0;
     int64_t versione = 0;
     std::vector<Sommario> sommari;
+    Risposte risposte;
     sqlite3_stmt* salti[kMaxIndici] = {};  // the first key at or after ?1, on each index
 };
 
@@ -614,7 +645,6 @@ inline constexpr const char* kSqlAltre[kAltre] = {
     "PRAGMA synchronous=FULL",
 };
 
-enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 enum class Scrittura { Aggiungi, Riscrivi, Cancella };
 
 using Segno = isam::pagina::Segno;

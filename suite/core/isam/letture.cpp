@@ -2,7 +2,9 @@
 // one record asks with one of the first four, a scan steps on with one of the others and keeps it
 // stepping in its snapshot (Connessione::cursore) while the same handle goes on the same way,
 // for at most kVitaCursore. The handle's position (Posizione) says where the next step starts. A
-// keyed read of a key the common batch wrote is answered from the batch's image of it.
+// keyed read of a key the common batch wrote is answered from the batch's image of it; within a
+// batch of groups of reads, a read of one record asked again in the same read transaction is
+// answered from what it found there (Risposte).
 #include <mutex>
 
 #include "isam/interno.h"
@@ -66,6 +68,58 @@ const gl::Immagine* ScrittoNelLotto(const Connessione& c, const std::string& k0)
     const gl::Immagine& im = t->second.dopo;
     if (im.presente && im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return nullptr;
     return &im;
+}
+
+// The read transaction of the batch of groups of reads in which a read of the connection without
+// a lock reads now (see Risposte), 0 when it reads in none: no batch or group, a batch of writes,
+// no transaction begun (or one the database dropped).
+uint64_t TransazioneNelLotto(const Stato& s, const Connessione& c) {
+    if (s.lottoLetture == 0 || s.letture == 0 || c.lettura != s.numeroLetture || c.leggera || c.lotto ||
+        sqlite3_get_autocommit(c.conn))
+        return 0;
+    return c.transazione;
+}
+
+size_t Impronta(Lettura tipo, int indice, const std::string& chiave) {
+    const size_t domanda = static_cast<size_t>(tipo) * kMaxIndici + static_cast<size_t>(indice);
+    return (chiave.empty() ? 0 : HashDi(chiave)) ^ (domanda * 0x9E3779B97F4A7C15ULL);
+}
+
+const Risposta* Cerca(const Risposte& r, size_t impronta, Lettura tipo, int indice, const std::string& chiave) {
+    for (size_t n = 0; n < r.usate; ++n) {
+        const Risposta& v = r.voci[n];
+        if (v.impronta == impronta && v.tipo == tipo && v.indice == indice && v.chiave == chiave) return &v;
+    }
+    return nullptr;
+}
+
+// The place of a new answer: a free one, or the oldest.
+Risposta& Posto(Risposte& r) {
+    if (r.usate < r.voci.size()) return r.voci[r.usate++];
+    if (r.voci.size() < kMaxRisposte) {
+        ++r.usate;
+        return r.voci.emplace_back();
+    }
+    Risposta& v = r.voci[r.prossima];
+    r.prossima = (r.prossima + 1) % kMaxRisposte;
+    return v;
+}
+
+// A read of one record that found none leaves the handle where the read left off.
+int NonTrovato(Maniglia& mh, Lettura tipo, const std::string& chiave) {
+    switch (tipo) {
+        case Lettura::Esatta:
+        case Lettura::DaChiave:
+            mh.pos = Posizione::PrimaDi;
+            mh.kn = chiave;
+            mh.k0.clear();
+            break;
+        case Lettura::Successiva: mh.pos = Posizione::Fine; break;
+        case Lettura::Precedente: mh.pos = Posizione::Inizio; break;
+        case Lettura::Prima:
+        case Lettura::Ultima: mh.pos = Posizione::Nessuna; break;
+    }
+    return Fallito(tipo == Lettura::Esatta ? isam::ChiaveNonTrovata : isam::FineArchivio);
 }
 
 int Leggi(int h, char* buf, int lock, Lettura tipo) {
@@ -133,6 +187,36 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     const bool scorre = tipo == Lettura::Successiva || tipo == Lettura::Precedente;
     const bool avanti = tipo == Lettura::Successiva;
     std::string& chiave = c.chiavi[0];
+    bool chiaveFatta = false;
+
+    // A read of one record asked again in the batch's read transaction finds what it found, and
+    // leaves the handle as it did. Not while reads are observed: each read there is a statement.
+    Risposte* risposte = nullptr;
+    size_t impronta = 0;
+    if (!scorre && !lock && !g_osservatore) {
+        if (const uint64_t t = TransazioneNelLotto(s, c)) {
+            FermaCursore(c);  // as a read that reaches the database stops another handle's scan
+            if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
+                Chiave(c.piani[i], buf, chiave);
+                chiaveFatta = true;
+            } else {
+                chiave.clear();
+            }
+            risposte = &c.risposte;
+            impronta = Impronta(tipo, i, chiave);
+            if (risposte->transazione != t) {
+                risposte->transazione = t;
+                risposte->usate = risposte->prossima = 0;
+            } else if (const Risposta* r = Cerca(*risposte, impronta, tipo, i, chiave)) {
+                if (!r->trovata) return NonTrovato(*mh, tipo, chiave);
+                std::memcpy(buf, r->dati.data(), r->dati.size());
+                mh->pos = Posizione::Su;
+                mh->kn = r->kn;
+                if (doppia) mh->k0 = r->k0;
+                return Riuscito();
+            }
+        }
+    }
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
@@ -154,7 +238,6 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // image of the record answers, with the same effects on the handle as the database's answer
     // (the key found is the key asked). Not while reads are observed: each read there is a
     // statement.
-    bool chiaveFatta = false;
     if (tipo == Lettura::Esatta && i == 0 && !lock && c.comune && !g_osservatore) {
         FermaCursore(c);
         Chiave(c.piani[i], buf, chiave);
@@ -224,21 +307,23 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         }
     };
 
+    // What the read finds is kept for the same question in the same transaction.
+    auto serba = [&](bool trovata) {
+        Risposta& r = Posto(*risposte);
+        r.impronta = impronta;
+        r.tipo = tipo;
+        r.indice = i;
+        r.chiave = chiave;
+        r.trovata = trovata;
+        if (!trovata) return;
+        r.dati.assign(buf, static_cast<size_t>(c.def.lunghezzaRecord));
+        r.kn = mh->kn;
+        if (doppia) r.k0 = mh->k0;
+    };
     if (rc == SQLITE_DONE) {
         chiudi();
-        switch (tipo) {
-            case Lettura::Esatta:
-            case Lettura::DaChiave:
-                mh->pos = Posizione::PrimaDi;
-                mh->kn = chiave;
-                mh->k0.clear();
-                break;
-            case Lettura::Successiva: mh->pos = Posizione::Fine; break;
-            case Lettura::Precedente: mh->pos = Posizione::Inizio; break;
-            case Lettura::Prima:
-            case Lettura::Ultima: mh->pos = Posizione::Nessuna; break;
-        }
-        return Fallito(tipo == Lettura::Esatta ? isam::ChiaveNonTrovata : isam::FineArchivio);
+        if (risposte) serba(false);
+        return NonTrovato(*mh, tipo, chiave);
     }
     if (rc != SQLITE_ROW) {
         chiudi();
@@ -275,6 +360,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         AssegnaBlob(mh->kn, st, 1);
         if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
         chiudi();
+        if (risposte) serba(true);
         return Riuscito();
     }
     // The scan goes on with this statement: the keys stay in it until it stops.

@@ -1,0 +1,245 @@
+// Reads of one record asked again within a batch of groups of reads: answered without the
+// database while the batch's read transaction lasts, and leaving the handle, the result and the
+// error exactly as a read of the database leaves them.
+#include <dlfcn.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "isam_fixture.h"
+
+namespace fs = std::filesystem;
+
+// Every step of a statement in this program, counted: a read answered from what the batch's
+// transaction already found takes none.
+std::atomic<long> g_passi{0};
+extern "C" int sqlite3_step(sqlite3_stmt* st) {
+    using Passo = int (*)(sqlite3_stmt*);
+    static const auto vero = reinterpret_cast<Passo>(dlsym(RTLD_NEXT, "sqlite3_step"));
+    g_passi.fetch_add(1, std::memory_order_relaxed);
+    return vero(st);
+}
+
+namespace {
+
+// What a read leaves: its result, the error, the buffer.
+struct Esito {
+    int rc = 0, errore = 0;
+    std::string buf;
+    bool operator==(const Esito&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Esito& e) {
+    return o << "rc " << e.rc << " errore " << e.errore << " \"" << e.buf.substr(0, 38) << "\"";
+}
+
+using Lettura = int (*)(int, char*, int);
+
+Esito Leggi(Lettura f, int h, const std::string& chiave) {
+    Esito e{0, 0, chiave};
+    e.rc = f(h, e.buf.data(), 0);
+    e.errore = get_iserrno();
+    return e;
+}
+
+class LettureRipetute : public RadiceTemporanea {
+protected:
+    void SetUp() override {
+        RadiceTemporanea::SetUp();
+        h_ = Nuovo();
+        // Index 1 holds class 7 twice: its order among them is the primary key's.
+        for (const auto& r : {Rec("AAA", 1, 'P', 7), Rec("AAA", 2, 'P', 3), Rec("AAA", 3, 'P', 7),
+                              Rec("BBB", 1, 'P', 9), Rec("CCC", 5, 'P', 1)})
+            ASSERT_EQ(isamwa(h_, r), 0);
+    }
+    void TearDown() override {
+        isamcl(h_);
+        RadiceTemporanea::TearDown();
+    }
+    // A second connection to the archive's file, as another workstation has.
+    void AltraPostazione(const std::string& sql, const std::string& dati = {}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(isam::Percorso(h_).c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        if (!dati.empty()) sqlite3_bind_blob(st, 1, dati.data(), static_cast<int>(dati.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    // The description field of AAA 1 as a read of it finds it now through `h`.
+    std::string Aaa1(int h) {
+        std::string b = Rec("AAA", 1);
+        if (isamrk(h, b.data(), 0) != 0) return "<" + std::to_string(get_iserrno()) + ">";
+        const std::string testo = b.substr(38);
+        return testo.substr(0, testo.find_last_not_of(' ') + 1);
+    }
+    int h_ = 0;
+};
+
+// Each read of one record, asked again in the batch through another handle, takes no step of the
+// database and gives what the first gave; the next and previous reads after it go on from where
+// the database's answer would have left the handle (for a miss, from the gap it found).
+TEST_F(LettureRipetute, AReadAskedAgainInTheBatchLeavesWhatTheDatabaseLeaves) {
+    struct Caso {
+        const char* nome;
+        int indice;
+        Lettura f;
+        std::string chiave;
+    };
+    const Caso casi[] = {
+        {"exact, found", 0, isamrk, Rec("AAA", 2)},
+        {"exact, missing", 0, isamrk, Rec("AAA", 9)},
+        {"at or after, between keys", 0, isamrg, Rec("BBB", 0)},
+        {"at or after, past the end", 0, isamrg, Rec("ZZZ", 1)},
+        {"first", 0, isamrf, std::string(kLun, ' ')},
+        {"last", 0, isamrl, std::string(kLun, ' ')},
+        {"exact on duplicates", 1, isamrk, Rec("", 0, 'P', 7)},
+        {"exact on duplicates, missing", 1, isamrk, Rec("", 0, 'P', 8)},
+        {"at or after on duplicates", 1, isamrg, Rec("", 0, 'P', 4)},
+        {"first on duplicates", 1, isamrf, std::string(kLun, ' ')},
+        {"last on duplicates", 1, isamrl, std::string(kLun, ' ')},
+        {"exact on text", 2, isamrk, Rec("BBB", 1)},
+    };
+    // The read, then the walk from where it leaves the handle, both ways.
+    auto percorso = [](const Caso& c, int h, long* passi) {
+        std::vector<Esito> v;
+        const long prima = g_passi.load();
+        v.push_back(Leggi(c.f, h, c.chiave));
+        if (passi) *passi = g_passi.load() - prima;
+        v.push_back(Leggi(isamrn, h, v.back().buf));
+        v.push_back(Leggi(isamrn, h, v.back().buf));
+        v.push_back(Leggi(c.f, h, c.chiave));
+        v.push_back(Leggi(isamrp, h, v.back().buf));
+        return v;
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(isamkey(h_, c.indice), 0);
+        const std::vector<Esito> atteso = percorso(c, h_, nullptr);  // no batch: the database answers
+        isam::LottoLetture lotto;
+        isam::Letture gruppo;
+        ASSERT_EQ(Leggi(c.f, h_, c.chiave), atteso[0]);
+        int altra = isamoo("/usr/diz4/qp", "r", "m");
+        ASSERT_GT(altra, 0);
+        ASSERT_EQ(isamkey(altra, c.indice), 0);
+        long passi = -1;
+        EXPECT_EQ(percorso(c, altra, &passi), atteso);
+        EXPECT_EQ(passi, 0);
+        isamcl(altra);
+    }
+}
+
+// More questions than are kept: the oldest give way, and every answer stays the database's.
+TEST_F(LettureRipetute, ManyQuestionsInOneBatchKeepTheirOwnAnswers) {
+    for (int n = 10; n < 50; ++n) ASSERT_EQ(isamwa(h_, Rec("DDD", n)), 0);
+    isam::LottoLetture lotto;
+    isam::Letture gruppo;
+    for (int giro = 0; giro < 2; ++giro)
+        for (int n = 8; n < 52; ++n) {
+            SCOPED_TRACE(n);
+            std::string b = Rec("DDD", n);
+            const bool c = n >= 10 && n < 50;
+            ASSERT_EQ(isamrk(h_, b.data(), 0), c ? 0 : -1);
+            if (c) {
+                EXPECT_EQ(b, Rec("DDD", n));
+            } else {
+                EXPECT_EQ(get_iserrno(), isam::ChiaveNonTrovata);
+            }
+        }
+}
+
+// Writes of this process through another handle, and a locked read, end what the batch kept:
+// the next read finds the archive as it stands (and a locked read takes its lock).
+TEST_F(LettureRipetute, AWriteOrALockedReadOfThisProcessIsFoundByTheNextRead) {
+    int altra = isamoo("/usr/diz4/qp", "u", "m");
+    ASSERT_GT(altra, 0);
+    isam::LottoLetture lotto;
+    isam::Letture gruppo;
+    std::string b = Rec("AAA", 1);
+    EXPECT_EQ(Aaa1(h_), "");
+    ASSERT_EQ(isamrw(altra, Rec("AAA", 1, 'P', 7, "", "riscritto")), 0);
+    EXPECT_EQ(Aaa1(h_), "riscritto");
+    ASSERT_EQ(isamdr(altra, Rec("AAA", 1)), 0);
+    EXPECT_EQ(Aaa1(h_), "<" + std::to_string(isam::ChiaveNonTrovata) + ">");
+    ASSERT_EQ(isamwa(altra, Rec("AAA", 1, 'P', 7, "", "di nuovo")), 0);
+    EXPECT_EQ(Aaa1(h_), "di nuovo");
+    // A first or last read too: the record added before all the others is the first.
+    ASSERT_EQ(isamrf(h_, b.data(), 0), 0);
+    ASSERT_EQ(isamwa(altra, Rec("A00", 1)), 0);
+    ASSERT_EQ(isamrf(h_, b.data(), 0), 0);
+    EXPECT_EQ(b, Rec("A00", 1));
+
+    // The locked read asks the database and holds its lock against the other handle.
+    b = Rec("BBB", 1);
+    ASSERT_EQ(isamrk(h_, b.data(), 0), 0);
+    const long prima = g_passi.load();
+    ASSERT_EQ(isamrk(h_, b.data(), 1), 0);
+    EXPECT_GT(g_passi.load(), prima);
+    std::string c = Rec("BBB", 1);
+    EXPECT_EQ(isamrk(altra, c.data(), 1), -1);
+    EXPECT_EQ(get_iserrno(), isam::RecordBloccato);
+    EXPECT_EQ(isam::Sblocca(h_), 0);
+    isamcl(altra);
+}
+
+// Another workstation's commit is not seen inside the group whose transaction read the archive
+// before it (its snapshot), and is seen by the next group, whether the batch held that
+// transaction for it or not.
+TEST_F(LettureRipetute, AnotherWorkstationsCommitIsFoundByTheNextGroup) {
+    const std::string k0 = "(SELECT k0 FROM rec ORDER BY k0 LIMIT 1)";
+    int giro = 0;
+    for (const bool nelLotto : {true, false}) {
+        SCOPED_TRACE(nelLotto ? "in a batch of groups" : "groups on their own");
+        const std::string testo = "altrove " + std::to_string(++giro);
+        std::optional<isam::LottoLetture> lotto;
+        if (nelLotto) lotto.emplace();
+        const std::string prima = Aaa1(h_);
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(Aaa1(h_), prima);
+            AltraPostazione("UPDATE rec SET data = ?1 WHERE k0 = " + k0, Rec("AAA", 1, 'P', 7, "", testo));
+            EXPECT_EQ(Aaa1(h_), prima);
+        }
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(Aaa1(h_), testo);
+            // A record deleted elsewhere is missing for the next group.
+            AltraPostazione("DELETE FROM rec WHERE k0 = " + k0);
+            EXPECT_EQ(Aaa1(h_), testo);
+        }
+        {
+            isam::Letture gruppo;
+            EXPECT_EQ(Aaa1(h_), "<" + std::to_string(isam::ChiaveNonTrovata) + ">");
+        }
+        ASSERT_EQ(isamwa(h_, Rec("AAA", 1, 'P', 7)), 0);
+    }
+}
+
+// A file let go of and replaced inside the batch (a restore) is read as the new file.
+TEST_F(LettureRipetute, AFileReplacedInsideTheBatchIsReadAfresh) {
+    int altro = Nuovo("/usr/diz4/qq");
+    ASSERT_EQ(isamwa(altro, Rec("AAA", 1, 'P', 7, "", "dal salvataggio")), 0);
+    const fs::path origine = isam::Percorso(altro), meta = isam::Percorso(h_);
+    isamcl(altro);
+    isam::LottoLetture lotto;
+    {
+        isam::Letture gruppo;
+        EXPECT_EQ(Aaa1(h_), "");
+    }
+    isamcl(h_);
+    ASSERT_EQ(isam::RilasciaFile(origine), 0);
+    ASSERT_EQ(isam::RilasciaFile(meta), 0);
+    fs::rename(origine, meta);
+    h_ = isamoo("/usr/diz4/qp", "u", "m");
+    ASSERT_GT(h_, 0);
+    isam::Letture gruppo;
+    EXPECT_EQ(Aaa1(h_), "dal salvataggio");
+}
+
+}  // namespace
