@@ -226,12 +226,14 @@ enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 // same read asked again in it is answered without the database. The transaction's snapshot gives
 // the same answer to the same question for as long as it lasts, and whatever ends it (a write or
 // a locked read of this process, a commit of another found between groups, the file let go of)
-// makes the next read begin another under a new number, which finds none of these. Kept by
+// makes the next read begin another under a new number, which finds none of these. On an index
+// without duplicates they also answer the reads whose answer the order of its keys gives from
+// them (see Cerca): a declarant's opening reads at or after his key what his computation then
+// reads exactly, or from a later key. Kept by
 // connection, not by handle: the answer depends on the file and the question, and a declarant's
 // opening and his computation ask the same through handles of their own. At most kMaxRisposte,
 // the oldest given up first; their room is kept for the next ones until the batch ends.
 struct Risposta {
-    size_t impronta = 0;  // of the question: kind, index and key
     Lettura tipo = Lettura::Esatta;
     int indice = 0;
     std::string chiave;  // the key asked (exact and at-or-after reads)

@@ -5,6 +5,7 @@
 // keyed read of a key the common batch wrote is answered from the batch's image of it; within a
 // batch of groups of reads, a read of one record asked again in the same read transaction is
 // answered from what it found there (Risposte).
+#include <algorithm>
 #include <mutex>
 
 #include "isam/interno.h"
@@ -80,15 +81,47 @@ uint64_t TransazioneNelLotto(const Stato& s, const Connessione& c) {
     return c.transazione;
 }
 
-size_t Impronta(Lettura tipo, int indice, const std::string& chiave) {
-    const size_t domanda = static_cast<size_t>(tipo) * kMaxIndici + static_cast<size_t>(indice);
-    return (chiave.empty() ? 0 : HashDi(chiave)) ^ (domanda * 0x9E3779B97F4A7C15ULL);
+// Keys in the order of the database's index: their bytes, then their length.
+int Confronta(const std::string& a, const std::string& b) {
+    if (int r = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()))) return r;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-const Risposta* Cerca(const Risposte& r, size_t impronta, Lettura tipo, int indice, const std::string& chiave) {
+// What the kept answers tell of a read of kind `tipo` of `chiave` on index `indice`: the answer
+// that found its record (`trovata`), or that it finds none; nullptr when they do not tell. Besides
+// the same question, on an index without duplicates (`ordinato`) the order of the keys tells
+// more: a read at or after K' that found the record of key R says that no record lies between K'
+// and R, so that a read at or after any K between them finds that record and an exact read of
+// any K before R finds none; one that found none says so of every key from K' on; an exact read
+// that found a record, that a read at or after its key finds it.
+const Risposta* Cerca(const Risposte& r, Lettura tipo, int indice, bool ordinato, const std::string& chiave,
+                      bool& trovata) {
+    const bool perChiave = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
     for (size_t n = 0; n < r.usate; ++n) {
         const Risposta& v = r.voci[n];
-        if (v.impronta == impronta && v.tipo == tipo && v.indice == indice && v.chiave == chiave) return &v;
+        if (v.indice != indice) continue;
+        if (v.tipo == tipo && v.chiave == chiave) {
+            trovata = v.trovata;
+            return &v;
+        }
+        if (!ordinato || !perChiave || (v.tipo != Lettura::Esatta && v.tipo != Lettura::DaChiave)) continue;
+        if (v.tipo == Lettura::Esatta) {
+            // Only its own key: found, a read at or after it finds it too.
+            if (v.trovata && v.kn == chiave) {
+                trovata = true;
+                return &v;
+            }
+            continue;
+        }
+        if (Confronta(v.chiave, chiave) > 0) continue;  // asked from a later key
+        if (!v.trovata) {
+            trovata = false;  // nothing from its key on
+            return &v;
+        }
+        const int c = Confronta(chiave, v.kn);
+        if (c > 0) continue;  // past the record it found
+        trovata = c == 0 || tipo == Lettura::DaChiave;
+        return &v;
     }
     return nullptr;
 }
@@ -192,7 +225,6 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // A read of one record asked again in the batch's read transaction finds what it found, and
     // leaves the handle as it did. Not while reads are observed: each read there is a statement.
     Risposte* risposte = nullptr;
-    size_t impronta = 0;
     if (!scorre && !lock && !g_osservatore) {
         if (const uint64_t t = TransazioneNelLotto(s, c)) {
             FermaCursore(c);  // as a read that reaches the database stops another handle's scan
@@ -203,12 +235,12 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
                 chiave.clear();
             }
             risposte = &c.risposte;
-            impronta = Impronta(tipo, i, chiave);
+            bool trovata = false;
             if (risposte->transazione != t) {
                 risposte->transazione = t;
                 risposte->usate = risposte->prossima = 0;
-            } else if (const Risposta* r = Cerca(*risposte, impronta, tipo, i, chiave)) {
-                if (!r->trovata) return NonTrovato(*mh, tipo, chiave);
+            } else if (const Risposta* r = Cerca(*risposte, tipo, i, !doppia, chiave, trovata)) {
+                if (!trovata) return NonTrovato(*mh, tipo, chiave);
                 std::memcpy(buf, r->dati.data(), r->dati.size());
                 mh->pos = Posizione::Su;
                 mh->kn = r->kn;
@@ -310,7 +342,6 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // What the read finds is kept for the same question in the same transaction.
     auto serba = [&](bool trovata) {
         Risposta& r = Posto(*risposte);
-        r.impronta = impronta;
         r.tipo = tipo;
         r.indice = i;
         r.chiave = chiave;

@@ -82,55 +82,81 @@ protected:
     int h_ = 0;
 };
 
-// Each read of one record, asked again in the batch through another handle, takes no step of the
-// database and gives what the first gave; the next and previous reads after it go on from where
-// the database's answer would have left the handle (for a miss, from the gap it found).
-TEST_F(LettureRipetute, AReadAskedAgainInTheBatchLeavesWhatTheDatabaseLeaves) {
-    struct Caso {
-        const char* nome;
-        int indice;
+// A read of one record after another in the batch, through another handle: answered without a
+// step of the database when the first read's answer gives it (the same question; on an index
+// without duplicates, also what the order of the keys gives), and in every case leaving what the
+// database leaves, the walk from there on both ways included (for a miss, from the gap it found).
+TEST_F(LettureRipetute, AReadAnsweredFromAnEarlierOneLeavesWhatTheDatabaseLeaves) {
+    struct Lett {
         Lettura f;
         std::string chiave;
     };
+    struct Caso {
+        const char* nome;
+        int indice;
+        Lett prima, poi;
+        bool dallaMemoria;
+    };
+    const std::string vuoto(kLun, ' ');
     const Caso casi[] = {
-        {"exact, found", 0, isamrk, Rec("AAA", 2)},
-        {"exact, missing", 0, isamrk, Rec("AAA", 9)},
-        {"at or after, between keys", 0, isamrg, Rec("BBB", 0)},
-        {"at or after, past the end", 0, isamrg, Rec("ZZZ", 1)},
-        {"first", 0, isamrf, std::string(kLun, ' ')},
-        {"last", 0, isamrl, std::string(kLun, ' ')},
-        {"exact on duplicates", 1, isamrk, Rec("", 0, 'P', 7)},
-        {"exact on duplicates, missing", 1, isamrk, Rec("", 0, 'P', 8)},
-        {"at or after on duplicates", 1, isamrg, Rec("", 0, 'P', 4)},
-        {"first on duplicates", 1, isamrf, std::string(kLun, ' ')},
-        {"last on duplicates", 1, isamrl, std::string(kLun, ' ')},
-        {"exact on text", 2, isamrk, Rec("BBB", 1)},
+        {"exact, found, again", 0, {isamrk, Rec("AAA", 2)}, {isamrk, Rec("AAA", 2)}, true},
+        {"exact, missing, again", 0, {isamrk, Rec("AAA", 9)}, {isamrk, Rec("AAA", 9)}, true},
+        {"at or after the key an exact read found", 0, {isamrk, Rec("AAA", 2)}, {isamrg, Rec("AAA", 2)}, true},
+        {"exact, of the record found at or after", 0, {isamrg, Rec("AAA", 9)}, {isamrk, Rec("BBB", 1)}, true},
+        {"at or after, a key between", 0, {isamrg, Rec("AAA", 9)}, {isamrg, Rec("AZZ", 1)}, true},
+        {"exact, a key between: missing", 0, {isamrg, Rec("AAA", 4)}, {isamrk, Rec("AZZ", 1)}, true},
+        {"at or after, from before the key asked", 0, {isamrg, Rec("AAA", 9)}, {isamrg, Rec("AAA", 2)}, false},
+        {"exact, before the key asked", 0, {isamrg, Rec("AAA", 9)}, {isamrk, Rec("AAA", 3)}, false},
+        {"at or after, past the record found", 0, {isamrg, Rec("AAA", 9)}, {isamrg, Rec("BBB", 2)}, false},
+        {"exact, past the record found", 0, {isamrg, Rec("AAA", 9)}, {isamrk, Rec("CCC", 5)}, false},
+        {"at or after, past the end, again", 0, {isamrg, Rec("ZZZ", 1)}, {isamrg, Rec("ZZZ", 1)}, true},
+        {"past the end, a later key", 0, {isamrg, Rec("CCC", 6)}, {isamrg, Rec("ZZZ", 1)}, true},
+        {"exact past the end", 0, {isamrg, Rec("CCC", 6)}, {isamrk, Rec("ZZZ", 1)}, true},
+        {"at or after an exact miss", 0, {isamrk, Rec("AAA", 9)}, {isamrg, Rec("AAA", 9)}, false},
+        {"first", 0, {isamrf, vuoto}, {isamrf, vuoto}, true},
+        {"last", 0, {isamrl, vuoto}, {isamrl, vuoto}, true},
+        {"at or after, after first", 0, {isamrf, vuoto}, {isamrg, Rec("AAA", 1)}, false},
+        {"exact on duplicates", 1, {isamrk, Rec("", 0, 'P', 7)}, {isamrk, Rec("", 0, 'P', 7)}, true},
+        {"exact on duplicates, missing", 1, {isamrk, Rec("", 0, 'P', 8)}, {isamrk, Rec("", 0, 'P', 8)}, true},
+        {"at or after on duplicates", 1, {isamrg, Rec("", 0, 'P', 4)}, {isamrg, Rec("", 0, 'P', 4)}, true},
+        // With duplicates the order of the keys alone does not tell which record comes first.
+        {"exact on duplicates after at or after", 1, {isamrg, Rec("", 0, 'P', 4)}, {isamrk, Rec("", 0, 'P', 7)}, false},
+        {"first on duplicates", 1, {isamrf, vuoto}, {isamrf, vuoto}, true},
+        {"last on duplicates", 1, {isamrl, vuoto}, {isamrl, vuoto}, true},
+        {"exact on text", 2, {isamrk, Rec("BBB", 1)}, {isamrk, Rec("BBB", 1)}, true},
+        {"at or after on text, a key between", 2, {isamrg, Rec("AAA", 4)}, {isamrg, Rec("AZZ", 1)}, true},
     };
     // The read, then the walk from where it leaves the handle, both ways.
-    auto percorso = [](const Caso& c, int h, long* passi) {
+    auto percorso = [](const Lett& l, int h, long* passi) {
         std::vector<Esito> v;
         const long prima = g_passi.load();
-        v.push_back(Leggi(c.f, h, c.chiave));
+        v.push_back(Leggi(l.f, h, l.chiave));
         if (passi) *passi = g_passi.load() - prima;
         v.push_back(Leggi(isamrn, h, v.back().buf));
         v.push_back(Leggi(isamrn, h, v.back().buf));
-        v.push_back(Leggi(c.f, h, c.chiave));
+        v.push_back(Leggi(l.f, h, l.chiave));
         v.push_back(Leggi(isamrp, h, v.back().buf));
         return v;
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ASSERT_EQ(isamkey(h_, c.indice), 0);
-        const std::vector<Esito> atteso = percorso(c, h_, nullptr);  // no batch: the database answers
+        // No batch: the database answers.
+        const Esito primo = Leggi(c.prima.f, h_, c.prima.chiave);
+        const std::vector<Esito> atteso = percorso(c.poi, h_, nullptr);
         isam::LottoLetture lotto;
         isam::Letture gruppo;
-        ASSERT_EQ(Leggi(c.f, h_, c.chiave), atteso[0]);
+        ASSERT_EQ(Leggi(c.prima.f, h_, c.prima.chiave), primo);
         int altra = isamoo("/usr/diz4/qp", "r", "m");
         ASSERT_GT(altra, 0);
         ASSERT_EQ(isamkey(altra, c.indice), 0);
         long passi = -1;
-        EXPECT_EQ(percorso(c, altra, &passi), atteso);
-        EXPECT_EQ(passi, 0);
+        EXPECT_EQ(percorso(c.poi, altra, &passi), atteso);
+        if (c.dallaMemoria) {
+            EXPECT_EQ(passi, 0);
+        } else {
+            EXPECT_GT(passi, 0);
+        }
         isamcl(altra);
     }
 }
