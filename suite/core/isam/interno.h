@@ -564,9 +564,11 @@ inline Maniglia* Trova(Stato& s, int h) {
 }
 
 
+// The column's value is taken once: each sqlite3_column_* call looks the column up again.
 inline void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i) {
-    const void* p = sqlite3_column_blob(st, i);
-    int n = sqlite3_column_bytes(st, i);
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    const void* p = sqlite3_value_blob(v);
+    int n = sqlite3_value_bytes(v);
     if (p)
         dest.assign(static_cast<const char*>(p), static_cast<size_t>(n));
     else

@@ -329,14 +329,13 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         }
         break;
     }
-    // Ends the statement unless it is the scan that goes on.
+    // Ends the statement unless it is the scan that goes on. A read of one record keeps its
+    // binding: every read with that statement binds its key again before its step.
     auto chiudi = [&] {
         if (st == k.st)
             FermaCursore(c);
-        else {
+        else
             sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-        }
     };
 
     // What the read finds is kept for the same question in the same transaction.
