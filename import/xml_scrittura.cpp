@@ -409,8 +409,10 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
         if (!stessa) break;
         if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
     }
-    // Every number of the key is free now, when the walk went over the whole key.
-    if (IndiceDellaChiave(r, w, a)) NumeriDati()[chiave] = NumeroDato{0, true, true};
+    // Every number of the key is free now, when the walk went over the whole key; and stays free
+    // but for what this pass writes only inside the declaration's batch, which keeps the other
+    // workstations' writes out of the archive until it ends.
+    if (isam::LottoComuneAperto() && IndiceDellaChiave(r, w, a)) NumeriDati()[chiave] = NumeroDato{0, true, true};
     else NumeriDati().erase(chiave);
     (isam::LottoComuneAperto() ? s.inSospeso : s.confermate).insert(chiave);
 }
