@@ -3,6 +3,7 @@
 // converted by the value forms of the XML files, joined and split when longer than one block.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -293,6 +294,11 @@ long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
 struct NumeroDato {
     long numero = 0;
     bool scritto = false;
+    // No stored record of the key holds a number past the last one taken (the number when it was
+    // written, else the one before it): the next one is free without a look-up. Known from the
+    // replacement that left the key with no record, and kept while the pass writes under the key
+    // nothing but the records it numbered, each with its number; any other write forgets it.
+    bool liberiOltre = false;
 };
 
 std::unordered_map<std::string, NumeroDato>& NumeriDati() {
@@ -326,6 +332,42 @@ std::string ChiaveNumeri(Record& r, const cArchivioXml& w, int a, std::vector<st
         if (i != a && !w.MacroCampiChiave(i).empty()) k += parti[j++];
     }
     return k;
+}
+
+// Any number past the last one taken may be held from now on, by what is written next.
+void LiberiDimenticati() {
+    for (auto& [chiave, dato] : NumeriDati()) dato.liberiOltre = false;
+}
+
+// Whether the index the numbers are looked up by is the key the replacement walks: its segments
+// the whole fields of the key (all but part a), each once, then the whole field of part a. A
+// replacement that walked it back from the highest number has then left the key no record.
+bool IndiceDellaChiave(Record& r, const cArchivioXml& w, int a) {
+    const auto& s = ModContr::Stato();
+    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())];
+    const LayoutDescrittore* layout = pds.Layout(w.IndiceRecord());
+    if (!layout) return false;
+    const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w.ChiaveLettura());
+    if (!x || x->segmenti.empty()) return false;
+    std::vector<std::string> campi;
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i)
+        if (i != a && !w.MacroCampiChiave(i).empty()) campi.push_back(w.MacroCampiChiave(i));
+    if (x->segmenti.size() != campi.size() + 1 || x->segmenti.back().nome != w.MacroCampiChiave(a)) return false;
+    try {
+        for (size_t k = 0; k < x->segmenti.size(); ++k) {
+            const SegmentoDescrittore& sg = x->segmenti[k];
+            if (k + 1 < x->segmenti.size()) {
+                const auto it = std::find(campi.begin(), campi.end(), sg.nome);
+                if (it == campi.end()) return false;
+                campi.erase(it);
+            }
+            const ::Field& f = Campo(r, sg.nome);
+            if (f.Start() != sg.inizio || f.Length() != sg.lunghezza) return false;
+        }
+    } catch (const Errore&) {
+        return false;  // a segment over a field the record lacks
+    }
+    return campi.empty();
 }
 
 // The keys of numbered archives whose stored records the write pass replaced: those of the batches
@@ -367,7 +409,11 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
         if (!stessa) break;
         if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
     }
-    NumeriDati().erase(chiave);
+    // Every number of the key is free now, when the walk went over the whole key; and stays free
+    // but for what this pass writes only inside the declaration's batch, which keeps the other
+    // workstations' writes out of the archive until it ends.
+    if (isam::LottoComuneAperto() && IndiceDellaChiave(r, w, a)) NumeriDati()[chiave] = NumeroDato{0, true, true};
+    else NumeriDati().erase(chiave);
     (isam::LottoComuneAperto() ? s.inSospeso : s.confermate).insert(chiave);
 }
 
@@ -382,8 +428,6 @@ std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a, std::vec
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
 // key the number is remembered under (ChiaveNumeriValida).
 long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
-    auto c = Copia(r, w);
-    ::Field& f = Campo(*c, w.MacroCampiChiave(a));
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = !chiave.empty();
     long n = 0;
@@ -391,6 +435,12 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     auto& numeri = NumeriDati();
     const auto dato = valida ? numeri.find(chiave) : numeri.end();
     if (dato != numeri.end()) n = dato->second.scritto ? dato->second.numero : dato->second.numero - 1;
+    const bool liberi = dato != numeri.end() && dato->second.liberiOltre;
+    // The number is tried on a second record, the one looked up; with no look-up, on the record's
+    // own field, which the caller gives the number anyway.
+    std::optional<Prestito> c;
+    if (!liberi) c.emplace(Copia(r, w));
+    ::Field& f = Campo(c ? **c : r, w.MacroCampiChiave(a));
     do {
         // More records than the field numbers: the declaration cannot be stored whole.
         if (++n > MassimoElemento || !f.SetValue(n))
@@ -401,8 +451,8 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
                 .motivo = "Il numero di elemento " + std::to_string(n) + " non entra nel campo " +
                           suite::Cp1252ToUtf8(w.MacroCampiChiave(a)) +
                           ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata"});
-    } while (c->Reposition(false) == 0 && valida);
-    if (dato != numeri.end()) dato->second = NumeroDato{n, false};
+    } while (!liberi && (*c)->Reposition(false) == 0 && valida);
+    if (dato != numeri.end()) dato->second = NumeroDato{n, false, liberi};
     else if (valida) numeri.emplace(chiave, NumeroDato{n, false});
     return n;
 }
@@ -518,7 +568,8 @@ private:
     void Valore(cGestCollectionsXml& campi, long posizione, const cCampoXml& f);
     void Unisci();
     void ScriviBlocchi();
-    void NumeroScritto();
+    // Whether the record written took its number under its key.
+    bool NumeroScritto();
     void RicordaChiaveLettura();
     // What the report calls the archive's quadro: the map line's section text, else the
     // archive's file name.
@@ -608,8 +659,13 @@ bool ScritturaArchivio::Esegui() {
                 if (!m.empty() && !Campo(*r_, m).IsEmpty()) chiave = true;
             }
             if (chiave) {
+                // Whatever this write puts under a numbered key, only the record numbered as
+                // given keeps its key's numbers past it free.
+                const auto dato = chiaveNumero_.empty() ? NumeriDati().end() : NumeriDati().find(chiaveNumero_);
+                const bool liberi = dato != NumeriDati().end() && dato->second.liberiOltre;
+                LiberiDimenticati();
                 ScriviBlocchi();
-                NumeroScritto();
+                if (NumeroScritto() && liberi && l_ <= LunghezzaBlocco) NumeriDati()[chiaveNumero_].liberiOltre = true;
                 ContaRecordScritto(QuadroDellArchivio());
             }
         }
@@ -669,9 +725,9 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 
 // The record written holds the number it was given under the key it was given for (the values
 // or the post-import function may have changed either): that number is taken from now on.
-void ScritturaArchivio::NumeroScritto() {
-    if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return;
-    if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return;
+bool ScritturaArchivio::NumeroScritto() {
+    if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return false;
+    if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return false;
     // The key it was given for (ChiaveNumeri), compared field by field; every field is asked for,
     // as building the key asks for them all.
     size_t j = 0;
@@ -683,11 +739,13 @@ void ScritturaArchivio::NumeroScritto() {
         if (j >= partiNumero_.size() || grezzo != partiNumero_[j]) stessa = false;
         ++j;
     }
-    if (!stessa || j != partiNumero_.size()) return;
+    if (!stessa || j != partiNumero_.size()) return false;
     for (const auto& [nome, grezzo] : chiaveLettura_)
-        if (Grezzo(Campo(*r_, nome)) != grezzo) return;
+        if (Grezzo(Campo(*r_, nome)) != grezzo) return false;
     auto it = NumeriDati().find(chiaveNumero_);
-    if (it != NumeriDati().end() && it->second.numero == numero_) it->second.scritto = true;
+    if (it == NumeriDati().end() || it->second.numero != numero_) return false;
+    it->second.scritto = true;
+    return true;
 }
 
 // The fields of the index the number was searched by, as they stood: the written record takes that

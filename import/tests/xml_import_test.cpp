@@ -1,6 +1,7 @@
 // The XML return-file import end to end: files of several declarations through the map of the
 // XML dialect into a frontispiece archive and a numbered rows archive, the value forms, the
 // numbering of new rows, declarants met again, and files refused before anything is written.
+#include <algorithm>
 #include <fstream>
 
 #include "import/mappa_xml.h"
@@ -27,6 +28,8 @@ protected:
                  std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
                  std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
                  std::string("ARCHIVIO:\\prova\\sostituti;0;2;TIPORECORD-S;CODICEFISCALE;2;;MAN;;"),
+                 // Rows written with the number the file gives them, beside the numbered ones.
+                 std::string("ARCHIVIO:\\prova\\xrighi;0;2;TIPORECORD-R;CODICEFISCALE;1;;MAN;;"),
                  "Fornitura" + p + "@",
                  "Fornitura$Dichiarazione" + p + "@",
                  "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
@@ -42,6 +45,9 @@ protected:
                  "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
                  "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
+                 "Fornitura$Dichiarazione$Righi$Fisso" + p + "@A4",
+                 "Fornitura$Dichiarazione$Righi$Fisso$Numero" + p + "XRNUM|@",
+                 "Fornitura$Dichiarazione$Righi$Fisso$Importo" + p + "XRIMP|@",
                  "Fornitura$Dichiarazione$Sostituto" + p + "@A3",
                  "Fornitura$Dichiarazione$Sostituto$Nome" + p + "XSNOME|@",
                  "Fornitura$precompilata" + p + "@",
@@ -254,6 +260,34 @@ TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddT
     // is refused (never merged into the first).
     Esegui({FileXml("due.xml", Dichiarazione(kA, "ROSSI", {"7"}) + Dichiarazione(kA, "ROSSI", {"8"}))});
     EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}}));
+}
+
+// A row another map line writes with the number the file gives it, among the numbered rows of
+// the same declarant: the numbered rows after it take the numbers still free, never its own.
+TEST_F(ImportXml, ARowWrittenWithItsOwnNumberAmongTheNumberedRowsKeepsItsNumber) {
+    SetUpPds();
+    struct Caso {
+        std::string numero;
+        std::vector<std::pair<int, std::string>> righi;
+    };
+    const Caso casi[] = {
+        {"2", {{1, "10.00"}, {2, "20.00"}, {3, "30.00"}, {4, "40.00"}}},
+        {"3", {{1, "10.00"}, {2, "30.00"}, {3, "20.00"}, {4, "40.00"}}},
+        {"9", {{1, "10.00"}, {2, "30.00"}, {3, "40.00"}, {9, "20.00"}}},
+    };
+    for (const auto& caso : casi) {
+        ArchiviDaCapo();
+        const std::string righi = "<Rigo><Importo>10</Importo></Rigo><Fisso><Numero>" + caso.numero +
+                                  "</Numero><Importo>20</Importo></Fisso><Rigo><Importo>30</Importo></Rigo>"
+                                  "<Rigo><Importo>40</Importo></Rigo>";
+        Esegui({FileXml("fisso.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" +
+                                         std::string(kA) + "</CodiceFiscale><Cognome>ROSSI</Cognome></Frontespizio><Righi>" +
+                                         righi + "</Righi></Dichiarazione>")});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        auto trovati = Righi(kA);
+        std::sort(trovati.begin(), trovati.end());
+        EXPECT_EQ(trovati, caso.righi) << caso.numero;
+    }
 }
 
 TEST_F(ImportXml, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
