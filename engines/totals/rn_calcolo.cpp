@@ -29,14 +29,8 @@ void sbLogMessaggioRN(int livello, const char* testo) {
 
 template <std::size_t n>
 Imp Somme(const char* rec, const int (&off)[n]) {
-    // t = t + I(rec, o) without the temporaries: each sum into a fresh zero, as the operator
-    // gives it (a sum that does not fit leaves it zero).
     Imp t;
-    for (int o : off) {
-        char r[LunghezzaImporto] = {};
-        piu_dec(t.Dati(), rec + o, r);
-        std::memcpy(t.Dati(), r, LunghezzaImporto);
-    }
+    for (int o : off) t += I(rec, o);
     return t;
 }
 
