@@ -112,6 +112,8 @@ public:
         const int c = ma < mb ? -1 : (ma > mb ? 1 : 0);
         return sa < 0 ? -c : c;
     }
+    // By value once both are rounded to the cent, as cfcmp_Arrot compares them (bracket limits).
+    int ConfrontaAlCentesimo(const Imp& o) const { return Arrotonda(0).Confronta(o.Arrotonda(0)); }
     bool operator<(const Imp& o) const { return Confronta(o) < 0; }
     bool operator>(const Imp& o) const { return Confronta(o) > 0; }
     bool operator<=(const Imp& o) const { return Confronta(o) <= 0; }
@@ -249,7 +251,11 @@ inline void Metti(char* rec, int off, const Imp& v) { v.Scrivi(rec, off); }
 // Adds v to the amount at `off`.
 inline void Accumula(char* rec, int off, const Imp& v) { Metti(rec, off, I(rec, off) + v); }
 inline void Azzera(char* rec, int off) { std::memset(rec + off, 0, LunghezzaImporto); }  // as cfinit lays it
-inline bool Nullo(const char* rec, int off) { return TestCampo(rec, off, LunghezzaImporto, 5) == 0; }
+inline bool Nullo(const char* rec, int off) {  // as TestCampo answers 0 for it
+    kel32::Corto c;
+    kel32::LeggiSette(reinterpret_cast<const unsigned char*>(rec + off), c);
+    return c.mag == 0;
+}
 // Rounds the field in place.
 inline void ArrotondaCampo(char* rec, int off, int modo) { RedArrotEuro(rec + off, LunghezzaImporto, modo); }
 

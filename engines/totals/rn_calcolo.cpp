@@ -49,7 +49,7 @@ void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato) {
         Imp ampiezza = I(ti, AmpiezzaScaglione + LunghezzaImporto * i),
             aliquota = I(ti, AliquotaScaglione + LunghezzaImporto * i);
         if (aliquota.Zero()) break;
-        if (cfcmp_Arrot(r.Dati(), ampiezza.Dati(), 5, 7) <= 0) {
+        if (r.ConfrontaAlCentesimo(ampiezza) <= 0) {
             imposta = imposta + r.Perc(aliquota);
             break;
         }

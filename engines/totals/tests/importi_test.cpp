@@ -25,7 +25,7 @@ std::vector<Byte> Campione() {
     for (const char* t : {"0", "1", "-1", "0.5", "-0.5", "0.005", "2.345", "-2.345", "0.0000001", "-0.0000001",
                           "19", "26", "100", "365", "120000", "15494.999", "9999999999999", "-9999999999999",
                           "999999.9999999", "-999999.9999999", "123456.1234567", "5000000000000", "3333333.333333",
-                          "0.4999999", "1.125", "7"})
+                          "0.4999999", "1.125", "7", "1.005", "1.0049999", "-1.005"})
         v.push_back(DaTesto(t));
     v.push_back(Byte(LunghezzaImporto, ' '));                    // a field never laid out
     v.push_back(Byte("\x80\0\0\0\0\0\0", LunghezzaImporto));     // a negative zero
@@ -66,6 +66,7 @@ TEST(Importi, EveryOperatorOfTwoAmountsWritesWhatTheRoutineWrites) {
             EXPECT_EQ(Di(x / y), Routine([&](char* r) { div_buf(a.data(), b.data(), r); })) << "/ " << caso;
             EXPECT_EQ(Di(x.Perc(y)), Routine([&](char* r) { perc_dec(a.data(), b.data(), r); })) << "% " << caso;
             EXPECT_EQ(x.Confronta(y), cfcmp(a.data(), b.data(), 5, LunghezzaImporto)) << "cmp " << caso;
+            EXPECT_EQ(x.ConfrontaAlCentesimo(y), cfcmp_Arrot(a.data(), b.data(), 5, LunghezzaImporto)) << "cmp. " << caso;
             // A result used again before it is written: the chain gives what the routines give step by step.
             const Byte somma = Routine([&](char* r) { piu_dec(a.data(), b.data(), r); });
             EXPECT_EQ(Di((x + y) * y), Routine([&](char* r) { mul_buf(somma.data(), b.data(), r); })) << "(+)* " << caso;
@@ -100,6 +101,7 @@ TEST(Importi, WholeNumbersRoundingAndSignAsTheRoutines) {
         if (TestCampo(a.data(), 0, LunghezzaImporto, 5) < 0) inverti(assoluto.data(), 0, LunghezzaImporto);
         EXPECT_EQ(Di(x.Assoluto()), assoluto) << caso;
         EXPECT_EQ(x.Segno(), TestCampo(a.data(), 0, LunghezzaImporto, 5)) << caso;
+        EXPECT_EQ(importi::Nullo(a.data(), 0), TestCampo(a.data(), 0, LunghezzaImporto, 5) == 0) << caso;
     }
 }
 
