@@ -172,11 +172,25 @@ private:
         return c_;
     }
 
-    Imp Somma(const Imp& o, bool sottrai) const {
+    // Inline in every step: most of a computation's sums add a field that is empty, and are
+    // answered by the first test.
+    [[gnu::always_inline]] Imp Somma(const Imp& o, bool sottrai) const {
         const kel32::Corto &a = C(), &b = o.C();
         // With a zero operand the result is the other one, as read.
-        if (b.mag == 0) return Esatto(a.mag, a.scala, a.neg);
-        if (a.mag == 0) return Esatto(b.mag, b.scala, b.neg != sottrai);
+        if (b.mag == 0) return Risultato(a, false);
+        if (a.mag == 0) return Risultato(b, sottrai);
+        return SommaEsatta(a, b, sottrai, o);
+    }
+    // A value already normalised (as every decoded or computed one is), its sign turned when asked:
+    // the bytes are encoded afresh when they are needed, as the routines would write them.
+    static Imp Risultato(const kel32::Corto& v, bool inverti) {
+        Imp r;
+        r.c_ = v;
+        r.c_.neg = v.neg != inverti && v.mag != 0;
+        r.codificato_ = v.mag == 0;  // the zero's bytes are already there
+        return r;
+    }
+    Imp SommaEsatta(const kel32::Corto& a, const kel32::Corto& b, bool sottrai, const Imp& o) const {
         const int s = a.scala > b.scala ? a.scala : b.scala;
         uint64_t ma, mb;
         if (!__builtin_mul_overflow(a.mag, kPot10[s - a.scala], &ma) &&
