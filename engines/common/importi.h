@@ -221,9 +221,12 @@ private:
     Imp Prodotto(const Imp& o, int centesimi, F routine) const {
         const kel32::Corto &a = C(), &b = o.C();
         const kel32::U128 p = static_cast<kel32::U128>(a.mag) * b.mag;
+        const int k = a.scala + b.scala + centesimi;
+        // An exact product of 13 digits at most and 7 decimals at most fits as it is.
+        if (k <= 7 && p < kLimite) return Esatto(static_cast<uint64_t>(p), k, (a.neg != b.neg) && p != 0);
         kel32::Valore v;
         bool fatto;
-        const bool ok = kel32::AdattaPotenza(p, a.scala + b.scala + centesimi, (a.neg != b.neg) && p != 0,
+        const bool ok = kel32::AdattaPotenza(p, k, (a.neg != b.neg) && p != 0,
                                              kel32::CifreCampo(LunghezzaImporto), 0, 7, v, fatto);
         if (!fatto) return Routine([&](char* r) { routine(Dati(), o.Dati(), r); });
         return ok ? DiKel(v) : Imp();
