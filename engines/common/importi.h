@@ -191,29 +191,8 @@ private:
         return r;
     }
     Imp SommaEsatta(const kel32::Corto& a, const kel32::Corto& b, bool sottrai, const Imp& o) const {
-        const int s = a.scala > b.scala ? a.scala : b.scala;
-        uint64_t ma, mb;
-        if (!__builtin_mul_overflow(a.mag, kPot10[s - a.scala], &ma) &&
-            !__builtin_mul_overflow(b.mag, kPot10[s - b.scala], &mb)) {
-            const bool negB = b.neg != sottrai;
-            kel32::Corto v;
-            v.scala = s;
-            bool ok = true;
-            if (a.neg == negB) {
-                ok = !__builtin_add_overflow(ma, mb, &v.mag);
-                v.neg = a.neg;
-            } else if (ma >= mb) {
-                v.mag = ma - mb;
-                v.neg = a.neg;
-            } else {
-                v.mag = mb - ma;
-                v.neg = negB;
-            }
-            if (ok) {
-                kel32::NormalizzaCorto(v);
-                if (v.mag < kLimite) return Esatto(v.mag, v.scala, v.neg);
-            }
-        }
+        kel32::Corto v;
+        if (kel32::SommaCorti(a, b, sottrai, v)) return Esatto(v.mag, v.scala, v.neg);
         return Routine([&](char* r) { (sottrai ? meno_dec : piu_dec)(Dati(), o.Dati(), r); });
     }
     // a * b / 10^centesimi: the exact product fitted as the routines fit it.
