@@ -29,14 +29,8 @@ void sbLogMessaggioRN(int livello, const char* testo) {
 
 template <std::size_t n>
 Imp Somme(const char* rec, const int (&off)[n]) {
-    // t = t + I(rec, o) without the temporaries: each sum into a fresh zero, as the operator
-    // gives it (a sum that does not fit leaves it zero).
     Imp t;
-    for (int o : off) {
-        char r[LunghezzaImporto] = {};
-        piu_dec(t.Dati(), rec + o, r);
-        std::memcpy(t.Dati(), r, LunghezzaImporto);
-    }
+    for (int o : off) t += I(rec, o);
     return t;
 }
 
@@ -55,7 +49,7 @@ void fnImpostaLordaPerScaglioni(const char* reddito, char* risultato) {
         Imp ampiezza = I(ti, AmpiezzaScaglione + LunghezzaImporto * i),
             aliquota = I(ti, AliquotaScaglione + LunghezzaImporto * i);
         if (aliquota.Zero()) break;
-        if (cfcmp_Arrot(r.Dati(), ampiezza.Dati(), 5, 7) <= 0) {
+        if (r.ConfrontaAlCentesimo(ampiezza) <= 0) {
             imposta = imposta + r.Perc(aliquota);
             break;
         }

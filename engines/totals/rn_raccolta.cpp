@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -1326,23 +1327,54 @@ namespace {
 // read of the same key gives these bytes again, and is not made.
 struct TabellaLetta {
     uint64_t vista = 0;
-    std::array<char, AreaStato> prima{}, dopo{};
+    std::string chiave;
+    std::array<char, AreaStato> dopo{};
 };
 
-// isamrk of the table's record into `area` (the whole area: key and what a read leaves).
-bool LeggiTabella(int h, char* area, TabellaLetta& t) {
-    if (h < 0) return false;
-    const uint64_t vista = isam::VistaLetture(h);
-    if (vista != 0 && vista == t.vista && std::memcmp(area, t.prima.data(), AreaStato) == 0) {
+// isamrk of the table's record by `chiave` into `area`, the whole area zeros but for the key at
+// its start (what the read leaves in it, on failure too).
+bool LeggiTabella(int h, char* area, std::string_view chiave, TabellaLetta& t) {
+    const uint64_t vista = h < 0 ? 0 : isam::VistaLetture(h);
+    if (vista != 0 && vista == t.vista && chiave == t.chiave) {
         std::memcpy(area, t.dopo.data(), AreaStato);
         return true;
     }
+    std::memset(area, 0, AreaStato);
+    std::memcpy(area, chiave.data(), chiave.size());
+    if (h < 0) return false;
     t.vista = 0;
-    std::memcpy(t.prima.data(), area, AreaStato);
     if (isamrk(h, area, 0) != 0) return false;
     t.vista = isam::VistaLetture(h);
+    t.chiave.assign(chiave);
     std::memcpy(t.dopo.data(), area, AreaStato);
     return true;
+}
+
+// The buffer of `lunghezza` bytes filled with `riempimento`, then laid out by layout `record` of
+// the environment (fnInizializzaRecordRN). While the layout stays the same the result is the same
+// bytes: they are kept and copied, one copy in place of the filling and the laying of every field.
+void Inizializza(char* buffer, size_t lunghezza, char riempimento, int record) {
+    struct Immagine {
+        int record;
+        size_t lunghezza;
+        char riempimento;
+        std::shared_ptr<const LayoutDescrittore> layout;
+        std::vector<char> byte;
+    };
+    thread_local std::vector<Immagine> immagini;
+    std::shared_ptr<const LayoutDescrittore> layout = LayoutDiAdegua(record, lpPds);
+    Immagine* im = nullptr;
+    for (Immagine& i : immagini)
+        if (i.record == record && i.lunghezza == lunghezza && i.riempimento == riempimento) im = &i;
+    if (layout && im && im->layout == layout) {
+        std::memcpy(buffer, im->byte.data(), lunghezza);
+        return;
+    }
+    std::memset(buffer, riempimento, lunghezza);
+    if (fnInizializzaRecordRN(buffer, record) < 0 || !layout) return;
+    if (!im) im = &immagini.emplace_back(Immagine{record, lunghezza, riempimento, nullptr, {}});
+    im->layout = std::move(layout);
+    im->byte.assign(buffer, buffer + lunghezza);
 }
 
 }  // namespace
@@ -1351,23 +1383,18 @@ void sbCaricaDatiQuadriRN(char* rn) {
     Stato& s = S();
     char* aq = AQ();
     // Clear the state
-    std::memset(aq, ' ', sizeof s.RecAltriQuadri);
-    fnInizializzaRecordRN(aq, layout::AltriQuadri);
-    std::memset(s.b.RecCreditiRN, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecCreditiRN, layout::CreditiCR);
-    std::memset(s.b.RecFamiliari, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecFamiliari, layout::Familiari);
+    Inizializza(aq, sizeof s.RecAltriQuadri, ' ', layout::AltriQuadri);
+    Inizializza(s.b.RecCreditiRN, AreaStato, ' ', layout::CreditiCR);
+    Inizializza(s.b.RecFamiliari, AreaStato, ' ', layout::Familiari);
     // The month counts that live in the 'G' record: zero, not blanks, when it is not stored.
     for (int i = 0; i < 25; ++i) {
         AzzeraN(s.b.RecFamiliari, familiari::FAMESIM3_00 + 2 * i);
         AzzeraN(s.b.RecFamiliari, familiari::FAMESIM4_00 + 2 * i);
     }
     if (!QuadroAttivo("740_RP")) {
-        std::memset(s.b.RecOneri, ' ', AreaStato);
-        fnInizializzaRecordRN(s.b.RecOneri, layout::Oneri);
+        Inizializza(s.b.RecOneri, AreaStato, ' ', layout::Oneri);
     }
-    std::memset(s.b.RecOneriCampione, ' ', AreaStato);
-    fnInizializzaRecordRN(s.b.RecOneriCampione, layout::Oneri);
+    Inizializza(s.b.RecOneriCampione, AreaStato, ' ', layout::Oneri);
     if (QuadroAttivo("740_RN")) {
         s.b.pRecordRSAlternativo = nullptr;
         s.b.interi[0] = s.b.interi[1] = s.b.interi[2] = 0;
@@ -1390,15 +1417,14 @@ void sbCaricaDatiQuadriRN(char* rn) {
     }
     if (rn[FlagCalcolo] == Automatico) Azzera(rn, RNIMP0701);
     // The yearly tables
-    std::memset(s.b.RecTabellaIrpef, 0, AreaStato);
-    s.b.RecTabellaIrpef[0] = 'F';
-    stint(s.nAnnoRN, s.b.RecTabellaIrpef + 1);
+    char chiaveIrpef[3] = {'F'};  // 'F' and the year
+    stint(s.nAnnoRN, chiaveIrpef + 1);
     thread_local TabellaLetta irpef, acconti;
-    if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaIrpef), s.b.RecTabellaIrpef, irpef))
+    if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaIrpef), s.b.RecTabellaIrpef, {chiaveIrpef, 3}, irpef))
         errdisp(99, "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.");
-    std::memset(s.b.RecTabellaAcconti, 0, AreaStato);
-    stint(3, s.b.RecTabellaAcconti);
-    if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaAcconti), s.b.RecTabellaAcconti, acconti))
+    char chiaveAcconti[2];
+    stint(3, chiaveAcconti);
+    if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaAcconti), s.b.RecTabellaAcconti, {chiaveAcconti, 2}, acconti))
         errdisp(99, "Attenzione! La tabella percentuali acconto non è presente, si riscontreranno errori nei calcoli.");
 
     PassiRedditi(rn, modo);

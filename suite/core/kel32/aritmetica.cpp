@@ -74,33 +74,10 @@ bool Leggi2(const char* a, int la, const char* b, int lb, Valore& va, Valore& vb
     return Leggi(a, la, va) && Leggi(b, lb, vb);
 }
 
-// A sum or difference of two 7-byte amounts is exact at the larger of their scales; when that
-// exact value fits the field with its own decimals it is what the rounding would keep, so it is
-// written straight (the computations add thousands of amounts per declarant). false: the general
-// way (a value that needs rounding, or one past 64 bits on the way).
+// A sum or difference of two 7-byte amounts the short way (SommaCorti), written straight.
 bool SommaCorta(const Corto& a, const Corto& b, bool sottrai, char* r) {
-    static constexpr uint64_t kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    static constexpr uint64_t kLimite = 10000000000000ULL;  // 10^13: 13 digits
-    const int s = a.scala > b.scala ? a.scala : b.scala;
-    uint64_t ma, mb;
-    if (__builtin_mul_overflow(a.mag, kPot10[s - a.scala], &ma) ||
-        __builtin_mul_overflow(b.mag, kPot10[s - b.scala], &mb))
-        return false;
-    const bool negB = b.neg != sottrai;
     Corto v;
-    v.scala = s;
-    if (a.neg == negB) {
-        if (__builtin_add_overflow(ma, mb, &v.mag)) return false;
-        v.neg = a.neg;
-    } else if (ma >= mb) {
-        v.mag = ma - mb;
-        v.neg = a.neg;
-    } else {
-        v.mag = mb - ma;
-        v.neg = negB;
-    }
-    NormalizzaCorto(v);
-    if (v.mag >= kLimite) return false;
+    if (!SommaCorti(a, b, sottrai, v)) return false;
     ScriviCorto(v.mag, v.scala, v.neg, r, kImporto);
     return true;
 }

@@ -162,6 +162,34 @@ inline void ScriviCorto(uint64_t m, int scala, bool neg, char* p, int len) {
     }
 }
 
+// A sum or difference of two amounts of at most 13 digits, exact at the larger of their scales:
+// when that exact value still fits 13 digits with its own decimals it is what the rounding would
+// keep, so it is the result (the computations add thousands of amounts per declarant). false: the
+// general way must answer (a value that needs rounding, or one past 64 bits on the way).
+inline bool SommaCorti(const Corto& a, const Corto& b, bool sottrai, Corto& v) {
+    constexpr uint64_t kPot10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    constexpr uint64_t kLimite = 10000000000000ULL;  // 10^13: 13 digits
+    const int s = a.scala > b.scala ? a.scala : b.scala;
+    uint64_t ma, mb;
+    if (__builtin_mul_overflow(a.mag, kPot10[s - a.scala], &ma) ||
+        __builtin_mul_overflow(b.mag, kPot10[s - b.scala], &mb))
+        return false;
+    const bool negB = b.neg != sottrai;
+    v.scala = s;
+    if (a.neg == negB) {
+        if (__builtin_add_overflow(ma, mb, &v.mag)) return false;
+        v.neg = a.neg;
+    } else if (ma >= mb) {
+        v.mag = ma - mb;
+        v.neg = a.neg;
+    } else {
+        v.mag = mb - ma;
+        v.neg = negB;
+    }
+    NormalizzaCorto(v);
+    return v.mag < kLimite;
+}
+
 inline Valore DaCorto(const Corto& c) {
     Valore v;
     v.neg = c.neg;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -67,9 +68,39 @@ std::string ProceduraCorrente(Dichiarazione& d) {
     return {};
 }
 
+// A part of a structure that a fill writes: cleared first, or laid whole by the fill itself.
+struct Parte {
+    int inizio;
+    int fine;
+    bool posata = false;
+};
+// What a fill finds before it writes its parts: every byte of the structure outside them zero, as
+// on the first fill. A library may have written anywhere through the pointer it keeps, so the
+// bytes between the parts are cleared again, but only where they are not zero already (they
+// almost always are: they make most of the structure). The parts, in order of offset.
+void Prepara(char* s, int lunghezza, std::initializer_list<Parte> parti) {
+    static const std::array<char, strproc::Lunghezza> kZeri{};
+    static_assert(strproc::Lunghezza >= strdich::Lunghezza);
+    const auto ripulisci = [s](int da, int a) {
+        const auto n = static_cast<size_t>(a - da);
+        if (n > 0 && std::memcmp(s + da, kZeri.data(), n) != 0) std::memset(s + da, 0, n);
+    };
+    int da = 0;
+    for (const Parte& p : parti) {
+        ripulisci(da, p.inizio);
+        if (!p.posata) std::memset(s + p.inizio, 0, static_cast<size_t>(p.fine - p.inizio));
+        da = p.fine;
+    }
+    ripulisci(da, lunghezza);
+}
+
 void RiempiDichiarazione() {
     char* s = g_dich.data();
-    std::memset(s, 0, g_dich.size());
+    Prepara(s, strdich::Lunghezza,
+            {{strdich::CodiceModello, strdich::Nome + 25},
+             {strdich::BloccoDichiarante, strdich::BloccoDichiarante + strdich::LunghezzaBloccoDichiarante},
+             {strdich::CodiceFiscaleAlternativo, strdich::FlagCodiceFiscaleAlternativo + 1},
+             {strdich::FlagUsoCrediti, strdich::PercentualeMaggiorazione + 7}});
     Testo(s + strdich::CodiceFiscale, 16, "");
     Testo(s + strdich::Cognome, 40, "");
     Testo(s + strdich::Nome, 25, "");
@@ -130,17 +161,21 @@ char* StrutturaProcedura(const std::string& chiave) {
 // Fills the structure of procedure `chiave`; true when the return has it and a declarant is open.
 bool RiempiProcedura(const std::string& chiave) {
     char* s = StrutturaProcedura(chiave);
-    // The declarant's record is all blanks below, not zeroed first.
+    // The declarant's record is blank wherever the procedure's record does not fill it.
     char* rec = s + strproc::RecordDichiarante;
-    std::memset(s, 0, strproc::RecordDichiarante);
-    std::memset(rec + strproc::LunghezzaRecordDichiarante, 0,
-                strproc::Lunghezza - strproc::RecordDichiarante - strproc::LunghezzaRecordDichiarante);
+    const auto bianco = [rec](size_t da) { std::memset(rec + da, ' ', strproc::LunghezzaRecordDichiarante - da); };
+    Prepara(s, strproc::Lunghezza,
+            {{strproc::Chiave, strproc::Dich730CodiceFiscale2 + 16},
+             {strproc::PresenzaRecord, strproc::PresenzaRecord + 4},
+             {strproc::RecordDichiarante, strproc::RecordDichiarante + strproc::LunghezzaRecordDichiarante, true}});
     TestoC(s + strproc::Chiave, strproc::LunghezzaChiave, chiave);
-    std::memset(rec, ' ', strproc::LunghezzaRecordDichiarante);
     Testo(s + strproc::Dich730CodiceFiscale2, 16, "");
     Testo(s + strproc::Con730CodiceFiscale, 16, "");
     Dichiarazione* d = ConDichiarante();
-    if (!d) return false;
+    if (!d) {
+        bianco(0);
+        return false;
+    }
     if (chiave == "730_DICH") {
         Intero4(s + strproc::Dich730SecondoDichiarante, g_dati730.secondoDichiarante);
         Testo(s + strproc::Dich730CodiceFiscale2, 16, g_dati730.codiceFiscale2);
@@ -148,14 +183,20 @@ bool RiempiProcedura(const std::string& chiave) {
         Testo(s + strproc::Con730CodiceFiscale, 16, g_dati730.codiceConiuge);
     }
     ProceduraDichiarazione* p = d->Procedure(chiave);
-    if (!p) return false;
+    if (!p) {
+        bianco(0);
+        return false;
+    }
     std::shared_ptr<Record> r = p->RecordProcedura();
     if (!r) r = d->RecordGenerale();
+    size_t copiati = 0;
     if (r) {
         const std::string& b = r->buffer();
-        std::memcpy(rec, b.data(), std::min<size_t>(b.size(), strproc::LunghezzaRecordDichiarante));
+        copiati = std::min<size_t>(b.size(), strproc::LunghezzaRecordDichiarante);
+        std::memcpy(rec, b.data(), copiati);
         Intero4(s + strproc::PresenzaRecord, 1);
     }
+    bianco(copiati);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "contesto_fixture.h"
 #include "kel32/kel32.h"
 #include "ret/contesto.h"
+#include "ret/contesto_730.h"
 #include "ret/dichiarazione.h"
 
 namespace {
@@ -187,6 +188,49 @@ TEST_F(ContestoDichiarazione, OgniRiempimentoRifaTuttaLaStruttura) {
         EXPECT_EQ(q, p);
         EXPECT_EQ(std::string(q, strproc::Lunghezza), proc);
     }
+}
+
+// Once the declarant is closed nothing of him is left in either structure: each holds, byte for
+// byte, what a structure without a declarant holds (zeros, the blank texts, a blank record).
+TEST_F(ContestoDichiarazione, ChiusoIlDichiaranteLeStruttureNonNeSerbanoNulla) {
+    contesto::ImpostaDati730({.secondoDichiarante = 2, .codiceFiscale2 = "BNCLRA82C45F205Z", .codiceConiuge = "VRDGPP75M10L219I"});
+    ApriRossi();
+    char qov[21] = "740QOV", dich730[21] = "730_DICH", con730[21] = "730_CON";
+    char *p = nullptr, *p730 = nullptr, *pcon = nullptr;
+    char* d = WGetStructDichiarazione();
+    ASSERT_EQ(WGetStructProcedura(qov, &p), 0);
+    WGetStructProcedura(dich730, &p730);
+    WGetStructProcedura(con730, &pcon);
+    ASSERT_EQ(ldlong(p730 + strproc::Dich730SecondoDichiarante), 2);
+    ASSERT_EQ(Campo(pcon, strproc::Con730CodiceFiscale, 16), "VRDGPP75M10L219I");
+    ASSERT_EQ(WChiudiDichiarante(), 0);
+    contesto::AzzeraDati730();
+
+    for (auto [chiave, s] : {std::pair{qov, p}, std::pair{dich730, p730}, std::pair{con730, pcon}}) {
+        char* q = nullptr;
+        EXPECT_EQ(WGetStructProcedura(chiave, &q), -1);
+        ASSERT_EQ(q, s);
+        std::string atteso(strproc::Lunghezza, '\0');
+        atteso.replace(strproc::Chiave, std::strlen(chiave), chiave);
+        atteso.replace(strproc::Dich730CodiceFiscale2, 16, std::string(16, ' '));
+        atteso.replace(strproc::Con730CodiceFiscale, 16, std::string(16, ' '));
+        atteso.replace(strproc::RecordDichiarante, strproc::LunghezzaRecordDichiarante,
+                       std::string(strproc::LunghezzaRecordDichiarante, ' '));
+        EXPECT_EQ(std::string(q, strproc::Lunghezza), atteso) << chiave;
+    }
+
+    ASSERT_EQ(WGetStructDichiarazione(), d);
+    std::string atteso(strdich::Lunghezza, '\0');
+    atteso.replace(strdich::CodiceModello, 3, "740");
+    atteso.replace(strdich::ChiaveProcedura, 6, "740QOV");
+    for (auto [off, lun] : {std::pair{strdich::CodiceFiscale, 16}, {strdich::Cognome, 40}, {strdich::Nome, 25},
+                            {strdich::BloccoDichiarante, strdich::LunghezzaBloccoDichiarante},
+                            {strdich::CodiceFiscaleAlternativo, 17}})
+        atteso.replace(static_cast<size_t>(off), static_cast<size_t>(lun), std::string(static_cast<size_t>(lun), ' '));
+    // The office's options and the tax year hold with or without a declarant (tested above).
+    atteso.replace(strdich::FlagUsoCrediti, 1, Campo(d, strdich::FlagUsoCrediti, 1));
+    atteso.replace(strdich::AnnoImposta, 15, Campo(d, strdich::AnnoImposta, 15));
+    EXPECT_EQ(std::string(d, strdich::Lunghezza), atteso);
 }
 
 TEST_F(ContestoDichiarazione, QuadroAttivoEDescrittoreDelQuadro) {
