@@ -83,12 +83,13 @@ int ApriArchivio(const Descrittore& d, int archivio, bool aggiorna, bool crea, b
     return h;
 }
 
-// Reads the record of `layout` whose key on `indice` is laid by `posa` into a fresh image.
+// Reads the record of `layout` whose key on `indice` is laid by `posa` into a fresh image. With
+// `vista`, the read transaction the record was read in (isam::VistaLetture) goes there.
 std::shared_ptr<Record> LeggiPerChiave(const std::shared_ptr<const Descrittore>& d, int layout,
                                        const std::string& indice,
                                        const std::function<void(std::string&,
                                                                 const IndiceDescrittore&)>& posa,
-                                       bool originale) {
+                                       bool originale, uint64_t* vista = nullptr) {
     const LayoutDescrittore* l = d->Layout(layout);
     if (!l) return nullptr;
     const IndiceDescrittore* idx =
@@ -103,6 +104,7 @@ std::shared_ptr<Record> LeggiPerChiave(const std::shared_ptr<const Descrittore>&
     r->fdArchivio(h.h());
     r->SetKey(idx->numero);
     int st = r->Reposition(false);
+    if (st == 0 && vista) *vista = isam::VistaLetture(h.h());
     r->fdArchivio(-1);
     if (st != 0) return nullptr;
     r->setChanged(false);
@@ -703,16 +705,57 @@ int Dichiarazione::AnnoContabile() {
     return f ? static_cast<int>(f->Intero()) : 0;
 }
 
-std::shared_ptr<::Record> Dichiarazione::LeggiGenerale(bool originale) {
+std::shared_ptr<::Record> Dichiarazione::LeggiGenerale(bool originale, bool ricorda) {
+    if (ricorda) generaleLetto_.vista = 0;
     if (!diz_ || diz_->descrittoreGenerale.empty()) return nullptr;
     std::string err;
     auto d = CaricaSet(diz_->descrittoreGenerale, err);
     if (!d) return nullptr;
     std::string cf = dichiarante_.CodiceFiscale();
-    return LeggiPerChiave(
+    uint64_t vista = 0;
+    auto r = LeggiPerChiave(
         d, diz_->layoutGenerale, diz_->indiceGenerale,
         [&](std::string& img, const IndiceDescrittore& idx) { PosaTipoCodiceFiscale(img, idx, cf); },
-        originale);
+        originale, ricorda ? &vista : nullptr);
+    const LayoutDescrittore* l = r && vista ? d->Layout(diz_->layoutGenerale) : nullptr;
+    if (const ArchivioDescrittore* a = l ? d->Archivio(l->archivio) : nullptr) {
+        GeneraleLetto& g = generaleLetto_;
+        if (g.descrittore != d || g.originale != originale) {
+            g.posto = PostoArchivio(NomeArchivio(a->nome, originale));
+            g.descrittore = d;
+            g.originale = originale;
+        }
+        g.immagine.assign(r->buffer());
+        g.vista = vista;
+    }
+    return r;
+}
+
+bool Dichiarazione::SoloIlGenerale(int posto, int h, const std::string& chiave, RecordLetti& letti) const {
+    const GeneraleLetto& g = generaleLetto_;
+    if (!g.vista || posto < 0 || posto != g.posto || chiave.size() != LunghezzaChiaveDich) return false;
+    const int lunghezza = isam::LunghezzaRecord(h);
+    if (lunghezza <= 0 || g.immagine.size() < static_cast<std::size_t>(lunghezza) ||
+        std::memcmp(g.immagine.data(), chiave.data(), chiave.size()) != 0)
+        return false;
+    // Only where a unique index is keyed by exactly those bytes is the general record the only
+    // one under the key.
+    const DefinizioneArchivio* def = isam::Definizione(h);
+    if (!def) return false;
+    const bool unico = std::any_of(def->indici.begin(), def->indici.end(), [](const IndiceIsam& ix) {
+        if (ix.duplicati || ix.segmenti.empty()) return false;
+        int copre = 0;
+        for (const auto& seg : ix.segmenti) {
+            if (seg.inizio != copre || seg.lunghezza <= 0) return false;
+            copre += seg.lunghezza;
+        }
+        return copre == LunghezzaChiaveDich;
+    });
+    // And only while the archive is read in the transaction the general record was read in.
+    if (!unico || isam::VistaLetture(h) != g.vista) return false;
+    letti.record.emplace_back(g.immagine, 0, static_cast<std::size_t>(lunghezza));
+    letti.tutti = true;
+    return true;
 }
 
 std::shared_ptr<::Record> Dichiarazione::RecordFDGeneraleAssoluto() {
@@ -743,9 +786,9 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
     std::string cf = Spoglia(codiceFiscale);
     if (diz_ && !cf.empty() && cf.size() <= 16) {
         dichiarante_.CodiceFiscale(cf);
-        auto gen = LeggiGenerale(false);
+        auto gen = LeggiGenerale(false, true);
         // A simulation need not copy the anagraphic archive: the declarant is the return proper's.
-        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true);
+        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true, true);
         if (gen) {
             if (!diz_->campoCodice.empty())
                 if (::Field* f = gen->Fields().Trova(diz_->campoCodice))
@@ -773,6 +816,7 @@ bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
 
 void Dichiarazione::ChiudiInterno() {
     senzaRecord_.clear();
+    generaleLetto_.vista = 0;
     if (!aperto_) return;
     for (auto& q : quadri_) {
         if (q->reg_) q->reg_->Chiudi();
@@ -869,13 +913,15 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
     if (q.descrittore.empty() || !q.haArchivio) return std::nullopt;
     const Descrittore* dp = nullptr;
     int* maniglia = nullptr;  // the pass's handle of the archive
+    int postoArchivio = -1;   // and the place of its name
     if (maniglieDerivazione_) {
         // Within the pass the quadro's descriptor and archive are those its plan keeps.
         const DescrittoreQuadro::Derivazione& p = PianoDerivazione(quadro);
         if (!p.descrittore) return std::nullopt;
         dp = p.descrittore;
         std::vector<int>& m = *maniglieDerivazione_;
-        const auto posto = static_cast<std::size_t>(p.posto[originale ? 1 : 0]);
+        postoArchivio = p.posto[originale ? 1 : 0];
+        const auto posto = static_cast<std::size_t>(postoArchivio);
         if (posto >= m.size()) m.resize(nomiArchivi_.size(), ManigliaIgnota);
         maniglia = &m[posto];
     } else if (Pds* p = Set(q.descrittore)) {
@@ -922,7 +968,10 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             letti.tutti = false;
             letti.spostamenti = 0;
         }
-        if (letti.record.empty()) {
+        if (letti.record.empty() && !letti.tutti && SoloIlGenerale(postoArchivio, h, chiave, letti)) {
+            // The general record, read by this opening in the archive's transaction, is all the
+            // declarant has under the key there (the frontispiece's quadro keeps it): not read again.
+        } else if (letti.record.empty()) {
             if (letti.tutti) return false;
             // Every record of the quadro begins with the declarant's key: an archive known to hold
             // nothing under it is not read.
