@@ -22,9 +22,15 @@ constexpr const char* DescrittoreStati = "redstati";
 constexpr const char* QuadroDichiarazione = "*";  // the state record of the whole declaration
 constexpr int LunghezzaChiaveDich = 17;            // "A" + tax code
 
+// std::isspace, with the ASCII bytes told apart without the call (every locale agrees on them).
+inline bool Spazio(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x80 && std::isspace(u));
+}
+
 std::string_view SpogliaVista(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && Spazio(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Spazio(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -1087,6 +1093,15 @@ private:
     std::vector<std::size_t> ordine_;
 };
 
+// The fields of a stored state, by their place in LetturaStati::campi.
+enum CampoStato : std::size_t {
+    cQuadro, cChiusa, cStampata, cDefinitiva, cCompilato, cCompOrig, cStampato, cDataStampa,
+    cAbilitato, cConfermato, cEscluso, cFlagAux, cDefinitivo, cNumeroCampiStato
+};
+constexpr const char* kNomiCampiStato[cNumeroCampiStato] = {
+    "STQUADRO", "STCHIUSA", "STSTAMPATA", "STDEFINITIVA", "STCOMPILATO", "STCOMPORIG", "STSTAMPATO",
+    "STDATASTAMPA", "STABILITATO", "STCONFERMATO", "STESCLUSO", "STFLAGAUX", "STDEFINITIVO"};
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -1117,46 +1132,51 @@ void MostraErroreScrittura(int codice, const std::string& quadro) {
 }  // namespace
 
 void Dichiarazione::LeggiStati() {
-    // Stored states of the declarant: their images by quadro, read through one record.
+    // Stored states of the declarant: their images by quadro, read through one record, which the
+    // return keeps with its fields for the next declarants while the states' descriptor is the same.
     static thread_local StatiPerQuadro letti;
     letti.Azzera();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
-    std::unique_ptr<::Record> r;
+    static_assert(std::tuple_size_v<decltype(LetturaStati::campi)> == cNumeroCampiStato);
+    if (!letturaStati_) letturaStati_ = std::make_unique<LetturaStati>();
+    LetturaStati& ls = *letturaStati_;
+    if (d && d != ls.descrittore) {
+        ls.record = std::make_unique<::Record>(d, 0);
+        ls.campi.fill(nullptr);
+        ls.descrittore = d;
+    }
+    ::Record* r = d ? ls.record.get() : nullptr;
+    // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
+    auto campo = [&](CampoStato c) -> ::Field& {
+        ::Field*& f = ls.campi[c];
+        if (!f) f = &r->Field(kNomiCampiStato[c]);
+        return *f;
+    };
     if (d) {
-        r = std::make_unique<::Record>(d, 0);
         Maniglia h(ApriArchivio(*d, 0, false, false, false));
         if (h.h() >= 0) {
             std::vector<std::pair<int, std::string>> fissi{
                 {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
             Scansione s(h.h(), fissi);
-            const ::Field& quadro = r->Field("STQUADRO");
+            const ::Field& quadro = campo(cQuadro);
+            const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
             std::string img;
-            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
-                r->setBuffer(img);
-                letti.Aggiungi(SpogliaVista(Grezzo(*r, quadro)), img);
-            }
+            // The quadro's name where the record's image holds it.
+            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img))
+                letti.Aggiungi(SpogliaVista(std::string_view(img).substr(std::min(inizio, img.size()), lunghezza)), img);
         }
     }
     letti.Ordina();
-    // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
-    std::vector<std::pair<const char*, ::Field*>> campi;
-    auto campo = [&](const char* nome) -> ::Field& {
-        for (const auto& [n, f] : campi)
-            if (n == nome) return *f;
-        ::Field& f = r->Field(nome);
-        campi.emplace_back(nome, &f);
-        return f;
-    };
-    auto flag = [&](const char* nome, bool def) {
-        const std::string_view v = Grezzo(*r, campo(nome));
+    auto flag = [&](CampoStato c, bool def) {
+        const std::string_view v = Grezzo(*r, campo(c));
         return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
     };
     if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
         r->setBuffer(*dich);
-        chiusa_ = flag("STCHIUSA", false);
-        stampata_ = flag("STSTAMPATA", false);
-        definitiva_ = flag("STDEFINITIVA", false);
+        chiusa_ = flag(cChiusa, false);
+        stampata_ = flag(cStampata, false);
+        definitiva_ = flag(cDefinitiva, false);
     }
     // From each record to its quadro (a dictionary names each quadro once): the return has many
     // more quadri than a declarant has states stored.
@@ -1166,15 +1186,15 @@ void Dichiarazione::LeggiStati() {
         StatoQuadro& s = q->stato_;
         s.sospeso_ = true;
         r->setBuffer(img);
-        s.compilato_ = flag("STCOMPILATO", false);
-        s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
-        s.stampato_ = flag("STSTAMPATO", false);
-        s.dataStampa_ = campo("STDATASTAMPA").Testo();
-        s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
-        s.confermato_ = flag("STCONFERMATO", false);
-        s.escluso_ = flag("STESCLUSO", false);
-        s.flagAusiliario_ = flag("STFLAGAUX", false);
-        s.definitivo_ = flag("STDEFINITIVO", false);
+        s.compilato_ = flag(cCompilato, false);
+        s.compilatoOriginale_ = flag(cCompOrig, s.compilato_);
+        s.stampato_ = flag(cStampato, false);
+        s.dataStampa_ = campo(cDataStampa).Testo();
+        s.abilitato_ = flag(cAbilitato, q->def_->abilitato);
+        s.confermato_ = flag(cConfermato, false);
+        s.escluso_ = flag(cEscluso, false);
+        s.flagAusiliario_ = flag(cFlagAux, false);
+        s.definitivo_ = flag(cDefinitivo, false);
         s.sospeso_ = false;
     });
     for (auto& q : quadri_) q->stato_.sospeso_ = false;

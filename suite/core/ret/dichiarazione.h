@@ -518,6 +518,14 @@ private:
     // bytes: the record is the declarant's only one there, and goes into `letti` as all of them.
     bool SoloIlGenerale(int posto, int h, const std::string& chiave, RecordLetti& letti) const;
     std::vector<std::pair<int, std::string>> fissiDerivazione_;  // room for a quadro's fixed bytes
+    // The record the stored states are read through, over the states' descriptor it was made
+    // for, and its fields by their place in the order the reading keeps (each found at first use).
+    struct LetturaStati {
+        std::shared_ptr<const Descrittore> descrittore;
+        std::unique_ptr<::Record> record;
+        std::array<::Field*, 13> campi{};
+    };
+    std::unique_ptr<LetturaStati> letturaStati_;
     // What the opening found absent: the read transaction of the archive and the 17 bytes.
     struct Assenza {
         uint64_t vista;

@@ -400,7 +400,9 @@ TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
         };
         ASSERT_NO_FATAL_FAILURE(aggiungi(Rossi, '1', "X"));
         ASSERT_NO_FATAL_FAILURE(aggiungi(Bianchi, '1', ""));
-        if (!unico) ASSERT_NO_FATAL_FAILURE(aggiungi(Bianchi, '2', "X"));
+        if (!unico) {
+            ASSERT_NO_FATAL_FAILURE(aggiungi(Bianchi, '2', "X"));
+        }
         for (int modo : {0, 1}) {
             SCOPED_TRACE(modo == 0 ? "aperture sciolte" : "in un ricalcolo");
             std::optional<records::DescrittoriFissi> descrittori;
