@@ -858,14 +858,16 @@ std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::Defin
     return f;
 }
 
-void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const {
+void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f,
+                          bool chiavePosata) const {
     std::size_t n = 0;
     auto prossimo = [&](int offset) -> std::string& {
         if (n == f.size()) f.emplace_back();
         f[n].first = offset;
         return f[n++].second;
     };
-    PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), prossimo(0));
+    std::string& chiave = prossimo(0);
+    if (!chiavePosata) PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), chiave);
     auto intero2 = [&](int offset, int v) {
         std::string& t = prossimo(offset);
         t.resize(2);
@@ -909,6 +911,11 @@ const DescrittoreQuadro::Derivazione& Dichiarazione::PianoDerivazione(Descrittor
     const ArchivioDescrittore* a = d ? d->Archivio(q.archivio) : nullptr;
     if (!a) return p;
     p.descrittore = d;
+    // The record kind PosaChiaveQuadro lays at byte 0: the last filter there, "A" without one; an
+    // empty text there takes the byte away, which only PosaChiaveQuadro itself lays.
+    p.tipo = 'A';
+    for (const auto& x : q.filtro)
+        if (x.offset == 0 && p.tipo >= 0) p.tipo = x.testo.empty() ? -1 : static_cast<unsigned char>(x.testo[0]);
     p.posto[0] = PostoArchivio(a->nome);
     p.posto[1] = PostoArchivio(NomeArchivio(a->nome, true));
     return p;
@@ -920,9 +927,11 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
     const Descrittore* dp = nullptr;
     int* maniglia = nullptr;  // the pass's handle of the archive
     int postoArchivio = -1;   // and the place of its name
+    const DescrittoreQuadro::Derivazione* pianoQuadro = nullptr;
     if (maniglieDerivazione_) {
         // Within the pass the quadro's descriptor and archive are those its plan keeps.
         const DescrittoreQuadro::Derivazione& p = PianoDerivazione(quadro);
+        pianoQuadro = &p;
         if (!p.descrittore) return std::nullopt;
         dp = p.descrittore;
         std::vector<int>& m = *maniglieDerivazione_;
@@ -963,7 +972,13 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         if (fissi.empty()) fissi.emplace_back();
         fissi.front().first = 0;
         const std::string& chiave = fissi.front().second;
-        PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
+        if (pianoQuadro && pianoQuadro->tipo >= 0 && chiaveDichiarante_.size() == LunghezzaChiaveDich) {
+            // The declarant's key with the quadro's record kind, as PosaChiaveQuadro lays it.
+            fissi.front().second.assign(chiaveDichiarante_);
+            fissi.front().second[0] = static_cast<char>(pianoQuadro->tipo);
+        } else {
+            PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
+        }
         const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
                                (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
         RecordLetti& letti = (*recordDerivazione_)[posto];
@@ -989,7 +1004,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             }
         }
         // Laying the rest may move the key's string: it is fissi's first one from here on.
-        Fissi(q, fissi);
+        Fissi(q, fissi, true);
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
         std::optional<Scansione> s;
@@ -1275,6 +1290,12 @@ void Dichiarazione::LeggiStati() {
     }
     descrittoriDerivazione_ = scope ? &descrittoriFissi_ : &descrittori;
     recordDerivazione_ = &recordLetti;
+    {
+        const std::string& cf = dichiarante_.CodiceFiscale();
+        chiaveDichiarante_.assign(1, 'A');
+        chiaveDichiarante_.append(cf, 0, std::min<std::size_t>(cf.size(), 16));
+        chiaveDichiarante_.resize(LunghezzaChiaveDich, ' ');
+    }
     for (auto& q : quadri_) {
         Deriva(*q);
         // A handler may write the quadri's records: what was found empty is looked at again.

@@ -230,6 +230,7 @@ private:
         unsigned long piano = 0;
         const Descrittore* descrittore = nullptr;  // null: the quadro's records tell nothing
         int posto[2] = {-1, -1};                   // of its archive's names: its own, the return proper's
+        int tipo = -1;                             // its records' kind at byte 0; -1: see PosaChiaveQuadro
     };
     Derivazione derivazione_;
 };
@@ -440,8 +441,10 @@ private:
     void ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi);
     // `ricorda`: the opening's read, whose record the derivation may take for the archive's.
     std::shared_ptr<::Record> LeggiGenerale(bool originale, bool ricorda = false);
-    // The same as Fissi into `f`, whose strings keep their room from one quadro to the next.
-    void Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const;
+    // The same as Fissi into `f`, whose strings keep their room from one quadro to the next; with
+    // `chiavePosata` the first one holds the quadro's key already.
+    void Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f,
+               bool chiavePosata = false) const;
     Pds* Set(const std::string& nome);  // descriptor sets loaded once per dictionary
 
     std::string nomeFile_;
@@ -518,6 +521,7 @@ private:
     // bytes: the record is the declarant's only one there, and goes into `letti` as all of them.
     bool SoloIlGenerale(int posto, int h, const std::string& chiave, RecordLetti& letti) const;
     std::vector<std::pair<int, std::string>> fissiDerivazione_;  // room for a quadro's fixed bytes
+    std::string chiaveDichiarante_;  // while the states are derived: "A" and the tax code, 17 bytes
     // The record the stored states are read through, over the states' descriptor it was made
     // for, and its fields by their place in the order the reading keeps (each found at first use).
     struct LetturaStati {
