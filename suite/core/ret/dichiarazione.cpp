@@ -1159,8 +1159,11 @@ void Dichiarazione::LeggiStati() {
     if (d && d != ls.descrittore) {
         ls.record = std::make_unique<::Record>(d, 0);
         ls.campi.fill(nullptr);
+        const ArchivioDescrittore* a = d->Archivio(0);
+        ls.posto = a ? PostoArchivio(a->nome) : -1;
         ls.descrittore = d;
     }
+    if (!d) ls.posto = -1;
     ::Record* r = d ? ls.record.get() : nullptr;
     // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
     auto campo = [&](CampoStato c) -> ::Field& {
@@ -1168,51 +1171,6 @@ void Dichiarazione::LeggiStati() {
         if (!f) f = &r->Field(kNomiCampiStato[c]);
         return *f;
     };
-    if (d) {
-        Maniglia h(ApriArchivio(*d, 0, false, false, false));
-        if (h.h() >= 0) {
-            std::vector<std::pair<int, std::string>> fissi{
-                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
-            Scansione s(h.h(), fissi);
-            const ::Field& quadro = campo(cQuadro);
-            const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
-            std::string img;
-            // The quadro's name where the record's image holds it.
-            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img))
-                letti.Aggiungi(SpogliaVista(std::string_view(img).substr(std::min(inizio, img.size()), lunghezza)), img);
-        }
-    }
-    letti.Ordina();
-    auto flag = [&](CampoStato c, bool def) {
-        const std::string_view v = Grezzo(*r, campo(c));
-        return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
-    };
-    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
-        r->setBuffer(*dich);
-        chiusa_ = flag(cChiusa, false);
-        stampata_ = flag(cStampata, false);
-        definitiva_ = flag(cDefinitiva, false);
-    }
-    // From each record to its quadro (a dictionary names each quadro once): the return has many
-    // more quadri than a declarant has states stored.
-    letti.PerOgni([&](std::string_view nome, const std::string& img) {
-        DescrittoreQuadro* q = TrovaQuadro(nome);
-        if (!q) return;
-        StatoQuadro& s = q->stato_;
-        s.sospeso_ = true;
-        r->setBuffer(img);
-        s.compilato_ = flag(cCompilato, false);
-        s.compilatoOriginale_ = flag(cCompOrig, s.compilato_);
-        s.stampato_ = flag(cStampato, false);
-        s.dataStampa_ = campo(cDataStampa).Testo();
-        s.abilitato_ = flag(cAbilitato, q->def_->abilitato);
-        s.confermato_ = flag(cConfermato, false);
-        s.escluso_ = flag(cEscluso, false);
-        s.flagAusiliario_ = flag(cFlagAux, false);
-        s.definitivo_ = flag(cDefinitivo, false);
-        s.sospeso_ = false;
-    });
-    for (auto& q : quadri_) q->stato_.sospeso_ = false;
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
@@ -1296,6 +1254,55 @@ void Dichiarazione::LeggiStati() {
         chiaveDichiarante_.append(cf, 0, std::min<std::size_t>(cf.size(), 16));
         chiaveDichiarante_.resize(LunghezzaChiaveDich, ' ');
     }
+    // The states' archive is one of the pass's archives: within a batch of groups of reads it stays
+    // open for the next declarant as theirs do.
+    if (ls.posto >= 0) {
+        int& h = maniglie[static_cast<std::size_t>(ls.posto)];
+        if (h == ManigliaIgnota) h = ApriArchivio(*d, 0, false, false, false);
+        if (h < 0) h = -1;  // looked for again at the next pass
+        if (h >= 0) {
+            std::vector<std::pair<int, std::string>> fissi{
+                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
+            Scansione s(h, fissi);
+            const ::Field& quadro = campo(cQuadro);
+            const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
+            std::string img;
+            // The quadro's name where the record's image holds it.
+            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img))
+                letti.Aggiungi(SpogliaVista(std::string_view(img).substr(std::min(inizio, img.size()), lunghezza)), img);
+        }
+    }
+    letti.Ordina();
+    auto flag = [&](CampoStato c, bool def) {
+        const std::string_view v = Grezzo(*r, campo(c));
+        return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
+    };
+    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
+        r->setBuffer(*dich);
+        chiusa_ = flag(cChiusa, false);
+        stampata_ = flag(cStampata, false);
+        definitiva_ = flag(cDefinitiva, false);
+    }
+    // From each record to its quadro (a dictionary names each quadro once): the return has many
+    // more quadri than a declarant has states stored.
+    letti.PerOgni([&](std::string_view nome, const std::string& img) {
+        DescrittoreQuadro* q = TrovaQuadro(nome);
+        if (!q) return;
+        StatoQuadro& s = q->stato_;
+        s.sospeso_ = true;
+        r->setBuffer(img);
+        s.compilato_ = flag(cCompilato, false);
+        s.compilatoOriginale_ = flag(cCompOrig, s.compilato_);
+        s.stampato_ = flag(cStampato, false);
+        s.dataStampa_ = campo(cDataStampa).Testo();
+        s.abilitato_ = flag(cAbilitato, q->def_->abilitato);
+        s.confermato_ = flag(cConfermato, false);
+        s.escluso_ = flag(cEscluso, false);
+        s.flagAusiliario_ = flag(cFlagAux, false);
+        s.definitivo_ = flag(cDefinitivo, false);
+        s.sospeso_ = false;
+    });
+    for (auto& q : quadri_) q->stato_.sospeso_ = false;
     for (auto& q : quadri_) {
         Deriva(*q);
         // A handler may write the quadri's records: what was found empty is looked at again.

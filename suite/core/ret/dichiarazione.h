@@ -528,6 +528,7 @@ private:
         std::shared_ptr<const Descrittore> descrittore;
         std::unique_ptr<::Record> record;
         std::array<::Field*, 13> campi{};
+        int posto = -1;  // of the states' archive among the names of the archives read
     };
     std::unique_ptr<LetturaStati> letturaStati_;
     // What the opening found absent: the read transaction of the archive and the 17 bytes.

@@ -458,6 +458,30 @@ TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
     }
 }
 
+// Within a recomputation the states' archive stays open from one declarant to the next as the
+// quadri's do: a state written between two openings is read by the next one, and the archive can
+// be let go of between them (a restore) and is read again afresh.
+TEST_F(Quadri, InUnRicalcoloGliStatiSiRileggonoDaUnaDichiarazioneAllAltra) {
+    records::DescrittoriFissi descrittori;
+    isam::LottoLetture lotto;
+    Dichiarazione d;
+    Apri(d);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    d.Quadro("Q_NOARC")->Stato().Stampato(true);
+    ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_TRUE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    d.Quadro("Q_NOARC")->Stato().Escluso(true);
+    ASSERT_EQ(isam::RilasciaFile(radice_ / "diz4" / "redstati.db"), 0);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_TRUE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    EXPECT_TRUE(d.Quadro("Q_NOARC")->Stato().Escluso());
+    ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Escluso());
+}
+
 TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
     Dichiarazione d;
     Apri(d);
