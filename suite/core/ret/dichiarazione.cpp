@@ -30,6 +30,8 @@ inline bool Spazio(char c) {
 
 std::string_view SpogliaVista(std::string_view s) {
     while (!s.empty() && Spazio(s.front())) s.remove_prefix(1);
+    // Fields are padded with blanks: those go first, a byte at a time without the general test.
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     while (!s.empty() && Spazio(s.back())) s.remove_suffix(1);
     return s;
 }
