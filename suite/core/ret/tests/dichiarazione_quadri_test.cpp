@@ -386,15 +386,20 @@ TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
                                    "[QUADRO G]\nProcedura = P\nDescrittore = tg\n"
                                    "[QUADRO G_X]\nProcedura = P\nDescrittore = tg\nFiltro = 20:X\n"
                                    "[QUADRO G_2]\nProcedura = P\nDescrittore = tg\nFiltro = 17:2\n");
-        auto aggiungi = [&](const char* cf, char sez, const char* segno) {
-            Pds p;
+        // The record of tg with that key, on the archive (kept open by `p`).
+        auto chiave = [&](Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez) {
             ASSERT_TRUE(p.Load("tg")) << p.UltimoErrore();
             ASSERT_GE(p.ApriArchivio(0), 0);
-            auto r = p.Record(0);
+            r = p.Record(0);
             r->Clear();
             r->Field("GTR").SetValue("A");
             r->Field("GCOFI").SetValue(cf);
             r->Field("GSEZ").SetValue(std::string(1, sez));
+        };
+        auto aggiungi = [&](const char* cf, char sez, const char* segno) {
+            Pds p;
+            std::shared_ptr<Record> r;
+            ASSERT_NO_FATAL_FAILURE(chiave(p, r, cf, sez));
             r->Field("GSEGNO").SetValue(segno);
             ASSERT_EQ(r->Save(1), 0);
         };
@@ -440,13 +445,8 @@ TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
                 if (k != "G_PRIMA" || tolto) return;
                 tolto = true;
                 Pds p;
-                ASSERT_TRUE(p.Load("tg"));
-                ASSERT_GE(p.ApriArchivio(0), 0);
-                auto r = p.Record(0);
-                r->Clear();
-                r->Field("GTR").SetValue("A");
-                r->Field("GCOFI").SetValue(Rossi);
-                r->Field("GSEZ").SetValue("1");
+                std::shared_ptr<Record> r;
+                ASSERT_NO_FATAL_FAILURE(chiave(p, r, Rossi, '1'));
                 EXPECT_EQ(r->Delete(), 0);
             });
             ASSERT_TRUE(d.ApriDichiarante(Rossi));
