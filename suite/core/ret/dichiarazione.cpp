@@ -22,9 +22,17 @@ constexpr const char* DescrittoreStati = "redstati";
 constexpr const char* QuadroDichiarazione = "*";  // the state record of the whole declaration
 constexpr int LunghezzaChiaveDich = 17;            // "A" + tax code
 
+// std::isspace, with the ASCII bytes told apart without the call (every locale agrees on them).
+inline bool Spazio(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x80 && std::isspace(u));
+}
+
 std::string_view SpogliaVista(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && Spazio(s.front())) s.remove_prefix(1);
+    // Fields are padded with blanks: those go first, a byte at a time without the general test.
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && Spazio(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -83,12 +91,13 @@ int ApriArchivio(const Descrittore& d, int archivio, bool aggiorna, bool crea, b
     return h;
 }
 
-// Reads the record of `layout` whose key on `indice` is laid by `posa` into a fresh image.
+// Reads the record of `layout` whose key on `indice` is laid by `posa` into a fresh image. With
+// `vista`, the read transaction the record was read in (isam::VistaLetture) goes there.
 std::shared_ptr<Record> LeggiPerChiave(const std::shared_ptr<const Descrittore>& d, int layout,
                                        const std::string& indice,
                                        const std::function<void(std::string&,
                                                                 const IndiceDescrittore&)>& posa,
-                                       bool originale) {
+                                       bool originale, uint64_t* vista = nullptr) {
     const LayoutDescrittore* l = d->Layout(layout);
     if (!l) return nullptr;
     const IndiceDescrittore* idx =
@@ -103,6 +112,7 @@ std::shared_ptr<Record> LeggiPerChiave(const std::shared_ptr<const Descrittore>&
     r->fdArchivio(h.h());
     r->SetKey(idx->numero);
     int st = r->Reposition(false);
+    if (st == 0 && vista) *vista = isam::VistaLetture(h.h());
     r->fdArchivio(-1);
     if (st != 0) return nullptr;
     r->setChanged(false);
@@ -703,16 +713,57 @@ int Dichiarazione::AnnoContabile() {
     return f ? static_cast<int>(f->Intero()) : 0;
 }
 
-std::shared_ptr<::Record> Dichiarazione::LeggiGenerale(bool originale) {
+std::shared_ptr<::Record> Dichiarazione::LeggiGenerale(bool originale, bool ricorda) {
+    if (ricorda) generaleLetto_.vista = 0;
     if (!diz_ || diz_->descrittoreGenerale.empty()) return nullptr;
     std::string err;
     auto d = CaricaSet(diz_->descrittoreGenerale, err);
     if (!d) return nullptr;
     std::string cf = dichiarante_.CodiceFiscale();
-    return LeggiPerChiave(
+    uint64_t vista = 0;
+    auto r = LeggiPerChiave(
         d, diz_->layoutGenerale, diz_->indiceGenerale,
         [&](std::string& img, const IndiceDescrittore& idx) { PosaTipoCodiceFiscale(img, idx, cf); },
-        originale);
+        originale, ricorda ? &vista : nullptr);
+    const LayoutDescrittore* l = r && vista ? d->Layout(diz_->layoutGenerale) : nullptr;
+    if (const ArchivioDescrittore* a = l ? d->Archivio(l->archivio) : nullptr) {
+        GeneraleLetto& g = generaleLetto_;
+        if (g.descrittore != d || g.originale != originale) {
+            g.posto = PostoArchivio(NomeArchivio(a->nome, originale));
+            g.descrittore = d;
+            g.originale = originale;
+        }
+        g.immagine.assign(r->buffer());
+        g.vista = vista;
+    }
+    return r;
+}
+
+bool Dichiarazione::SoloIlGenerale(int posto, int h, const std::string& chiave, RecordLetti& letti) const {
+    const GeneraleLetto& g = generaleLetto_;
+    if (!g.vista || posto < 0 || posto != g.posto || chiave.size() != LunghezzaChiaveDich) return false;
+    const int lunghezza = isam::LunghezzaRecord(h);
+    if (lunghezza <= 0 || g.immagine.size() < static_cast<std::size_t>(lunghezza) ||
+        std::memcmp(g.immagine.data(), chiave.data(), chiave.size()) != 0)
+        return false;
+    // Only where a unique index is keyed by exactly those bytes is the general record the only
+    // one under the key.
+    const DefinizioneArchivio* def = isam::Definizione(h);
+    if (!def) return false;
+    const bool unico = std::any_of(def->indici.begin(), def->indici.end(), [](const IndiceIsam& ix) {
+        if (ix.duplicati || ix.segmenti.empty()) return false;
+        int copre = 0;
+        for (const auto& seg : ix.segmenti) {
+            if (seg.inizio != copre || seg.lunghezza <= 0) return false;
+            copre += seg.lunghezza;
+        }
+        return copre == LunghezzaChiaveDich;
+    });
+    // And only while the archive is read in the transaction the general record was read in.
+    if (!unico || isam::VistaLetture(h) != g.vista) return false;
+    letti.record.emplace_back(g.immagine, 0, static_cast<std::size_t>(lunghezza));
+    letti.tutti = true;
+    return true;
 }
 
 std::shared_ptr<::Record> Dichiarazione::RecordFDGeneraleAssoluto() {
@@ -743,9 +794,9 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
     std::string cf = Spoglia(codiceFiscale);
     if (diz_ && !cf.empty() && cf.size() <= 16) {
         dichiarante_.CodiceFiscale(cf);
-        auto gen = LeggiGenerale(false);
+        auto gen = LeggiGenerale(false, true);
         // A simulation need not copy the anagraphic archive: the declarant is the return proper's.
-        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true);
+        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true, true);
         if (gen) {
             if (!diz_->campoCodice.empty())
                 if (::Field* f = gen->Fields().Trova(diz_->campoCodice))
@@ -773,6 +824,7 @@ bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
 
 void Dichiarazione::ChiudiInterno() {
     senzaRecord_.clear();
+    generaleLetto_.vista = 0;
     if (!aperto_) return;
     for (auto& q : quadri_) {
         if (q->reg_) q->reg_->Chiudi();
@@ -808,14 +860,16 @@ std::vector<std::pair<int, std::string>> Dichiarazione::Fissi(const suite::Defin
     return f;
 }
 
-void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const {
+void Dichiarazione::Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f,
+                          bool chiavePosata) const {
     std::size_t n = 0;
     auto prossimo = [&](int offset) -> std::string& {
         if (n == f.size()) f.emplace_back();
         f[n].first = offset;
         return f[n++].second;
     };
-    PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), prossimo(0));
+    std::string& chiave = prossimo(0);
+    if (!chiavePosata) PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), chiave);
     auto intero2 = [&](int offset, int v) {
         std::string& t = prossimo(offset);
         t.resize(2);
@@ -859,6 +913,11 @@ const DescrittoreQuadro::Derivazione& Dichiarazione::PianoDerivazione(Descrittor
     const ArchivioDescrittore* a = d ? d->Archivio(q.archivio) : nullptr;
     if (!a) return p;
     p.descrittore = d;
+    // The record kind PosaChiaveQuadro lays at byte 0: the last filter there, "A" without one; an
+    // empty text there takes the byte away, which only PosaChiaveQuadro itself lays.
+    p.tipo = 'A';
+    for (const auto& x : q.filtro)
+        if (x.offset == 0 && p.tipo >= 0) p.tipo = x.testo.empty() ? -1 : static_cast<unsigned char>(x.testo[0]);
     p.posto[0] = PostoArchivio(a->nome);
     p.posto[1] = PostoArchivio(NomeArchivio(a->nome, true));
     return p;
@@ -869,13 +928,17 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
     if (q.descrittore.empty() || !q.haArchivio) return std::nullopt;
     const Descrittore* dp = nullptr;
     int* maniglia = nullptr;  // the pass's handle of the archive
+    int postoArchivio = -1;   // and the place of its name
+    const DescrittoreQuadro::Derivazione* pianoQuadro = nullptr;
     if (maniglieDerivazione_) {
         // Within the pass the quadro's descriptor and archive are those its plan keeps.
         const DescrittoreQuadro::Derivazione& p = PianoDerivazione(quadro);
+        pianoQuadro = &p;
         if (!p.descrittore) return std::nullopt;
         dp = p.descrittore;
         std::vector<int>& m = *maniglieDerivazione_;
-        const auto posto = static_cast<std::size_t>(p.posto[originale ? 1 : 0]);
+        postoArchivio = p.posto[originale ? 1 : 0];
+        const auto posto = static_cast<std::size_t>(postoArchivio);
         if (posto >= m.size()) m.resize(nomiArchivi_.size(), ManigliaIgnota);
         maniglia = &m[posto];
     } else if (Pds* p = Set(q.descrittore)) {
@@ -911,7 +974,13 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         if (fissi.empty()) fissi.emplace_back();
         fissi.front().first = 0;
         const std::string& chiave = fissi.front().second;
-        PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
+        if (pianoQuadro && pianoQuadro->tipo >= 0 && chiaveDichiarante_.size() == LunghezzaChiaveDich) {
+            // The declarant's key with the quadro's record kind, as PosaChiaveQuadro lays it.
+            fissi.front().second.assign(chiaveDichiarante_);
+            fissi.front().second[0] = static_cast<char>(pianoQuadro->tipo);
+        } else {
+            PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
+        }
         const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
                                (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
         RecordLetti& letti = (*recordDerivazione_)[posto];
@@ -922,7 +991,10 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             letti.tutti = false;
             letti.spostamenti = 0;
         }
-        if (letti.record.empty()) {
+        if (letti.record.empty() && !letti.tutti && SoloIlGenerale(postoArchivio, h, chiave, letti)) {
+            // The general record, read by this opening in the archive's transaction, is all the
+            // declarant has under the key there (the frontispiece's quadro keeps it): not read again.
+        } else if (letti.record.empty()) {
             if (letti.tutti) return false;
             // Every record of the quadro begins with the declarant's key: an archive known to hold
             // nothing under it is not read.
@@ -934,7 +1006,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             }
         }
         // Laying the rest may move the key's string: it is fissi's first one from here on.
-        Fissi(q, fissi);
+        Fissi(q, fissi, true);
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
         std::optional<Scansione> s;
@@ -1038,6 +1110,15 @@ private:
     std::vector<std::size_t> ordine_;
 };
 
+// The fields of a stored state, by their place in LetturaStati::campi.
+enum CampoStato : std::size_t {
+    cQuadro, cChiusa, cStampata, cDefinitiva, cCompilato, cCompOrig, cStampato, cDataStampa,
+    cAbilitato, cConfermato, cEscluso, cFlagAux, cDefinitivo, cNumeroCampiStato
+};
+constexpr const char* kNomiCampiStato[cNumeroCampiStato] = {
+    "STQUADRO", "STCHIUSA", "STSTAMPATA", "STDEFINITIVA", "STCOMPILATO", "STCOMPORIG", "STSTAMPATO",
+    "STDATASTAMPA", "STABILITATO", "STCONFERMATO", "STESCLUSO", "STFLAGAUX", "STDEFINITIVO"};
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -1068,67 +1149,30 @@ void MostraErroreScrittura(int codice, const std::string& quadro) {
 }  // namespace
 
 void Dichiarazione::LeggiStati() {
-    // Stored states of the declarant: their images by quadro, read through one record.
+    // Stored states of the declarant: their images by quadro, read through one record, which the
+    // return keeps with its fields for the next declarants while the states' descriptor is the same.
     static thread_local StatiPerQuadro letti;
     letti.Azzera();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
-    std::unique_ptr<::Record> r;
-    if (d) {
-        r = std::make_unique<::Record>(d, 0);
-        Maniglia h(ApriArchivio(*d, 0, false, false, false));
-        if (h.h() >= 0) {
-            std::vector<std::pair<int, std::string>> fissi{
-                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
-            Scansione s(h.h(), fissi);
-            const ::Field& quadro = r->Field("STQUADRO");
-            std::string img;
-            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) {
-                r->setBuffer(img);
-                letti.Aggiungi(SpogliaVista(Grezzo(*r, quadro)), img);
-            }
-        }
+    static_assert(std::tuple_size_v<decltype(LetturaStati::campi)> == cNumeroCampiStato);
+    if (!letturaStati_) letturaStati_ = std::make_unique<LetturaStati>();
+    LetturaStati& ls = *letturaStati_;
+    if (d && d != ls.descrittore) {
+        ls.record = std::make_unique<::Record>(d, 0);
+        ls.campi.fill(nullptr);
+        const ArchivioDescrittore* a = d->Archivio(0);
+        ls.posto = a ? PostoArchivio(a->nome) : -1;
+        ls.descrittore = d;
     }
-    letti.Ordina();
+    if (!d) ls.posto = -1;
+    ::Record* r = d ? ls.record.get() : nullptr;
     // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
-    std::vector<std::pair<const char*, ::Field*>> campi;
-    auto campo = [&](const char* nome) -> ::Field& {
-        for (const auto& [n, f] : campi)
-            if (n == nome) return *f;
-        ::Field& f = r->Field(nome);
-        campi.emplace_back(nome, &f);
-        return f;
+    auto campo = [&](CampoStato c) -> ::Field& {
+        ::Field*& f = ls.campi[c];
+        if (!f) f = &r->Field(kNomiCampiStato[c]);
+        return *f;
     };
-    auto flag = [&](const char* nome, bool def) {
-        const std::string_view v = Grezzo(*r, campo(nome));
-        return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
-    };
-    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
-        r->setBuffer(*dich);
-        chiusa_ = flag("STCHIUSA", false);
-        stampata_ = flag("STSTAMPATA", false);
-        definitiva_ = flag("STDEFINITIVA", false);
-    }
-    // From each record to its quadro (a dictionary names each quadro once): the return has many
-    // more quadri than a declarant has states stored.
-    letti.PerOgni([&](std::string_view nome, const std::string& img) {
-        DescrittoreQuadro* q = TrovaQuadro(nome);
-        if (!q) return;
-        StatoQuadro& s = q->stato_;
-        s.sospeso_ = true;
-        r->setBuffer(img);
-        s.compilato_ = flag("STCOMPILATO", false);
-        s.compilatoOriginale_ = flag("STCOMPORIG", s.compilato_);
-        s.stampato_ = flag("STSTAMPATO", false);
-        s.dataStampa_ = campo("STDATASTAMPA").Testo();
-        s.abilitato_ = flag("STABILITATO", q->def_->abilitato);
-        s.confermato_ = flag("STCONFERMATO", false);
-        s.escluso_ = flag("STESCLUSO", false);
-        s.flagAusiliario_ = flag("STFLAGAUX", false);
-        s.definitivo_ = flag("STDEFINITIVO", false);
-        s.sospeso_ = false;
-    });
-    for (auto& q : quadri_) q->stato_.sospeso_ = false;
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
@@ -1206,6 +1250,61 @@ void Dichiarazione::LeggiStati() {
     }
     descrittoriDerivazione_ = scope ? &descrittoriFissi_ : &descrittori;
     recordDerivazione_ = &recordLetti;
+    {
+        const std::string& cf = dichiarante_.CodiceFiscale();
+        chiaveDichiarante_.assign(1, 'A');
+        chiaveDichiarante_.append(cf, 0, std::min<std::size_t>(cf.size(), 16));
+        chiaveDichiarante_.resize(LunghezzaChiaveDich, ' ');
+    }
+    // The states' archive is one of the pass's archives: within a batch of groups of reads it stays
+    // open for the next declarant as theirs do.
+    if (ls.posto >= 0) {
+        int& h = maniglie[static_cast<std::size_t>(ls.posto)];
+        if (h == ManigliaIgnota) h = ApriArchivio(*d, 0, false, false, false);
+        if (h < 0) h = -1;  // looked for again at the next pass
+        if (h >= 0) {
+            std::vector<std::pair<int, std::string>> fissi{
+                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
+            Scansione s(h, fissi);
+            const ::Field& quadro = campo(cQuadro);
+            const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
+            std::string img;
+            // The quadro's name where the record's image holds it.
+            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img))
+                letti.Aggiungi(SpogliaVista(std::string_view(img).substr(std::min(inizio, img.size()), lunghezza)), img);
+        }
+    }
+    letti.Ordina();
+    auto flag = [&](CampoStato c, bool def) {
+        const std::string_view v = Grezzo(*r, campo(c));
+        return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
+    };
+    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
+        r->setBuffer(*dich);
+        chiusa_ = flag(cChiusa, false);
+        stampata_ = flag(cStampata, false);
+        definitiva_ = flag(cDefinitiva, false);
+    }
+    // From each record to its quadro (a dictionary names each quadro once): the return has many
+    // more quadri than a declarant has states stored.
+    letti.PerOgni([&](std::string_view nome, const std::string& img) {
+        DescrittoreQuadro* q = TrovaQuadro(nome);
+        if (!q) return;
+        StatoQuadro& s = q->stato_;
+        s.sospeso_ = true;
+        r->setBuffer(img);
+        s.compilato_ = flag(cCompilato, false);
+        s.compilatoOriginale_ = flag(cCompOrig, s.compilato_);
+        s.stampato_ = flag(cStampato, false);
+        s.dataStampa_ = campo(cDataStampa).Testo();
+        s.abilitato_ = flag(cAbilitato, q->def_->abilitato);
+        s.confermato_ = flag(cConfermato, false);
+        s.escluso_ = flag(cEscluso, false);
+        s.flagAusiliario_ = flag(cFlagAux, false);
+        s.definitivo_ = flag(cDefinitivo, false);
+        s.sospeso_ = false;
+    });
+    for (auto& q : quadri_) q->stato_.sospeso_ = false;
     for (auto& q : quadri_) {
         Deriva(*q);
         // A handler may write the quadri's records: what was found empty is looked at again.

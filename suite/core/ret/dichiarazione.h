@@ -230,6 +230,7 @@ private:
         unsigned long piano = 0;
         const Descrittore* descrittore = nullptr;  // null: the quadro's records tell nothing
         int posto[2] = {-1, -1};                   // of its archive's names: its own, the return proper's
+        int tipo = -1;                             // its records' kind at byte 0; -1: see PosaChiaveQuadro
     };
     Derivazione derivazione_;
 };
@@ -438,9 +439,12 @@ private:
     // The states archive's record of `quadro` for the open declarant, written with the fields
     // `campi` sets; a failed open or write is shown naming the quadro.
     void ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi);
-    std::shared_ptr<::Record> LeggiGenerale(bool originale);
-    // The same as Fissi into `f`, whose strings keep their room from one quadro to the next.
-    void Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f) const;
+    // `ricorda`: the opening's read, whose record the derivation may take for the archive's.
+    std::shared_ptr<::Record> LeggiGenerale(bool originale, bool ricorda = false);
+    // The same as Fissi into `f`, whose strings keep their room from one quadro to the next; with
+    // `chiavePosata` the first one holds the quadro's key already.
+    void Fissi(const suite::DefinizioneQuadro& q, std::vector<std::pair<int, std::string>>& f,
+               bool chiavePosata = false) const;
     Pds* Set(const std::string& nome);  // descriptor sets loaded once per dictionary
 
     std::string nomeFile_;
@@ -502,7 +506,31 @@ private:
         uint64_t spostamenti = 0;         // of the handle after the last read
     };
     std::unordered_map<uint64_t, RecordLetti>* recordDerivazione_ = nullptr;
+    // The declarant's general record as the opening read it: the place of its archive's name (for
+    // the descriptor and the kind of archive it was found under), the read transaction it was read
+    // in (0: none known) and its image.
+    struct GeneraleLetto {
+        std::shared_ptr<const Descrittore> descrittore;
+        bool originale = false;
+        int posto = -1;
+        uint64_t vista = 0;
+        std::string immagine;
+    } generaleLetto_;
+    // When the archive of `h` (its name at `posto`) is read in the transaction the general record
+    // was read in, the record has the key `chiave` and a unique index is keyed by exactly those 17
+    // bytes: the record is the declarant's only one there, and goes into `letti` as all of them.
+    bool SoloIlGenerale(int posto, int h, const std::string& chiave, RecordLetti& letti) const;
     std::vector<std::pair<int, std::string>> fissiDerivazione_;  // room for a quadro's fixed bytes
+    std::string chiaveDichiarante_;  // while the states are derived: "A" and the tax code, 17 bytes
+    // The record the stored states are read through, over the states' descriptor it was made
+    // for, and its fields by their place in the order the reading keeps (each found at first use).
+    struct LetturaStati {
+        std::shared_ptr<const Descrittore> descrittore;
+        std::unique_ptr<::Record> record;
+        std::array<::Field*, 13> campi{};
+        int posto = -1;  // of the states' archive among the names of the archives read
+    };
+    std::unique_ptr<LetturaStati> letturaStati_;
     // What the opening found absent: the read transaction of the archive and the 17 bytes.
     struct Assenza {
         uint64_t vista;

@@ -354,6 +354,134 @@ TEST_F(Quadri, UnOggettoRiciclatoSiApreComeUnoNuovo) {
     EXPECT_EQ(Dichiarazione::Corrente(), &d);
 }
 
+// The quadri kept in the archive of the declarant's general record. Where a unique index is keyed
+// by the declarant's 17 bytes the opening's read of the general record tells what the archive
+// holds of him, as long as the archive is read in that same transaction; where the declarant may
+// have several records there (an index with duplicates) the others are read too. A host handler
+// that deletes the general record while the states are derived is seen by the quadri after it.
+TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
+    struct Caso {
+        const char* nome;
+        const char* archivio;
+        const char* indici;  // the archive's indexes; the general record is read on "tgg"
+    };
+    const Caso casi[] = {
+        {"unico", "tgu", "INDICE 0 0 tgg GTR:0:1:0 GCOFI:1:16:0\n"},
+        {"con duplicati", "tgd", "INDICE 0 0 tgk GTR:0:1:0 GCOFI:1:16:0 GSEZ:17:1:0\n"
+                          "INDICE 0 1 tgg DUPLICATI GTR:0:1:0 GCOFI:1:16:0\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const bool unico = std::string(c.nome) == "unico";
+        Scrivi("descrittori/tg.x", std::string("DESCRITTORE TG\nVERSIONE 1.0\nARCHIVIO 0 /usr/diz4/") + c.archivio +
+                                       " 64\n" + c.indici +
+                                       "LAYOUT 0 TG 0 64\n"
+                                       "CAMPO GTR    0  0  1  1 0\n"
+                                       "CAMPO GCOFI  0  1 16 16 0\n"
+                                       "CAMPO GSEZ   0 17  1  1 0\n"
+                                       "CAMPO GSEGNO 0 20  1  1 0\n");
+        Scrivi("dizionari/tg.dic", "[DIZIONARIO]\nChiave = TG\nDescrittoreGenerale = tg\nLayoutGenerale = 0\n"
+                                   "IndiceGenerale = tgg\n[PROCEDURA P]\n"
+                                   "[QUADRO G_PRIMA]\nProcedura = P\nDescrittore = tq\n"
+                                   "[QUADRO G]\nProcedura = P\nDescrittore = tg\n"
+                                   "[QUADRO G_X]\nProcedura = P\nDescrittore = tg\nFiltro = 20:X\n"
+                                   "[QUADRO G_2]\nProcedura = P\nDescrittore = tg\nFiltro = 17:2\n");
+        // The record of tg with that key, on the archive (kept open by `p`).
+        auto chiave = [&](Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez) {
+            ASSERT_TRUE(p.Load("tg")) << p.UltimoErrore();
+            ASSERT_GE(p.ApriArchivio(0), 0);
+            r = p.Record(0);
+            r->Clear();
+            r->Field("GTR").SetValue("A");
+            r->Field("GCOFI").SetValue(cf);
+            r->Field("GSEZ").SetValue(std::string(1, sez));
+        };
+        auto aggiungi = [&](const char* cf, char sez, const char* segno) {
+            Pds p;
+            std::shared_ptr<Record> r;
+            ASSERT_NO_FATAL_FAILURE(chiave(p, r, cf, sez));
+            r->Field("GSEGNO").SetValue(segno);
+            ASSERT_EQ(r->Save(1), 0);
+        };
+        ASSERT_NO_FATAL_FAILURE(aggiungi(Rossi, '1', "X"));
+        ASSERT_NO_FATAL_FAILURE(aggiungi(Bianchi, '1', ""));
+        if (!unico) {
+            ASSERT_NO_FATAL_FAILURE(aggiungi(Bianchi, '2', "X"));
+        }
+        for (int modo : {0, 1}) {
+            SCOPED_TRACE(modo == 0 ? "aperture sciolte" : "in un ricalcolo");
+            std::optional<records::DescrittoriFissi> descrittori;
+            std::optional<isam::LottoLetture> lotto;
+            if (modo == 1) {
+                descrittori.emplace();
+                lotto.emplace();
+            }
+            Dichiarazione d;
+            d.NomeFile("tg.dic");
+            ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+            for (int giro = 0; giro < 2; ++giro) {
+                // G_PRIMA G G_X G_2
+                ASSERT_TRUE(d.ApriDichiarante(Rossi));
+                EXPECT_EQ(Compilati(d), "1110") << giro;
+                ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+                EXPECT_EQ(Compilati(d), unico ? "1100" : "1111") << giro;
+                ASSERT_FALSE(d.ApriDichiarante(Verdi));
+            }
+            // Where the general record is all the declarant has there, the opening reads it once.
+            static int letture = 0;
+            static std::string file;
+            letture = 0;
+            file = std::string(c.archivio) + ".db";
+            isam::OsservaLetture([](const isam::LetturaOsservata& o) {
+                if (o.db && o.db->ends_with(file)) ++letture;
+            });
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            isam::OsservaLetture(nullptr);
+            EXPECT_EQ(Compilati(d), "1110");
+            EXPECT_EQ(letture, unico ? 1 : 3);
+            // Deleted by the host after the general record was read: gone for the quadri after it.
+            bool tolto = false;
+            auto connessione = d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int&) {
+                if (k != "G_PRIMA" || tolto) return;
+                tolto = true;
+                Pds p;
+                std::shared_ptr<Record> r;
+                ASSERT_NO_FATAL_FAILURE(chiave(p, r, Rossi, '1'));
+                EXPECT_EQ(r->Delete(), 0);
+            });
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            EXPECT_TRUE(tolto);
+            EXPECT_EQ(Compilati(d), "1000");
+            d.AggiornamentoFlagQuadroManuale.Scollega(connessione);
+            ASSERT_NO_FATAL_FAILURE(aggiungi(Rossi, '1', "X"));
+        }
+    }
+}
+
+// Within a recomputation the states' archive stays open from one declarant to the next as the
+// quadri's do: a state written between two openings is read by the next one, and the archive can
+// be let go of between them (a restore) and is read again afresh.
+TEST_F(Quadri, InUnRicalcoloGliStatiSiRileggonoDaUnaDichiarazioneAllAltra) {
+    records::DescrittoriFissi descrittori;
+    isam::LottoLetture lotto;
+    Dichiarazione d;
+    Apri(d);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    d.Quadro("Q_NOARC")->Stato().Stampato(true);
+    ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_TRUE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    d.Quadro("Q_NOARC")->Stato().Escluso(true);
+    ASSERT_EQ(isam::RilasciaFile(radice_ / "diz4" / "redstati.db"), 0);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_TRUE(d.Quadro("Q_NOARC")->Stato().Stampato());
+    EXPECT_TRUE(d.Quadro("Q_NOARC")->Stato().Escluso());
+    ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+    EXPECT_FALSE(d.Quadro("Q_NOARC")->Stato().Escluso());
+}
+
 TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
     Dichiarazione d;
     Apri(d);
