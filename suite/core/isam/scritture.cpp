@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "isam/interno.h"
-#include "isam/salva.h"
 
 namespace isam::interno {
 

@@ -20,7 +20,6 @@
 #include "base/tabella_interi.h"
 #include "base/testo.h"
 #include "isam/apertura.h"
-#include "isam/salva.h"
 #include "kel32/decimale.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
