@@ -283,11 +283,14 @@ std::shared_ptr<Record> RecordDelModello(int set, int layout, std::shared_ptr<Re
     return r;
 }
 
-// The five buffers of a row, blank, each with room for the NUL a library call appends (the call
-// would otherwise move the whole buffer to a larger block, for each of the five, at the row's
-// first call). Their room is the thread's, kept from row to row and laid blank again at each, as
-// new ones are: five blocks of several kilobytes made and freed at every row otherwise. Buffers
-// made while the thread's are in use (no row runs inside another today) have room of their own.
+// The five buffers of a row, each of the element's length with room for the NUL a library call
+// appends (the call would otherwise move the whole buffer to a larger block, for each of the five,
+// at the row's first call). Their room is the thread's, kept from row to row: five blocks of
+// several kilobytes made and freed at every row otherwise. They are not laid blank first: the
+// row's first call on them fills all five, with the element the cache holds or, for a new one,
+// with the library's own start (fnSetBuffersTerFab), so what a previous row left in them is never
+// read. Buffers made while the thread's are in use (no row runs inside another today) have room of
+// their own.
 struct Cinque {
     std::string b[5];
 };
@@ -300,7 +303,7 @@ public:
         b = tenuti_ ? t_cinque.b : propri_.b;
         for (int i = 0; i < 5; ++i) {
             b[i].reserve(terfab::DimensioneBuffer + 1);
-            b[i].assign(terfab::DimensioneBuffer, ' ');
+            b[i].resize(terfab::DimensioneBuffer, ' ');
         }
     }
     ~Buffers() {

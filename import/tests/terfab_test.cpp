@@ -321,6 +321,34 @@ TEST_F(TerreniFabbricati, AnExistingLandElementRunsTheFieldLogicOnceWithoutTheCo
     EXPECT_EQ(s->Field("REDACONTINUA").Testo(), "");
 }
 
+// The row's buffers are kept from row to row: a new element holds only what the library and its
+// own row laid, whatever the rows before it left in them.
+TEST_F(TerreniFabbricati, ANewElementHoldsNothingOfThePreviousRows) {
+    auto elemento = [](int n) { return KelRd6TerW32_StandIn().Archivio()[std::string(kCF) + "|D"][n]; };
+    auto quarto = [&](bool pieni) {
+        KelRd6TerW32_StandIn().Azzera();
+        for (const int n : {3, 3}) {  // a new element, then the same one again, existing
+            auto r = Terreno(n);
+            if (pieni) {
+                r->Field("REDAREDOMR").SetValue(123.0);
+                r->Field("REDAREAGRR").SetValue(45.0);
+                r->Field("REDASTATERCOPIA").SetValue("2");
+                r->Field("REDACONTCOPIA").SetValue("X");
+            }
+            Chiama("cFnzUSC", "QuadroRAUSC", r);
+        }
+        auto r = Terreno(4);
+        Chiama("cFnzUSC", "QuadroRAUSC", r);
+        // buffer 5 of a new element is that of the cache's first one
+        EXPECT_EQ(elemento(4).buffer[4], elemento(3).buffer[4]);
+        return std::pair{elemento(4), r->buffer()};
+    };
+    const auto [vuoto, rigaVuota] = quarto(false);
+    const auto [dopoPieni, rigaDopoPieni] = quarto(true);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(dopoPieni.buffer[i], vuoto.buffer[i]) << "buffer " << i + 1;
+    EXPECT_EQ(rigaDopoPieni, rigaVuota);
+}
+
 TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
     auto r = Terreno(1, "VRDLGU70A01F205X");
     r->Field("REDACONTCOPIA").SetValue("X");

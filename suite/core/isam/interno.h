@@ -319,6 +319,9 @@ struct Connessione {
     // In the common batch: the image before the batch of every record it wrote, by primary key,
     // and the one its last write left (what the batch's transaction holds for it now).
     std::unordered_map<std::string, Toccato, HashChiave> toccati;
+    // The connection's last save (Scrittura::Salva) added its record: in the common batch the next
+    // save of a record the batch has not written tries the add first.
+    bool salvaAggiunse = false;
     // Room for the keys of one call, kept so that a call allocates nothing once warm (every call
     // holds the table's lock).
     std::string chiavi[kMaxIndici];
@@ -649,7 +652,8 @@ inline constexpr const char* kSqlAltre[kAltre] = {
     "PRAGMA synchronous=FULL",
 };
 
-enum class Scrittura { Aggiungi, Riscrivi, Cancella };
+// Salva: a rewrite, or the add when there is no such record, answering as the two in turn.
+enum class Scrittura { Aggiungi, Riscrivi, Cancella, Salva };
 
 using Segno = isam::pagina::Segno;
 

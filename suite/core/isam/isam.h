@@ -81,6 +81,12 @@ int isamrl(int h, char* buf, int lock);
 int isamwa(int h, const char* rec);  // add; isam::ChiaveDuplicata when the key exists
 int isamrw(int h, const char* rec);  // rewrite; isam::RecordAssente when there is no such record
 int isamdr(int h, const char* rec);  // delete; isam::RecordAssente when there is no such record
+// Save: the rewrite, and the add when there is no such record, with the answers of isamrw then
+// isamwa (a record another process holds locked refuses it, a key taken on a unique secondary
+// index answers isam::ChiaveDuplicata) and the same records stored, in one call and, outside a
+// batch, one transaction. Inside the common batch a run of saves of new records, as an import into
+// an empty archive makes, adds each with one statement, without reading it first.
+int isamsv(int h, const char* rec);
 // The same for a record held in a string: one shorter than the archive's record length is refused
 // with isam::ArgomentoErrato, nothing written and nothing read past its end.
 int isamwa(int h, const std::string& rec);

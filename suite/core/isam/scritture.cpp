@@ -97,35 +97,66 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     auto toccato = c.comune ? c.toccati.find(k0) : c.toccati.end();
     const bool registra = c.comune && toccato == c.toccati.end();
     gl::Immagine prima;
-    if (registra && tipo != Scrittura::Aggiungi) {
+    // A save runs the rewrite, and the add when that finds no record; in the common batch a save
+    // of a record the batch has not written either knows from the read below which one to run,
+    // or, after a save that added (a run of new records: an import into an empty archive), tries
+    // the add first: that it goes in says the record was absent, and a refusal is looked into.
+    bool aggiunta = tipo == Scrittura::Aggiungi;
+    const bool provaAggiunta = tipo == Scrittura::Salva && registra && c.salvaAggiunse;
+    if (provaAggiunta) {
+        aggiunta = true;
+    } else if (registra && tipo != Scrittura::Aggiungi) {
         int e = 0;
         prima = LeggiDati(c, k0, e);
         if (e) return fallisce(e);
         // The batch's write lock is held since its first write: a record absent now is absent to
-        // the statement too, which would change nothing. A save of a new record (a rewrite, then
-        // the add) so reads it once instead of also running the rewrite.
-        if (!prima.presente) return fallisce(isam::RecordAssente);
+        // the statement too, which would change nothing. A save of a new record so reads it once
+        // and adds it.
+        if (!prima.presente) {
+            if (tipo != Scrittura::Salva) return fallisce(isam::RecordAssente);
+            aggiunta = true;
+        }
     }
 
-    const int posto = tipo == Scrittura::Aggiungi   ? kScritturaAggiungi
-                      : tipo == Scrittura::Riscrivi ? kScritturaRiscrivi
-                                                    : kScritturaCancella;
-    const char* sql = tipo == Scrittura::Aggiungi ? kSqlAggiungi : tipo == Scrittura::Riscrivi ? kSqlRiscrivi : kSqlCancella;
-    sqlite3_stmt* st = Prepara(c, c.scritture[posto], sql);
-    if (!st) return fallisce(CodiceSqlite(sqlite3_errcode(c.conn), c.conn));
-    if (tipo == Scrittura::Cancella)
-        LegaFisso(st, 1, k0);
-    else
-        LegaRecord(c, st, rec);
-    int rc = sqlite3_step(st);
-    const int errore = rc == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
-    const int cambiati = sqlite3_changes(c.conn);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(errore, c.conn));
-    if (tipo != Scrittura::Aggiungi && cambiati == 0) return fallisce(isam::RecordAssente);
+    // One statement: 0, or the error code; `cambiati` the records it changed.
+    int cambiati = 0;
+    auto esegui = [&](bool aggiungi) {
+        const Scrittura t = aggiungi ? Scrittura::Aggiungi : tipo == Scrittura::Cancella ? Scrittura::Cancella : Scrittura::Riscrivi;
+        const int posto = t == Scrittura::Aggiungi   ? kScritturaAggiungi
+                          : t == Scrittura::Riscrivi ? kScritturaRiscrivi
+                                                     : kScritturaCancella;
+        const char* sql = t == Scrittura::Aggiungi ? kSqlAggiungi : t == Scrittura::Riscrivi ? kSqlRiscrivi : kSqlCancella;
+        sqlite3_stmt* st = Prepara(c, c.scritture[posto], sql);
+        if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
+        if (t == Scrittura::Cancella)
+            LegaFisso(st, 1, k0);
+        else
+            LegaRecord(c, st, rec);
+        const int passo = sqlite3_step(st);
+        const int errore = passo == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
+        cambiati = sqlite3_changes(c.conn);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return passo == SQLITE_DONE ? 0 : CodiceSqlite(errore, c.conn);
+    };
+    int e = esegui(aggiunta);
+    if (provaAggiunta && e == isam::ChiaveDuplicata) {
+        // The key is there, or the record takes a key of a unique secondary index: the read tells
+        // which, as the rewrite first would have.
+        prima = LeggiDati(c, k0, e);
+        if (e) return fallisce(e);
+        if (!prima.presente) return fallisce(isam::ChiaveDuplicata);
+        aggiunta = false;
+        e = esegui(false);
+    } else if (e == 0 && tipo == Scrittura::Salva && !aggiunta && cambiati == 0) {
+        aggiunta = true;
+        e = esegui(true);
+    }
+    if (e) return fallisce(e);
+    if (!aggiunta && cambiati == 0) return fallisce(isam::RecordAssente);
+    if (tipo == Scrittura::Salva) c.salvaAggiunse = aggiunta;
     if (singola) {
-        rc = EseguiAltra(c, AConferma);
+        const int rc = EseguiAltra(c, AConferma);
         if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
     }
     if (c.comune) {
@@ -160,6 +191,7 @@ using namespace isam::interno;
 int isamwa(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Aggiungi); }
 int isamrw(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Riscrivi); }
 int isamdr(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Cancella); }
+int isamsv(int h, const char* rec) { return Scrivi(h, rec, Scrittura::Salva); }
 
 int isamwa(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Aggiungi); }
 int isamrw(int h, const std::string& rec) { return ScriviStringa(h, rec, Scrittura::Riscrivi); }

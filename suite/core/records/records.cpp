@@ -1070,11 +1070,9 @@ int Record::Save(int mode) {
     std::string copia = nelBuffer ? std::string() : Immagine(L);
     const char* img = nelBuffer ? buffer_.data() : copia.data();
     if (mode == 1) {
-        // Most saves replace a record that is there; a missing one is added. An add refused as a
+        // A record that is there is replaced; a missing one is added. An add refused as a
         // duplicate then means a key taken on a unique secondary index.
-        int r = isamrw(handle_, img);
-        if (r != 0 && get_iserrno() == isam::RecordAssente) r = isamwa(handle_, img);
-        if (r != 0) return Esito(-1, Scrittura(get_iserrno()));
+        if (isamsv(handle_, img) != 0) return Esito(-1, Scrittura(get_iserrno()));
     } else if (isamwa(handle_, img) != 0) {
         return Esito(-1, Scrittura(get_iserrno()));
     }

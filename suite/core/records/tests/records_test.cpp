@@ -445,6 +445,18 @@ TEST_F(RecordTest, LetturaConBloccoTenutoDaUnAltroProcesso) {
         r->Field("DMCODICE").SetValue(11);
         EXPECT_EQ(r->Save(1), -1);
         EXPECT_EQ(r->Iserrno(), 107);
+        // Nor inside the common batch after a save that added, which may try the add first: the
+        // record stays as it was.
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        auto nuovo = Chiave(p, kCf1, '1', 2);
+        nuovo->Field("DMCODICE").SetValue(20);
+        EXPECT_EQ(nuovo->Save(1), 0);
+        EXPECT_EQ(r->Save(1), -1);
+        EXPECT_EQ(r->Iserrno(), 107);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        auto letto = Chiave(p, kCf1, '1', 1);
+        ASSERT_EQ(letto->Leggi(false), 0);
+        EXPECT_EQ(letto->Field("DMCODICE").Intero(), 10);
         char c = 'x';
         ASSERT_EQ(write(verso_figlio[1], &c, 1), 1);
         int st = 0;
@@ -687,6 +699,70 @@ TEST_F(RecordTest, SalvaSostituisceECancellaLaChiaveDelBuffer) {
     auto x = Chiave(p, kCf1, '1', 2);
     EXPECT_LT(x->Delete(), 0);
     EXPECT_EQ(x->Iserrno(), 141);
+}
+
+// Saves in mode 1 inside the common batch, where after a save that added the next may try the add
+// first: every mix of new and stored keys, and of unique secondary keys taken, stores and answers
+// as the rewrite-then-add does, and the batch's end, committed or dropped, keeps or undoes it.
+TEST_F(RecordTest, SalvaNelLottoComuneComeRiscritturaPoiAggiunta) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    struct Caso {
+        int modulo;
+        long codice;
+        int esito, iserrno;
+    };
+    // modules 1-3 are stored with codes 1-3; each case follows a save that added (module 7 first)
+    const Caso casi[] = {
+        {4, 40, 0, 0},     // a new key
+        {2, 20, 0, 0},     // a stored key, replaced
+        {5, 1, -1, 100},   // a new key whose code another record holds: refused
+        {3, 40, -1, 100},  // a stored key given a code another record holds: refused, kept
+        {6, 60, 0, 0},     // a new key again, after the refusals
+        {1, 10, 0, 0},     // a stored key again
+        {6, 66, 0, 0},     // a key the batch added, replaced
+    };
+    for (const bool conferma : {true, false}) {
+        SCOPED_TRACE(conferma ? "confermato" : "annullato");
+        for (int m = 1; m <= 3; ++m) Aggiungi(p, kCf1, '1', m, m, "", "1.00");
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        auto primo = Chiave(p, kCf1, '1', 7);
+        primo->Field("DMCODICE").SetValue(70);
+        ASSERT_EQ(primo->Save(1), 0) << primo->Iserrno();
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.modulo);
+            auto r = Chiave(p, kCf1, '1', c.modulo);
+            r->Field("DMCODICE").SetValue(c.codice);
+            r->Field("DMIMPORTO").SetValue("2.00");
+            EXPECT_EQ(r->Save(1), c.esito);
+            EXPECT_EQ(r->Iserrno(), c.iserrno);
+            // each case is followed by an add, so that the next one starts from an add
+            auto dopo = Chiave(p, kCf1, '1', 10 + c.modulo + (c.codice == 66 ? 10 : 0));
+            dopo->Field("DMCODICE").SetValue(100 + c.modulo + (c.codice == 66 ? 10 : 0));
+            ASSERT_EQ(dopo->Save(1), 0) << dopo->Iserrno();
+        }
+        ASSERT_EQ(conferma ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
+        // what each module holds after the batch: its code and amount, or absent
+        std::map<int, std::pair<long, std::string>> attesi;
+        if (conferma) {
+            attesi = {{1, {10, "2.00"}}, {2, {20, "2.00"}}, {3, {3, "1.00"}}, {4, {40, "2.00"}}, {6, {66, "2.00"}},
+                      {7, {70, "0.00"}}, {26, {116, "0.00"}}};
+            for (const Caso& c : casi)
+                if (c.codice != 66) attesi[10 + c.modulo] = {100 + c.modulo, "0.00"};
+        } else {
+            attesi = {{1, {1, "1.00"}}, {2, {2, "1.00"}}, {3, {3, "1.00"}}};
+        }
+        for (int m = 1; m <= 30; ++m) {
+            SCOPED_TRACE(m);
+            auto l = Chiave(p, kCf1, '1', m);
+            const auto a = attesi.find(m);
+            ASSERT_EQ(l->Leggi(false), a == attesi.end() ? 1 : 0);
+            if (a == attesi.end()) continue;
+            EXPECT_EQ(l->Field("DMCODICE").Intero(), a->second.first);
+            EXPECT_EQ(l->Field("DMIMPORTO").Testo(), a->second.second);
+            ASSERT_EQ(l->Delete(), 0);  // the next round starts from modules 1-3 alone
+        }
+    }
 }
 
 TEST_F(RecordTest, ArchiviDelloStessoNomeVedonoLeScrittureDegliAltri) {
