@@ -193,15 +193,15 @@ Forma FormaDellaLettura(Lettura tipo, Posizione pos, bool doppia, Legami& legami
     return FPrima;
 }
 
-// The statement a read of one record of kind `tipo` reads with when a walk may follow it: the
-// walk's own from the key (or the start, or the end), whose first row is the record the read
-// finds. An exact read finds it there when its key is the key asked.
+// The statement a read of one record of kind `tipo` (at or after a key, first, last) reads with
+// when a walk may follow it: the walk's own from the key (or the start, or the end), whose first
+// row is the record the read finds.
 Forma FormaDelCammino(Lettura tipo) {
     switch (tipo) {
-        case Lettura::Esatta:
         case Lettura::DaChiave: return FAvantiVarco;
         case Lettura::Prima: return FAvantiInizio;
         case Lettura::Ultima: return FIndietroFine;
+        case Lettura::Esatta:
         case Lettura::Successiva:
         case Lettura::Precedente: break;
     }
@@ -303,10 +303,12 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             return Fallito(isam::ChiaveNonTrovata);
         }
     }
-    // A read of one record without a lock that a walk may follow (the next or previous reads of
-    // the same handle) reads with the statement the walk would step on, and leaves it there as
-    // the handle's scan: the walk's first step goes on from it instead of seeking again.
-    const bool apreCammino = !lock && !scorre;
+    // A read without a lock at or after a key, or of the first or last record, that a walk may
+    // follow (the next or previous reads of the same handle) reads with the statement the walk
+    // would step on, and leaves it there as the handle's scan: the walk's first step goes on from
+    // it instead of seeking again. Exact reads are mostly not followed by one, and keep their
+    // statement of one record.
+    const bool apreCammino = !lock && !scorre && tipo != Lettura::Esatta;
     for (bool primo = true;; primo = false) {
         if (!(primo && continua)) {
             FermaCursore(c);
@@ -374,13 +376,6 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         r.kn = mh->kn;
         if (doppia) r.k0 = mh->k0;
     };
-    // An exact read that opened the walk from its key and found a later key found none.
-    if (rc == SQLITE_ROW && apreCammino && tipo == Lettura::Esatta) {
-        sqlite3_value* v = sqlite3_column_value(st, 1);
-        const void* kt = sqlite3_value_blob(v);
-        const auto nk = static_cast<size_t>(sqlite3_value_bytes(v));
-        if (nk != chiave.size() || (nk > 0 && (!kt || std::memcmp(kt, chiave.data(), nk) != 0))) rc = SQLITE_DONE;
-    }
     if (rc == SQLITE_DONE) {
         chiudi();
         if (risposte) serba(false);

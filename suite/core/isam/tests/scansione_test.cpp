@@ -204,7 +204,7 @@ TEST_F(Cammino, AnotherHandleReadingBetweenTheStepsLeavesTheWalkInPlace) {
 }
 
 // A write of this process between the read and the next step is found by the step: a record
-// added right after the one read, one deleted after it.
+// added right after the one read, one deleted after it, and one added after another process's.
 TEST_F(Cammino, AWriteBetweenTheReadAndTheNextStepIsFound) {
     const int h = Riempi();
     const int r = isamoo("/usr/diz4/qp", "r", "m");
@@ -217,6 +217,22 @@ TEST_F(Cammino, AWriteBetweenTheReadAndTheNextStepIsFound) {
     visti += " " + Esito(isamrn(r, b.data(), 0), b);
     visti += " " + Esito(isamrn(r, b.data(), 0), b);
     EXPECT_EQ(visti, "4 5 10 errore 142");
+    // Another process commits after the read: this process's write does not start from the
+    // walk's snapshot, and the walk's next step finds both.
+    b = Rec("AAA", 4);
+    ASSERT_EQ(isamrg(r, b.data(), 0), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int hf = isamoo("/usr/diz4/qp", "u", "m");
+        ::_exit(hf >= 1 && isamwa(hf, Rec("AAA", 6).c_str()) == 0 ? 0 : 1);
+    }
+    int st = 0;
+    ASSERT_TRUE(pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    EXPECT_EQ(isamwa(h, Rec("AAA", 7).c_str()), 0) << get_iserrno();
+    visti = Esito(isamrn(r, b.data(), 0), b);
+    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    EXPECT_EQ(visti, "5 6 7");
     isamcl(r);
     isamcl(h);
 }
