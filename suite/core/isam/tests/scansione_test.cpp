@@ -100,9 +100,25 @@ protected:
         for (int n : kNumeri) EXPECT_EQ(isamwa(h, Rec("AAA", n, 'P', Classe(n)).c_str()), 0);
         return h;
     }
+    // Another process adds record AAA n and ends.
+    static bool AltroProcessoAggiunge(int n) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int hf = isamoo("/usr/diz4/qp", "u", "m");
+            ::_exit(hf >= 1 && isamwa(hf, Rec("AAA", n).c_str()) == 0 ? 0 : 1);
+        }
+        int st = 0;
+        return pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    }
     // What a read left in the buffer: the record's number, or the error.
     static std::string Esito(int rc, const std::string& b) {
         return rc == 0 ? std::to_string(LeggiInt2(b, 17)) : "errore " + std::to_string(get_iserrno());
+    }
+    // The next `n` steps of handle h, each after a blank.
+    static std::string Passi(int h, std::string& b, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += " " + Esito(isamrn(h, b.data(), 0), b);
+        return r;
     }
     // The read, then the steps of its walk up to the first failure.
     static std::string Cammina(int h, const std::function<int(char*)>& lettura, bool indietro) {
@@ -182,14 +198,11 @@ TEST_F(Cammino, AnotherHandleReadingBetweenTheStepsLeavesTheWalkInPlace) {
         std::string a = altro;
         EXPECT_EQ(isamrk(h, a.data(), 0), 0);
     };
-    std::string visti = Esito(isamrg(r, b.data(), 0), b);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    std::string visti = Esito(isamrg(r, b.data(), 0), b) + Passi(r, b, 1);
     legge();
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    visti += Passi(r, b, 2);
     legge();
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    visti += Passi(r, b, 2);
     EXPECT_EQ(visti, "6 4 10 2 8 errore 142");
     // The other handle's exact read right after the walk's read, on the same index.
     ASSERT_EQ(isamkey(h, 1), 0);
@@ -197,7 +210,7 @@ TEST_F(Cammino, AnotherHandleReadingBetweenTheStepsLeavesTheWalkInPlace) {
     altro = Rec("ZZZ", 99, 'P', 2);
     visti = Esito(isamrk(r, b.data(), 0), b);
     legge();
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    visti += Passi(r, b, 1);
     EXPECT_EQ(visti, "4 10");
     isamcl(r);
     isamcl(h);
@@ -212,27 +225,17 @@ TEST_F(Cammino, AWriteBetweenTheReadAndTheNextStepIsFound) {
     std::string visti = Esito(isamrg(r, b.data(), 0), b);
     ASSERT_EQ(isamwa(h, Rec("AAA", 5).c_str()), 0);
     ASSERT_EQ(isamdr(h, Rec("AAA", 6).c_str()), 0);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    visti += Passi(r, b, 1);
     ASSERT_EQ(isamdr(h, Rec("AAA", 8).c_str()), 0);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
+    visti += Passi(r, b, 2);
     EXPECT_EQ(visti, "4 5 10 errore 142");
     // Another process commits after the read: this process's write does not start from the
     // walk's snapshot, and the walk's next step finds both.
     b = Rec("AAA", 4);
     ASSERT_EQ(isamrg(r, b.data(), 0), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int hf = isamoo("/usr/diz4/qp", "u", "m");
-        ::_exit(hf >= 1 && isamwa(hf, Rec("AAA", 6).c_str()) == 0 ? 0 : 1);
-    }
-    int st = 0;
-    ASSERT_TRUE(pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    ASSERT_TRUE(AltroProcessoAggiunge(6));
     EXPECT_EQ(isamwa(h, Rec("AAA", 7).c_str()), 0) << get_iserrno();
-    visti = Esito(isamrn(r, b.data(), 0), b);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
-    visti += " " + Esito(isamrn(r, b.data(), 0), b);
-    EXPECT_EQ(visti, "5 6 7");
+    EXPECT_EQ(Passi(r, b, 3), " 5 6 7");
     isamcl(r);
     isamcl(h);
 }
@@ -243,13 +246,7 @@ TEST_F(Cammino, PastItsLifetimeTheWalkFindsAnotherProcesssWrite) {
     const int h = Riempi();
     std::string b = Rec("AAA", 4);
     ASSERT_EQ(isamrg(h, b.data(), 0), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int hf = isamoo("/usr/diz4/qp", "u", "m");
-        ::_exit(hf >= 1 && isamwa(hf, Rec("AAA", 5).c_str()) == 0 ? 0 : 1);
-    }
-    int st = 0;
-    ASSERT_TRUE(pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    ASSERT_TRUE(AltroProcessoAggiunge(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(isamrn(h, b.data(), 0), 0);
     EXPECT_EQ(LeggiInt2(b, 17), 5);
