@@ -198,7 +198,8 @@ TEST_F(Cammino, AnotherHandleReadingBetweenTheStepsLeavesTheWalkInPlace) {
         std::string a = altro;
         EXPECT_EQ(isamrk(h, a.data(), 0), 0);
     };
-    std::string visti = Esito(isamrg(r, b.data(), 0), b) + Passi(r, b, 1);
+    std::string visti = Esito(isamrg(r, b.data(), 0), b);
+    visti += Passi(r, b, 1);
     legge();
     visti += Passi(r, b, 2);
     legge();
