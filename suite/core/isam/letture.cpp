@@ -193,6 +193,21 @@ Forma FormaDellaLettura(Lettura tipo, Posizione pos, bool doppia, Legami& legami
     return FPrima;
 }
 
+// The statement a read of one record of kind `tipo` (at or after a key, first, last) reads with
+// when a walk may follow it: the walk's own from the key (or the start, or the end), whose first
+// row is the record the read finds.
+Forma FormaDelCammino(Lettura tipo) {
+    switch (tipo) {
+        case Lettura::DaChiave: return FAvantiVarco;
+        case Lettura::Prima: return FAvantiInizio;
+        case Lettura::Ultima: return FIndietroFine;
+        case Lettura::Esatta:
+        case Lettura::Successiva:
+        case Lettura::Precedente: break;
+    }
+    return FAvantiInizio;
+}
+
 // A read through the handle, with the table locked.
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!mh) return Fallito(isam::NonAperto);
@@ -263,6 +278,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         const void* dati = sqlite3_value_blob(v);
         if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
             std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
+            mh->chiaveNelCursore = true;  // a read of one record that opened the walk took its own
             return Riuscito();
         }
     }
@@ -287,18 +303,28 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
             return Fallito(isam::ChiaveNonTrovata);
         }
     }
+    // A read without a lock at or after a key, or of the first or last record, that a walk may
+    // follow (the next or previous reads of the same handle) reads with the statement the walk
+    // would step on, and leaves it there as the handle's scan: the walk's first step goes on from
+    // it instead of seeking again. Exact reads are mostly not followed by one, and keep their
+    // statement of one record.
+    const bool apreCammino = !lock && !scorre && tipo != Lettura::Esatta;
     for (bool primo = true;; primo = false) {
         if (!(primo && continua)) {
             FermaCursore(c);
             Legami legami = Legami::Nulla;
-            const Forma f = FormaDellaLettura(tipo, mh->pos, doppia, legami);
+            const Forma f = apreCammino ? FormaDelCammino(tipo) : FormaDellaLettura(tipo, mh->pos, doppia, legami);
             st = c.letture[i][f];
             if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
             if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
-                // A read of one record: the statement is reset before the key changes.
                 if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
-                LegaFisso(st, 1, chiave);
+                // The statement a walk steps on outlives the call, and the key with it; a read
+                // of one record is reset before the key changes.
+                if (apreCammino)
+                    Lega(st, 1, chiave);
+                else
+                    LegaFisso(st, 1, chiave);
                 if (g_osservatore) Osserva(c, st, &chiave, nullptr);
             } else if (legami == Legami::Chiave1) {
                 Lega(st, 1, mh->kn);
@@ -389,8 +415,19 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!scorre) {
         AssegnaBlob(mh->kn, st, 1);
         if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
-        chiudi();
         if (risposte) serba(true);
+        if (!apreCammino) {
+            chiudi();
+            return Riuscito();
+        }
+        // The handle has its keys: the walk's steps leave theirs in the statement.
+        mh->chiaveNelCursore = false;
+        k.st = st;
+        k.maniglia = h;
+        k.mh = mh;
+        k.avanti = tipo != Lettura::Ultima;
+        k.inizio = Orologio::now();
+        if (!AffidaAlCustode(s)) FermaCursore(c);
         return Riuscito();
     }
     // The scan goes on with this statement: the keys stay in it until it stops.
