@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/impronta.h"
 #include "isam/interno.h"
 
 namespace isam::interno {
@@ -34,30 +35,9 @@ bool GuidatoDa(const IndiceIsam& ix, size_t n) {
     return copre >= n;
 }
 
-inline uint64_t Parola(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-// A hash of a beginning, eight bytes at a time, the last eight taken whole when the length is not
-// a multiple of eight (they overlap the word before); its low bits pick the slot, its high half
-// is kept beside the index so that most other beginnings are passed over without comparing bytes.
-inline uint64_t Impronta(const char* p, size_t n) {
-    uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
-    auto mescola = [&h](uint64_t w) {
-        h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 32;
-    };
-    if (n >= 8) {
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) mescola(Parola(p + i));
-        if (i < n) mescola(Parola(p + n - 8));
-    } else {
-        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 0x100000001B3ULL;
-    }
-    return h ^ (h >> 29);
-}
+// A beginning's hash: its low bits pick the slot, its high half is kept beside the index so that
+// most other beginnings are passed over without comparing bytes.
+inline uint64_t Impronta(const char* p, size_t n) { return base::Impronta(p, n); }
 
 constexpr uint64_t kIndiceVoce = 0xFFFFFFFFULL;
 
@@ -190,7 +170,9 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
             if (!c.leggera) {
                 c.lettura = c.vistaNelleLetture = s.numeroLetture;
                 c.leggera = true;
-                c.vista = sm->intestazione;
+                // Copied as bytes: a copy of the whole struct is made a byte at a time.
+                std::memcpy(c.vista.byte.data(), sm->intestazione.byte.data(), c.vista.byte.size());
+                c.vista.nota = sm->intestazione.nota;
                 c.transazione = ++s.numeroTransazioni;
                 s.inLettura.push_back(&c);
             }
