@@ -387,6 +387,16 @@ TEST_F(DueProcessi, TheAskThatGivesTheViewGivesItOnlyWithAnAnswerThatHolds) {
     }
 }
 
+// Asks in group after group until the archive is known to hold nothing under the beginning (its
+// summary is made only after some asks): whether it came to be known.
+bool SaputoPrivo(int h, const std::string& inizio) {
+    for (int i = 0; i < 200; ++i) {
+        isam::Letture gruppo;
+        if (!isam::ForseHaRecord(h, inizio)) return true;
+    }
+    return false;
+}
+
 // A group told that an archive holds nothing under a beginning reads the archive later at the
 // moment it was told so, under the same number, unless another process committed to the file in
 // between: the read then finds the archive as it stands, under another number.
@@ -402,12 +412,7 @@ TEST_F(DueProcessi, TheViewOfAnArchiveKnownToLackRecordsKeepsItsNumberUntilAnoth
     const std::string prima = descrizione();
     for (const bool altroProcesso : {false, true}) {
         SCOPED_TRACE(altroProcesso ? "another process rewrote a record" : "nothing committed");
-        bool saputo = false;
-        for (int i = 0; i < 200 && !saputo; ++i) {
-            isam::Letture gruppo;
-            saputo = !isam::ForseHaRecord(h, ccc);
-        }
-        ASSERT_TRUE(saputo);
+        ASSERT_TRUE(SaputoPrivo(h, ccc));
         isam::Letture gruppo;
         ASSERT_FALSE(isam::ForseHaRecord(h, ccc));
         const uint64_t vista = isam::VistaLetture(h);
@@ -434,12 +439,7 @@ TEST_F(DueProcessi, TheAsksOfOneGroupAnswerAsItsViewUntilItsFirstReadFindsAnothe
     ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
     ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
     const std::string ccc = Rec("CCC", 1).substr(0, 17), ddd = Rec("DDD", 1).substr(0, 17);
-    bool saputo = false;
-    for (int i = 0; i < 200 && !saputo; ++i) {
-        isam::Letture gruppo;
-        saputo = !isam::ForseHaRecord(h, ccc);
-    }
-    ASSERT_TRUE(saputo);
+    ASSERT_TRUE(SaputoPrivo(h, ccc));
     {
         isam::Letture gruppo;
         ASSERT_FALSE(isam::ForseHaRecord(h, ccc));
