@@ -209,10 +209,17 @@ struct Sommario {
     int richieste = 0;    // asks under this state, or since it was found too full
     int soglia = 0;       // how many asks a full one waits
     bool guidati = false;  // every index of the archive leads with those bytes (IndiciGuidati)
-    std::vector<std::string> inizi;  // sorted as the keys are (bytes, unsigned)
-    // Open addressing over `inizi` by a hash of the bytes: index + 1, 0 for a free slot; its size
-    // a power of two at least twice theirs.
-    std::vector<uint32_t> tabella;
+    // The beginnings, `lunghezza` bytes each one after the other, sorted as the keys are (bytes,
+    // unsigned).
+    std::string inizi;
+    // Open addressing over `inizi` by a hash of the bytes: the beginning's index + 1 in the low
+    // half, the hash's high half above it; 0 for a free slot. Its size a power of two at least
+    // twice theirs.
+    std::vector<uint64_t> tabella;
+    // The group's view held without a read transaction (Connessione::transazione, while
+    // Connessione::leggera) that this summary was found to describe: later asks of that group
+    // answer from it without looking at the log index's header again.
+    uint64_t vistaDi = 0;
     // The log index's header of the state the summary describes, when it is known: while the
     // file's header is still this one (and this connection changed nothing), the summary holds
     // without a read transaction.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/impronta.h"
 #include "isam/interno.h"
 
 namespace isam::interno {
@@ -34,41 +35,37 @@ bool GuidatoDa(const IndiceIsam& ix, size_t n) {
     return copre >= n;
 }
 
-// A hash of a beginning, eight bytes at a time; its low bits pick the slot.
-inline uint64_t Impronta(std::string_view v) {
-    uint64_t h = 0x9E3779B97F4A7C15ULL ^ v.size();
-    const char* p = v.data();
-    size_t n = v.size();
-    for (; n >= 8; n -= 8, p += 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 32;
-    }
-    for (; n > 0; --n, ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ULL;
-    return h ^ (h >> 29);
-}
+// A beginning's hash: its low bits pick the slot, its high half is kept beside the index so that
+// most other beginnings are passed over without comparing bytes.
+inline uint64_t Impronta(const char* p, size_t n) { return base::Impronta(p, n); }
+
+constexpr uint64_t kIndiceVoce = 0xFFFFFFFFULL;
 
 // The summary's table of its beginnings (Sommario::tabella).
 void FaiTabella(Sommario& sm) {
+    const size_t l = sm.lunghezza, quanti = sm.inizi.size() / l;
     size_t n = 8;
-    while (n < 2 * sm.inizi.size()) n *= 2;
+    while (n < 2 * quanti) n *= 2;
     sm.tabella.assign(n, 0);
-    for (size_t i = 0; i < sm.inizi.size(); ++i) {
-        size_t p = Impronta(sm.inizi[i]) & (n - 1);
+    for (size_t i = 0; i < quanti; ++i) {
+        const uint64_t h = Impronta(sm.inizi.data() + i * l, l);
+        size_t p = h & (n - 1);
         while (sm.tabella[p]) p = (p + 1) & (n - 1);
-        sm.tabella[p] = static_cast<uint32_t>(i + 1);
+        sm.tabella[p] = (h & ~kIndiceVoce) | (i + 1);
     }
 }
 
 // Whether the summary holds the beginning `inizio` (of its length).
 bool Tiene(const Sommario& sm, std::string_view inizio) {
-    const size_t n = sm.tabella.size();
-    if (n == 0) return false;
-    for (size_t p = Impronta(inizio) & (n - 1);; p = (p + 1) & (n - 1)) {
-        const uint32_t i = sm.tabella[p];
-        if (!i) return false;
-        if (sm.inizi[i - 1] == inizio) return true;
+    const size_t n = sm.tabella.size(), l = sm.lunghezza;
+    if (n == 0 || inizio.size() != l) return false;
+    const uint64_t h = Impronta(inizio.data(), l), alta = h & ~kIndiceVoce;
+    for (size_t p = h & (n - 1);; p = (p + 1) & (n - 1)) {
+        const uint64_t v = sm.tabella[p];
+        if (!v) return false;
+        if ((v & ~kIndiceVoce) == alta &&
+            std::memcmp(sm.inizi.data() + ((v & kIndiceVoce) - 1) * l, inizio.data(), l) == 0)
+            return true;
     }
 }
 
@@ -91,17 +88,17 @@ bool FaiSommario(Connessione& c, Sommario& sm) {
         }
         const void* k = rc == SQLITE_ROW ? sqlite3_column_blob(st, 0) : nullptr;
         const int n = k ? sqlite3_column_bytes(st, 0) : 0;
-        if (!k || static_cast<size_t>(n) < sm.lunghezza || sm.inizi.size() >= kMassimoInizi) {
+        if (!k || static_cast<size_t>(n) < sm.lunghezza || sm.inizi.size() >= kMassimoInizi * sm.lunghezza) {
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
             sm.inizi.clear();
             return false;
         }
-        sm.inizi.emplace_back(static_cast<const char*>(k), sm.lunghezza);
+        da.assign(static_cast<const char*>(k), sm.lunghezza);
+        sm.inizi += da;
         sqlite3_reset(st);
         // Past every key with this beginning: the beginning with its last byte below 0xFF raised
         // and the bytes after it dropped.
-        da = sm.inizi.back();
         while (!da.empty() && static_cast<unsigned char>(da.back()) == 0xFF) da.pop_back();
         if (da.empty()) break;
         da.back() = static_cast<char>(static_cast<unsigned char>(da.back()) + 1);
@@ -148,6 +145,16 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
         turno = true;
     }
     auto cerca = [&] { return Tiene(*sm, inizio); };
+    // The group already holds the view this summary describes without a read transaction: it
+    // answers as that view, as a read transaction of the group would answer as its snapshot. A
+    // commit made since is found by the group's first read, which then begins its transaction
+    // under another number (IniziaLettura).
+    if (c.leggera && c.lettura == s.numeroLetture && sm->fatto && sm->vistaDi == c.transazione &&
+        sqlite3_get_autocommit(c.conn) && sm->modifiche == sqlite3_total_changes64(c.conn)) {
+        if (!cerca()) return false;
+        IniziaLettura(s, c);
+        return true;
+    }
     const bool inTransazione = c.lettura == s.numeroLetture && !c.leggera;
     // A summary of the file as it still stands answers without a read transaction: nothing was
     // committed to the file since (the log index's header is the summary's) and this connection
@@ -163,10 +170,13 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
             if (!c.leggera) {
                 c.lettura = c.vistaNelleLetture = s.numeroLetture;
                 c.leggera = true;
-                c.vista = sm->intestazione;
+                // Copied as bytes: a copy of the whole struct is made a byte at a time.
+                std::memcpy(c.vista.byte.data(), sm->intestazione.byte.data(), c.vista.byte.size());
+                c.vista.nota = sm->intestazione.nota;
                 c.transazione = ++s.numeroTransazioni;
                 s.inLettura.push_back(&c);
             }
+            sm->vistaDi = c.transazione;
             return false;
         }
     }

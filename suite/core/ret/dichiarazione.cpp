@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/errore.h"
+#include "base/impronta.h"
 #include "base/resolver.h"
 #include "isam/isam.h"
 #include "records/istantanea_cartelle.h"
@@ -614,7 +615,7 @@ bool Dichiarazione::Ricicla() {
     // What the destruction gives back, in its order (the members in the reverse order of their
     // declaration): the records, the descriptor sets, the frontispiece, the procedures, the quadri.
     generale_rec_.reset();
-    senzaRecord_.clear();
+    DimenticaAssenze();
     studi_.clear();
     set_.clear();
     frontespizio_.reset();
@@ -813,17 +814,38 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
     return ok;
 }
 
+namespace {
+
+// The slot of (vista, chiave) in the table of absences, or the free one where it goes.
+template <class V>
+auto* PostoAssenza(V& t, uint32_t giro, uint64_t vista, const char* chiave) {
+    const std::size_t m = t.size() - 1;
+    for (std::size_t p = base::Impronta(chiave, 17, vista) & m;; p = (p + 1) & m) {
+        auto& a = t[p];
+        if (a.giro != giro || (a.vista == vista && std::memcmp(a.chiave.data(), chiave, 17) == 0)) return &a;
+    }
+}
+
+}  // namespace
+
 bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
-    if (!aperto_ || senzaRecord_.empty() || !chiave) return false;
+    if (!aperto_ || assenze_ == 0 || !chiave) return false;
     const uint64_t v = isam::VistaLetture(h);
     if (!v) return false;
-    Assenza a{v, {}};
-    std::memcpy(a.chiave.data(), chiave, a.chiave.size());
-    return std::binary_search(senzaRecord_.begin(), senzaRecord_.end(), a);
+    return PostoAssenza(senzaRecord_, giroAssenze_, v, chiave)->giro == giroAssenze_;
+}
+
+void Dichiarazione::DimenticaAssenze() {
+    assenze_ = 0;
+    if (++giroAssenze_ == 0) {
+        // After four thousand million declarants the numbers come round: every slot freed.
+        for (Assenza& a : senzaRecord_) a.giro = 0;
+        giroAssenze_ = 1;
+    }
 }
 
 void Dichiarazione::ChiudiInterno() {
-    senzaRecord_.clear();
+    DimenticaAssenze();
     generaleLetto_.vista = 0;
     if (!aperto_) return;
     for (auto& q : quadri_) {
@@ -1045,11 +1067,19 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
 
 void Dichiarazione::Assente(uint64_t vista, const std::string& chiave) {
     // A key of another length is never asked for (SenzaRecord takes 17 bytes).
-    Assenza a{vista, {}};
-    if (chiave.size() != a.chiave.size()) return;
-    std::memcpy(a.chiave.data(), chiave.data(), a.chiave.size());
-    auto it = std::lower_bound(senzaRecord_.begin(), senzaRecord_.end(), a);
-    if (it == senzaRecord_.end() || *it != a) senzaRecord_.insert(it, a);
+    if (chiave.size() != std::tuple_size_v<decltype(Assenza::chiave)>) return;
+    if (2 * (assenze_ + 1) > senzaRecord_.size()) {
+        std::vector<Assenza> vecchie(std::max<std::size_t>(64, 2 * senzaRecord_.size()));
+        vecchie.swap(senzaRecord_);
+        for (const Assenza& a : vecchie)
+            if (a.giro == giroAssenze_) *PostoAssenza(senzaRecord_, giroAssenze_, a.vista, a.chiave.data()) = a;
+    }
+    Assenza* a = PostoAssenza(senzaRecord_, giroAssenze_, vista, chiave.data());
+    if (a->giro == giroAssenze_) return;
+    a->vista = vista;
+    std::memcpy(a->chiave.data(), chiave.data(), a->chiave.size());
+    a->giro = giroAssenze_;
+    ++assenze_;
 }
 
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {

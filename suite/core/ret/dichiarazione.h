@@ -531,18 +531,19 @@ private:
         int posto = -1;  // of the states' archive among the names of the archives read
     };
     std::unique_ptr<LetturaStati> letturaStati_;
-    // What the opening found absent: the read transaction of the archive and the 17 bytes.
+    // What the opening found absent: the read transaction of the archive and the 17 bytes, in an
+    // open-addressing table by their hash (its size a power of two, at least twice theirs). A slot
+    // holds only while its `giro` is giroAssenze_: closing the declarant moves that on, so that
+    // the table's room serves the next declarants without being cleared.
     struct Assenza {
-        uint64_t vista;
-        std::array<char, 17> chiave;
-        bool operator==(const Assenza& a) const {
-            return vista == a.vista && std::memcmp(chiave.data(), a.chiave.data(), chiave.size()) == 0;
-        }
-        bool operator<(const Assenza& a) const {
-            return vista != a.vista ? vista < a.vista : std::memcmp(chiave.data(), a.chiave.data(), chiave.size()) < 0;
-        }
+        uint64_t vista = 0;
+        std::array<char, 17> chiave{};
+        uint32_t giro = 0;
     };
-    std::vector<Assenza> senzaRecord_;  // sorted, each once; its room serves the next declarants
+    std::vector<Assenza> senzaRecord_;
+    uint32_t giroAssenze_ = 1;
+    std::size_t assenze_ = 0;
+    void DimenticaAssenze();
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -386,6 +387,16 @@ TEST_F(DueProcessi, TheAskThatGivesTheViewGivesItOnlyWithAnAnswerThatHolds) {
     }
 }
 
+// Asks in group after group until the archive is known to hold nothing under the beginning (its
+// summary is made only after some asks): whether it came to be known.
+bool SaputoPrivo(int h, const std::string& inizio) {
+    for (int i = 0; i < 200; ++i) {
+        isam::Letture gruppo;
+        if (!isam::ForseHaRecord(h, inizio)) return true;
+    }
+    return false;
+}
+
 // A group told that an archive holds nothing under a beginning reads the archive later at the
 // moment it was told so, under the same number, unless another process committed to the file in
 // between: the read then finds the archive as it stands, under another number.
@@ -401,12 +412,7 @@ TEST_F(DueProcessi, TheViewOfAnArchiveKnownToLackRecordsKeepsItsNumberUntilAnoth
     const std::string prima = descrizione();
     for (const bool altroProcesso : {false, true}) {
         SCOPED_TRACE(altroProcesso ? "another process rewrote a record" : "nothing committed");
-        bool saputo = false;
-        for (int i = 0; i < 200 && !saputo; ++i) {
-            isam::Letture gruppo;
-            saputo = !isam::ForseHaRecord(h, ccc);
-        }
-        ASSERT_TRUE(saputo);
+        ASSERT_TRUE(SaputoPrivo(h, ccc));
         isam::Letture gruppo;
         ASSERT_FALSE(isam::ForseHaRecord(h, ccc));
         const uint64_t vista = isam::VistaLetture(h);
@@ -421,6 +427,72 @@ TEST_F(DueProcessi, TheViewOfAnArchiveKnownToLackRecordsKeepsItsNumberUntilAnoth
         if (altroProcesso) EXPECT_NE(isam::VistaLetture(h), vista);
         else EXPECT_EQ(isam::VistaLetture(h), vista);
     }
+    isamcl(h);
+}
+
+// Within one group the asks answer as the view its first "no" fixed, as a read transaction begun
+// there would: a record another process adds meanwhile is not told by a later ask of the group,
+// which still gives the group's number; the group's first read finds it under another number,
+// and from then on the asks say "may hold", in that group and in the next.
+TEST_F(DueProcessi, TheAsksOfOneGroupAnswerAsItsViewUntilItsFirstReadFindsAnotherCommit) {
+    int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);
+    const std::string ccc = Rec("CCC", 1).substr(0, 17), ddd = Rec("DDD", 1).substr(0, 17);
+    ASSERT_TRUE(SaputoPrivo(h, ccc));
+    {
+        isam::Letture gruppo;
+        ASSERT_FALSE(isam::ForseHaRecord(h, ccc));
+        const uint64_t vista = isam::VistaLetture(h);
+        ASSERT_NE(vista, 0u);
+        {
+            Figlio f("aggiungi", radice_);
+            EXPECT_EQ(f.Riga(), "0");
+            f.Attendi();
+        }
+        for (const std::string* inizio : {&ccc, &ddd}) {
+            EXPECT_FALSE(isam::ForseHaRecord(h, *inizio));
+            EXPECT_EQ(isam::VistaLetture(h), vista);
+        }
+        std::string b = Rec("CCC", 1);
+        EXPECT_EQ(isamrk(h, b.data(), 0), 0);
+        EXPECT_NE(isam::VistaLetture(h), vista);
+        EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+    }
+    {
+        isam::Letture gruppo;
+        EXPECT_TRUE(isam::ForseHaRecord(h, ccc));
+    }
+    isamcl(h);
+}
+
+// A beginning one byte away from a held one, at any of its seventeen places (the words its hash
+// is made of and the last word, which overlaps the one before), is known to be missing; the held
+// ones still may be there.
+TEST_F(DueProcessi, ABeginningOneByteAwayFromAHeldOneIsKnownToBeMissing) {
+    int h = Nuovo();
+    std::set<std::string> presenti;
+    for (int i = 0; i < 40; ++i) {
+        char cf[17];
+        std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04d", i * 3);
+        ASSERT_EQ(isamwa(h, Rec(cf, 1, 'P', 0, "d" + std::to_string(i)).c_str()), 0);
+        presenti.insert(Rec(cf, 1).substr(0, 17));
+    }
+    for (int giro = 0; giro < 2; ++giro)
+        for (const std::string& p : presenti) {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecord(h, p));
+        }
+    for (const std::string& p : presenti)
+        for (size_t posto = 0; posto < p.size(); ++posto)
+            for (const unsigned char altro : {static_cast<unsigned char>(p[posto] ^ 1), static_cast<unsigned char>(0xFF)}) {
+                std::string a = p;
+                a[posto] = static_cast<char>(altro);
+                if (presenti.count(a)) continue;
+                SCOPED_TRACE(testing::Message() << "posto " << posto << " in " << p);
+                isam::Letture gruppo;
+                EXPECT_FALSE(isam::ForseHaRecord(h, a));
+            }
     isamcl(h);
 }
 
