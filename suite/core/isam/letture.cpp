@@ -208,6 +208,64 @@ Forma FormaDelCammino(Lettura tipo) {
     return FAvantiInizio;
 }
 
+// What the answers kept in read transaction `t` tell of this read of one record (see Cerca): true
+// when they tell, with `esito` the read's answer and the handle and `buf` left as the database's
+// answer leaves them. The read's key is laid into the connection's first key first (Esatta,
+// DaChiave), as a read that reaches the database lays it; it stops another handle's scan as
+// that read does.
+bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, bool doppia, int& esito) {
+    Connessione& c = *mh.c;
+    std::string& chiave = c.chiavi[0];
+    FermaCursore(c);
+    if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave)
+        Chiave(c.piani[mh.indice], buf, chiave);
+    else
+        chiave.clear();
+    if (r.transazione != t) {
+        r.transazione = t;
+        r.usate = r.prossima = 0;
+        return false;
+    }
+    bool trovata = false;
+    const Risposta* v = Cerca(r, tipo, mh.indice, !doppia, chiave, trovata);
+    if (!v) return false;
+    if (!trovata) {
+        esito = NonTrovato(mh, tipo, chiave);
+        return true;
+    }
+    std::memcpy(buf, v->dati.data(), v->dati.size());
+    mh.pos = Posizione::Su;
+    mh.kn = v->kn;
+    if (doppia) mh.k0 = v->k0;
+    esito = Riuscito();
+    return true;
+}
+
+// The common batch's image of the record of key `chiave` answers an exact read of it.
+int DallImmagine(const gl::Immagine& im, Maniglia& mh, char* buf, const std::string& chiave) {
+    mh.kn = chiave;
+    if (im.presente) {
+        std::memcpy(buf, im.dati.data(), im.dati.size());
+        mh.pos = Posizione::Su;
+        return Riuscito();
+    }
+    mh.pos = Posizione::PrimaDi;
+    mh.k0.clear();
+    return Fallito(isam::ChiaveNonTrovata);
+}
+
+// Statement `st` goes on as the connection's scan, for handle `h` in the direction given, watched
+// so that a scan left standing gives its snapshot up.
+void Continua(Stato& s, Connessione& c, sqlite3_stmt* st, int h, Maniglia* mh, bool avanti) {
+    Cursore& k = c.cursore;
+    k.st = st;
+    k.maniglia = h;
+    k.mh = mh;
+    k.avanti = avanti;
+    k.inizio = Orologio::now();
+    if (!AffidaAlCustode(s)) FermaCursore(c);
+}
+
 // A read through the handle, with the table locked.
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!mh) return Fallito(isam::NonAperto);
@@ -240,30 +298,13 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     // A read of one record asked again in the batch's read transaction finds what it found, and
     // leaves the handle as it did. Not while reads are observed: each read there is a statement.
     Risposte* risposte = nullptr;
-    if (!scorre && !lock && !g_osservatore) {
+    if (!scorre && !lock && !g_osservatore)
         if (const uint64_t t = TransazioneNelLotto(s, c)) {
-            FermaCursore(c);  // as a read that reaches the database stops another handle's scan
-            if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
-                Chiave(c.piani[i], buf, chiave);
-                chiaveFatta = true;
-            } else {
-                chiave.clear();
-            }
             risposte = &c.risposte;
-            bool trovata = false;
-            if (risposte->transazione != t) {
-                risposte->transazione = t;
-                risposte->usate = risposte->prossima = 0;
-            } else if (const Risposta* r = Cerca(*risposte, tipo, i, !doppia, chiave, trovata)) {
-                if (!trovata) return NonTrovato(*mh, tipo, chiave);
-                std::memcpy(buf, r->dati.data(), r->dati.size());
-                mh->pos = Posizione::Su;
-                mh->kn = r->kn;
-                if (doppia) mh->k0 = r->k0;
-                return Riuscito();
-            }
+            chiaveFatta = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
+            int esito = 0;
+            if (DaRisposte(*risposte, t, *mh, buf, tipo, doppia, esito)) return esito;
         }
-    }
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
@@ -290,18 +331,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         FermaCursore(c);
         Chiave(c.piani[i], buf, chiave);
         chiaveFatta = true;
-        if (const gl::Immagine* im = ScrittoNelLotto(c, chiave)) {
-            if (im->presente) {
-                std::memcpy(buf, im->dati.data(), im->dati.size());
-                mh->pos = Posizione::Su;
-                mh->kn = chiave;
-                return Riuscito();
-            }
-            mh->pos = Posizione::PrimaDi;
-            mh->kn = chiave;
-            mh->k0.clear();
-            return Fallito(isam::ChiaveNonTrovata);
-        }
+        if (const gl::Immagine* im = ScrittoNelLotto(c, chiave)) return DallImmagine(*im, *mh, buf, chiave);
     }
     // A read without a lock at or after a key, or of the first or last record, that a walk may
     // follow (the next or previous reads of the same handle) reads with the statement the walk
@@ -422,24 +452,12 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         }
         // The handle has its keys: the walk's steps leave theirs in the statement.
         mh->chiaveNelCursore = false;
-        k.st = st;
-        k.maniglia = h;
-        k.mh = mh;
-        k.avanti = tipo != Lettura::Ultima;
-        k.inizio = Orologio::now();
-        if (!AffidaAlCustode(s)) FermaCursore(c);
+        Continua(s, c, st, h, mh, tipo != Lettura::Ultima);
         return Riuscito();
     }
     // The scan goes on with this statement: the keys stay in it until it stops.
     mh->chiaveNelCursore = true;
-    if (!continua) {
-        k.st = st;
-        k.maniglia = h;
-        k.mh = mh;
-        k.avanti = avanti;
-        k.inizio = Orologio::now();
-        if (!AffidaAlCustode(s)) FermaCursore(c);
-    }
+    if (!continua) Continua(s, c, st, h, mh, avanti);
     return Riuscito();
 }
 
