@@ -34,15 +34,8 @@ std::vector<Byte> Campione() {
     return v;
 }
 
-std::string Esadecimale(const Byte& b) {
-    static const char* cifre = "0123456789abcdef";
-    std::string s;
-    for (unsigned char c : b) {
-        s += cifre[c >> 4];
-        s += cifre[c & 15];
-    }
-    return s;
-}
+// The amount's bytes as a failure message shows them: the framework's own printing of bytes.
+std::string Mostra(const Byte& b) { return ::testing::PrintToString(std::vector<unsigned char>(b.begin(), b.end())); }
 
 Byte Di(const Imp& v) { return Byte(v.Dati(), LunghezzaImporto); }
 
@@ -59,7 +52,7 @@ TEST(Importi, EveryOperatorOfTwoAmountsWritesWhatTheRoutineWrites) {
     for (const Byte& a : campione) {
         for (const Byte& b : campione) {
             const Imp x = Imp::Di(a.data(), 0), y = Imp::Di(b.data(), 0);
-            const std::string caso = Esadecimale(a) + " " + Esadecimale(b);
+            const std::string caso = Mostra(a) + " " + Mostra(b);
             EXPECT_EQ(Di(x + y), Routine([&](char* r) { piu_dec(a.data(), b.data(), r); })) << "+ " << caso;
             EXPECT_EQ(Di(x - y), Routine([&](char* r) { meno_dec(a.data(), b.data(), r); })) << "- " << caso;
             EXPECT_EQ(Di(x * y), Routine([&](char* r) { mul_buf(a.data(), b.data(), r); })) << "* " << caso;
@@ -78,7 +71,7 @@ TEST(Importi, WholeNumbersRoundingAndSignAsTheRoutines) {
     const auto campione = Campione();
     for (const Byte& a : campione) {
         const Imp x = Imp::Di(a.data(), 0);
-        const std::string caso = Esadecimale(a);
+        const std::string caso = Mostra(a);
         for (int n : {0, 1, -1, 3, 7, 12, 365, 120000, 1000000, -2147483647 - 1, 2147483647}) {
             EXPECT_EQ(Di(x.Per(n)), Routine([&](char* r) { multo(a.data(), n, r); })) << caso << " x " << n;
             EXPECT_EQ(Di(x.Diviso(n)), Routine([&](char* r) { divto(a.data(), n, r); })) << caso << " : " << n;

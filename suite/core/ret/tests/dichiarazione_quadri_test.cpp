@@ -69,12 +69,16 @@ protected:
         Aggiungi(Rossi, 'C', 1, "cr", "S");
         Aggiungi(Bianchi, '2', 1, "bianchi");
     }
-    // The record of the archive tq with that key, on the archive (kept open by `p`).
-    void Chiave(Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez, int num) {
-        ASSERT_TRUE(p.Load("tq")) << p.UltimoErrore();
+    // An empty record of the archive of `descrittore`, on the archive (kept open by `p`).
+    static void RecordVuoto(Pds& p, const char* descrittore, std::shared_ptr<Record>& r) {
+        ASSERT_TRUE(p.Load(descrittore)) << p.UltimoErrore();
         ASSERT_GE(p.ApriArchivio(0), 0);
         r = p.Record(0);
         r->Clear();
+    }
+    // The record of the archive tq with that key, on the archive (kept open by `p`).
+    void Chiave(Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez, int num) {
+        ASSERT_NO_FATAL_FAILURE(RecordVuoto(p, "tq", r));
         r->Field("QQTR").SetValue("A");
         r->Field("QQCOFI").SetValue(cf);
         r->Field("QQTRSEZ").SetValue(sez);
@@ -388,10 +392,7 @@ TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
                                    "[QUADRO G_2]\nProcedura = P\nDescrittore = tg\nFiltro = 17:2\n");
         // The record of tg with that key, on the archive (kept open by `p`).
         auto chiave = [&](Pds& p, std::shared_ptr<Record>& r, const char* cf, char sez) {
-            ASSERT_TRUE(p.Load("tg")) << p.UltimoErrore();
-            ASSERT_GE(p.ApriArchivio(0), 0);
-            r = p.Record(0);
-            r->Clear();
+            ASSERT_NO_FATAL_FAILURE(RecordVuoto(p, "tg", r));
             r->Field("GTR").SetValue("A");
             r->Field("GCOFI").SetValue(cf);
             r->Field("GSEZ").SetValue(std::string(1, sez));
