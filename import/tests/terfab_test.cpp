@@ -457,24 +457,31 @@ TEST_F(TerreniFabbricati, BuildingFieldLogicUtilisationAndRent) {
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
 }
 
-// The field logic finds each field by its name in whichever set it is given, in turn: here the
-// test set and one that lists the same land fields the other way round (each at the same place of
-// the row, at another position in the layout's list).
-TEST_F(TerreniFabbricati, TheLandFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
+// The test set with the fields of layout `layout` (its line `riga`) listed the other way round:
+// each at the same place of the row, at another position in the layout's list.
+std::shared_ptr<PdsLoader> Rovesciato(const std::filesystem::path& radice, const std::string& riga, int layout) {
     std::ifstream in(std::filesystem::path(IMPORT_FIXTURE_DIR) / "terfab.x", std::ios::binary);
     std::vector<std::string> righe;
     for (std::string l; std::getline(in, l);) righe.push_back(l == "DESCRITTORE TERFAB" ? "DESCRITTORE TERFABR" : l);
-    const auto inizio = std::find(righe.begin(), righe.end(), "LAYOUT 45 TER 0 1024") + 1;
-    ASSERT_LT(inizio, righe.end());
-    const auto fine = std::find_if(inizio, righe.end(), [](const std::string& l) { return l.rfind("CAMPO", 0) != 0; });
-    std::reverse(inizio, fine);
+    const auto inizio = std::find(righe.begin(), righe.end(), riga);
+    if (inizio == righe.end()) return nullptr;
+    const auto fine = std::find_if(inizio + 1, righe.end(), [](const std::string& l) { return l.rfind("CAMPO", 0) != 0; });
+    std::reverse(inizio + 1, fine);
     std::filesystem::create_directories(radice / "descrittori");
     {
         std::ofstream out(radice / "descrittori" / "terfabr.x", std::ios::binary);
         for (const auto& l : righe) out << l << "\n";
     }
     auto rovescio = std::make_shared<PdsLoader>();
-    ASSERT_TRUE(rovescio->Load("TERFABR")) << rovescio->UltimoErrore();
+    if (!rovescio->Load("TERFABR")) return nullptr;
+    return rovescio->Layout(layout) ? rovescio : nullptr;
+}
+
+// The field logic finds each field by its name in whichever set it is given, in turn: here the
+// test set and one that lists the same land fields the other way round.
+TEST_F(TerreniFabbricati, TheLandFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
+    auto rovescio = Rovesciato(radice, "LAYOUT 45 TER 0 1024", 45);
+    ASSERT_TRUE(rovescio);
     ASSERT_NE(rovescio->Layout(45)->campi.front().nome, set->Layout(45)->campi.front().nome);
 
     auto elemento = [](const std::shared_ptr<PdsLoader>& s) {
@@ -497,6 +504,41 @@ TEST_F(TerreniFabbricati, TheLandFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
     EXPECT_EQ(e->Field("REDATITOLO1").Testo(), "2");
     EXPECT_EQ(e->Field("REDAESENTEIMU").Testo(), "X");
     EXPECT_EQ(e->Field("REDACAFF").Testo(), "S");
+    for (const auto& s : {rovescio, set, rovescio}) EXPECT_EQ(elemento(s), atteso);
+}
+
+// The same for the building field logic, whose copies read the row and the element.
+TEST_F(TerreniFabbricati, TheBuildingFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
+    auto rovescio = Rovesciato(radice, "LAYOUT 46 FAB 1 1024", 46);
+    ASSERT_TRUE(rovescio);
+    ASSERT_NE(rovescio->Layout(46)->campi.front().nome, set->Layout(46)->campi.front().nome);
+    auto elemento = [](const std::shared_ptr<PdsLoader>& s) {
+        ModContr::Stato().DescrittoriCaricati = {nullptr, s, s};
+        auto r = s->Record(46);
+        r->Field("REDBRENDI2").SetValue(512.5);
+        r->Field("REDBRENRED").SetValue("02");
+        r->Field("REDBGGPOSST").SetValue(180);
+        r->Field("REDBPERCPO").SetValue(50.0);
+        r->Field("REDBCANONE").SetValue("1");
+        r->Field("REDBREDEFF").SetValue(950.0);
+        r->Field("REDBSPESE").SetValue(12.0);
+        r->Field("REDBCODCOMU").SetValue("F205");
+        std::string b(terfab::DimensioneBuffer, ' ');
+        ModTerFab::sbRiportaDatiFabbricato(3, b, *r);
+        return b;
+    };
+    const std::string atteso = elemento(set);
+    auto e = set->Record(46);
+    e->setBuffer(atteso);
+    EXPECT_EQ(e->Field("REDBRENCAT").Numero(), 512.5);
+    EXPECT_EQ(e->Field("REDBUTI1").Testo(), "2");
+    EXPECT_EQ(e->Field("REDGGPOSS").Intero(), 180);
+    EXPECT_EQ(e->Field("REDBPERCOPIA").Numero(), 50.0);
+    EXPECT_EQ(e->Field("REDBCANONECOPIA").Testo(), "1");
+    EXPECT_EQ(e->Field("REDBREDEFF").Numero(), 1000.0);
+    EXPECT_EQ(e->Field("REDBSPESE").Numero(), 12.0);
+    EXPECT_EQ(e->Field("REDBICODCOMU").Testo(), "F205");
+    EXPECT_EQ(e->Field("REDBRENRED").Testo(), "2");
     for (const auto& s : {rovescio, set, rovescio}) EXPECT_EQ(elemento(s), atteso);
 }
 
