@@ -237,6 +237,13 @@ struct Copia {
 class PianoCopie {
 public:
     void Esegui(std::span<const Copia> copie, Campi& importato, Campi& elemento) {
+        // A run from inside a run of the same plan (which nothing does today) finds its own places.
+        if (inUso_) return PianoCopie().Esegui(copie, importato, elemento);
+        inUso_ = true;
+        struct Fine {
+            bool& inUso;
+            ~Fine() { inUso = false; }
+        } fine{inUso_};
         if (importato.Layout() != layoutImportato_ || importato.Nomi() != nomiImportato_ ||
             elemento.Layout() != layoutElemento_ || elemento.Nomi() != nomiElemento_ || posti_.size() != copie.size()) {
             layoutImportato_ = importato.Layout();
@@ -263,6 +270,7 @@ private:
     const LayoutDescrittore* layoutElemento_ = nullptr;
     std::shared_ptr<const TabellaNomi> nomiImportato_, nomiElemento_;
     std::vector<std::pair<int, int>> posti_;  // (source, target) of each copy
+    bool inUso_ = false;
 };
 
 // The tables of the procedures and the element records they keep, each thread's, reached
