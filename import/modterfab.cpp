@@ -251,6 +251,7 @@ public:
             layoutElemento_ = elemento.Layout();
             nomiElemento_ = elemento.Nomi();
             posti_.assign(copie.size(), {kDaTrovare, kDaTrovare});
+            ultimi_.assign(copie.size(), {});
         }
         for (std::size_t i = 0; i < copie.size(); ++i) {
             const Copia& c = copie[i];
@@ -260,16 +261,50 @@ public:
             if (!sorgente) sorgente = pDa == kDaTrovare ? &da.Posto(c.da, pDa) : &da(c.da);
             ::Field* bersaglio = elemento.AlPosto(pA);
             if (!bersaglio) bersaglio = pA == kDaTrovare ? &elemento.Posto(c.a, pA) : &elemento(c.a);
-            CopiaCampo(da.record, *sorgente, *bersaglio);
+            if (pDa >= 0 && pA >= 0 && sorgente->Tipo() == TipoImporto && bersaglio->Tipo() == TipoImporto)
+                CopiaImporto(ultimi_[i], da.record, *sorgente, *bersaglio);
+            else
+                CopiaCampo(da.record, *sorgente, *bersaglio);
         }
     }
 
 private:
+    // What the copy last wrote of an amount into an amount, by the source's stored bytes. Both
+    // fields are of the layouts the places were found in, so their kind and mask are the same
+    // at every row, and the bytes written follow from the source's alone (as the conversions'
+    // table keeps them): most amounts of a row are the same as the row before's (blank, mostly),
+    // and their bytes are written again, through the same write, without the table's key.
+    struct UltimoImporto {
+        static constexpr std::size_t kMassimo = 32;
+        std::array<char, kMassimo> da{}, scritto{};
+        std::uint8_t nDa = 0, nScritto = 0;
+        bool valido = false;
+    };
+    static void CopiaImporto(UltimoImporto& u, const Record& da, const ::Field& sorgente, ::Field& bersaglio) {
+        const std::string_view grezzo = importazione::Grezzo(sorgente);
+        if (u.valido && grezzo == std::string_view(u.da.data(), u.nDa))
+            return importazione::ScriviGrezzo(bersaglio, std::string_view(u.scritto.data(), u.nScritto));
+        // the source's bytes kept before the write, which may be into the same record
+        u.valido = false;
+        const bool tiene = grezzo.size() <= UltimoImporto::kMassimo;
+        if (tiene) {
+            std::copy(grezzo.begin(), grezzo.end(), u.da.begin());
+            u.nDa = static_cast<std::uint8_t>(grezzo.size());
+        }
+        CopiaCampo(da, sorgente, bersaglio);
+        const std::string_view scritto = importazione::Grezzo(bersaglio);
+        if (!tiene || scritto.size() > UltimoImporto::kMassimo) return;
+        std::copy(scritto.begin(), scritto.end(), u.scritto.begin());
+        u.nScritto = static_cast<std::uint8_t>(scritto.size());
+        u.valido = true;
+    }
+
     static constexpr int kDaTrovare = -2;
     const LayoutDescrittore* layoutImportato_ = nullptr;
     const LayoutDescrittore* layoutElemento_ = nullptr;
     std::shared_ptr<const TabellaNomi> nomiImportato_, nomiElemento_;
     std::vector<std::pair<int, int>> posti_;  // (source, target) of each copy
+    std::vector<UltimoImporto> ultimi_;        // of each copy
     bool inUso_ = false;
 };
 
