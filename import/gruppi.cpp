@@ -125,11 +125,25 @@ public:
             indirizzo_ = log.get();
             conteggio_ = log->Count();
             perQuadro_.clear();
+            ultimi_ = nullptr;
         }
+        // Every map group of a quadro asks for the same declarant's: the answer given last, while
+        // the log is the one it came from, is given again without the two look-ups.
+        if (ultimi_ && ultimoQuadro_ == quadro && ultimoDichiarante_ == dichiarante) return *ultimi_;
+        const auto& trovati = Raccolti(*log, quadro, dichiarante);
+        ultimi_ = &trovati;
+        ultimoQuadro_ = quadro;
+        ultimoDichiarante_ = dichiarante;
+        return trovati;
+    }
+
+private:
+    const std::vector<std::shared_ptr<cGruppo>>& Raccolti(const cGestCollections& log, const std::string& quadro,
+                                                         std::string_view dichiarante) {
         auto [it, nuovo] = perQuadro_.try_emplace(quadro);
         if (nuovo) {
             std::vector<std::shared_ptr<cGruppo>> tutti;
-            AccodaNumerati(*log, quadro, tutti);
+            AccodaNumerati(log, quadro, tutti);
             for (auto& g : tutti) {
                 const std::string chiave = g->RigaLst;
                 it->second[chiave].push_back(std::move(g));
@@ -139,13 +153,16 @@ public:
         return d == it->second.end() ? nessuno_ : d->second;
     }
 
-private:
     using PerDichiarante = std::map<std::string, std::vector<std::shared_ptr<cGruppo>>, std::less<>>;
     std::weak_ptr<cGestCollections> log_;
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     std::unordered_map<std::string, PerDichiarante> perQuadro_;
     const std::vector<std::shared_ptr<cGruppo>> nessuno_;
+    // The answer given last (where perQuadro_ or nessuno_ holds it; none once perQuadro_ is
+    // emptied) and what it was asked for.
+    const std::vector<std::shared_ptr<cGruppo>>* ultimi_ = nullptr;
+    std::string ultimoQuadro_, ultimoDichiarante_;
 };
 
 GruppiDelQuadro& Trovati() {

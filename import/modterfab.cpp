@@ -16,8 +16,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/errore.h"
 #include "import/cfnz730_interno.h"
@@ -143,6 +146,20 @@ public:
         return f;
     }
 
+    // The field `nome` as operator() finds it, and its place in the layout's own block (-1: a
+    // field added in code, or a record without a layout's table: looked up by name every time).
+    ::Field& Posto(const char* nome, int& posto) {
+        ::Field& f = (*this)(nome);
+        const std::less<const ::Field*> prima;
+        posto = primo_ && !prima(&f, primo_) && prima(&f, primo_ + n_) ? static_cast<int>(&f - primo_) : -1;
+        return f;
+    }
+    // The field at place `posto` of the layout's own block, when this record has it.
+    ::Field* AlPosto(int posto) { return primo_ && posto >= 0 && posto < n_ ? primo_ + posto : nullptr; }
+    // The layout and the table of names the places belong to (none without a layout's table).
+    const LayoutDescrittore* Layout() const { return primo_ ? t_->layout : nullptr; }
+    const std::shared_ptr<const TabellaNomi>& Nomi() const { return t_->nomi; }
+
     Record& record;
 
 private:
@@ -153,31 +170,6 @@ private:
     int n_ = 0;
 };
 
-// The tables of the procedures and the element records they keep, each thread's, reached
-// through a plain pointer: one access to the thread's storage a procedure, with no guard to test.
-struct DelThread {
-    Tavola rigaTerreno, rigaFabbricato;       // the imported row in the shared sequence
-    Tavola importatoTerreno, elementoTerreno;  // the field logic's imported row and element
-    Tavola importatoFabbricato, elementoFabbricato;
-    Tavola contratto;
-    std::shared_ptr<Record> recordTerreno, recordFabbricato;  // laid out again at each run
-    std::string chiaveCanone;  // the room of a building's rent key, kept from row to row
-};
-thread_local DelThread* t_delThread = nullptr;
-DelThread& DelThread_() {
-    if (!t_delThread) [[unlikely]] {
-        struct Proprio {
-            DelThread* p = new DelThread;
-            ~Proprio() {
-                delete p;
-                t_delThread = nullptr;
-            }
-        };
-        thread_local Proprio proprio;
-        t_delThread = proprio.p;
-    }
-    return *t_delThread;
-}
 
 // A text field's stored characters without their trailing blanks and NULs, as Field::Testo gives
 // them, lent from the record's buffer instead of copied: a row copies dozens of texts.
@@ -211,10 +203,7 @@ void ScriviCampo(Campi& r, const char* campo, std::string_view testo) { importaz
 // field write, with the same events (none when it holds them already, and the write is left out:
 // the second pass of the field logic over a new element finds most of them in place); a value the
 // target refuses still raises the same error.
-void CopiaValore(Campi& daCampi, const char* campoDa, Campi& aCampi, const char* campoA) {
-    Record& da = daCampi.record;
-    const ::Field& sorgente = daCampi(campoDa);
-    ::Field& bersaglio = aCampi(campoA);
+void CopiaCampo(const Record& da, const ::Field& sorgente, ::Field& bersaglio) {
     const int tipo = sorgente.Tipo();
     if (tipo == TipoTesto && bersaglio.Tipo() == TipoTesto)
         return importazione::ScriviGrezzo(bersaglio, TestoGrezzo(da, sorgente));
@@ -225,6 +214,126 @@ void CopiaValore(Campi& daCampi, const char* campoDa, Campi& aCampi, const char*
                                                                                static_cast<std::size_t>(sorgente.Length())));
     // a refused value is written again through the checked write, which raises its error
     if (!importazione::CopiaValoreCampo(sorgente, bersaglio)) importazione::ScriviValore(bersaglio, sorgente.Value());
+}
+
+void CopiaValore(Campi& daCampi, const char* campoDa, Campi& aCampi, const char* campoA) {
+    const ::Field& sorgente = daCampi(campoDa);
+    CopiaCampo(daCampi.record, sorgente, aCampi(campoA));
+}
+
+// A run of a procedure's copies, each from the imported row or from the element into a field of
+// the element, in their order, as CopiaValore one after the other. Every row copies the same
+// names between records of the same two layouts: the places the names are found at are kept
+// while both records are of the layouts (and tables of names) they were found in, and a copy
+// takes its two fields by place. A name is found the first time the run reaches it, so a missing
+// one raises its error after the copies before it, as by name; a field added in code is looked up
+// by name every time.
+struct Copia {
+    bool dallElemento;  // the value read from the element, not from the imported row
+    const char* da;
+    const char* a;
+};
+
+class PianoCopie {
+public:
+    void Esegui(std::span<const Copia> copie, Campi& importato, Campi& elemento) {
+        // A run from inside a run of the same plan (which nothing does today) finds its own places.
+        if (inUso_) return PianoCopie().Esegui(copie, importato, elemento);
+        inUso_ = true;
+        struct Fine {
+            bool& inUso;
+            ~Fine() { inUso = false; }
+        } fine{inUso_};
+        if (importato.Layout() != layoutImportato_ || importato.Nomi() != nomiImportato_ ||
+            elemento.Layout() != layoutElemento_ || elemento.Nomi() != nomiElemento_ || posti_.size() != copie.size()) {
+            layoutImportato_ = importato.Layout();
+            nomiImportato_ = importato.Nomi();
+            layoutElemento_ = elemento.Layout();
+            nomiElemento_ = elemento.Nomi();
+            posti_.assign(copie.size(), {kDaTrovare, kDaTrovare});
+            ultimi_.assign(copie.size(), {});
+        }
+        for (std::size_t i = 0; i < copie.size(); ++i) {
+            const Copia& c = copie[i];
+            Campi& da = c.dallElemento ? elemento : importato;
+            auto& [pDa, pA] = posti_[i];
+            ::Field* sorgente = da.AlPosto(pDa);
+            if (!sorgente) sorgente = pDa == kDaTrovare ? &da.Posto(c.da, pDa) : &da(c.da);
+            ::Field* bersaglio = elemento.AlPosto(pA);
+            if (!bersaglio) bersaglio = pA == kDaTrovare ? &elemento.Posto(c.a, pA) : &elemento(c.a);
+            if (pDa >= 0 && pA >= 0 && sorgente->Tipo() == TipoImporto && bersaglio->Tipo() == TipoImporto)
+                CopiaImporto(ultimi_[i], da.record, *sorgente, *bersaglio);
+            else
+                CopiaCampo(da.record, *sorgente, *bersaglio);
+        }
+    }
+
+private:
+    // What the copy last wrote of an amount into an amount, by the source's stored bytes. Both
+    // fields are of the layouts the places were found in, so their kind and mask are the same
+    // at every row, and the bytes written follow from the source's alone (as the conversions'
+    // table keeps them): most amounts of a row are the same as the row before's (blank, mostly),
+    // and their bytes are written again, through the same write, without the table's key.
+    struct UltimoImporto {
+        static constexpr std::size_t kMassimo = 32;
+        std::array<char, kMassimo> da{}, scritto{};
+        std::uint8_t nDa = 0, nScritto = 0;
+        bool valido = false;
+    };
+    static void CopiaImporto(UltimoImporto& u, const Record& da, const ::Field& sorgente, ::Field& bersaglio) {
+        const std::string_view grezzo = importazione::Grezzo(sorgente);
+        if (u.valido && grezzo == std::string_view(u.da.data(), u.nDa))
+            return importazione::ScriviGrezzo(bersaglio, std::string_view(u.scritto.data(), u.nScritto));
+        // the source's bytes kept before the write, which may be into the same record
+        u.valido = false;
+        const bool tiene = grezzo.size() <= UltimoImporto::kMassimo;
+        if (tiene) {
+            std::copy(grezzo.begin(), grezzo.end(), u.da.begin());
+            u.nDa = static_cast<std::uint8_t>(grezzo.size());
+        }
+        CopiaCampo(da, sorgente, bersaglio);
+        const std::string_view scritto = importazione::Grezzo(bersaglio);
+        if (!tiene || scritto.size() > UltimoImporto::kMassimo) return;
+        std::copy(scritto.begin(), scritto.end(), u.scritto.begin());
+        u.nScritto = static_cast<std::uint8_t>(scritto.size());
+        u.valido = true;
+    }
+
+    static constexpr int kDaTrovare = -2;
+    const LayoutDescrittore* layoutImportato_ = nullptr;
+    const LayoutDescrittore* layoutElemento_ = nullptr;
+    std::shared_ptr<const TabellaNomi> nomiImportato_, nomiElemento_;
+    std::vector<std::pair<int, int>> posti_;  // (source, target) of each copy
+    std::vector<UltimoImporto> ultimi_;        // of each copy
+    bool inUso_ = false;
+};
+
+// The tables of the procedures and the element records they keep, each thread's, reached
+// through a plain pointer: one access to the thread's storage a procedure, with no guard to test.
+struct DelThread {
+    Tavola rigaTerreno, rigaFabbricato;       // the imported row in the shared sequence
+    Tavola importatoTerreno, elementoTerreno;  // the field logic's imported row and element
+    Tavola importatoFabbricato, elementoFabbricato;
+    Tavola contratto;
+    PianoCopie copieTerreno, copieTerrenoElemento;  // the field logic's runs of copies
+    PianoCopie copieFabbricato, copieFabbricatoFine;
+    std::shared_ptr<Record> recordTerreno, recordFabbricato;  // laid out again at each run
+    std::string chiaveCanone;  // the room of a building's rent key, kept from row to row
+};
+thread_local DelThread* t_delThread = nullptr;
+DelThread& DelThread_() {
+    if (!t_delThread) [[unlikely]] {
+        struct Proprio {
+            DelThread* p = new DelThread;
+            ~Proprio() {
+                delete p;
+                t_delThread = nullptr;
+            }
+        };
+        thread_local Proprio proprio;
+        t_delThread = proprio.p;
+    }
+    return *t_delThread;
 }
 
 // A field's value as a 32-bit integer (a text that is no number: Errore 13; outside: Errore 6).
@@ -639,21 +748,24 @@ void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
     auto elemento = RecordDelModello(m.setTerreni, m.layoutTerreni, t.recordTerreno);
     elemento->setBuffer(buffer1);
     Campi imp(importato, t.importatoTerreno), e(*elemento, t.elementoTerreno);
-    static const char* const kCopie[][2] = {
-        {"REDAREDOMC", "REDAREDOMR"},      {"REDAREAGRC", "REDAREAGRR"},       {"REDASTATER", "REDASTATERCOPIA"},
-        {"REDAGGPOSS", "REDAGGINTER"},     {"REDAGGINTER", "REDAGGINTER"},     {"REDAPQDIRP", "REDAPQDIRPCOPIA"},
-        {"REDAPQDIRPCOPIA", "REDAPQDIRPCOPIA"}, {"REDAPQAGR", "REDAPQDIRPCOPIA"}, {"REDAPQAGRCOPIA", "REDAPQDIRPCOPIA"},
-        {"REDACAFF", "REDACAFFCOPIA"},     {"REDACAFFCOPIA", "REDACAFFCOPIA"}, {"REDACONPAR", "REDACONPARCOPIA"},
-        {"REDACONTINUA", "REDACONTINUA"}};
-    for (const auto& c : kCopie) CopiaValore(imp, c[1], e, c[0]);
+    static constexpr Copia kCopie[] = {
+        {false, "REDAREDOMR", "REDAREDOMC"},           {false, "REDAREAGRR", "REDAREAGRC"},
+        {false, "REDASTATERCOPIA", "REDASTATER"},      {false, "REDAGGINTER", "REDAGGPOSS"},
+        {false, "REDAGGINTER", "REDAGGINTER"},         {false, "REDAPQDIRPCOPIA", "REDAPQDIRP"},
+        {false, "REDAPQDIRPCOPIA", "REDAPQDIRPCOPIA"}, {false, "REDAPQDIRPCOPIA", "REDAPQAGR"},
+        {false, "REDAPQDIRPCOPIA", "REDAPQAGRCOPIA"},  {false, "REDACAFFCOPIA", "REDACAFF"},
+        {false, "REDACAFFCOPIA", "REDACAFFCOPIA"},     {false, "REDACONPARCOPIA", "REDACONPAR"},
+        {false, "REDACONTINUA", "REDACONTINUA"}};
+    t.copieTerreno.Esegui(kCopie, imp, e);
     for (const char* c : {"REDAESEIMUCOPIA", "REDAIAPCOPIA"}) {
         if (Vale(imp, c, "1")) ScriviCampo(e, c, "X");
         else CopiaValore(imp, c, e, c);
     }
-    CopiaValore(e, "REDAESEIMUCOPIA", e, "REDAESENTEIMU");
-    CopiaValore(e, "REDAIAPCOPIA", e, "REDAIAP");
-    CopiaValore(e, "REDASTATER", e, "REDATITOLO1");
-    CopiaValore(e, "REDASTATER", e, "REDASTATERCOPIA");
+    static constexpr Copia kDallElemento[] = {{true, "REDAESEIMUCOPIA", "REDAESENTEIMU"},
+                                              {true, "REDAIAPCOPIA", "REDAIAP"},
+                                              {true, "REDASTATER", "REDATITOLO1"},
+                                              {true, "REDASTATER", "REDASTATERCOPIA"}};
+    t.copieTerrenoElemento.Esegui(kDallElemento, imp, e);
     RiportaBuffer(*elemento, buffer1);
     t.recordTerreno = std::move(elemento);
 }
@@ -666,14 +778,12 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
     Campi imp(importato, t.importatoFabbricato), e(*elemento, t.elementoFabbricato);
     CopiaValore(imp, "REDBRENDI2", e, "REDBRENCAT");
     ScriviCampo(e, "REDBUTILIZ", Utilizzo(imp));
-    CopiaValore(e, "REDBUTILIZ", e, "REDBUTI1");
-    CopiaValore(imp, "REDBGGPOSST", e, "REDGGPOSS");
-    CopiaValore(imp, "REDBGGPOSST", e, "REDBGGPOSST");
-    CopiaValore(imp, "REDBPERCPO", e, "REDBPERCPO");
-    CopiaValore(imp, "REDBPERCPO", e, "REDBPERCOPIA");
-    CopiaValore(imp, "REDBCANONE", e, "REDBCANONE");
-    CopiaValore(imp, "REDBCANONE", e, "REDBCANONECOPIA");
-    CopiaValore(imp, "REDBCASIPAR", e, "REDBCASIPAR");
+    static constexpr Copia kCopie[] = {
+        {true, "REDBUTILIZ", "REDBUTI1"},      {false, "REDBGGPOSST", "REDGGPOSS"},
+        {false, "REDBGGPOSST", "REDBGGPOSST"}, {false, "REDBPERCPO", "REDBPERCPO"},
+        {false, "REDBPERCPO", "REDBPERCOPIA"}, {false, "REDBCANONE", "REDBCANONE"},
+        {false, "REDBCANONE", "REDBCANONECOPIA"}, {false, "REDBCASIPAR", "REDBCASIPAR"}};
+    t.copieFabbricato.Esegui(kCopie, imp, e);
     for (const char* c : {"REDBOPCED", "REDBOPCEDCOPIA"}) {
         if (Vale(imp, "REDBOPCED", "1")) ScriviCampo(e, c, "X");
         else CopiaValore(imp, "REDBOPCED", e, c);
@@ -721,13 +831,11 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
         importazione::ScriviValore(reflu, Valore(cfnz730::fnArrotondaEuro(reflu.Numero(), ArrotondaEuro)));
         RicordaCanone(chiave, reflu, std::move(prima));
     }
-    CopiaValore(e, "REDBREFLU", e, "REDBREDEFF");
-    CopiaValore(imp, "REDBSPESE", e, "REDBSPESE");
-    CopiaValore(e, "REDBCOMU", e, "REDBICOMU");
-    CopiaValore(e, "REDBCODCOMU", e, "REDBICODCOMU");
-    CopiaValore(e, "REDBPROVIN", e, "REDBIPROVIN");
-    CopiaValore(e, "REDBRENDI2", e, "REDBRENDICI");
-    CopiaValore(e, "REDBUTILIZ", e, "REDBRENRED");
+    static constexpr Copia kDopoIlCanone[] = {
+        {true, "REDBREFLU", "REDBREDEFF"},    {false, "REDBSPESE", "REDBSPESE"},     {true, "REDBCOMU", "REDBICOMU"},
+        {true, "REDBCODCOMU", "REDBICODCOMU"}, {true, "REDBPROVIN", "REDBIPROVIN"}, {true, "REDBRENDI2", "REDBRENDICI"},
+        {true, "REDBUTILIZ", "REDBRENRED"}};
+    t.copieFabbricatoFine.Esegui(kDopoIlCanone, imp, e);
     RiportaBuffer(*elemento, buffer1);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
     t.recordFabbricato = std::move(elemento);

@@ -20,10 +20,11 @@ std::vector<std::string> Moduli(const std::vector<std::string>& codici) {
 }
 
 // (number, code) of the declarant's elements of section "1".
-std::vector<std::pair<int, std::string>> Elementi(const char* nome = kElementi, char sezione = '1') {
+std::vector<std::pair<int, std::string>> Elementi(const char* nome = kElementi, char sezione = '1',
+                                                  std::string_view dichiarante = MotoreProva::kDichiarante) {
     std::vector<std::pair<int, std::string>> v;
     for (const auto& r : MotoreProva::RecordDi(nome))
-        if (r.substr(1, 16) == MotoreProva::kDichiarante && r[17] == sezione)
+        if (r.substr(1, 16) == dichiarante && r[17] == sezione)
             v.emplace_back(MotoreProva::Numero(r), r.substr(20, 2));
     return v;
 }
@@ -80,6 +81,41 @@ TEST_F(Gruppi, EachRunImportsTheGroupsItsOwnFileHolds) {
     for (const auto& run : runs) {
         Esegui({File("moduli" + std::to_string(++n), "RPF23", Moduli(run.codici))});
         EXPECT_EQ(Elementi(), run.attesi) << "run " << n;
+    }
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
+
+// One file of two declarants, each with modules of its own, run after run with one or the other
+// open: the open declarant gets its own groups, whichever declarant or run asked before, and the
+// other one's elements are left as they are.
+TEST_F(GruppiMemorizzati, TheOpenDeclarantOfAFileOfTwoGetsItsOwnGroupsWhicheverCameBefore) {
+    using Elementi_ = std::vector<std::pair<int, std::string>>;
+    const struct {
+        const char* aperto;
+        std::vector<std::string> dichiarante, altro;
+        Elementi_ attesiDichiarante, attesiAltro;
+    } casi[] = {
+        {kDichiarante, {"C1"}, {"A1", "A2"}, {{1, "C1"}, {2, "S2"}, {3, "S3"}}, {{1, "Y1"}}},
+        {kAltro, {"D1", "D2", "D3", "D4"}, {"B1", "B2"}, {{1, "C1"}, {2, "S2"}, {3, "S3"}}, {{1, "B1"}, {2, "B2"}}},
+        {kDichiarante, {"E1", "E2", "E3", "E4"}, {"F1"}, {{1, "E1"}, {2, "E2"}, {3, "E3"}, {4, "E4"}},
+         {{1, "B1"}, {2, "B2"}}},
+        {kAltro, {"G1"}, {"H1", "H2", "H3"}, {{1, "E1"}, {2, "E2"}, {3, "E3"}, {4, "E4"}},
+         {{1, "H1"}, {2, "H2"}, {3, "H3"}}},
+    };
+    auto righe = [](const char* cf, const std::vector<std::string>& codici, std::vector<std::string>& r) {
+        r.push_back(Riga('B', cf, 1));
+        long m = 1;
+        for (const auto& c : codici) r.push_back(Riga('D', cf, m++, {{"RU001001", c}}));
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        std::vector<std::string> record;
+        righe(kAltro, c.altro, record);
+        righe(kDichiarante, c.dichiarante, record);
+        StatoDellaRun(telematico, c.aperto);
+        Esegui({File("due" + std::to_string(++n), "RPF23", record)});
+        EXPECT_EQ(Elementi(), c.attesiDichiarante) << "run " << n;
+        EXPECT_EQ(Elementi(kElementi, '1', kAltro), c.attesiAltro) << "run " << n;
     }
     EXPECT_TRUE(Testi().empty()) << Testi().front();
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -457,47 +458,93 @@ TEST_F(TerreniFabbricati, BuildingFieldLogicUtilisationAndRent) {
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
 }
 
-// The field logic finds each field by its name in whichever set it is given, in turn: here the
-// test set and one that lists the same land fields the other way round (each at the same place of
-// the row, at another position in the layout's list).
-TEST_F(TerreniFabbricati, TheLandFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
+// The test set with the fields of layout `layout` (its line `riga`) listed the other way round:
+// each at the same place of the row, at another position in the layout's list.
+std::shared_ptr<PdsLoader> Rovesciato(const std::filesystem::path& radice, const std::string& riga, int layout) {
     std::ifstream in(std::filesystem::path(IMPORT_FIXTURE_DIR) / "terfab.x", std::ios::binary);
     std::vector<std::string> righe;
     for (std::string l; std::getline(in, l);) righe.push_back(l == "DESCRITTORE TERFAB" ? "DESCRITTORE TERFABR" : l);
-    const auto inizio = std::find(righe.begin(), righe.end(), "LAYOUT 45 TER 0 1024") + 1;
-    ASSERT_LT(inizio, righe.end());
-    const auto fine = std::find_if(inizio, righe.end(), [](const std::string& l) { return l.rfind("CAMPO", 0) != 0; });
-    std::reverse(inizio, fine);
+    const auto inizio = std::find(righe.begin(), righe.end(), riga);
+    if (inizio == righe.end()) return nullptr;
+    const auto fine = std::find_if(inizio + 1, righe.end(), [](const std::string& l) { return l.rfind("CAMPO", 0) != 0; });
+    std::reverse(inizio + 1, fine);
     std::filesystem::create_directories(radice / "descrittori");
     {
         std::ofstream out(radice / "descrittori" / "terfabr.x", std::ios::binary);
         for (const auto& l : righe) out << l << "\n";
     }
     auto rovescio = std::make_shared<PdsLoader>();
-    ASSERT_TRUE(rovescio->Load("TERFABR")) << rovescio->UltimoErrore();
-    ASSERT_NE(rovescio->Layout(45)->campi.front().nome, set->Layout(45)->campi.front().nome);
+    if (!rovescio->Load("TERFABR")) return nullptr;
+    return rovescio->Layout(layout) ? rovescio : nullptr;
+}
 
-    auto elemento = [](const std::shared_ptr<PdsLoader>& s) {
-        ModContr::Stato().DescrittoriCaricati = {nullptr, s, s};
-        auto r = s->Record(45);
-        r->Field("REDAREDOMR").SetValue(123.0);
-        r->Field("REDAGGINTER").SetValue(200);
-        r->Field("REDASTATERCOPIA").SetValue("2");
-        r->Field("REDAESEIMUCOPIA").SetValue("1");
-        r->Field("REDACAFFCOPIA").SetValue("S");
-        std::string b(terfab::DimensioneBuffer, ' ');
-        ModTerFab::sbRiportaDatiTerreno(8, b, *r);
-        return b;
+// The field logic of a land and of a building element finds each field by its name in whichever
+// set it is given, in turn: here the test set and one that lists the same fields the other way
+// round; the building's copies read both the row and the element.
+TEST_F(TerreniFabbricati, TheFieldLogicFindsItsFieldsInEachSetGivenInTurn) {
+    const struct {
+        const char* riga;
+        int layout, indice;
+        void (*logica)(int, std::string&, Record&);
+        std::function<void(Record&)> riempi, verifica;
+    } casi[] = {
+        {"LAYOUT 45 TER 0 1024", 45, 8, &ModTerFab::sbRiportaDatiTerreno,
+         [](Record& r) {
+             r.Field("REDAREDOMR").SetValue(123.0);
+             r.Field("REDAGGINTER").SetValue(200);
+             r.Field("REDASTATERCOPIA").SetValue("2");
+             r.Field("REDAESEIMUCOPIA").SetValue("1");
+             r.Field("REDACAFFCOPIA").SetValue("S");
+         },
+         [](Record& e) {
+             EXPECT_EQ(e.Field("REDAREDOMC").Numero(), 123.0);
+             EXPECT_EQ(e.Field("REDAGGPOSS").Intero(), 200);
+             EXPECT_EQ(e.Field("REDATITOLO1").Testo(), "2");
+             EXPECT_EQ(e.Field("REDAESENTEIMU").Testo(), "X");
+             EXPECT_EQ(e.Field("REDACAFF").Testo(), "S");
+         }},
+        {"LAYOUT 46 FAB 1 1024", 46, 3, &ModTerFab::sbRiportaDatiFabbricato,
+         [](Record& r) {
+             r.Field("REDBRENDI2").SetValue(512.5);
+             r.Field("REDBRENRED").SetValue("02");
+             r.Field("REDBGGPOSST").SetValue(180);
+             r.Field("REDBPERCPO").SetValue(50.0);
+             r.Field("REDBCANONE").SetValue("1");
+             r.Field("REDBREDEFF").SetValue(950.0);
+             r.Field("REDBSPESE").SetValue(12.0);
+             r.Field("REDBCODCOMU").SetValue("F205");
+         },
+         [](Record& e) {
+             EXPECT_EQ(e.Field("REDBRENCAT").Numero(), 512.5);
+             EXPECT_EQ(e.Field("REDBUTI1").Testo(), "2");
+             EXPECT_EQ(e.Field("REDGGPOSS").Intero(), 180);
+             EXPECT_EQ(e.Field("REDBPERCOPIA").Numero(), 50.0);
+             EXPECT_EQ(e.Field("REDBCANONECOPIA").Testo(), "1");
+             EXPECT_EQ(e.Field("REDBREDEFF").Numero(), 1000.0);
+             EXPECT_EQ(e.Field("REDBSPESE").Numero(), 12.0);
+             EXPECT_EQ(e.Field("REDBICODCOMU").Testo(), "F205");
+             EXPECT_EQ(e.Field("REDBRENRED").Testo(), "2");
+         }},
     };
-    const std::string atteso = elemento(set);
-    auto e = set->Record(45);
-    e->setBuffer(atteso);
-    EXPECT_EQ(e->Field("REDAREDOMC").Numero(), 123.0);
-    EXPECT_EQ(e->Field("REDAGGPOSS").Intero(), 200);
-    EXPECT_EQ(e->Field("REDATITOLO1").Testo(), "2");
-    EXPECT_EQ(e->Field("REDAESENTEIMU").Testo(), "X");
-    EXPECT_EQ(e->Field("REDACAFF").Testo(), "S");
-    for (const auto& s : {rovescio, set, rovescio}) EXPECT_EQ(elemento(s), atteso);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        auto rovescio = Rovesciato(radice, c.riga, c.layout);
+        ASSERT_TRUE(rovescio);
+        ASSERT_NE(rovescio->Layout(c.layout)->campi.front().nome, set->Layout(c.layout)->campi.front().nome);
+        auto elemento = [&](const std::shared_ptr<PdsLoader>& s) {
+            ModContr::Stato().DescrittoriCaricati = {nullptr, s, s};
+            auto r = s->Record(c.layout);
+            c.riempi(*r);
+            std::string b(terfab::DimensioneBuffer, ' ');
+            c.logica(c.indice, b, *r);
+            return b;
+        };
+        const std::string atteso = elemento(set);
+        auto e = set->Record(c.layout);
+        e->setBuffer(atteso);
+        c.verifica(*e);
+        for (const auto& s : {rovescio, set, rovescio}) EXPECT_EQ(elemento(s), atteso);
+    }
 }
 
 TEST_F(TerreniFabbricati, AnExistingBuildingLosesItsContractsAndIsNotComputedAgain) {

@@ -303,14 +303,7 @@ bool Field::Rifiuta() {
 }
 
 bool Field::Scrivi(const char* nuovo) {
-    char* qui = Dati() + d_->offset;
-    const auto n = static_cast<size_t>(d_->dimensione);
-    if (std::memcmp(qui, nuovo, n) == 0) return true;
-    std::memcpy(qui, nuovo, n);
-    rec_->intatto_ = false;
-    rec_->changed_ = true;
-    rec_->AggiornaComponenti(&d_->nome);
-    if (rec_->eventi_ && !rec_->FieldChange.Vuoto()) rec_->FieldChange(*this);
+    SetRawValue(std::string_view(nuovo, static_cast<size_t>(d_->dimensione)));
     return true;
 }
 
@@ -405,13 +398,20 @@ bool Field::SetValue(const Valore& v) {
 }
 
 void Field::SetRawValue(std::string_view grezzo) {
+    // The bytes given, blank-padded to the field's width, compared and written in place instead
+    // of through a padded copy: as Scrivi, nothing is marked or told when they are there already.
     const auto dim = static_cast<size_t>(d_->dimensione);
-    Spazio spazio(dim);
-    char* f = spazio.data();
     const size_t n = std::min(grezzo.size(), dim);
-    if (n) std::memcpy(f, grezzo.data(), n);
-    std::memset(f + n, ' ', dim - n);
-    Scrivi(f);
+    char* qui = Dati() + d_->offset;
+    if ((n == 0 || std::memcmp(qui, grezzo.data(), n) == 0) &&
+        std::all_of(qui + n, qui + dim, [](char c) { return c == ' '; }))
+        return;
+    if (n) std::memmove(qui, grezzo.data(), n);  // the bytes may be the record's own
+    std::memset(qui + n, ' ', dim - n);
+    rec_->intatto_ = false;
+    rec_->changed_ = true;
+    rec_->AggiornaComponenti(&d_->nome);
+    if (rec_->eventi_ && !rec_->FieldChange.Vuoto()) rec_->FieldChange(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -832,6 +832,46 @@ TEST_F(RecordTest, IlBufferLungoConservaLaCodaEQuelloCortoNonSiScrive) {
     EXPECT_EQ(n, 1);
 }
 
+// A raw write stores the bytes given cut or blank-padded to the field's width, and marks and tells
+// only when the stored bytes change; the bytes may be the record's own, overlapping the field.
+TEST_F(RecordTest, IByteGrezziTagliatiOCompletatiSegnalatiSoloSeCambiano) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto r = p.Record(0);
+    ::Field& f = r->Field("DMDESCR");
+    const size_t larghezza = f.RawValue().size();
+    ASSERT_GT(larghezza, 4u);
+    int avvisi = 0;
+    r->FieldChange.Collega([&](Field&) { ++avvisi; });
+    auto proprio = [&](size_t da) {
+        return std::string_view(r->buffer()).substr(static_cast<size_t>(f.Start()) + da, larghezza - da);
+    };
+    const std::string lungo(larghezza + 3, 'L');
+    const struct {
+        const char* nome;
+        std::function<void()> scrivi;
+        std::string atteso;
+        bool avviso;
+    } casi[] = {
+        {"short", [&] { f.SetRawValue("abc"); }, "abc" + std::string(larghezza - 3, ' '), true},
+        {"the same again", [&] { f.SetRawValue("abc"); }, "abc" + std::string(larghezza - 3, ' '), false},
+        {"the same with its blanks", [&] { f.SetRawValue("abc  "); }, "abc" + std::string(larghezza - 3, ' '), false},
+        {"the record's own, one on", [&] { f.SetRawValue(proprio(1)); }, "bc" + std::string(larghezza - 2, ' '), true},
+        {"too long", [&] { f.SetRawValue(lungo); }, std::string(larghezza, 'L'), true},
+        {"empty", [&] { f.SetRawValue(""); }, std::string(larghezza, ' '), true},
+        {"empty again", [&] { f.SetRawValue(""); }, std::string(larghezza, ' '), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r->setChanged(false);
+        const int prima = avvisi;
+        c.scrivi();
+        EXPECT_EQ(f.RawValue(), c.atteso);
+        EXPECT_EQ(avvisi - prima, c.avviso ? 1 : 0);
+        EXPECT_EQ(r->Changed(), c.avviso);
+    }
+}
+
 TEST_F(RecordTest, EventiDelRecord) {
     Pds p;
     ASSERT_TRUE(p.Load("DEMO"));
