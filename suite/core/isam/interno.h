@@ -77,8 +77,11 @@ namespace gl = isam::giornale;
 constexpr int kMaxIndici = 5;
 constexpr int kAttesaMs = 5000;
 
-// The last result of the calling thread (get_iserrno).
-extern constinit thread_local int t_errno;
+// The last result of the calling thread (get_iserrno), which every call sets. The library is
+// loaded with the program, never opened later, so its threads' results sit at a fixed offset
+// from the thread pointer: each call reaches it with one instruction instead of asking the
+// dynamic loader for the library's block.
+extern constinit thread_local int t_errno [[gnu::tls_model("initial-exec")]];
 
 inline int Fallito(int codice) {
     t_errno = codice;
@@ -193,11 +196,11 @@ struct Intestazione {
 };
 
 // The distinct beginnings of one index's keys (their first `lunghezza` bytes) that an archive
-// holds, while they are few, as one read transaction saw them: the version of the file that
-// other connections leave (SQLite's data version) and the count of this connection's own changes
-// at that moment. Either changing makes it stale. It is made only after the archive has been
-// asked a few times under one such state, so that an archive that changes all the time never
-// pays for it; one that holds too many beginnings is answered "may hold" without looking at its
+// holds, as one read transaction saw them: the version of the file that other connections leave
+// (SQLite's data version) and the count of this connection's own changes at that moment. Either
+// changing makes it stale. It is made only after the archive has been asked a few times under one
+// such state, so that an archive that changes all the time never pays for it; one that holds more
+// beginnings than a summary keeps (kMassimoInizi) is answered "may hold" without looking at its
 // state for a while, longer each time it is found so.
 struct Sommario {
     int indice = -1;
@@ -209,12 +212,12 @@ struct Sommario {
     int richieste = 0;    // asks under this state, or since it was found too full
     int soglia = 0;       // how many asks a full one waits
     bool guidati = false;  // every index of the archive leads with those bytes (IndiciGuidati)
-    // The beginnings, `lunghezza` bytes each one after the other, sorted as the keys are (bytes,
-    // unsigned).
-    std::string inizi;
-    // Open addressing over `inizi` by a hash of the bytes: the beginning's index + 1 in the low
-    // half, the hash's high half above it; 0 for a free slot. Its size a power of two at least
-    // twice theirs.
+    // The beginnings by their 64-bit hash (base::Impronta), kept in open addressing: the hash
+    // itself in its slot (1 for a hash of 0), 0 for a free slot; its size a power of two at least
+    // twice theirs. Only the hashes are kept, eight bytes a beginning whatever its length, so
+    // that an office's archive of thousands of declarants is summarised in a bounded room: a
+    // beginning held is always found, and one missing whose hash equals a held one's (about one
+    // in 2^64) is answered "may hold", which makes its caller read.
     std::vector<uint64_t> tabella;
     // The group's view held without a read transaction (Connessione::transazione, while
     // Connessione::leggera) that this summary was found to describe: later asks of that group
@@ -356,6 +359,9 @@ struct Connessione {
     uint64_t versioneDi = 0;
     int64_t versione = 0;
     std::vector<Sommario> sommari;
+    // isam::IndiciGuidati's last answer, for the length `guidatiPer` (0: none yet).
+    int guidatiPer = 0;
+    bool guidati = false;
     Risposte risposte;
     sqlite3_stmt* salti[kMaxIndici] = {};  // the first key at or after ?1, on each index
 };
