@@ -239,14 +239,17 @@ enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 // makes the next read begin another under a new number, which finds none of these. On an index
 // without duplicates they also answer the reads whose answer the order of its keys gives from
 // them (see Cerca): a declarant's opening reads at or after his key what his computation then
-// reads exactly, or from a later key. Kept by
-// connection, not by handle: the answer depends on the file and the question, and a declarant's
+// reads exactly, or from a later key. So do the steps forward of a walk on such an index, each
+// kept as the first record after the one it started from: a computation that walks again the
+// records an opening walked (from the same key or from one between) reads none of them again.
+// Kept by connection, not by handle: the answer depends on the file and the question, and a declarant's
 // opening and his computation ask the same through handles of their own. At most kMaxRisposte,
 // the oldest given up first; their room is kept for the next ones until the batch ends.
 struct Risposta {
     Lettura tipo = Lettura::Esatta;
     int indice = 0;
-    std::string chiave;  // the key asked (exact and at-or-after reads)
+    // The key asked (exact and at-or-after reads), or the one the step started after (Successiva).
+    std::string chiave;
     bool trovata = false;
     // The record found, with its key on the index and its primary key (kept for an index with
     // duplicates, as the handle keeps it).
@@ -267,6 +270,11 @@ struct Cursore {
     Maniglia* mh = nullptr;
     bool avanti = true;
     Orologio::time_point inizio{};
+    // While the steps forward are kept in the batch's read transaction `transazione` (0: they
+    // are not, see Risposte): the key of the record the statement stands on, which the next
+    // step's answer starts after.
+    uint64_t transazione = 0;
+    std::string kn;
 };
 
 struct Connessione {
@@ -359,6 +367,12 @@ struct Connessione {
     uint64_t versioneDi = 0;
     int64_t versione = 0;
     std::vector<Sommario> sommari;
+    // Whether the archive was walked more than once in one group of reads of a batch (the opening
+    // of a declarant, then his computation): only then are the steps of its walks kept
+    // (Risposte), which an archive walked once per declarant would pay for and never ask.
+    // `camminoDi`: the group in which a walk of it last began.
+    uint64_t camminoDi = 0;
+    bool riCammina = false;
     // isam::IndiciGuidati's last answer, for the length `guidatiPer` (0: none yet).
     int guidatiPer = 0;
     bool guidati = false;

@@ -90,13 +90,17 @@ int Confronta(const std::string& a, const std::string& b) {
 // What the kept answers tell of a read of kind `tipo` of `chiave` on index `indice`: the answer
 // that found its record (`trovata`), or that it finds none; nullptr when they do not tell. Besides
 // the same question, on an index without duplicates (`ordinato`) the order of the keys tells
-// more: a read at or after K' that found the record of key R says that no record lies between K'
-// and R, so that a read at or after any K between them finds that record and an exact read of
-// any K before R finds none; one that found none says so of every key from K' on; an exact read
-// that found a record, that a read at or after its key finds it.
+// more. A read at or after K' that found the record of key R says that no record lies from K' up
+// to R, and a step forward from the record of key K' that found R says the same of the keys after
+// K': a read at or after any K between them finds that record, an exact read of any K before R
+// finds none, and a step forward from any record between them finds R. One that found none says
+// so of every key from (or after) K'. An exact read that found a record says that a read at or
+// after its key finds it. A step forward (Successiva) is asked with the key of the record it
+// starts after.
 const Risposta* Cerca(const Risposte& r, Lettura tipo, int indice, bool ordinato, const std::string& chiave,
                       bool& trovata) {
     const bool perChiave = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
+    const bool dopo = tipo == Lettura::Successiva;
     for (size_t n = 0; n < r.usate; ++n) {
         const Risposta& v = r.voci[n];
         if (v.indice != indice) continue;
@@ -104,21 +108,30 @@ const Risposta* Cerca(const Risposte& r, Lettura tipo, int indice, bool ordinato
             trovata = v.trovata;
             return &v;
         }
-        if (!ordinato || !perChiave || (v.tipo != Lettura::Esatta && v.tipo != Lettura::DaChiave)) continue;
+        if (!ordinato || !(perChiave || dopo)) continue;
         if (v.tipo == Lettura::Esatta) {
             // Only its own key: found, a read at or after it finds it too.
-            if (v.trovata && v.kn == chiave) {
+            if (perChiave && v.trovata && v.kn == chiave) {
                 trovata = true;
                 return &v;
             }
             continue;
         }
-        if (Confronta(v.chiave, chiave) > 0) continue;  // asked from a later key
+        if (v.tipo != Lettura::DaChiave && v.tipo != Lettura::Successiva) continue;
+        // Where the answer's stretch begins against where the question's does: a read from K
+        // lies in a step's stretch only past the record the step started after.
+        const int da = Confronta(v.chiave, chiave);
+        if (da > 0 || (da == 0 && v.tipo == Lettura::Successiva && perChiave)) continue;
         if (!v.trovata) {
             trovata = false;  // nothing from its key on
             return &v;
         }
         const int c = Confronta(chiave, v.kn);
+        if (dopo) {
+            if (c >= 0) continue;  // the step starts at or past the record it found
+            trovata = true;
+            return &v;
+        }
         if (c > 0) continue;  // past the record it found
         trovata = c == 0 || tipo == Lettura::DaChiave;
         return &v;
@@ -217,17 +230,24 @@ bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, 
     Connessione& c = *mh.c;
     std::string& chiave = c.chiavi[0];
     FermaCursore(c);
-    if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave)
+    // A step forward asks from the handle's position, which the stop of its walk just took: the
+    // record it stands on, or the gap before a key (the first record at or after it).
+    Lettura domanda = tipo;
+    if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
         Chiave(c.piani[mh.indice], buf, chiave);
-    else
+    } else if (tipo == Lettura::Successiva) {
+        chiave = mh.kn;
+        if (mh.pos == Posizione::PrimaDi) domanda = Lettura::DaChiave;
+    } else {
         chiave.clear();
+    }
     if (r.transazione != t) {
         r.transazione = t;
         r.usate = r.prossima = 0;
         return false;
     }
     bool trovata = false;
-    const Risposta* v = Cerca(r, tipo, mh.indice, !doppia, chiave, trovata);
+    const Risposta* v = Cerca(r, domanda, mh.indice, !doppia, chiave, trovata);
     if (!v) return false;
     if (!trovata) {
         esito = NonTrovato(mh, tipo, chiave);
@@ -263,7 +283,51 @@ void Continua(Stato& s, Connessione& c, sqlite3_stmt* st, int h, Maniglia* mh, b
     k.mh = mh;
     k.avanti = avanti;
     k.inizio = Orologio::now();
+    k.transazione = 0;  // its steps are not kept unless its caller says so
     if (!AffidaAlCustode(s)) FermaCursore(c);
+}
+
+// A walk of the archive begins in group of reads `gruppo`: whether it is one of several in one
+// group, now or before (Connessione::riCammina), so that its steps are kept.
+bool CamminoRipreso(Connessione& c, uint64_t gruppo) {
+    if (c.camminoDi == gruppo) c.riCammina = true;
+    c.camminoDi = gruppo;
+    return c.riCammina;
+}
+
+// Keeps the answer of a step forward of index `i` from the record of key `da`: the record in
+// `buf`, with its key in column 1 of `st`, or none (`buf` null).
+const Risposta& SerbaDopo(Risposte& r, Lettura tipo, int i, const std::string& da, const char* buf, sqlite3_stmt* st,
+                          size_t lunghezza) {
+    Risposta& v = Posto(r);
+    v.tipo = tipo;
+    v.indice = i;
+    v.chiave = da;
+    v.trovata = buf != nullptr;
+    if (!buf) return v;
+    v.dati.assign(buf, lunghezza);
+    AssegnaBlob(v.kn, st, 1);
+    return v;
+}
+
+// A step of the walk's statement, kept in the batch's read transaction: it starts after the record
+// the statement stood on, whose key the cursor keeps, and leaves the statement on the record it
+// found (none: the walk is over).
+void SerbaPasso(Connessione& c, int i, const char* buf, sqlite3_stmt* st) {
+    Cursore& k = c.cursore;
+    const Risposta& v = SerbaDopo(c.risposte, Lettura::Successiva, i, k.kn, buf, st, static_cast<size_t>(c.def.lunghezzaRecord));
+    if (buf)
+        k.kn = v.kn;
+    else
+        k.transazione = 0;
+}
+
+// The first step forward of a walk that began its own statement, from the handle's position
+// `pos` with key `kn`: from the record it stood on, or at or after the gap's key.
+void SerbaPrimoPasso(Risposte& r, const Connessione& c, int i, Posizione pos, const std::string& kn, const char* buf,
+                     sqlite3_stmt* st) {
+    SerbaDopo(r, pos == Posizione::PrimaDi ? Lettura::DaChiave : Lettura::Successiva, i, kn, buf, st,
+              static_cast<size_t>(c.def.lunghezzaRecord));
 }
 
 // A read through the handle, with the table locked.
@@ -295,19 +359,27 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     std::string& chiave = c.chiavi[0];
     bool chiaveFatta = false;
 
+    Cursore& k = c.cursore;
+    bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
+                    mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
     // A read of one record asked again in the batch's read transaction finds what it found, and
-    // leaves the handle as it did. Not while reads are observed: each read there is a statement.
+    // leaves the handle as it did; so does a step forward on an index without duplicates that
+    // does not go on with its walk's statement. Not while reads are observed: each read there is
+    // a statement.
     Risposte* risposte = nullptr;
-    if (!scorre && !lock && !g_osservatore)
+    const Posizione posPrima = mh->pos;
+    const bool passoNoto = avanti && !doppia && !continua && (posPrima == Posizione::Su || posPrima == Posizione::PrimaDi);
+    if ((!scorre || passoNoto) && !lock && !g_osservatore)
         if (const uint64_t t = TransazioneNelLotto(s, c)) {
             risposte = &c.risposte;
             chiaveFatta = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
             int esito = 0;
             if (DaRisposte(*risposte, t, *mh, buf, tipo, doppia, esito)) return esito;
         }
-    Cursore& k = c.cursore;
-    bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
-                    mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
+    // The walk forward's steps are kept while its statement was begun in the batch's read
+    // transaction, which still lasts.
+    const bool serbaPasso = continua && !lock && k.transazione != 0 && !g_osservatore &&
+                            k.transazione == c.risposte.transazione && TransazioneNelLotto(s, c) == k.transazione;
     // A refused lock leaves the position where it was: its keys are taken before the step.
     if (continua && lock) PrendiChiave(c);
     sqlite3_stmt* st = continua ? k.st : nullptr;
@@ -320,9 +392,14 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
             std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
             mh->chiaveNelCursore = true;  // a read of one record that opened the walk took its own
+            if (serbaPasso) SerbaPasso(c, i, buf, st);
             return Riuscito();
         }
     }
+    // A step of the walk not kept here (a damaged record, the end) leaves nothing to start the
+    // next one after: the walk's later steps are not kept.
+    const bool serbaFine = serbaPasso && rc == SQLITE_DONE;
+    if (continua) k.transazione = 0;
     // An exact read of the primary index in the common batch, of a key the batch wrote: the batch's
     // image of the record answers, with the same effects on the handle as the database's answer
     // (the key found is the key asked). Not while reads are observed: each read there is a
@@ -407,8 +484,14 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         if (doppia) r.k0 = mh->k0;
     };
     if (rc == SQLITE_DONE) {
+        if (continua && serbaFine) SerbaPasso(c, i, nullptr, nullptr);
         chiudi();
-        if (risposte) serba(false);
+        if (risposte) {
+            if (!scorre)
+                serba(false);
+            else if (CamminoRipreso(c, s.numeroLetture))
+                SerbaPrimoPasso(*risposte, c, i, posPrima, mh->kn, nullptr, nullptr);
+        }
         return NonTrovato(*mh, tipo, chiave);
     }
     if (rc != SQLITE_ROW) {
@@ -453,11 +536,26 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         // The handle has its keys: the walk's steps leave theirs in the statement.
         mh->chiaveNelCursore = false;
         Continua(s, c, st, h, mh, tipo != Lettura::Ultima);
+        if (risposte && tipo != Lettura::Ultima && !doppia && CamminoRipreso(c, s.numeroLetture) &&
+            c.cursore.st == st) {
+            c.cursore.transazione = risposte->transazione;
+            c.cursore.kn = mh->kn;
+        }
         return Riuscito();
     }
     // The scan goes on with this statement: the keys stay in it until it stops.
     mh->chiaveNelCursore = true;
-    if (!continua) Continua(s, c, st, h, mh, avanti);
+    if (!continua) {
+        // A step forward that began a statement of its own: kept as the first record after the
+        // handle's record (or at or after the gap's key), the walk's next steps after it.
+        const bool serba = risposte && CamminoRipreso(c, s.numeroLetture);
+        if (serba) SerbaPrimoPasso(*risposte, c, i, posPrima, mh->kn, buf, st);
+        Continua(s, c, st, h, mh, avanti);
+        if (serba && c.cursore.st == st) {
+            c.cursore.transazione = risposte->transazione;
+            AssegnaBlob(c.cursore.kn, st, 1);
+        }
+    }
     return Riuscito();
 }
 

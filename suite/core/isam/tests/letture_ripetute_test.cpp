@@ -161,6 +161,78 @@ TEST_F(LettureRipetute, AReadAnsweredFromAnEarlierOneLeavesWhatTheDatabaseLeaves
     }
 }
 
+// A walk forward taken again in a group of the batch through another handle, as a computation
+// walks what the declarant's opening walked: once the archive was seen walked twice in one group
+// (the first declarant's), on an index without duplicates the steps the first walk of a group took
+// are answered without a step of the database, from the same key or from one between (an exact
+// read and a miss among them included), and in every case each answer, and where the walk goes
+// on and back from there, is the database's.
+TEST_F(LettureRipetute, AWalkTakenAgainInTheBatchReadsNoneOfItsRecordsAgain) {
+    struct Cammino {
+        Lettura f;
+        std::string chiave;
+        int passi;  // steps forward after the read
+    };
+    struct Caso {
+        const char* nome;
+        int indice;
+        Cammino prima, poi;
+        bool dallaMemoria;
+    };
+    const std::string vuoto(kLun, ' ');
+    const Caso casi[] = {
+        {"the same walk", 0, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 0), 3}, true},
+        {"from a key between", 0, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 2), 2}, true},
+        {"after a walk from the first record", 0, {isamrf, vuoto, 2}, {isamrg, Rec("AAA", 2), 1}, true},
+        {"to the end", 0, {isamrg, Rec("BBB", 1), 2}, {isamrg, Rec("CCC", 0), 1}, true},
+        {"an exact read of a walked record, and on", 0, {isamrg, Rec("AAA", 0), 2}, {isamrk, Rec("AAA", 2), 1}, true},
+        {"an exact miss between walked records, and on", 0, {isamrg, Rec("AAA", 0), 3}, {isamrk, Rec("AAA", 4), 1}, true},
+        {"on text", 2, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 2), 2}, true},
+        {"past where the walk stopped", 0, {isamrg, Rec("AAA", 0), 1}, {isamrg, Rec("AAA", 2), 2}, false},
+        {"from before where the walk began", 0, {isamrg, Rec("AAA", 2), 2}, {isamrg, Rec("AAA", 0), 1}, false},
+        // With duplicates a step's place is the key with the primary key: not kept.
+        {"on duplicates", 1, {isamrf, vuoto, 3}, {isamrf, vuoto, 3}, false},
+    };
+    // The read and its steps (counted), then one step more and one back.
+    auto cammina = [](const Cammino& w, int h, long* passi) {
+        std::vector<Esito> v;
+        const long prima = g_passi.load();
+        v.push_back(Leggi(w.f, h, w.chiave));
+        for (int n = 0; n < w.passi; ++n) v.push_back(Leggi(isamrn, h, v.back().buf));
+        if (passi) *passi = g_passi.load() - prima;
+        v.push_back(Leggi(isamrn, h, v.back().buf));
+        v.push_back(Leggi(isamrp, h, v.back().buf));
+        return v;
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(isamkey(h_, c.indice), 0);
+        // No batch: the database answers.
+        const std::vector<Esito> atteso = cammina(c.poi, h_, nullptr);
+        {
+            // The first declarant: the archive is walked twice in his group.
+            isam::LottoLetture lotto;
+            isam::Letture gruppo;
+            cammina(c.prima, h_, nullptr);
+            cammina(c.prima, h_, nullptr);
+        }
+        isam::LottoLetture lotto;
+        isam::Letture gruppo;
+        cammina(c.prima, h_, nullptr);
+        int altra = isamoo("/usr/diz4/qp", "r", "m");
+        ASSERT_GT(altra, 0);
+        ASSERT_EQ(isamkey(altra, c.indice), 0);
+        long passi = -1;
+        EXPECT_EQ(cammina(c.poi, altra, &passi), atteso);
+        if (c.dallaMemoria) {
+            EXPECT_EQ(passi, 0);
+        } else {
+            EXPECT_GT(passi, 0);
+        }
+        isamcl(altra);
+    }
+}
+
 // More questions than are kept: the oldest give way, and every answer stays the database's.
 TEST_F(LettureRipetute, ManyQuestionsInOneBatchKeepTheirOwnAnswers) {
     for (int n = 10; n < 50; ++n) ASSERT_EQ(isamwa(h_, Rec("DDD", n)), 0);
