@@ -239,17 +239,14 @@ enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 // makes the next read begin another under a new number, which finds none of these. On an index
 // without duplicates they also answer the reads whose answer the order of its keys gives from
 // them (see Cerca): a declarant's opening reads at or after his key what his computation then
-// reads exactly, or from a later key. So do the steps forward of a walk on such an index, each
-// kept as the first record after the one it started from: a computation that walks again the
-// records an opening walked (from the same key or from one between) reads none of them again.
-// Kept by connection, not by handle: the answer depends on the file and the question, and a declarant's
+// reads exactly, or from a later key (and the walks' steps are kept beside them: Corsa). Kept by
+// connection, not by handle: the answer depends on the file and the question, and a declarant's
 // opening and his computation ask the same through handles of their own. At most kMaxRisposte,
 // the oldest given up first; their room is kept for the next ones until the batch ends.
 struct Risposta {
     Lettura tipo = Lettura::Esatta;
     int indice = 0;
-    // The key asked (exact and at-or-after reads), or the one the step started after (Successiva).
-    std::string chiave;
+    std::string chiave;  // the key asked (exact and at-or-after reads)
     bool trovata = false;
     // The record found, with its key on the index and its primary key (kept for an index with
     // duplicates, as the handle keeps it).
@@ -263,6 +260,30 @@ struct Risposte {
     std::vector<Risposta> voci;
 };
 
+// Within a batch of groups of reads: the records a walk forward on an index without duplicates
+// found in the archive's read transaction `transazione`, one after the other in key order, so
+// that a walk of the same records in it (a declarant's computation walks what his opening walked,
+// from the same key or from a later one) finds them without the database. The walk started at or
+// after the key `da` (`daIncluso`; "" from the first record), or after the record of key `da` (a
+// step of its own from there): no record lies from there to the first one kept, nor between two
+// kept ones, nor after the last when `fine`. Kept by connection, as Risposte, on archives walked
+// more than once in a group (Connessione::riCammina), at most kMaxCorse walks of kMaxPassiCorsa
+// records, the oldest given up first.
+struct PassoNoto {
+    std::string kn, dati;
+};
+struct Corsa {
+    uint64_t transazione = 0;  // 0: none
+    int indice = 0;
+    std::string da;
+    bool daIncluso = true;
+    std::vector<PassoNoto> passi;  // passi[0, usati) found
+    size_t usati = 0;
+    bool fine = false;
+};
+constexpr size_t kMaxCorse = 4;
+constexpr size_t kMaxPassiCorsa = 64;
+
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
 struct Cursore {
     sqlite3_stmt* st = nullptr;
@@ -270,11 +291,8 @@ struct Cursore {
     Maniglia* mh = nullptr;
     bool avanti = true;
     Orologio::time_point inizio{};
-    // While the steps forward are kept in the batch's read transaction `transazione` (0: they
-    // are not, see Risposte): the key of the record the statement stands on, which the next
-    // step's answer starts after.
-    uint64_t transazione = 0;
-    std::string kn;
+    // The walk whose records its steps add to (Connessione::corse), -1 none.
+    int corsa = -1;
 };
 
 struct Connessione {
@@ -368,11 +386,13 @@ struct Connessione {
     int64_t versione = 0;
     std::vector<Sommario> sommari;
     // Whether the archive was walked more than once in one group of reads of a batch (the opening
-    // of a declarant, then his computation): only then are the steps of its walks kept
-    // (Risposte), which an archive walked once per declarant would pay for and never ask.
-    // `camminoDi`: the group in which a walk of it last began.
+    // of a declarant, then his computation): only then are its walks kept (Corsa), which an
+    // archive walked once per declarant would pay for and never ask. `camminoDi`: the group in
+    // which a walk of it last began.
     uint64_t camminoDi = 0;
     bool riCammina = false;
+    Corsa corse[kMaxCorse];
+    size_t prossimaCorsa = 0;  // the one given up next
     // isam::IndiciGuidati's last answer, for the length `guidatiPer` (0: none yet).
     int guidatiPer = 0;
     bool guidati = false;
@@ -623,6 +643,7 @@ inline void FermaCursore(Connessione& c) {
     sqlite3_clear_bindings(c.cursore.st);
     c.cursore.st = nullptr;
     c.cursore.mh = nullptr;
+    c.cursore.corsa = -1;
 }
 
 // A cached statement of the connection, prepared on first use; nullptr when it cannot be.

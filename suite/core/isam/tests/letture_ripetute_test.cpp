@@ -183,13 +183,14 @@ TEST_F(LettureRipetute, AWalkTakenAgainInTheBatchReadsNoneOfItsRecordsAgain) {
     const Caso casi[] = {
         {"the same walk", 0, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 0), 3}, true},
         {"from a key between", 0, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 2), 2}, true},
-        {"after a walk from the first record", 0, {isamrf, vuoto, 2}, {isamrg, Rec("AAA", 2), 1}, true},
         {"to the end", 0, {isamrg, Rec("BBB", 1), 2}, {isamrg, Rec("CCC", 0), 1}, true},
         {"an exact read of a walked record, and on", 0, {isamrg, Rec("AAA", 0), 2}, {isamrk, Rec("AAA", 2), 1}, true},
         {"an exact miss between walked records, and on", 0, {isamrg, Rec("AAA", 0), 3}, {isamrk, Rec("AAA", 4), 1}, true},
         {"on text", 2, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 2), 2}, true},
         {"past where the walk stopped", 0, {isamrg, Rec("AAA", 0), 1}, {isamrg, Rec("AAA", 2), 2}, false},
         {"from before where the walk began", 0, {isamrg, Rec("AAA", 2), 2}, {isamrg, Rec("AAA", 0), 1}, false},
+        // A walk from the first record scans a whole register: not kept.
+        {"after a walk from the first record", 0, {isamrf, vuoto, 2}, {isamrg, Rec("AAA", 2), 1}, false},
         // With duplicates a step's place is the key with the primary key: not kept.
         {"on duplicates", 1, {isamrf, vuoto, 3}, {isamrf, vuoto, 3}, false},
     };
