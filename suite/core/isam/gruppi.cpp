@@ -57,32 +57,15 @@ Intestazione LeggiIntestazione(Connessione& c) {
     return r;
 }
 
-namespace {
-
-// Whether the 48 bytes at `b` are `x`'s, compared a word at a time: asked at nearly every look
-// of a group at an archive, where a call of the library's compare costs more than the bytes.
-inline bool Uguali48(const unsigned char* b, const std::array<unsigned char, 48>& x) {
-    uint64_t diversi = 0;
-    for (size_t i = 0; i < 48; i += 8) {
-        uint64_t p, q;
-        std::memcpy(&p, b + i, 8);
-        std::memcpy(&q, x.data() + i, 8);
-        diversi |= p ^ q;
-    }
-    return diversi == 0;
-}
-
-}  // namespace
-
 // Both copies equal to a known header, read first to second as above, are that whole header.
 bool IntestazioneOra(Connessione& c, const Intestazione& x) {
     if (!x.nota) return false;
     const unsigned char* b = Indice(c);
     if (!b) return false;
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    const bool prima = Uguali48(b, x.byte);
+    const bool prima = std::memcmp(b, x.byte.data(), x.byte.size()) == 0;
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    return prima && Uguali48(b + 48, x.byte);
+    return prima && std::memcmp(b + 48, x.byte.data(), x.byte.size()) == 0;
 }
 
 // Reads the file's data version in the read transaction just begun, which takes its snapshot:

@@ -72,6 +72,24 @@ protected:
         sqlite3_finalize(st);
         sqlite3_close(db);
     }
+    // What `leggi` (a handle, where to count its steps of the database) leaves through another
+    // handle of the archive on index `indice`: with no step of the database when `dallaMemoria`,
+    // with some otherwise.
+    template <class F>
+    auto DaUnAltra(int indice, bool dallaMemoria, F&& leggi) {
+        const int altra = isamoo("/usr/diz4/qp", "r", "m");
+        EXPECT_GT(altra, 0);
+        EXPECT_EQ(isamkey(altra, indice), 0);
+        long passi = -1;
+        auto esito = leggi(altra, &passi);
+        if (dallaMemoria) {
+            EXPECT_EQ(passi, 0);
+        } else {
+            EXPECT_GT(passi, 0);
+        }
+        isamcl(altra);
+        return esito;
+    }
     // The description field of AAA 1 as a read of it finds it now through `h`.
     std::string Aaa1(int h) {
         std::string b = Rec("AAA", 1);
@@ -147,17 +165,8 @@ TEST_F(LettureRipetute, AReadAnsweredFromAnEarlierOneLeavesWhatTheDatabaseLeaves
         isam::LottoLetture lotto;
         isam::Letture gruppo;
         ASSERT_EQ(Leggi(c.prima.f, h_, c.prima.chiave), primo);
-        int altra = isamoo("/usr/diz4/qp", "r", "m");
-        ASSERT_GT(altra, 0);
-        ASSERT_EQ(isamkey(altra, c.indice), 0);
-        long passi = -1;
-        EXPECT_EQ(percorso(c.poi, altra, &passi), atteso);
-        if (c.dallaMemoria) {
-            EXPECT_EQ(passi, 0);
-        } else {
-            EXPECT_GT(passi, 0);
-        }
-        isamcl(altra);
+        EXPECT_EQ(DaUnAltra(c.indice, c.dallaMemoria, [&](int h, long* passi) { return percorso(c.poi, h, passi); }),
+                  atteso);
     }
 }
 
@@ -220,17 +229,8 @@ TEST_F(LettureRipetute, AWalkTakenAgainInTheBatchReadsNoneOfItsRecordsAgain) {
         isam::LottoLetture lotto;
         isam::Letture gruppo;
         cammina(c.prima, h_, nullptr);
-        int altra = isamoo("/usr/diz4/qp", "r", "m");
-        ASSERT_GT(altra, 0);
-        ASSERT_EQ(isamkey(altra, c.indice), 0);
-        long passi = -1;
-        EXPECT_EQ(cammina(c.poi, altra, &passi), atteso);
-        if (c.dallaMemoria) {
-            EXPECT_EQ(passi, 0);
-        } else {
-            EXPECT_GT(passi, 0);
-        }
-        isamcl(altra);
+        EXPECT_EQ(DaUnAltra(c.indice, c.dallaMemoria, [&](int h, long* passi) { return cammina(c.poi, h, passi); }),
+                  atteso);
     }
 }
 
