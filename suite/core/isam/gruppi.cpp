@@ -226,8 +226,9 @@ void FineLottoLetture() {
     ChiudiTenute(s);
     for (auto& [p, c] : s.connessioni) {
         if (c->sospesa) FineLettura(*c);
-        // The answers kept for the batch's reads go with it, room and all.
+        // The answers and walks kept for the batch's reads go with it, room and all.
         c->risposte = Risposte{};
+        for (Corsa& k : c->corse) k = Corsa{};
     }
 }
 

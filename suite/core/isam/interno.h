@@ -77,8 +77,11 @@ namespace gl = isam::giornale;
 constexpr int kMaxIndici = 5;
 constexpr int kAttesaMs = 5000;
 
-// The last result of the calling thread (get_iserrno).
-extern constinit thread_local int t_errno;
+// The last result of the calling thread (get_iserrno), which every call sets. The library is
+// loaded with the program, never opened later, so its threads' results sit at a fixed offset
+// from the thread pointer: each call reaches it with one instruction instead of asking the
+// dynamic loader for the library's block.
+extern constinit thread_local int t_errno [[gnu::tls_model("initial-exec")]];
 
 inline int Fallito(int codice) {
     t_errno = codice;
@@ -193,11 +196,11 @@ struct Intestazione {
 };
 
 // The distinct beginnings of one index's keys (their first `lunghezza` bytes) that an archive
-// holds, while they are few, as one read transaction saw them: the version of the file that
-// other connections leave (SQLite's data version) and the count of this connection's own changes
-// at that moment. Either changing makes it stale. It is made only after the archive has been
-// asked a few times under one such state, so that an archive that changes all the time never
-// pays for it; one that holds too many beginnings is answered "may hold" without looking at its
+// holds, as one read transaction saw them: the version of the file that other connections leave
+// (SQLite's data version) and the count of this connection's own changes at that moment. Either
+// changing makes it stale. It is made only after the archive has been asked a few times under one
+// such state, so that an archive that changes all the time never pays for it; one that holds more
+// beginnings than a summary keeps (kMassimoInizi) is answered "may hold" without looking at its
 // state for a while, longer each time it is found so.
 struct Sommario {
     int indice = -1;
@@ -209,12 +212,12 @@ struct Sommario {
     int richieste = 0;    // asks under this state, or since it was found too full
     int soglia = 0;       // how many asks a full one waits
     bool guidati = false;  // every index of the archive leads with those bytes (IndiciGuidati)
-    // The beginnings, `lunghezza` bytes each one after the other, sorted as the keys are (bytes,
-    // unsigned).
-    std::string inizi;
-    // Open addressing over `inizi` by a hash of the bytes: the beginning's index + 1 in the low
-    // half, the hash's high half above it; 0 for a free slot. Its size a power of two at least
-    // twice theirs.
+    // The beginnings by their 64-bit hash (base::Impronta), kept in open addressing: the hash
+    // itself in its slot (1 for a hash of 0), 0 for a free slot; its size a power of two at least
+    // twice theirs. Only the hashes are kept, eight bytes a beginning whatever its length, so
+    // that an office's archive of thousands of declarants is summarised in a bounded room: a
+    // beginning held is always found, and one missing whose hash equals a held one's (about one
+    // in 2^64) is answered "may hold", which makes its caller read.
     std::vector<uint64_t> tabella;
     // The group's view held without a read transaction (Connessione::transazione, while
     // Connessione::leggera) that this summary was found to describe: later asks of that group
@@ -236,7 +239,7 @@ enum class Lettura { Esatta, DaChiave, Successiva, Precedente, Prima, Ultima };
 // makes the next read begin another under a new number, which finds none of these. On an index
 // without duplicates they also answer the reads whose answer the order of its keys gives from
 // them (see Cerca): a declarant's opening reads at or after his key what his computation then
-// reads exactly, or from a later key. Kept by
+// reads exactly, or from a later key (and the walks' steps are kept beside them: Corsa). Kept by
 // connection, not by handle: the answer depends on the file and the question, and a declarant's
 // opening and his computation ask the same through handles of their own. At most kMaxRisposte,
 // the oldest given up first; their room is kept for the next ones until the batch ends.
@@ -257,6 +260,30 @@ struct Risposte {
     std::vector<Risposta> voci;
 };
 
+// Within a batch of groups of reads: the records a walk forward on an index without duplicates
+// found in the archive's read transaction `transazione`, one after the other in key order, so
+// that a walk of the same records in it (a declarant's computation walks what his opening walked,
+// from the same key or from a later one) finds them without the database. The walk started at or
+// after the key `da` (`daIncluso`; "" from the first record), or after the record of key `da` (a
+// step of its own from there): no record lies from there to the first one kept, nor between two
+// kept ones, nor after the last when `fine`. Kept by connection, as Risposte, on archives walked
+// more than once in a group (Connessione::riCammina), at most kMaxCorse walks of kMaxPassiCorsa
+// records, the oldest given up first.
+struct PassoNoto {
+    std::string kn, dati;
+};
+struct Corsa {
+    uint64_t transazione = 0;  // 0: none
+    int indice = 0;
+    std::string da;
+    bool daIncluso = true;
+    std::vector<PassoNoto> passi;  // passi[0, usati) found
+    size_t usati = 0;
+    bool fine = false;
+};
+constexpr size_t kMaxCorse = 4;
+constexpr size_t kMaxPassiCorsa = 64;
+
 // A statement that is stepping through the archive for one handle, holding its read snapshot.
 struct Cursore {
     sqlite3_stmt* st = nullptr;
@@ -264,6 +291,8 @@ struct Cursore {
     Maniglia* mh = nullptr;
     bool avanti = true;
     Orologio::time_point inizio{};
+    // The walk whose records its steps add to (Connessione::corse), -1 none.
+    int corsa = -1;
 };
 
 struct Connessione {
@@ -356,6 +385,17 @@ struct Connessione {
     uint64_t versioneDi = 0;
     int64_t versione = 0;
     std::vector<Sommario> sommari;
+    // Whether the archive was walked more than once in one group of reads of a batch (the opening
+    // of a declarant, then his computation): only then are its walks kept (Corsa), which an
+    // archive walked once per declarant would pay for and never ask. `camminoDi`: the group in
+    // which a walk of it last began.
+    uint64_t camminoDi = 0;
+    bool riCammina = false;
+    Corsa corse[kMaxCorse];
+    size_t prossimaCorsa = 0;  // the one given up next
+    // isam::IndiciGuidati's last answer, for the length `guidatiPer` (0: none yet).
+    int guidatiPer = 0;
+    bool guidati = false;
     Risposte risposte;
     sqlite3_stmt* salti[kMaxIndici] = {};  // the first key at or after ?1, on each index
 };
@@ -603,6 +643,7 @@ inline void FermaCursore(Connessione& c) {
     sqlite3_clear_bindings(c.cursore.st);
     c.cursore.st = nullptr;
     c.cursore.mh = nullptr;
+    c.cursore.corsa = -1;
 }
 
 // A cached statement of the connection, prepared on first use; nullptr when it cannot be.

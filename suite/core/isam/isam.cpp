@@ -9,7 +9,7 @@
 
 namespace isam::interno {
 
-constinit thread_local int t_errno = 0;
+constinit thread_local int t_errno [[gnu::tls_model("initial-exec")]] = 0;
 
 }  // namespace isam::interno
 

@@ -208,6 +208,85 @@ Forma FormaDelCammino(Lettura tipo) {
     return FAvantiInizio;
 }
 
+// What the walks kept in read transaction `t` (Corsa) tell of a read of index `indice` of kind
+// `domanda`: exact or at or after the key `chiave`, or a step forward from the record of key
+// `chiave` (Successiva). True when they tell, with `passo` the record it finds and `trovata`
+// whether it finds one: a walk tells of every key from where it started to its last record, and
+// past it when it ended there.
+bool DaCorse(const Connessione& c, uint64_t t, int indice, Lettura domanda, const std::string& chiave,
+             const PassoNoto*& passo, bool& trovata) {
+    const bool dopo = domanda == Lettura::Successiva;
+    for (const Corsa& k : c.corse) {
+        if (k.transazione != t || k.indice != indice) continue;
+        // The walk's stretch begins at or before the question's.
+        const int da = Confronta(k.da, chiave);
+        if (da > 0 || (da == 0 && !k.daIncluso && !dopo)) continue;
+        size_t j = 0;
+        while (j < k.usati) {
+            const int r = Confronta(k.passi[j].kn, chiave);
+            if (dopo ? r > 0 : r >= 0) break;
+            ++j;
+        }
+        if (j == k.usati) {
+            if (!k.fine) continue;
+            passo = nullptr;
+            trovata = false;
+            return true;
+        }
+        passo = &k.passi[j];
+        trovata = domanda != Lettura::Esatta || Confronta(passo->kn, chiave) == 0;
+        if (!trovata) passo = nullptr;
+        return true;
+    }
+    return false;
+}
+
+// A walk of the archive (a read that opens one) begins in group `gruppo`: whether the archive's
+// walks are kept, as they are once it was walked more than once in a group.
+bool CamminoRipreso(Connessione& c, uint64_t gruppo) {
+    if (c.camminoDi == gruppo) c.riCammina = true;
+    c.camminoDi = gruppo;
+    return c.riCammina;
+}
+
+// The kept walk the statement that the connection's read transaction `t` begins on index `i`
+// adds its records to: the walk whose last record is the one it starts after (`da`, not
+// `daIncluso`), or a new one from `da` in place of the oldest.
+int IniziaCorsa(Connessione& c, uint64_t t, int i, const std::string& da, bool daIncluso) {
+    if (!daIncluso)
+        for (size_t n = 0; n < kMaxCorse; ++n) {
+            const Corsa& k = c.corse[n];
+            if (k.transazione == t && k.indice == i && !k.fine && k.usati > 0 && k.passi[k.usati - 1].kn == da)
+                return static_cast<int>(n);
+        }
+    const size_t n = c.prossimaCorsa;
+    c.prossimaCorsa = (n + 1) % kMaxCorse;
+    Corsa& k = c.corse[n];
+    k.transazione = t;
+    k.indice = i;
+    k.da = da;
+    k.daIncluso = daIncluso;
+    k.usati = 0;
+    k.fine = false;
+    return static_cast<int>(n);
+}
+
+// The walk `n` finds the record in `buf`, whose key is column 1 of `st`, or its end (`buf` null).
+// False once it is kept no further.
+bool AggiungiPasso(Connessione& c, int n, const char* buf, sqlite3_stmt* st) {
+    Corsa& k = c.corse[static_cast<size_t>(n)];
+    if (!buf) {
+        k.fine = true;
+        return false;
+    }
+    if (k.usati == kMaxPassiCorsa) return false;
+    if (k.usati == k.passi.size()) k.passi.emplace_back();
+    PassoNoto& p = k.passi[k.usati++];
+    p.dati.assign(buf, static_cast<size_t>(c.def.lunghezzaRecord));
+    AssegnaBlob(p.kn, st, 1);
+    return true;
+}
+
 // What the answers kept in read transaction `t` tell of this read of one record (see Cerca): true
 // when they tell, with `esito` the read's answer and the handle and `buf` left as the database's
 // answer leaves them. The read's key is laid into the connection's first key first (Esatta,
@@ -217,26 +296,50 @@ bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, 
     Connessione& c = *mh.c;
     std::string& chiave = c.chiavi[0];
     FermaCursore(c);
-    if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave)
+    // A step forward asks from the handle's position, which the stop of its walk just took: the
+    // record it stands on, or the gap before a key (the first record at or after it).
+    Lettura domanda = tipo;
+    if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
         Chiave(c.piani[mh.indice], buf, chiave);
-    else
+    } else if (tipo == Lettura::Successiva) {
+        chiave = mh.kn;
+        if (mh.pos == Posizione::PrimaDi) domanda = Lettura::DaChiave;
+    } else {
         chiave.clear();
+    }
     if (r.transazione != t) {
         r.transazione = t;
         r.usate = r.prossima = 0;
         return false;
     }
     bool trovata = false;
-    const Risposta* v = Cerca(r, tipo, mh.indice, !doppia, chiave, trovata);
-    if (!v) return false;
+    const std::string* dati = nullptr;
+    const std::string* kn = nullptr;
+    const std::string* k0 = nullptr;
+    if (tipo != Lettura::Successiva)
+        if (const Risposta* v = Cerca(r, tipo, mh.indice, !doppia, chiave, trovata)) {
+            dati = &v->dati;
+            kn = &v->kn;
+            k0 = &v->k0;
+        }
+    if (!dati && !doppia && c.riCammina && domanda != Lettura::Prima && domanda != Lettura::Ultima) {
+        const PassoNoto* p = nullptr;
+        if (!DaCorse(c, t, mh.indice, domanda, chiave, p, trovata)) return false;
+        if (p) {
+            dati = &p->dati;
+            kn = &p->kn;
+        }
+    } else if (!dati) {
+        return false;
+    }
     if (!trovata) {
         esito = NonTrovato(mh, tipo, chiave);
         return true;
     }
-    std::memcpy(buf, v->dati.data(), v->dati.size());
+    std::memcpy(buf, dati->data(), dati->size());
     mh.pos = Posizione::Su;
-    mh.kn = v->kn;
-    if (doppia) mh.k0 = v->k0;
+    mh.kn = *kn;
+    if (doppia) mh.k0 = *k0;
     esito = Riuscito();
     return true;
 }
@@ -263,6 +366,7 @@ void Continua(Stato& s, Connessione& c, sqlite3_stmt* st, int h, Maniglia* mh, b
     k.mh = mh;
     k.avanti = avanti;
     k.inizio = Orologio::now();
+    k.corsa = -1;  // its records are not kept unless its caller says so
     if (!AffidaAlCustode(s)) FermaCursore(c);
 }
 
@@ -295,19 +399,27 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     std::string& chiave = c.chiavi[0];
     bool chiaveFatta = false;
 
-    // A read of one record asked again in the batch's read transaction finds what it found, and
-    // leaves the handle as it did. Not while reads are observed: each read there is a statement.
-    Risposte* risposte = nullptr;
-    if (!scorre && !lock && !g_osservatore)
-        if (const uint64_t t = TransazioneNelLotto(s, c)) {
-            risposte = &c.risposte;
-            chiaveFatta = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
-            int esito = 0;
-            if (DaRisposte(*risposte, t, *mh, buf, tipo, doppia, esito)) return esito;
-        }
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
+    // A read of one record asked again in the batch's read transaction finds what it found, and
+    // leaves the handle as it did; so does a step forward on an index without duplicates that
+    // does not go on with its walk's statement, from what a kept walk found. Not while reads are
+    // observed: each read there is a statement.
+    Risposte* risposte = nullptr;
+    uint64_t transazione = 0;
+    const Posizione posPrima = mh->pos;
+    const bool passoNoto = avanti && !doppia && !continua && (posPrima == Posizione::Su || posPrima == Posizione::PrimaDi);
+    if ((!scorre || passoNoto) && !lock && !g_osservatore)
+        if (const uint64_t t = TransazioneNelLotto(s, c)) {
+            transazione = t;
+            risposte = &c.risposte;
+            chiaveFatta = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
+            // A read that opens a walk forward from a key, wherever its answer comes from.
+            if (tipo == Lettura::DaChiave && !doppia) CamminoRipreso(c, s.numeroLetture);
+            int esito = 0;
+            if (DaRisposte(*risposte, t, *mh, buf, tipo, doppia, esito)) return esito;
+        }
     // A refused lock leaves the position where it was: its keys are taken before the step.
     if (continua && lock) PrendiChiave(c);
     sqlite3_stmt* st = continua ? k.st : nullptr;
@@ -320,9 +432,14 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
             std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
             mh->chiaveNelCursore = true;  // a read of one record that opened the walk took its own
+            if (k.corsa >= 0 && !AggiungiPasso(c, k.corsa, buf, st)) k.corsa = -1;
             return Riuscito();
         }
     }
+    // A step of a kept walk that found no record ends it; one that found a damaged record, or
+    // failed, leaves nothing after it kept.
+    const int corsaFinita = continua && rc == SQLITE_DONE ? k.corsa : -1;
+    if (continua) k.corsa = -1;
     // An exact read of the primary index in the common batch, of a key the batch wrote: the batch's
     // image of the record answers, with the same effects on the handle as the database's answer
     // (the key found is the key asked). Not while reads are observed: each read there is a
@@ -407,8 +524,12 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         if (doppia) r.k0 = mh->k0;
     };
     if (rc == SQLITE_DONE) {
+        if (corsaFinita >= 0) AggiungiPasso(c, corsaFinita, nullptr, nullptr);
         chiudi();
-        if (risposte) serba(false);
+        if (risposte && !scorre) serba(false);
+        // A step of its own from the handle's place that found none: nothing lies after it.
+        if (risposte && scorre && c.riCammina)
+            AggiungiPasso(c, IniziaCorsa(c, transazione, i, mh->kn, posPrima == Posizione::PrimaDi), nullptr, nullptr);
         return NonTrovato(*mh, tipo, chiave);
     }
     if (rc != SQLITE_ROW) {
@@ -453,11 +574,25 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         // The handle has its keys: the walk's steps leave theirs in the statement.
         mh->chiaveNelCursore = false;
         Continua(s, c, st, h, mh, tipo != Lettura::Ultima);
+        // A walk forward from a key begins: kept on an archive walked more than once in a group.
+        // One from the first record is a scan of the whole archive (a register), which no later
+        // walk takes again.
+        if (risposte && tipo == Lettura::DaChiave && !doppia && c.riCammina && k.st == st) {
+            const int n = IniziaCorsa(c, transazione, i, chiave, true);
+            if (AggiungiPasso(c, n, buf, st)) k.corsa = n;
+        }
         return Riuscito();
     }
     // The scan goes on with this statement: the keys stay in it until it stops.
     mh->chiaveNelCursore = true;
-    if (!continua) Continua(s, c, st, h, mh, avanti);
+    if (!continua) {
+        // A step of its own from the handle's record (or at or after the gap's key) goes on a kept
+        // walk that ended on that record, or begins one.
+        const bool serba = risposte && c.riCammina;
+        const int n = serba ? IniziaCorsa(c, transazione, i, mh->kn, posPrima == Posizione::PrimaDi) : -1;
+        Continua(s, c, st, h, mh, avanti);
+        if (n >= 0 && AggiungiPasso(c, n, buf, st) && k.st == st) k.corsa = n;
+    }
     return Riuscito();
 }
 

@@ -20,8 +20,9 @@ namespace {
 // found to hold too many beginnings waits four times longer each time, up to the last figure.
 constexpr int kRichiestePrimaDelSommario = 8;
 constexpr int kRichiesteMassime = 1 << 16;
-// The most distinct beginnings a summary keeps.
-constexpr size_t kMassimoInizi = 1024;
+// The most distinct beginnings a summary keeps: an office's archive that holds every declarant of
+// it, under several record kinds, at eight bytes each and a table at most half full (512 KB).
+constexpr size_t kMassimoInizi = size_t{1} << 15;
 
 // Whether the index's leading segments are text and cover the record's first `n` bytes, in order
 // from byte 0: a keyed read on it then finds only records with the key's first `n` bytes.
@@ -35,49 +36,48 @@ bool GuidatoDa(const IndiceIsam& ix, size_t n) {
     return copre >= n;
 }
 
-// A beginning's hash: its low bits pick the slot, its high half is kept beside the index so that
-// most other beginnings are passed over without comparing bytes.
-inline uint64_t Impronta(const char* p, size_t n) { return base::Impronta(p, n); }
+// A beginning's hash as the summary keeps it: its low bits pick the slot, and 0 marks a free one.
+inline uint64_t Impronta(const char* p, size_t n) {
+    const uint64_t h = base::Impronta(p, n);
+    return h ? h : 1;
+}
 
-constexpr uint64_t kIndiceVoce = 0xFFFFFFFFULL;
-
-// The summary's table of its beginnings (Sommario::tabella).
-void FaiTabella(Sommario& sm) {
-    const size_t l = sm.lunghezza, quanti = sm.inizi.size() / l;
+// The summary's table of the beginnings' hashes `impronte` (Sommario::tabella); equal hashes
+// take one slot.
+void FaiTabella(Sommario& sm, const std::vector<uint64_t>& impronte) {
     size_t n = 8;
-    while (n < 2 * quanti) n *= 2;
+    while (n < 2 * impronte.size()) n *= 2;
     sm.tabella.assign(n, 0);
-    for (size_t i = 0; i < quanti; ++i) {
-        const uint64_t h = Impronta(sm.inizi.data() + i * l, l);
+    for (const uint64_t h : impronte) {
         size_t p = h & (n - 1);
-        while (sm.tabella[p]) p = (p + 1) & (n - 1);
-        sm.tabella[p] = (h & ~kIndiceVoce) | (i + 1);
+        while (sm.tabella[p] && sm.tabella[p] != h) p = (p + 1) & (n - 1);
+        sm.tabella[p] = h;
     }
 }
 
-// Whether the summary holds the beginning `inizio` (of its length).
+// Whether the summary may hold the beginning `inizio` (of its length): false only when no
+// beginning it holds has its hash.
 bool Tiene(const Sommario& sm, std::string_view inizio) {
-    const size_t n = sm.tabella.size(), l = sm.lunghezza;
-    if (n == 0 || inizio.size() != l) return false;
-    const uint64_t h = Impronta(inizio.data(), l), alta = h & ~kIndiceVoce;
+    const size_t n = sm.tabella.size();
+    if (n == 0 || inizio.size() != sm.lunghezza) return false;
+    const uint64_t h = Impronta(inizio.data(), inizio.size());
     for (size_t p = h & (n - 1);; p = (p + 1) & (n - 1)) {
         const uint64_t v = sm.tabella[p];
+        if (v == h) return true;
         if (!v) return false;
-        if ((v & ~kIndiceVoce) == alta &&
-            std::memcmp(sm.inizi.data() + ((v & kIndiceVoce) - 1) * l, inizio.data(), l) == 0)
-            return true;
     }
 }
 
 // Makes the summary by stepping from one beginning to the next: one keyed read for each.
 // False when the archive holds more than the summary keeps, or a read fails.
 bool FaiSommario(Connessione& c, Sommario& sm) {
-    sm.inizi.clear();
     sm.tabella.clear();
     const std::string kn{'k', static_cast<char>('0' + sm.indice)};
     sqlite3_stmt* st = Prepara(c, c.salti[sm.indice],
                                ("SELECT " + kn + " FROM rec WHERE " + kn + " >= ?1 ORDER BY " + kn + " LIMIT 1").c_str());
     if (!st) return false;
+    static thread_local std::vector<uint64_t> impronte;  // room kept for the next summary
+    impronte.clear();
     std::string da;  // the empty key comes before every other
     for (;;) {
         sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
@@ -88,14 +88,13 @@ bool FaiSommario(Connessione& c, Sommario& sm) {
         }
         const void* k = rc == SQLITE_ROW ? sqlite3_column_blob(st, 0) : nullptr;
         const int n = k ? sqlite3_column_bytes(st, 0) : 0;
-        if (!k || static_cast<size_t>(n) < sm.lunghezza || sm.inizi.size() >= kMassimoInizi * sm.lunghezza) {
+        if (!k || static_cast<size_t>(n) < sm.lunghezza || impronte.size() >= kMassimoInizi) {
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
-            sm.inizi.clear();
             return false;
         }
         da.assign(static_cast<const char*>(k), sm.lunghezza);
-        sm.inizi += da;
+        impronte.push_back(Impronta(da.data(), da.size()));
         sqlite3_reset(st);
         // Past every key with this beginning: the beginning with its last byte below 0xFF raised
         // and the bytes after it dropped.
@@ -104,7 +103,7 @@ bool FaiSommario(Connessione& c, Sommario& sm) {
         da.back() = static_cast<char>(static_cast<unsigned char>(da.back()) + 1);
     }
     sqlite3_clear_bindings(st);
-    FaiTabella(sm);
+    FaiTabella(sm, impronte);
     return true;
 }
 
@@ -199,7 +198,6 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
         sm->modifiche = modifiche;
         sm->fatto = false;
         sm->richieste = 0;
-        sm->inizi.clear();
         sm->tabella.clear();
         sm->intestazione = {};
     }
@@ -229,8 +227,20 @@ using namespace isam::interno;
 namespace isam {
 
 bool IndiciGuidati(int h, int lunghezza) {
-    const DefinizioneArchivio* def = Definizione(h);
-    return def && lunghezza > 0 && TuttiGuidati(*def, static_cast<size_t>(lunghezza));
+    if (lunghezza <= 0) return false;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh) return false;
+    // The computations ask it of the same archives with the same length again and again: the
+    // connection keeps its last answer (its definition never changes).
+    Connessione& c = *mh->c;
+    if (c.guidatiPer != lunghezza) {
+        c.guidati = TuttiGuidati(c.def, static_cast<size_t>(lunghezza));
+        c.guidatiPer = lunghezza;
+    }
+    return c.guidati;
 }
 
 bool ForseHaRecord(int h, std::string_view inizio) {

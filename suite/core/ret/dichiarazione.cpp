@@ -154,8 +154,10 @@ public:
             libere.pop_back();
             buf_.clear();  // as a new room: what a walk reads first is laid over zeros
         }
-        lung_ = isam::LunghezzaRecord(h);
-        const DefinizioneArchivio* def = isam::Definizione(h);
+        // The archive's definition, asked once for the walk (the handle stays open through it).
+        def_ = isam::Definizione(h);
+        const DefinizioneArchivio* def = def_;
+        lung_ = def ? def->lunghezzaRecord : -1;
         // An index whose leading segments cover bytes 0-16 in order.
         if (def) {
             for (std::size_t i = 0; i < def->indici.size() && indice_ < 0; ++i) {
@@ -183,8 +185,7 @@ public:
             for (const auto& [off, t] : fissi_)
                 if (off + static_cast<int>(t.size()) <= lung_) std::memcpy(buf.data() + off, t.data(), t.size());
             // Integer segments after the fixed bytes start from their smallest value.
-            const DefinizioneArchivio* def = isam::Definizione(h_);
-            for (const auto& s : def->indici[static_cast<std::size_t>(indice_)].segmenti)
+            for (const auto& s : def_->indici[static_cast<std::size_t>(indice_)].segmenti)
                 if ((s.tipo == 1 || s.tipo == 2) && s.inizio >= LunghezzaChiaveDich && !Fisso(s.inizio)) {
                     std::memset(buf.data() + s.inizio, 0, static_cast<std::size_t>(s.lunghezza));
                     buf[static_cast<std::size_t>(s.inizio + s.lunghezza - 1)] = static_cast<char>(0x80);
@@ -254,6 +255,7 @@ private:
     std::vector<std::pair<int, std::string>> propri_;
     std::span<const std::pair<int, std::string>> fissi_;  // propri_, or the caller's
     bool chiesto_ = false;
+    const DefinizioneArchivio* def_ = nullptr;
     int lung_ = 0;
     int indice_ = -1;
     // Room for one record, taken once for the whole walk.

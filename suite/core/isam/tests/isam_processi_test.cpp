@@ -294,37 +294,43 @@ TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
     isamcl(h);
 }
 
-// Many beginnings, as an office's archive holds them: once the summary is made, every one it
-// holds is still "may hold", and every other one, whether it differs in the last byte or the
-// first ones, is known to be missing.
+// Many beginnings, as an office's archive holds them (a few hundred, and the thousands of an
+// office that keeps every declarant in one archive): once the summary is made, every one it holds
+// is still "may hold", and every other one, whether it differs in the last byte or the first ones,
+// is known to be missing.
 TEST_F(DueProcessi, ASummaryOfManyBeginningsTellsEachHeldOneFromTheOthers) {
-    int h = Nuovo();
-    std::vector<std::string> presenti, assenti;
     auto inizio = [](const char* formato, int n) {
         char cf[17];
         std::snprintf(cf, sizeof cf, formato, n);
         return Rec(cf, 1).substr(0, 17);
     };
-    for (int i = 0; i < 300; ++i) {
-        char cf[17];
-        std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04d", i * 7);
-        ASSERT_EQ(isamwa(h, Rec(cf, 1, 'P', 0, "d" + std::to_string(i)).c_str()), 0);  // descriptions are unique
-        presenti.push_back(inizio("RSSMRA80A01H%04d", i * 7));
-        assenti.push_back(inizio("RSSMRA80A01H%04d", i * 7 + 3));
-        assenti.push_back(inizio("XSSMRA80A01H%04d", i * 7));
-    }
-    for (int giro = 0; giro < 2; ++giro)
-        for (const std::string& p : presenti) {
-            isam::Letture gruppo;
-            EXPECT_TRUE(isam::ForseHaRecord(h, p));
+    for (const int quanti : {300, 3000}) {
+        SCOPED_TRACE(quanti);
+        int h = Nuovo(quanti == 300 ? "/usr/diz4/qp" : "/usr/diz4/qm");
+        std::vector<std::string> presenti, assenti;
+        ASSERT_EQ(isam::InizioLotto(h), 0);
+        for (int i = 0; i < quanti; ++i) {
+            char cf[17];
+            std::snprintf(cf, sizeof cf, "RSSMRA80A%07d", i * 7);
+            ASSERT_EQ(isamwa(h, Rec(cf, 1, 'P', 0, "d" + std::to_string(i)).c_str()), 0);  // descriptions are unique
+            presenti.push_back(inizio("RSSMRA80A%07d", i * 7));
+            assenti.push_back(inizio("RSSMRA80A%07d", i * 7 + 3));
+            assenti.push_back(inizio("XSSMRA80A%07d", i * 7));
         }
-    size_t saputi = 0;
-    for (const std::string& a : assenti) {
-        isam::Letture gruppo;
-        if (!isam::ForseHaRecord(h, a)) ++saputi;
+        ASSERT_EQ(isam::ConfermaLotto(h), 0);
+        for (int giro = 0; giro < 2; ++giro)
+            for (const std::string& p : presenti) {
+                isam::Letture gruppo;
+                EXPECT_TRUE(isam::ForseHaRecord(h, p));
+            }
+        size_t saputi = 0;
+        for (const std::string& a : assenti) {
+            isam::Letture gruppo;
+            if (!isam::ForseHaRecord(h, a)) ++saputi;
+        }
+        EXPECT_EQ(saputi, assenti.size());
+        isamcl(h);
     }
-    EXPECT_EQ(saputi, assenti.size());
-    isamcl(h);
 }
 
 // The ask that also gives the group's view: on an archive whose every index leads with the

@@ -72,6 +72,24 @@ protected:
         sqlite3_finalize(st);
         sqlite3_close(db);
     }
+    // What `leggi` (a handle, where to count its steps of the database) leaves through another
+    // handle of the archive on index `indice`: with no step of the database when `dallaMemoria`,
+    // with some otherwise.
+    template <class F>
+    auto DaUnAltra(int indice, bool dallaMemoria, F&& leggi) {
+        const int altra = isamoo("/usr/diz4/qp", "r", "m");
+        EXPECT_GT(altra, 0);
+        EXPECT_EQ(isamkey(altra, indice), 0);
+        long passi = -1;
+        auto esito = leggi(altra, &passi);
+        if (dallaMemoria) {
+            EXPECT_EQ(passi, 0);
+        } else {
+            EXPECT_GT(passi, 0);
+        }
+        isamcl(altra);
+        return esito;
+    }
     // The description field of AAA 1 as a read of it finds it now through `h`.
     std::string Aaa1(int h) {
         std::string b = Rec("AAA", 1);
@@ -147,17 +165,72 @@ TEST_F(LettureRipetute, AReadAnsweredFromAnEarlierOneLeavesWhatTheDatabaseLeaves
         isam::LottoLetture lotto;
         isam::Letture gruppo;
         ASSERT_EQ(Leggi(c.prima.f, h_, c.prima.chiave), primo);
-        int altra = isamoo("/usr/diz4/qp", "r", "m");
-        ASSERT_GT(altra, 0);
-        ASSERT_EQ(isamkey(altra, c.indice), 0);
-        long passi = -1;
-        EXPECT_EQ(percorso(c.poi, altra, &passi), atteso);
-        if (c.dallaMemoria) {
-            EXPECT_EQ(passi, 0);
-        } else {
-            EXPECT_GT(passi, 0);
+        EXPECT_EQ(DaUnAltra(c.indice, c.dallaMemoria, [&](int h, long* passi) { return percorso(c.poi, h, passi); }),
+                  atteso);
+    }
+}
+
+// A walk forward taken again in a group of the batch through another handle, as a computation
+// walks what the declarant's opening walked: once the archive was seen walked twice in one group
+// (the first declarant's), on an index without duplicates the steps the first walk of a group took
+// are answered without a step of the database, from the same key or from one between (an exact
+// read and a miss among them included), and in every case each answer, and where the walk goes
+// on and back from there, is the database's.
+TEST_F(LettureRipetute, AWalkTakenAgainInTheBatchReadsNoneOfItsRecordsAgain) {
+    struct Cammino {
+        Lettura f;
+        std::string chiave;
+        int passi;  // steps forward after the read
+    };
+    struct Caso {
+        const char* nome;
+        int indice;
+        Cammino prima, poi;
+        bool dallaMemoria;
+    };
+    const std::string vuoto(kLun, ' ');
+    const Caso casi[] = {
+        {"the same walk", 0, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 0), 3}, true},
+        {"from a key between", 0, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 2), 2}, true},
+        {"to the end", 0, {isamrg, Rec("BBB", 1), 2}, {isamrg, Rec("CCC", 0), 1}, true},
+        {"an exact read of a walked record, and on", 0, {isamrg, Rec("AAA", 0), 2}, {isamrk, Rec("AAA", 2), 1}, true},
+        {"an exact miss between walked records, and on", 0, {isamrg, Rec("AAA", 0), 3}, {isamrk, Rec("AAA", 4), 1}, true},
+        {"on text", 2, {isamrg, Rec("AAA", 0), 3}, {isamrg, Rec("AAA", 2), 2}, true},
+        {"past where the walk stopped", 0, {isamrg, Rec("AAA", 0), 1}, {isamrg, Rec("AAA", 2), 2}, false},
+        {"from before where the walk began", 0, {isamrg, Rec("AAA", 2), 2}, {isamrg, Rec("AAA", 0), 1}, false},
+        // A walk from the first record scans a whole register: not kept.
+        {"after a walk from the first record", 0, {isamrf, vuoto, 2}, {isamrg, Rec("AAA", 2), 1}, false},
+        // With duplicates a step's place is the key with the primary key: not kept.
+        {"on duplicates", 1, {isamrf, vuoto, 3}, {isamrf, vuoto, 3}, false},
+    };
+    // The read and its steps (counted), then one step more and one back.
+    auto cammina = [](const Cammino& w, int h, long* passi) {
+        std::vector<Esito> v;
+        const long prima = g_passi.load();
+        v.push_back(Leggi(w.f, h, w.chiave));
+        for (int n = 0; n < w.passi; ++n) v.push_back(Leggi(isamrn, h, v.back().buf));
+        if (passi) *passi = g_passi.load() - prima;
+        v.push_back(Leggi(isamrn, h, v.back().buf));
+        v.push_back(Leggi(isamrp, h, v.back().buf));
+        return v;
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(isamkey(h_, c.indice), 0);
+        // No batch: the database answers.
+        const std::vector<Esito> atteso = cammina(c.poi, h_, nullptr);
+        {
+            // The first declarant: the archive is walked twice in his group.
+            isam::LottoLetture lotto;
+            isam::Letture gruppo;
+            cammina(c.prima, h_, nullptr);
+            cammina(c.prima, h_, nullptr);
         }
-        isamcl(altra);
+        isam::LottoLetture lotto;
+        isam::Letture gruppo;
+        cammina(c.prima, h_, nullptr);
+        EXPECT_EQ(DaUnAltra(c.indice, c.dallaMemoria, [&](int h, long* passi) { return cammina(c.poi, h, passi); }),
+                  atteso);
     }
 }
 
