@@ -300,7 +300,7 @@ TEST_F(DueProcessi, WhatAnArchiveKnowsItLacksHoldsOnlyUntilItChanges) {
 // is known to be missing.
 TEST_F(DueProcessi, ASummaryOfManyBeginningsTellsEachHeldOneFromTheOthers) {
     auto inizio = [](const char* formato, int n) {
-        char cf[17];
+        char cf[24];  // room for any int, so the compiler sees no cut
         std::snprintf(cf, sizeof cf, formato, n);
         return Rec(cf, 1).substr(0, 17);
     };
@@ -310,7 +310,7 @@ TEST_F(DueProcessi, ASummaryOfManyBeginningsTellsEachHeldOneFromTheOthers) {
         std::vector<std::string> presenti, assenti;
         ASSERT_EQ(isam::InizioLotto(h), 0);
         for (int i = 0; i < quanti; ++i) {
-            char cf[17];
+            char cf[24];  // room for any int, so the compiler sees no cut
             std::snprintf(cf, sizeof cf, "RSSMRA80A%07d", i * 7);
             ASSERT_EQ(isamwa(h, Rec(cf, 1, 'P', 0, "d" + std::to_string(i)).c_str()), 0);  // descriptions are unique
             presenti.push_back(inizio("RSSMRA80A%07d", i * 7));
