@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,8 +162,6 @@ namespace rs_t = quadri::rs_t;
 namespace ru = quadri::ru;
 namespace ve = quadri::ve;
 
-// The RU archive, the same one the environment publishes as ArchivioRN::QuadroRU.
-constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
 constexpr int kPercentualeRG = rg::Percentuale;
@@ -220,17 +219,56 @@ bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
     return Rk(h, r) == 0;
 }
 
+// From the key laid in `r` on, the records whose first 17 bytes are the key's, in key order, in
+// one scan while `f` answers true. A step that takes several sections of one archive goes through
+// them in one scan, so that each record is read once, instead of reading again from the key of
+// each section (where the scan of the section before had already read its first record).
+template <typename F>
+void ScorriDa(int h, Rec& r, F&& f) {
+    char inizio[17];
+    std::memcpy(inizio, r.p(), sizeof inizio);
+    if (h < 0 || Rg(h, r) != 0) return;
+    while (std::memcmp(r.p(), inizio, sizeof inizio) == 0 && f(r))
+        if (Rn(h, r) != 0) break;
+}
+
 // Records of the declarant's section from the module given on, in key order.
 template <typename F>
 void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, sez, modulo);
-    if (Rg(h, r) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[chiave::Sezione] == sez) {
-        f(r);
-        if (Rn(h, r) != 0) break;
+    ScorriDa(h, r, [&](Rec& x) {
+        if (x[chiave::Sezione] != sez) return false;
+        f(x);
+        return true;
+    });
+}
+
+// A key laid as a read lays it, and where a record met in a scan of the declarant's records
+// stands against it in the order of the archive's first index: what a read from that key, or of
+// that key alone, would have found.
+struct Soglia {
+    const IndiceIsam* ix = nullptr;
+    Rec k;
+    explicit Soglia(int h) {
+        const DefinizioneArchivio* d = h >= 0 ? isam::Definizione(h) : nullptr;
+        if (d && !d->indici.empty()) ix = &d->indici[0];
     }
+    // In the key's section, at its key or after it: a record a scan of the section from the key takes.
+    bool Da(Rec& r) {
+        return ix && r[chiave::Sezione] == k[chiave::Sezione] && !isam::PrimaNellIndice(*ix, r.p(), k.p());
+    }
+    // The key's own record.
+    bool E(Rec& r) { return Da(r) && !isam::PrimaNellIndice(*ix, k.p(), r.p()); }
+};
+
+// The record read into `da` from the archive of `h`, into the blank area `a`, as a read of its
+// key into `a` leaves it.
+void Copia(Rec& a, Rec& da, int h) {
+    const int n = isam::LunghezzaRecord(h);
+    std::memcpy(a.p(), da.p(), static_cast<size_t>(n < 0 || n > kAreaLettura ? kAreaLettura : n));
+    a.Letto(h);
 }
 
 // Opens the archive for reading with `apri` (isamoo, or RED_isamoo for the names a simulation
@@ -267,59 +305,92 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 
 void PassoRU(char* rn) {
     const char* g = Registro();
-    int h4 = ArchivioForm(ArchivioRN::QuadroRU);
-    const int qu = ApriTenuto(kArchivioRU, [] { return isamoo(kArchivioRU, "r", "m"); });
-    if (qu >= 0) {
+    const int h = ArchivioForm(ArchivioRN::QuadroRU);
+    // The declarant's records are read in one scan from section 1: the credit elements of
+    // section 1 (taken when the register's declarant is the RN's), their linked records of
+    // section 2 (same module), the records of sections 3 and 5 (module 1) and the rows of section
+    // E. What each needs is kept as the scan passes it and taken afterwards, in the order the
+    // steps always took them.
+    struct Elemento {
+        std::array<char, quadri::chiave::Lunghezza> chiave;
+        char codice[2];
+        Imp credito;
+        Imp collegati;  // the twelve amounts of the linked record; zero without one
+    };
+    std::vector<Elemento> elementi;
+    const bool suoi = !g || std::memcmp(g + strproc::G_CodiceFiscale, rn + 1, 16) == 0;
+    bool ha3 = false, ha5 = false;
+    Imp credito3, rq1, rq2;
+    {
+        struct Soglie {
+            Soglia s3, s5, righe, collegato;
+            Soglie(int h, const char* rn) : s3(h), s5(h), righe(h), collegato(h) {
+                Chiave(s3.k, rn, '3', 1);
+                Chiave(s5.k, rn, '5', 1);
+                Chiave(righe.k, rn, 'E', 0);
+            }
+        };
+        std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
         Rec r;
         Chiave(r, rn, '1', 0);
-        if (h4 >= 0 && RgTutti(h4, r) == 0) {
-            while ((!g || std::memcmp(r.p() + 1, g + strproc::G_CodiceFiscale, 16) == 0) &&
-                   std::memcmp(r.p() + chiave::CodiceFiscale, rn + 1, 16) == 0 && r[chiave::Sezione] == '1') {
-                Rec s2;
-                std::memcpy(s2.p(), r.p(), 20);
-                s2.p()[chiave::Sezione] = '2';
-                bool ha2 = Rk(qu, s2) == 0;
-                char codice[3] = {r[ru::Codice], r[ru::Codice + 1], '\0'};
-                auto dodici = [&](int off) {
-                    Imp t;
-                    if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::ImportiRecordCollegato + 11 * k);
-                    Metti(rn, off, t);
-                };
-                std::string c = codice;
-                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::CreditoUtilizzato));
-                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::CreditoUtilizzato));
-                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::CreditoUtilizzato));
-                else if (c == "H8") dodici(4124);
-                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::CreditoUtilizzato));
-                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::CreditoUtilizzato));
-                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::CreditoUtilizzato));
-                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::CreditoUtilizzato));
-                else if (c == "85") dodici(4103);
-                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::CreditoUtilizzato));
-                if (Rn(h4, r) != 0) break;
+        ScorriDa(h, r, [&](Rec& x) {
+            if (!soglie) soglie.emplace(h, rn);
+            const char sez = x[chiave::Sezione];
+            if (sez == '1') {
+                if (suoi) {
+                    Elemento& e = elementi.emplace_back();
+                    std::memcpy(e.chiave.data(), x.p(), e.chiave.size());
+                    e.codice[0] = x[ru::Codice];
+                    e.codice[1] = x[ru::Codice + 1];
+                    e.credito = x.A(ru::CreditoUtilizzato);
+                }
+            } else if (sez == '2') {
+                Soglia& c = soglie->collegato;
+                for (Elemento& e : elementi) {
+                    c.k.Sbianca();
+                    std::memcpy(c.k.p(), e.chiave.data(), e.chiave.size());
+                    c.k.p()[chiave::Sezione] = '2';
+                    if (!c.E(x)) continue;
+                    for (int k = 0; k < 12; ++k) e.collegati = e.collegati + x.A(ru::ImportiRecordCollegato + 11 * k);
+                }
+            } else if (soglie->s3.E(x)) {
+                ha3 = true;
+                credito3 = x.A(quadri::ru3::CreditoUtilizzato);
+            } else if (soglie->s5.E(x)) {
+                ha5 = true;
+                rq1 = x.A(quadri::ru5::ImportoRQ1);
+                rq2 = x.A(quadri::ru5::ImportoRQ2);
+            } else if (soglie->righe.Da(x)) {
+                const int anno = ldint(x.p() + quadri::rue::Anno);
+                if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, x.A(quadri::rue::Importo));
             }
-        }
-        fnChiudiArchivio(qu);
+            return true;
+        });
     }
-    Rec s3, s4, s5;
-    if (Leggi(h4, s3, rn, '3', 1)) {
-        Leggi(h4, s4, rn, '4', 1);
-        bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, RNIMP4152, s3.A(quadri::ru3::CreditoUtilizzato));
+    for (const Elemento& e : elementi) {
+        const std::string_view c(e.codice, 2);
+        if (c == "17") Metti(rn, RNIMP4096, e.credito);
+        else if (c == "20") Metti(rn, RNIMP4117, e.credito);
+        else if (c == "H1") Metti(rn, RNIMP4110, e.credito);
+        else if (c == "H8") Metti(rn, RNIMP4124, e.collegati);
+        else if (c == "H9") Metti(rn, RNIMP4131, e.credito);
+        else if (c == "I2") Metti(rn, RNIMP4138, e.credito);
+        else if (c == "M1") Metti(rn, RNIMP2440, e.credito);
+        else if (c == "N9") Metti(rn, RNIMP2706, e.credito);
+        else if (c == "85") Metti(rn, RNIMP4103, e.collegati);
+        else if (c == "62") Metti(rn, RNIMP4145, e.credito);
+    }
+    if (ha3) {
+        Accumula(rn, RNIMP4152, credito3);
         if (ha5) {
-            Metti(AQ(), AQIMP0035, s5.A(quadri::ru5::ImportoRQ1));
-            Metti(AQ(), AQIMP0329, s5.A(quadri::ru5::ImportoRQ2));
+            Metti(AQ(), AQIMP0035, rq1);
+            Metti(AQ(), AQIMP0329, rq2);
         }
     }
     Imp t;
     for (int off : {RNIMP4096, RNIMP4117, RNIMP4103, RNIMP4145, RNIMP4110, RNIMP4124, RNIMP4131, RNIMP4138,
                     RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
     Metti(rn, RNIMP4159, t);
-    Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + quadri::rue::Anno);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(quadri::rue::Importo));
-    });
 }
 
 // Quadro RC: employment and pension income, the days and the kind flags.
@@ -420,16 +491,39 @@ void PassoRC(char* rn, bool modo) {
 // prior-year losses.
 void PassoRH(char* rn, bool modo) {
     char* aq = AQ();
-    Rec r;
     const int h = ArchivioForm(ArchivioRN::QuadroRH);
-    Scorri(h, rn, '1', 0, [&](Rec& x) {
-        if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
-        Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
-        Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
-        Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
-    });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto)); });
-    if (Leggi(h, r, rn, '2', 9999)) {
+    // One scan from section 1: its rows, then the summary record (section 2, module 9999), kept
+    // in `r` and taken after the rows of section 3, as the steps always took them.
+    Rec r;
+    bool ha2 = false;
+    {
+        struct Soglie {
+            Soglia terza, riepilogo;
+            Soglie(int h, const char* rn) : terza(h), riepilogo(h) {
+                Chiave(terza.k, rn, '3', 0);
+                Chiave(riepilogo.k, rn, '2', 9999);
+            }
+        };
+        std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+        Rec x0;
+        Chiave(x0, rn, '1', 0);
+        ScorriDa(h, x0, [&](Rec& x) {
+            if (!soglie) soglie.emplace(h, rn);
+            if (x[chiave::Sezione] == '1') {
+                if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
+                Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
+                Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
+                Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
+            } else if (soglie->terza.Da(x)) {
+                Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
+            } else if (soglie->riepilogo.E(x)) {
+                Copia(r, x, h);
+                ha2 = true;
+            }
+            return true;
+        });
+    }
+    if (ha2) {
         Assegna(aq, r,
                 {{AQIMP0070, rh2::RHIMP0151},
                  {AQIMP0126, rh2::RHIMP0158},
@@ -540,12 +634,29 @@ void PassiRedditi(char* rn, bool modo) {
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            if (Leggi(h, r, rn, '6', 1) && !r.A(ce6::CreditoImpostaRedditiEsteri).Zero()) Metti(aq, AQIMP0105, r.A(ce6::CreditoImpostaRedditiEsteri));
-            Scorri(h, rn, '1', 0, [&](Rec& x) {
-                if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
-                else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
+            // One scan from section 1: its rows, the rows of section 5 and the record of section 6
+            // (module 1), each into totals of its own.
+            struct Soglie {
+                Soglia quinta, sesta;
+                Soglie(int h, const char* rn) : quinta(h), sesta(h) {
+                    Chiave(quinta.k, rn, '5', 0);
+                    Chiave(sesta.k, rn, '6', 1);
+                }
+            };
+            std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+            Chiave(r, rn, '1', 0);
+            ScorriDa(h, r, [&](Rec& x) {
+                if (!soglie) soglie.emplace(h, rn);
+                if (x[chiave::Sezione] == '1') {
+                    if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
+                    else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
+                } else if (soglie->quinta.Da(x)) {
+                    Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch));
+                } else if (soglie->sesta.E(x) && !x.A(ce6::CreditoImpostaRedditiEsteri).Zero()) {
+                    Metti(aq, AQIMP0105, x.A(ce6::CreditoImpostaRedditiEsteri));
+                }
+                return true;
             });
-            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch)); });
             fnChiudiArchivio(h);
         }
         // Quadro TR
