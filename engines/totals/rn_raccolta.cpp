@@ -925,42 +925,31 @@ struct Raccolta {
 void Raccolta::CreditiCR() {
     int h = ArchivioForm(ArchivioRN::QuadroCR);
     if (h >= 0) {
-        auto chiaveCR = [&](char sez, int n1, int n2) {
-            r.Sbianca();
-            r.p()[0] = 'B';
-            std::memcpy(r.p() + 1, rn + 1, 16);
-            r.p()[chiave::Sezione] = sez;
-            stint(n1, r.p() + crediti::CRNUM1);
-            stint(n2, r.p() + crediti::CRNUM2);
+        auto chiaveCR = [&](Rec& k, char sez, int n1, int n2) {
+            k.Sbianca();
+            k.p()[0] = 'B';
+            std::memcpy(k.p() + 1, rn + 1, 16);
+            k.p()[chiave::Sezione] = sez;
+            stint(n1, k.p() + crediti::CRNUM1);
+            stint(n2, k.p() + crediti::CRNUM2);
         };
-        auto scorri = [&](char sez, auto&& f) {
-            chiaveCR(sez, 0, 1);
-            if (Rg(h, r) != 0) return;
-            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[chiave::Sezione] == sez) {
-                f(r);
-                if (Rn(h, r) != 0) break;
-            }
-        };
-        chiaveCR('2', 1, 1);
-        if (Rk(h, r) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
-        scorri('3', [&](Rec& x) {
+        // The rows of sections 3, 4, 6 and 8 (from numbers 0 and 1 on), each into totals of its own.
+        auto riga3 = [&](Rec& x) {
             if (x[cr2::Tipo] == '2') Accumula(aq, AQIMP0399, x.A(cr2::Rata));
             else if (x[cr2::Tipo] == '1')
                 Accumula(aq, AQIMP0392, x.A(cr2::Rata) + x.A(cr2::CR10Col5ResiduoPrecedente));
-        });
+        };
         Imp s58, s37, s44;
-        scorri('4', [&](Rec& x) {
+        auto riga4 = [&](Rec& x) {
             s58 = s58 + x.A(cr3::CR12Col4ResiduoPrecedente);
             s37 = s37 + x.A(cr3::CR12Col5Credito);
             s44 = s44 + x.A(cr3::CR12Col6CompensatoF24);
-        });
-        Metti(aq, AQIMP0133, s58 + s37 - s44);
+        };
         Imp s6;
-        scorri('6', [&](Rec& x) {
+        auto riga6 = [&](Rec& x) {
             s6 = s6 + x.A(cr4::CR16Col1Credito) + x.A(cr4::CR16Col3ResiduoPrecedente) - x.A(cr4::CR16Col2CompensatoF24);
-        });
-        Metti(aq, AQIMP0770, s6);
-        scorri('8', [&](Rec& x) {
+        };
+        auto riga8 = [&](Rec& x) {
             Imp v = (x.A(cr5::CR31Col2CreditoAnno) - x.A(cr5::CR31Col5CompensatoF24)).NonNegativo();
             switch (ldint(x.p() + cr5::CodiceCredito)) {
                 case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR31Col4CreditoRicevuto)); break;
@@ -1006,7 +995,32 @@ void Raccolta::CreditiCR() {
                     break;
                 default: break;
             }
+        };
+        // One scan from the section-2 record (numbers 1 and 1), which goes to the CR record.
+        struct Soglie {
+            Soglia seconda, terza, quarta, sesta, ottava;
+            explicit Soglie(int h) : seconda(h), terza(h), quarta(h), sesta(h), ottava(h) {}
+        };
+        std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+        chiaveCR(r, '2', 1, 1);
+        ScorriDa(h, r, [&](Rec& x) {
+            if (!soglie) {
+                Soglie& s = soglie.emplace(h);
+                chiaveCR(s.seconda.k, '2', 1, 1);
+                chiaveCR(s.terza.k, '3', 0, 1);
+                chiaveCR(s.quarta.k, '4', 0, 1);
+                chiaveCR(s.sesta.k, '6', 0, 1);
+                chiaveCR(s.ottava.k, '8', 0, 1);
+            }
+            if (soglie->seconda.E(x)) std::memcpy(CR(), x.p(), LunghezzaRecord);
+            else if (soglie->terza.Da(x)) riga3(x);
+            else if (soglie->quarta.Da(x)) riga4(x);
+            else if (soglie->sesta.Da(x)) riga6(x);
+            else if (soglie->ottava.Da(x)) riga8(x);
+            return true;
         });
+        Metti(aq, AQIMP0133, s58 + s37 - s44);
+        Metti(aq, AQIMP0770, s6);
     }
 }
 

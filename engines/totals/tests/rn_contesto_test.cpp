@@ -228,10 +228,11 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
     EXPECT_EQ(Testo(rn::AQ(), 21), "250.00");
 }
 
-// Quadri RU, RH and CE, whose steps take several sections of one archive, go through the
+// Quadri RU, RH, CE and CR, whose steps take several sections of one archive, go through the
 // declarant's records in one scan: each archive is read with one statement, and each section
 // gives what a read of its own gave (RU's elements with their linked records, RH's summary record
-// after the rows of its sections 1 and 3, CE's sections 1, 5 and 6).
+// after the rows of its sections 1 and 3, CE's sections 1, 5 and 6; CR's values are
+// characterised with the others').
 std::map<std::string, int> g_istruzioni;
 void ContaIstruzione(const isam::LetturaOsservata& o) {
     if (o.sql) ++g_istruzioni[o.db->substr(o.db->rfind('/') + 1)];
@@ -281,12 +282,17 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     Importo(ce6, rn::ce6::CreditoImpostaRedditiEsteri, "25");
     for (const std::string* r : {&ce1, &ce5, &ce6}) ASSERT_EQ(isamwa(ce, r->data()), 0);
     isamcl(ce);
+    for (auto [sez, numero] : {std::pair{'2', 1}, {'3', 0}, {'4', 0}}) {
+        std::string r = Record('B', sez, numero);  // the two numbers of quadro CR at 18 and 20
+        stint(1, r.data() + 20);
+        Aggiungi(1, r);
+    }
 
     g_istruzioni.clear();
     isam::OsservaLetture(ContaIstruzione);
     const std::string lavoro = Calcolo();
     isam::OsservaLetture(nullptr);
-    for (const char* db : {"qu.db", "qh.db", "qce.db"}) EXPECT_EQ(g_istruzioni[db], 1) << db;
+    for (const char* db : {"qu.db", "qh.db", "qce.db", "qfc.db"}) EXPECT_EQ(g_istruzioni[db], 1) << db;
     namespace c = rn::campo;
     namespace a = rn::altri;
     const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
