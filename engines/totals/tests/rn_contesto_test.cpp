@@ -305,6 +305,40 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     for (auto [off, atteso] : negliAltri) EXPECT_EQ(Testo(rn::AQ(), off), atteso) << off;
 }
 
+// Last year's register, where the declarant is not, is not read once the archives know that it
+// holds none of his records (after a few asks): a recomputation's later computations read
+// nothing of it, and find what the first one found.
+TEST_F(ContestoRN, IlRegistroDellAnnoPrimaCheNonHaIlDichiaranteNonSiRilegge) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    {
+        DefinizioneArchivio d{2048, {IndiceIsam{{{0, 1, 0}, {1, 16, 0}, {17, 3, 0}}, false}}};
+        const auto file = *suite::RisolviArchivio("/usr/red422/anag4", suite::ModoNome::Semplice);
+        ASSERT_EQ(isam::Crea(file, d), 0);
+        const int h = isamoo("/usr/red422/anag4", "u", "m");
+        ASSERT_GE(h, 0);
+        std::string altro(2048, ' ');
+        altro.replace(0, 17, "AZZZZZZ99Z99Z999Z");
+        ASSERT_EQ(isamwa(h, altro.data()), 0);
+        isamcl(h);
+    }
+    records::DescrittoriFissi descrittori;
+    isam::LottoLetture lotto;
+    std::string atteso;
+    for (int volta = 0; volta < 12; ++volta) {
+        isam::Letture gruppo;
+        long codice = 0;
+        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        g_istruzioni.clear();
+        isam::OsservaLetture(ContaIstruzione);
+        const std::string calcolo = Calcolo();
+        isam::OsservaLetture(nullptr);
+        if (volta == 0) atteso = calcolo;
+        EXPECT_EQ(calcolo, atteso);
+    }
+    EXPECT_EQ(g_istruzioni["anag4.db"], 0);
+}
+
 // A recomputation over many declarants (one scope of fixed descriptors and one batch of reads, as
 // a batch job holds them) keeps the computation's environment from one declarant to the next: each
 // computation finds what one on its own finds, records written in between included, in the
