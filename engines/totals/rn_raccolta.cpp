@@ -251,9 +251,12 @@ void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
 struct Soglia {
     const IndiceIsam* ix = nullptr;
     Rec k;
-    explicit Soglia(int h) {
+    Soglia() = default;
+    explicit Soglia(int h) { Su(h); }
+    // The order of the archive of `h`.
+    void Su(int h) {
         const DefinizioneArchivio* d = h >= 0 ? isam::Definizione(h) : nullptr;
-        if (d && !d->indici.empty()) ix = &d->indici[0];
+        ix = d && !d->indici.empty() ? &d->indici[0] : nullptr;
     }
     // In the key's section, at its key or after it: a record a scan of the section from the key takes.
     bool Da(Rec& r) {
@@ -261,6 +264,30 @@ struct Soglia {
     }
     // The key's own record.
     bool E(Rec& r) { return Da(r) && !isam::PrimaNellIndice(*ix, k.p(), r.p()); }
+};
+
+// The thresholds of the declarant's sections (each from a module on) that a scan of his records
+// takes, laid at the first record the scan meets: most declarants have none of an archive's.
+template <size_t N>
+class Sezioni {
+public:
+    Sezioni(int h, const char* rn, std::array<std::pair<char, int>, N> da) : h_(h), rn_(rn), da_(da) {}
+    Soglia& operator[](size_t i) {
+        if (!s_) {
+            std::array<Soglia, N>& s = s_.emplace();
+            for (size_t n = 0; n < N; ++n) {
+                s[n].Su(h_);
+                Chiave(s[n].k, rn_, da_[n].first, da_[n].second);
+            }
+        }
+        return (*s_)[i];
+    }
+
+private:
+    int h_;
+    const char* rn_;
+    std::array<std::pair<char, int>, N> da_;
+    std::optional<std::array<Soglia, N>> s_;
 };
 
 // The record read into `da` from the archive of `h`, into the blank area `a`, as a read of its
@@ -322,19 +349,12 @@ void PassoRU(char* rn) {
     bool ha3 = false, ha5 = false;
     Imp credito3, rq1, rq2;
     {
-        struct Soglie {
-            Soglia s3, s5, righe, collegato;
-            Soglie(int h, const char* rn) : s3(h), s5(h), righe(h), collegato(h) {
-                Chiave(s3.k, rn, '3', 1);
-                Chiave(s5.k, rn, '5', 1);
-                Chiave(righe.k, rn, 'E', 0);
-            }
-        };
-        std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+        // The linked record's key is laid for each element.
+        enum { Terza, Quinta, Righe, Collegato };
+        Sezioni<4> soglie(h, rn, {{{'3', 1}, {'5', 1}, {'E', 0}, {'2', 0}}});
         Rec r;
         Chiave(r, rn, '1', 0);
         ScorriDa(h, r, [&](Rec& x) {
-            if (!soglie) soglie.emplace(h, rn);
             const char sez = x[chiave::Sezione];
             if (sez == '1') {
                 if (suoi) {
@@ -345,7 +365,7 @@ void PassoRU(char* rn) {
                     e.credito = x.A(ru::CreditoUtilizzato);
                 }
             } else if (sez == '2') {
-                Soglia& c = soglie->collegato;
+                Soglia& c = soglie[Collegato];
                 for (Elemento& e : elementi) {
                     c.k.Sbianca();
                     std::memcpy(c.k.p(), e.chiave.data(), e.chiave.size());
@@ -353,14 +373,14 @@ void PassoRU(char* rn) {
                     if (!c.E(x)) continue;
                     for (int k = 0; k < 12; ++k) e.collegati = e.collegati + x.A(ru::ImportiRecordCollegato + 11 * k);
                 }
-            } else if (soglie->s3.E(x)) {
+            } else if (soglie[Terza].E(x)) {
                 ha3 = true;
                 credito3 = x.A(quadri::ru3::CreditoUtilizzato);
-            } else if (soglie->s5.E(x)) {
+            } else if (soglie[Quinta].E(x)) {
                 ha5 = true;
                 rq1 = x.A(quadri::ru5::ImportoRQ1);
                 rq2 = x.A(quadri::ru5::ImportoRQ2);
-            } else if (soglie->righe.Da(x)) {
+            } else if (soglie[Righe].Da(x)) {
                 const int anno = ldint(x.p() + quadri::rue::Anno);
                 if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, x.A(quadri::rue::Importo));
             }
@@ -497,26 +517,19 @@ void PassoRH(char* rn, bool modo) {
     Rec r;
     bool ha2 = false;
     {
-        struct Soglie {
-            Soglia terza, riepilogo;
-            Soglie(int h, const char* rn) : terza(h), riepilogo(h) {
-                Chiave(terza.k, rn, '3', 0);
-                Chiave(riepilogo.k, rn, '2', 9999);
-            }
-        };
-        std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+        enum { Terza, Riepilogo };
+        Sezioni<2> soglie(h, rn, {{{'3', 0}, {'2', 9999}}});
         Rec x0;
         Chiave(x0, rn, '1', 0);
         ScorriDa(h, x0, [&](Rec& x) {
-            if (!soglie) soglie.emplace(h, rn);
             if (x[chiave::Sezione] == '1') {
                 if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
                 Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
                 Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
                 Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
-            } else if (soglie->terza.Da(x)) {
+            } else if (soglie[Terza].Da(x)) {
                 Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
-            } else if (soglie->riepilogo.E(x)) {
+            } else if (soglie[Riepilogo].E(x)) {
                 Copia(r, x, h);
                 ha2 = true;
             }
@@ -636,23 +649,16 @@ void PassiRedditi(char* rn, bool modo) {
         if (h >= 0) {
             // One scan from section 1: its rows, the rows of section 5 and the record of section 6
             // (module 1), each into totals of its own.
-            struct Soglie {
-                Soglia quinta, sesta;
-                Soglie(int h, const char* rn) : quinta(h), sesta(h) {
-                    Chiave(quinta.k, rn, '5', 0);
-                    Chiave(sesta.k, rn, '6', 1);
-                }
-            };
-            std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+            enum { Quinta, Sesta };
+            Sezioni<2> soglie(h, rn, {{{'5', 0}, {'6', 1}}});
             Chiave(r, rn, '1', 0);
             ScorriDa(h, r, [&](Rec& x) {
-                if (!soglie) soglie.emplace(h, rn);
                 if (x[chiave::Sezione] == '1') {
                     if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
                     else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
-                } else if (soglie->quinta.Da(x)) {
+                } else if (soglie[Quinta].Da(x)) {
                     Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch));
-                } else if (soglie->sesta.E(x) && !x.A(ce6::CreditoImpostaRedditiEsteri).Zero()) {
+                } else if (soglie[Sesta].E(x) && !x.A(ce6::CreditoImpostaRedditiEsteri).Zero()) {
                     Metti(aq, AQIMP0105, x.A(ce6::CreditoImpostaRedditiEsteri));
                 }
                 return true;
