@@ -245,6 +245,29 @@ void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
     });
 }
 
+// The declarant's records of the sections `sezioni` (in key order), from the key `posa` lays for
+// the first of them on: the scan steps on from one of them to the next, starts again from the key
+// of the next one past a record of a section not among them, and ends past the last one. `f`
+// gets every record of those sections.
+template <typename Posa, typename F>
+void ScorriSezioni(int h, Rec& r, std::string_view sezioni, Posa&& posa, F&& f) {
+    for (size_t da = 0; da < sezioni.size();) {
+        posa(r, sezioni[da]);
+        size_t prossima = sezioni.size();
+        ScorriDa(h, r, [&](Rec& x) {
+            const char s = x[chiave::Sezione];
+            if (sezioni.find(s) != std::string_view::npos) {
+                f(x);
+                return true;
+            }
+            prossima = 0;
+            while (prossima < sezioni.size() && sezioni[prossima] < s) ++prossima;
+            return false;
+        });
+        da = prossima;
+    }
+}
+
 // A key laid as a read lays it, and where a record met in a scan of the declarant's records
 // stands against it in the order of the archive's first index: what a read from that key, or of
 // that key alone, would have found.
@@ -333,7 +356,8 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 void PassoRU(char* rn) {
     const char* g = Registro();
     const int h = ArchivioForm(ArchivioRN::QuadroRU);
-    // The declarant's records are read in one scan from section 1: the credit elements of
+    // The declarant's records are read in one scan from section 1 (started again only past the
+    // sections it does not take, 6 to 9): the credit elements of
     // section 1 (taken when the register's declarant is the RN's), their linked records of
     // section 2 (same module), the records of sections 3 and 5 (module 1) and the rows of section
     // E. What each needs is kept as the scan passes it and taken afterwards, in the order the
@@ -353,8 +377,8 @@ void PassoRU(char* rn) {
         enum { Terza, Quinta, Righe, Collegato };
         Sezioni<4> soglie(h, rn, {{{'3', 1}, {'5', 1}, {'E', 0}, {'2', 0}}});
         Rec r;
-        Chiave(r, rn, '1', 0);
-        ScorriDa(h, r, [&](Rec& x) {
+        const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == '3' || sez == '5' ? 1 : 0); };
+        ScorriSezioni(h, r, "12345E", posa, [&](Rec& x) {
             const char sez = x[chiave::Sezione];
             if (sez == '1') {
                 if (suoi) {
@@ -384,7 +408,6 @@ void PassoRU(char* rn) {
                 const int anno = ldint(x.p() + quadri::rue::Anno);
                 if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, x.A(quadri::rue::Importo));
             }
-            return true;
         });
     }
     for (const Elemento& e : elementi) {
@@ -520,8 +543,8 @@ void PassoRH(char* rn, bool modo) {
         enum { Terza, Riepilogo };
         Sezioni<2> soglie(h, rn, {{{'3', 0}, {'2', 9999}}});
         Rec x0;
-        Chiave(x0, rn, '1', 0);
-        ScorriDa(h, x0, [&](Rec& x) {
+        const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == '2' ? 9999 : 0); };
+        ScorriSezioni(h, x0, "123", posa, [&](Rec& x) {
             if (x[chiave::Sezione] == '1') {
                 if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
                 Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
@@ -533,7 +556,6 @@ void PassoRH(char* rn, bool modo) {
                 Copia(r, x, h);
                 ha2 = true;
             }
-            return true;
         });
     }
     if (ha2) {
@@ -647,12 +669,12 @@ void PassiRedditi(char* rn, bool modo) {
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            // One scan from section 1: its rows, the rows of section 5 and the record of section 6
-            // (module 1), each into totals of its own.
+            // One scan from section 1 (started again past sections 2 to 4): its rows, the rows of
+            // section 5 and the record of section 6 (module 1), each into totals of its own.
             enum { Quinta, Sesta };
             Sezioni<2> soglie(h, rn, {{{'5', 0}, {'6', 1}}});
-            Chiave(r, rn, '1', 0);
-            ScorriDa(h, r, [&](Rec& x) {
+            const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == '6' ? 1 : 0); };
+            ScorriSezioni(h, r, "156", posa, [&](Rec& x) {
                 if (x[chiave::Sezione] == '1') {
                     if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
                     else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
@@ -661,7 +683,6 @@ void PassiRedditi(char* rn, bool modo) {
                 } else if (soglie[Sesta].E(x) && !x.A(ce6::CreditoImpostaRedditiEsteri).Zero()) {
                     Metti(aq, AQIMP0105, x.A(ce6::CreditoImpostaRedditiEsteri));
                 }
-                return true;
             });
             fnChiudiArchivio(h);
         }
@@ -1002,14 +1023,15 @@ void Raccolta::CreditiCR() {
                 default: break;
             }
         };
-        // One scan from the section-2 record (numbers 1 and 1), which goes to the CR record.
+        // One scan from the section-2 record (numbers 1 and 1), which goes to the CR record, started
+        // again past sections 5 and 7.
         struct Soglie {
             Soglia seconda, terza, quarta, sesta, ottava;
             explicit Soglie(int h) : seconda(h), terza(h), quarta(h), sesta(h), ottava(h) {}
         };
         std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
-        chiaveCR(r, '2', 1, 1);
-        ScorriDa(h, r, [&](Rec& x) {
+        const auto posa = [&](Rec& k, char sez) { chiaveCR(k, sez, sez == '2' ? 1 : 0, 1); };
+        ScorriSezioni(h, r, "23468", posa, [&](Rec& x) {
             if (!soglie) {
                 Soglie& s = soglie.emplace(h);
                 chiaveCR(s.seconda.k, '2', 1, 1);
@@ -1023,7 +1045,6 @@ void Raccolta::CreditiCR() {
             else if (soglie->quarta.Da(x)) riga4(x);
             else if (soglie->sesta.Da(x)) riga6(x);
             else if (soglie->ottava.Da(x)) riga8(x);
-            return true;
         });
         Metti(aq, AQIMP0133, s58 + s37 - s44);
         Metti(aq, AQIMP0770, s6);

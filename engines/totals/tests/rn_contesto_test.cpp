@@ -229,7 +229,8 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
 }
 
 // Quadri RU, RH, CE and CR, whose steps take several sections of one archive, go through the
-// declarant's records in one scan: each archive is read with one statement, and each section
+// declarant's records in one scan (started again only past a section the step does not take):
+// each archive is read with one statement, and each section
 // gives what a read of its own gave (RU's elements with their linked records, RH's summary record
 // after the rows of its sections 1 and 3, CE's sections 1, 5 and 6; CR's values are
 // characterised with the others').
@@ -259,6 +260,7 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     std::string quinta = Record('A', '5', 1);
     Importo(quinta, quadri::ru5::ImportoRQ1, "7");
     Aggiungi(4, quinta);
+    Aggiungi(4, Record('A', '7', 1));  // a section the step does not take: the scan starts again past it
     for (int modulo : {-1, 0, 1}) {  // a row before module 0 is not one of the section's
         std::string e = Record('A', 'E', modulo);
         stint(2010, e.data() + quadri::rue::Anno);
@@ -292,7 +294,8 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     isam::OsservaLetture(ContaIstruzione);
     const std::string lavoro = Calcolo();
     isam::OsservaLetture(nullptr);
-    for (const char* db : {"qu.db", "qh.db", "qce.db", "qfc.db"}) EXPECT_EQ(g_istruzioni[db], 1) << db;
+    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}})
+        EXPECT_EQ(g_istruzioni[db], istruzioni) << db;
     namespace c = rn::campo;
     namespace a = rn::altri;
     const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
