@@ -130,6 +130,7 @@ struct AmbienteCalcolo {
         bool preso;
     };
     std::vector<Nominato> nominati;
+    size_t dopo = 0;  // where the look-up of a kept name starts: after the one found last
 };
 AmbienteCalcolo g_tenuto;
 
@@ -189,13 +190,19 @@ bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
 
 int PrendiArchivioTenuto(const char* nome) {
     if (!g_tenuto.inUso || !nome) return -1;
-    // The lengths told apart first: a step asks among a dozen kept names.
+    // The steps ask for their archives in the same order at every computation, the order they were
+    // kept in: the look-up starts after the name found last, and most often finds it first.
     const std::string_view cercato(nome);
-    for (auto& n : g_tenuto.nominati)
+    std::vector<AmbienteCalcolo::Nominato>& v = g_tenuto.nominati;
+    for (size_t k = 0; k < v.size(); ++k) {
+        const size_t i = (g_tenuto.dopo + k) % v.size();
+        AmbienteCalcolo::Nominato& n = v[i];
         if (!n.preso && std::string_view(n.nome) == cercato) {
             n.preso = true;
+            g_tenuto.dopo = i + 1;
             return n.h;
         }
+    }
     return -1;
 }
 
