@@ -135,7 +135,8 @@ void sbCaricaDatiAnnoPrecedenteRN(char* rn) {
     std::array<char, LunghezzaRecord> a;
     a.fill(' ');
     std::memcpy(a.data(), g + strproc::G_ChiaveAnagrafica, strproc::G_LunghezzaChiaveAnagrafica);
-    if (isamrk(ha, a.data(), 0) != 0) {
+    // A register known to hold none of the records of the key's first 17 bytes has not this one.
+    if (NotoVuoto(ha, a.data()) || isamrk(ha, a.data(), 0) != 0) {
         fnChiudiArchivio(ha);
         return;
     }

@@ -109,8 +109,8 @@ namespace {
 // closing its twenty archives every time: the descriptor is the one a new load would take in that
 // scope, and the batch reads the archives through any handle as it reads them through new ones.
 // It is taken again only while nothing it holds was changed by the computation before (the
-// context's slots as the load left them, every handle still open) and while the batch still gives
-// the number it was kept under. Its handles are the batch's to close (isam::TieniNelLottoLetture):
+// context's slots as the load left them) and while the batch still gives the number it was kept
+// under, which tells that every handle is still open. Its handles are the batch's to close (isam::TieniNelLottoLetture):
 // at the batch's end, and before this process lets go of a file, as a restore does, which also
 // gives the batch a new number; the next computation then loads the environment afresh. What the
 // closed handles leave (the layouts and the environment's memory) is let go of by the next
@@ -130,6 +130,7 @@ struct AmbienteCalcolo {
         bool preso;
     };
     std::vector<Nominato> nominati;
+    size_t dopo = 0;  // where the look-up of a kept name starts: after the one found last
 };
 AmbienteCalcolo g_tenuto;
 
@@ -170,19 +171,16 @@ bool AffidaAlLotto(const int32_t* contesto) {
 bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
     AmbienteCalcolo& t = g_tenuto;
     if (!t.contesto || t.inUso) return false;
-    bool valido = descrittori != 0 && lotto != 0 && t.descrittori == descrittori && t.lotto == lotto &&
-                  pds::ContestoValido(t.contesto) &&
-                  std::memcmp(t.contesto, t.slot.data(), sizeof(int32_t) * t.slot.size()) == 0;
-    for (int n = 0; valido && n < pds::MassimoArchivi; ++n) {
-        const int h = t.contesto[pds::SlotArchivio(n)];
-        valido = h < 0 || isam::Aperto(h);
-    }
+    // Its handles, and those of the archives kept by name, are the batch's: the batch closes them
+    // only at its end or when this process lets go of a file, and either gives it a new number, so
+    // that while the number is the one they were kept under every one of them is still open.
+    const bool valido = descrittori != 0 && lotto != 0 && t.descrittori == descrittori && t.lotto == lotto &&
+                        pds::ContestoValido(t.contesto) &&
+                        std::memcmp(t.contesto, t.slot.data(), sizeof(int32_t) * t.slot.size()) == 0;
     if (!valido) {
         LasciaAmbienteTenuto();
         return false;
     }
-    // A kept archive closed meanwhile is opened again when asked for.
-    std::erase_if(t.nominati, [](const AmbienteCalcolo::Nominato& n) { return !isam::Aperto(n.h); });
     // As a new environment is: all zero.
     std::memset(t.ambiente, 0, pds::DimensioneAmbiente);
     return true;
@@ -192,13 +190,19 @@ bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
 
 int PrendiArchivioTenuto(const char* nome) {
     if (!g_tenuto.inUso || !nome) return -1;
-    // The lengths told apart first: a step asks among a dozen kept names.
+    // The steps ask for their archives in the same order at every computation, the order they were
+    // kept in: the look-up starts after the name found last, and most often finds it first.
     const std::string_view cercato(nome);
-    for (auto& n : g_tenuto.nominati)
-        if (!n.preso && std::string_view(n.nome) == cercato && isam::Aperto(n.h)) {
+    std::vector<AmbienteCalcolo::Nominato>& v = g_tenuto.nominati;
+    for (size_t k = 0; k < v.size(); ++k) {
+        const size_t i = (g_tenuto.dopo + k) % v.size();
+        AmbienteCalcolo::Nominato& n = v[i];
+        if (!n.preso && std::string_view(n.nome) == cercato) {
             n.preso = true;
+            g_tenuto.dopo = i + 1;
             return n.h;
         }
+    }
     return -1;
 }
 

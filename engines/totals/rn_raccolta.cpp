@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,8 +162,6 @@ namespace rs_t = quadri::rs_t;
 namespace ru = quadri::ru;
 namespace ve = quadri::ve;
 
-// The RU archive, the same one the environment publishes as ArchivioRN::QuadroRU.
-constexpr const char* kArchivioRU = "/usr/diz4/qu";
 // The percentage of quadro RG's main record (7-byte amount), which both of its shares of the
 // losses take; RF keeps its own at 86.
 constexpr int kPercentualeRG = rg::Percentuale;
@@ -220,17 +219,106 @@ bool Leggi(int h, Rec& r, const char* rn, char sez, int modulo) {
     return Rk(h, r) == 0;
 }
 
+// From the key laid in `r` on, the records whose first 17 bytes are the key's, in key order, in
+// one scan while `f` answers true. A step that takes several sections of one archive goes through
+// them in one scan, so that each record is read once, instead of reading again from the key of
+// each section (where the scan of the section before had already read its first record).
+template <typename F>
+void ScorriDa(int h, Rec& r, F&& f) {
+    char inizio[17];
+    std::memcpy(inizio, r.p(), sizeof inizio);
+    if (h < 0 || Rg(h, r) != 0) return;
+    while (std::memcmp(r.p(), inizio, sizeof inizio) == 0 && f(r))
+        if (Rn(h, r) != 0) break;
+}
+
 // Records of the declarant's section from the module given on, in key order.
 template <typename F>
 void Scorri(int h, const char* rn, char sez, int modulo, F&& f) {
     if (h < 0) return;
     Rec r;
     Chiave(r, rn, sez, modulo);
-    if (Rg(h, r) != 0) return;
-    while (std::memcmp(r.p(), rn, 17) == 0 && r[chiave::Sezione] == sez) {
-        f(r);
-        if (Rn(h, r) != 0) break;
+    ScorriDa(h, r, [&](Rec& x) {
+        if (x[chiave::Sezione] != sez) return false;
+        f(x);
+        return true;
+    });
+}
+
+// The declarant's records of the sections `sezioni` (in key order), from the key `posa` lays for
+// the first of them on: the scan steps on from one of them to the next, starts again from the key
+// of the next one past a record of a section not among them, and ends past the last one. `f`
+// gets every record of those sections.
+template <typename Posa, typename F>
+void ScorriSezioni(int h, Rec& r, std::string_view sezioni, Posa&& posa, F&& f) {
+    for (size_t da = 0; da < sezioni.size();) {
+        posa(r, sezioni[da]);
+        size_t prossima = sezioni.size();
+        ScorriDa(h, r, [&](Rec& x) {
+            const char s = x[chiave::Sezione];
+            if (sezioni.find(s) != std::string_view::npos) {
+                f(x);
+                return true;
+            }
+            prossima = 0;
+            while (prossima < sezioni.size() && sezioni[prossima] < s) ++prossima;
+            return false;
+        });
+        da = prossima;
     }
+}
+
+// A key laid as a read lays it, and where a record met in a scan of the declarant's records
+// stands against it in the order of the archive's first index: what a read from that key, or of
+// that key alone, would have found.
+struct Soglia {
+    const IndiceIsam* ix = nullptr;
+    Rec k;
+    Soglia() = default;
+    explicit Soglia(int h) { Su(h); }
+    // The order of the archive of `h`.
+    void Su(int h) {
+        const DefinizioneArchivio* d = h >= 0 ? isam::Definizione(h) : nullptr;
+        ix = d && !d->indici.empty() ? &d->indici[0] : nullptr;
+    }
+    // In the key's section, at its key or after it: a record a scan of the section from the key takes.
+    bool Da(Rec& r) {
+        return ix && r[chiave::Sezione] == k[chiave::Sezione] && !isam::PrimaNellIndice(*ix, r.p(), k.p());
+    }
+    // The key's own record.
+    bool E(Rec& r) { return Da(r) && !isam::PrimaNellIndice(*ix, k.p(), r.p()); }
+};
+
+// The thresholds of the declarant's sections (each from a module on) that a scan of his records
+// takes, laid at the first record the scan meets: most declarants have none of an archive's.
+template <size_t N>
+class Sezioni {
+public:
+    Sezioni(int h, const char* rn, std::array<std::pair<char, int>, N> da) : h_(h), rn_(rn), da_(da) {}
+    Soglia& operator[](size_t i) {
+        if (!s_) {
+            std::array<Soglia, N>& s = s_.emplace();
+            for (size_t n = 0; n < N; ++n) {
+                s[n].Su(h_);
+                Chiave(s[n].k, rn_, da_[n].first, da_[n].second);
+            }
+        }
+        return (*s_)[i];
+    }
+
+private:
+    int h_;
+    const char* rn_;
+    std::array<std::pair<char, int>, N> da_;
+    std::optional<std::array<Soglia, N>> s_;
+};
+
+// The record read into `da` from the archive of `h`, into the blank area `a`, as a read of its
+// key into `a` leaves it.
+void Copia(Rec& a, Rec& da, int h) {
+    const int n = isam::LunghezzaRecord(h);
+    std::memcpy(a.p(), da.p(), static_cast<size_t>(n < 0 || n > kAreaLettura ? kAreaLettura : n));
+    a.Letto(h);
 }
 
 // Opens the archive for reading with `apri` (isamoo, or RED_isamoo for the names a simulation
@@ -267,59 +355,85 @@ Imp ArrPerc(const Imp& v, const char* perc) { return v.Perc(Imp::Di(perc, 0)).Ar
 
 void PassoRU(char* rn) {
     const char* g = Registro();
-    int h4 = ArchivioForm(ArchivioRN::QuadroRU);
-    const int qu = ApriTenuto(kArchivioRU, [] { return isamoo(kArchivioRU, "r", "m"); });
-    if (qu >= 0) {
+    const int h = ArchivioForm(ArchivioRN::QuadroRU);
+    // The declarant's records are read in one scan from section 1 (started again only past the
+    // sections it does not take, 6 to 9): the credit elements of
+    // section 1 (taken when the register's declarant is the RN's), their linked records of
+    // section 2 (same module), the records of sections 3 and 5 (module 1) and the rows of section
+    // E. What each needs is kept as the scan passes it and taken afterwards, in the order the
+    // steps always took them.
+    struct Elemento {
+        std::array<char, quadri::chiave::Lunghezza> chiave;
+        char codice[2];
+        Imp credito;
+        Imp collegati;  // the twelve amounts of the linked record; zero without one
+    };
+    std::vector<Elemento> elementi;
+    const bool suoi = !g || std::memcmp(g + strproc::G_CodiceFiscale, rn + 1, 16) == 0;
+    bool ha3 = false, ha5 = false;
+    Imp credito3, rq1, rq2;
+    {
+        // The linked record's key is laid for each element.
+        enum { Terza, Quinta, Righe, Collegato };
+        Sezioni<4> soglie(h, rn, {{{'3', 1}, {'5', 1}, {'E', 0}, {'2', 0}}});
         Rec r;
-        Chiave(r, rn, '1', 0);
-        if (h4 >= 0 && RgTutti(h4, r) == 0) {
-            while ((!g || std::memcmp(r.p() + 1, g + strproc::G_CodiceFiscale, 16) == 0) &&
-                   std::memcmp(r.p() + chiave::CodiceFiscale, rn + 1, 16) == 0 && r[chiave::Sezione] == '1') {
-                Rec s2;
-                std::memcpy(s2.p(), r.p(), 20);
-                s2.p()[chiave::Sezione] = '2';
-                bool ha2 = Rk(qu, s2) == 0;
-                char codice[3] = {r[ru::Codice], r[ru::Codice + 1], '\0'};
-                auto dodici = [&](int off) {
-                    Imp t;
-                    if (ha2)
-                        for (int k = 0; k < 12; ++k) t = t + s2.A(ru::ImportiRecordCollegato + 11 * k);
-                    Metti(rn, off, t);
-                };
-                std::string c = codice;
-                if (c == "17") Metti(rn, RNIMP4096, r.A(ru::CreditoUtilizzato));
-                else if (c == "20") Metti(rn, RNIMP4117, r.A(ru::CreditoUtilizzato));
-                else if (c == "H1") Metti(rn, RNIMP4110, r.A(ru::CreditoUtilizzato));
-                else if (c == "H8") dodici(4124);
-                else if (c == "H9") Metti(rn, RNIMP4131, r.A(ru::CreditoUtilizzato));
-                else if (c == "I2") Metti(rn, RNIMP4138, r.A(ru::CreditoUtilizzato));
-                else if (c == "M1") Metti(rn, RNIMP2440, r.A(ru::CreditoUtilizzato));
-                else if (c == "N9") Metti(rn, RNIMP2706, r.A(ru::CreditoUtilizzato));
-                else if (c == "85") dodici(4103);
-                else if (c == "62") Metti(rn, RNIMP4145, r.A(ru::CreditoUtilizzato));
-                if (Rn(h4, r) != 0) break;
+        const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == '3' || sez == '5' ? 1 : 0); };
+        ScorriSezioni(h, r, "12345E", posa, [&](Rec& x) {
+            const char sez = x[chiave::Sezione];
+            if (sez == '1') {
+                if (suoi) {
+                    Elemento& e = elementi.emplace_back();
+                    std::memcpy(e.chiave.data(), x.p(), e.chiave.size());
+                    e.codice[0] = x[ru::Codice];
+                    e.codice[1] = x[ru::Codice + 1];
+                    e.credito = x.A(ru::CreditoUtilizzato);
+                }
+            } else if (sez == '2') {
+                Soglia& c = soglie[Collegato];
+                for (Elemento& e : elementi) {
+                    c.k.Sbianca();
+                    std::memcpy(c.k.p(), e.chiave.data(), e.chiave.size());
+                    c.k.p()[chiave::Sezione] = '2';
+                    if (!c.E(x)) continue;
+                    for (int k = 0; k < 12; ++k) e.collegati = e.collegati + x.A(ru::ImportiRecordCollegato + 11 * k);
+                }
+            } else if (soglie[Terza].E(x)) {
+                ha3 = true;
+                credito3 = x.A(quadri::ru3::CreditoUtilizzato);
+            } else if (soglie[Quinta].E(x)) {
+                ha5 = true;
+                rq1 = x.A(quadri::ru5::ImportoRQ1);
+                rq2 = x.A(quadri::ru5::ImportoRQ2);
+            } else if (soglie[Righe].Da(x)) {
+                const int anno = ldint(x.p() + quadri::rue::Anno);
+                if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, x.A(quadri::rue::Importo));
             }
-        }
-        fnChiudiArchivio(qu);
+        });
     }
-    Rec s3, s4, s5;
-    if (Leggi(h4, s3, rn, '3', 1)) {
-        Leggi(h4, s4, rn, '4', 1);
-        bool ha5 = Leggi(h4, s5, rn, '5', 1);
-        Accumula(rn, RNIMP4152, s3.A(quadri::ru3::CreditoUtilizzato));
+    for (const Elemento& e : elementi) {
+        const std::string_view c(e.codice, 2);
+        if (c == "17") Metti(rn, RNIMP4096, e.credito);
+        else if (c == "20") Metti(rn, RNIMP4117, e.credito);
+        else if (c == "H1") Metti(rn, RNIMP4110, e.credito);
+        else if (c == "H8") Metti(rn, RNIMP4124, e.collegati);
+        else if (c == "H9") Metti(rn, RNIMP4131, e.credito);
+        else if (c == "I2") Metti(rn, RNIMP4138, e.credito);
+        else if (c == "M1") Metti(rn, RNIMP2440, e.credito);
+        else if (c == "N9") Metti(rn, RNIMP2706, e.credito);
+        else if (c == "85") Metti(rn, RNIMP4103, e.collegati);
+        else if (c == "62") Metti(rn, RNIMP4145, e.credito);
+    }
+    if (ha3) {
+        Accumula(rn, RNIMP4152, credito3);
         if (ha5) {
-            Metti(AQ(), AQIMP0035, s5.A(quadri::ru5::ImportoRQ1));
-            Metti(AQ(), AQIMP0329, s5.A(quadri::ru5::ImportoRQ2));
+            Metti(AQ(), AQIMP0035, rq1);
+            Metti(AQ(), AQIMP0329, rq2);
         }
     }
     Imp t;
     for (int off : {RNIMP4096, RNIMP4117, RNIMP4103, RNIMP4145, RNIMP4110, RNIMP4124, RNIMP4131, RNIMP4138,
                     RNIMP2440, RNIMP2706, RNIMP4152}) t = t + I(rn, off);
     Metti(rn, RNIMP4159, t);
-    Scorri(h4, rn, 'E', 0, [&](Rec& r) {
-        int anno = ldint(r.p() + quadri::rue::Anno);
-        if (anno >= 2008 && anno <= S().nAnnoRN - 2) Accumula(AQ(), AQIMP0336, r.A(quadri::rue::Importo));
-    });
 }
 
 // Quadro RC: employment and pension income, the days and the kind flags.
@@ -420,16 +534,31 @@ void PassoRC(char* rn, bool modo) {
 // prior-year losses.
 void PassoRH(char* rn, bool modo) {
     char* aq = AQ();
-    Rec r;
     const int h = ArchivioForm(ArchivioRN::QuadroRH);
-    Scorri(h, rn, '1', 0, [&](Rec& x) {
-        if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
-        Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
-        Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
-        Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
-    });
-    Scorri(h, rn, '3', 0, [&](Rec& x) { Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto)); });
-    if (Leggi(h, r, rn, '2', 9999)) {
+    // One scan from section 1: its rows, then the summary record (section 2, module 9999), kept
+    // in `r` and taken after the rows of section 3, as the steps always took them.
+    Rec r;
+    bool ha2 = false;
+    {
+        enum { Terza, Riepilogo };
+        Sezioni<2> soglie(h, rn, {{{'3', 0}, {'2', 9999}}});
+        Rec x0;
+        const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == '2' ? 9999 : 0); };
+        ScorriSezioni(h, x0, "123", posa, [&](Rec& x) {
+            if (x[chiave::Sezione] == '1') {
+                if (x[rh::RHFLAG0270] == 'X') aq[AQFLAG1233] = Barrato;
+                Accumula(rn, RNIMP4187, x.A(rh::RHIMP0213));
+                Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
+                Accumula(aq, AQIMP0266, x.A(rh::RHIMP0424));
+            } else if (soglie[Terza].Da(x)) {
+                Accumula(aq, AQIMP0462, x.A(rh::RitenuteAcconto));
+            } else if (soglie[Riepilogo].E(x)) {
+                Copia(r, x, h);
+                ha2 = true;
+            }
+        });
+    }
+    if (ha2) {
         Assegna(aq, r,
                 {{AQIMP0070, rh2::RHIMP0151},
                  {AQIMP0126, rh2::RHIMP0158},
@@ -540,12 +669,21 @@ void PassiRedditi(char* rn, bool modo) {
     if (!sim) {
         h = fnApriArchivio("/usr/diz4/qce");
         if (h >= 0) {
-            if (Leggi(h, r, rn, '6', 1) && !r.A(ce6::CreditoImpostaRedditiEsteri).Zero()) Metti(aq, AQIMP0105, r.A(ce6::CreditoImpostaRedditiEsteri));
-            Scorri(h, rn, '1', 0, [&](Rec& x) {
-                if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
-                else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
+            // One scan from section 1 (started again past sections 2 to 4): its rows, the rows of
+            // section 5 and the record of section 6 (module 1), each into totals of its own.
+            enum { Quinta, Sesta };
+            Sezioni<2> soglie(h, rn, {{{'5', 0}, {'6', 1}}});
+            const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == '6' ? 1 : 0); };
+            ScorriSezioni(h, r, "156", posa, [&](Rec& x) {
+                if (x[chiave::Sezione] == '1') {
+                    if (x[ce::TipoReddito] == '1') Accumula(aq, AQIMP0763, x.A(ce::CE1Col3RedditoEstero));
+                    else if (x[ce::TipoReddito] == '2') Accumula(aq, AQIMP0819, x.A(ce::CE1Col3RedditoEstero));
+                } else if (soglie[Quinta].Da(x)) {
+                    Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch));
+                } else if (soglie[Sesta].E(x) && !x.A(ce6::CreditoImpostaRedditiEsteri).Zero()) {
+                    Metti(aq, AQIMP0105, x.A(ce6::CreditoImpostaRedditiEsteri));
+                }
             });
-            Scorri(h, rn, '5', 0, [&](Rec& x) { Accumula(aq, AQIMP0798, x.A(ce5::QuotaImpostaBranch)); });
             fnChiudiArchivio(h);
         }
         // Quadro TR
@@ -814,42 +952,31 @@ struct Raccolta {
 void Raccolta::CreditiCR() {
     int h = ArchivioForm(ArchivioRN::QuadroCR);
     if (h >= 0) {
-        auto chiaveCR = [&](char sez, int n1, int n2) {
-            r.Sbianca();
-            r.p()[0] = 'B';
-            std::memcpy(r.p() + 1, rn + 1, 16);
-            r.p()[chiave::Sezione] = sez;
-            stint(n1, r.p() + crediti::CRNUM1);
-            stint(n2, r.p() + crediti::CRNUM2);
+        auto chiaveCR = [&](Rec& k, char sez, int n1, int n2) {
+            k.Sbianca();
+            k.p()[0] = 'B';
+            std::memcpy(k.p() + 1, rn + 1, 16);
+            k.p()[chiave::Sezione] = sez;
+            stint(n1, k.p() + crediti::CRNUM1);
+            stint(n2, k.p() + crediti::CRNUM2);
         };
-        auto scorri = [&](char sez, auto&& f) {
-            chiaveCR(sez, 0, 1);
-            if (Rg(h, r) != 0) return;
-            while (r[0] == 'B' && std::memcmp(r.p() + 1, rn + 1, 16) == 0 && r[chiave::Sezione] == sez) {
-                f(r);
-                if (Rn(h, r) != 0) break;
-            }
-        };
-        chiaveCR('2', 1, 1);
-        if (Rk(h, r) == 0) std::memcpy(CR(), r.p(), LunghezzaRecord);
-        scorri('3', [&](Rec& x) {
+        // The rows of sections 3, 4, 6 and 8 (from numbers 0 and 1 on), each into totals of its own.
+        auto riga3 = [&](Rec& x) {
             if (x[cr2::Tipo] == '2') Accumula(aq, AQIMP0399, x.A(cr2::Rata));
             else if (x[cr2::Tipo] == '1')
                 Accumula(aq, AQIMP0392, x.A(cr2::Rata) + x.A(cr2::CR10Col5ResiduoPrecedente));
-        });
+        };
         Imp s58, s37, s44;
-        scorri('4', [&](Rec& x) {
+        auto riga4 = [&](Rec& x) {
             s58 = s58 + x.A(cr3::CR12Col4ResiduoPrecedente);
             s37 = s37 + x.A(cr3::CR12Col5Credito);
             s44 = s44 + x.A(cr3::CR12Col6CompensatoF24);
-        });
-        Metti(aq, AQIMP0133, s58 + s37 - s44);
+        };
         Imp s6;
-        scorri('6', [&](Rec& x) {
+        auto riga6 = [&](Rec& x) {
             s6 = s6 + x.A(cr4::CR16Col1Credito) + x.A(cr4::CR16Col3ResiduoPrecedente) - x.A(cr4::CR16Col2CompensatoF24);
-        });
-        Metti(aq, AQIMP0770, s6);
-        scorri('8', [&](Rec& x) {
+        };
+        auto riga8 = [&](Rec& x) {
             Imp v = (x.A(cr5::CR31Col2CreditoAnno) - x.A(cr5::CR31Col5CompensatoF24)).NonNegativo();
             switch (ldint(x.p() + cr5::CodiceCredito)) {
                 case 1: Accumula(aq, AQIMP0889, v); Accumula(aq, AQIMP0924, x.A(cr5::CR31Col4CreditoRicevuto)); break;
@@ -895,7 +1022,32 @@ void Raccolta::CreditiCR() {
                     break;
                 default: break;
             }
+        };
+        // One scan from the section-2 record (numbers 1 and 1), which goes to the CR record, started
+        // again past sections 5 and 7.
+        struct Soglie {
+            Soglia seconda, terza, quarta, sesta, ottava;
+            explicit Soglie(int h) : seconda(h), terza(h), quarta(h), sesta(h), ottava(h) {}
+        };
+        std::optional<Soglie> soglie;  // laid at the first record: most declarants have none
+        const auto posa = [&](Rec& k, char sez) { chiaveCR(k, sez, sez == '2' ? 1 : 0, 1); };
+        ScorriSezioni(h, r, "23468", posa, [&](Rec& x) {
+            if (!soglie) {
+                Soglie& s = soglie.emplace(h);
+                chiaveCR(s.seconda.k, '2', 1, 1);
+                chiaveCR(s.terza.k, '3', 0, 1);
+                chiaveCR(s.quarta.k, '4', 0, 1);
+                chiaveCR(s.sesta.k, '6', 0, 1);
+                chiaveCR(s.ottava.k, '8', 0, 1);
+            }
+            if (soglie->seconda.E(x)) std::memcpy(CR(), x.p(), LunghezzaRecord);
+            else if (soglie->terza.Da(x)) riga3(x);
+            else if (soglie->quarta.Da(x)) riga4(x);
+            else if (soglie->sesta.Da(x)) riga6(x);
+            else if (soglie->ottava.Da(x)) riga8(x);
         });
+        Metti(aq, AQIMP0133, s58 + s37 - s44);
+        Metti(aq, AQIMP0770, s6);
     }
 }
 

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
+#include "engines/campi/rh.h"
+#include "engines/campi/ru.h"
 #include "engines/expenses/ponte_rn.h"
+#include "engines/totals/campi_ce.h"
 #include "engines/totals/campi_trasparenza.h"
 #include "records/istantanea_cartelle.h"
 #include "ret/motore.h"
@@ -222,6 +226,120 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIlCalcoloTrovaLoStessoConMenoLetture) {
     ScriviRQ("250");
     calcola(dopo);
     EXPECT_EQ(Testo(rn::AQ(), 21), "250.00");
+}
+
+// Quadri RU, RH, CE and CR, whose steps take several sections of one archive, go through the
+// declarant's records in one scan (started again only past a section the step does not take):
+// each archive is read with one statement, and each section
+// gives what a read of its own gave (RU's elements with their linked records, RH's summary record
+// after the rows of its sections 1 and 3, CE's sections 1, 5 and 6; CR's values are
+// characterised with the others').
+std::map<std::string, int> g_istruzioni;
+void ContaIstruzione(const isam::LetturaOsservata& o) {
+    if (o.sql) ++g_istruzioni[o.db->substr(o.db->rfind('/') + 1)];
+}
+
+TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    namespace ru = quadri::ru;
+    auto elemento = [&](int modulo, const char* codice, const char* credito) {
+        std::string r = Record('A', '1', modulo);
+        r.replace(ru::Codice, 2, codice);
+        Importo(r, ru::CreditoUtilizzato, credito);
+        Aggiungi(4, r);
+    };
+    elemento(1, "H8", "999");  // takes its linked record's twelve amounts, not its own credit
+    elemento(2, "17", "300");
+    std::string collegato = Record('A', '2', 1);
+    for (int k = 0; k < 12; ++k) Importo(collegato, ru::ImportiRecordCollegato + 11 * k, "10");
+    Aggiungi(4, collegato);
+    std::string terza = Record('A', '3', 1);
+    Importo(terza, quadri::ru3::CreditoUtilizzato, "40");
+    Aggiungi(4, terza);
+    std::string quinta = Record('A', '5', 1);
+    Importo(quinta, quadri::ru5::ImportoRQ1, "7");
+    Aggiungi(4, quinta);
+    Aggiungi(4, Record('A', '7', 1));  // a section the step does not take: the scan starts again past it
+    for (int modulo : {-1, 0, 1}) {  // a row before module 0 is not one of the section's
+        std::string e = Record('A', 'E', modulo);
+        stint(2010, e.data() + quadri::rue::Anno);
+        Importo(e, quadri::rue::Importo, modulo < 0 ? "1000" : "5");
+        Aggiungi(4, e);
+    }
+    for (auto [sez, modulo, ritenute] : {std::tuple{'1', 1, "100"}, {'3', -1, "1000"}, {'3', 1, "50"}}) {
+        std::string r = Record('A', sez, modulo);
+        Importo(r, quadri::rh::RitenuteAcconto, ritenute);
+        Aggiungi(15, r);
+    }
+    std::string riepilogo = Record('A', '2', 9999);
+    Importo(riepilogo, quadri::rh2::RHIMP0121, "70");
+    Aggiungi(15, riepilogo);
+    const int ce = isamoo("/usr/diz4/qce", "u", "m");
+    ASSERT_GE(ce, 0);
+    std::string ce1 = Record('A', '1', 1), ce5 = Record('A', '5', 1), ce6 = Record('A', '6', 1);
+    ce1[rn::ce::TipoReddito] = '1';
+    Importo(ce1, rn::ce::CE1Col3RedditoEstero, "1000");
+    Importo(ce5, rn::ce5::QuotaImpostaBranch, "30");
+    Importo(ce6, rn::ce6::CreditoImpostaRedditiEsteri, "25");
+    for (const std::string* r : {&ce1, &ce5, &ce6}) ASSERT_EQ(isamwa(ce, r->data()), 0);
+    isamcl(ce);
+    for (auto [sez, numero] : {std::pair{'2', 1}, {'3', 0}, {'4', 0}}) {
+        std::string r = Record('B', sez, numero);  // the two numbers of quadro CR at 18 and 20
+        stint(1, r.data() + 20);
+        Aggiungi(1, r);
+    }
+
+    g_istruzioni.clear();
+    isam::OsservaLetture(ContaIstruzione);
+    const std::string lavoro = Calcolo();
+    isam::OsservaLetture(nullptr);
+    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}})
+        EXPECT_EQ(g_istruzioni[db], istruzioni) << db;
+    namespace c = rn::campo;
+    namespace a = rn::altri;
+    const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
+                                                 {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"}};
+    for (auto [off, atteso] : nelRN) EXPECT_EQ(Testo(lavoro, off), atteso) << off;
+    const std::pair<int, const char*> negliAltri[] = {{a::AQIMP0035, "7.00"},   {a::AQIMP0336, "10.00"},
+                                                      {a::AQIMP0462, "150.00"}, {a::AQIMP0357, "70.00"},
+                                                      {a::AQIMP0763, "1000.00"}, {a::AQIMP0798, "30.00"},
+                                                      {a::AQIMP0105, "25.00"}};
+    for (auto [off, atteso] : negliAltri) EXPECT_EQ(Testo(rn::AQ(), off), atteso) << off;
+}
+
+// Last year's register, where the declarant is not, is not read once the archives know that it
+// holds none of his records (after a few asks): a recomputation's later computations read
+// nothing of it, and find what the first one found.
+TEST_F(ContestoRN, IlRegistroDellAnnoPrimaCheNonHaIlDichiaranteNonSiRilegge) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    {
+        DefinizioneArchivio d{2048, {IndiceIsam{{{0, 1, 0}, {1, 16, 0}, {17, 3, 0}}, false}}};
+        const auto file = *suite::RisolviArchivio("/usr/red422/anag4", suite::ModoNome::Semplice);
+        ASSERT_EQ(isam::Crea(file, d), 0);
+        const int h = isamoo("/usr/red422/anag4", "u", "m");
+        ASSERT_GE(h, 0);
+        std::string altro(2048, ' ');
+        altro.replace(0, 17, "AZZZZZZ99Z99Z999Z");
+        ASSERT_EQ(isamwa(h, altro.data()), 0);
+        isamcl(h);
+    }
+    records::DescrittoriFissi descrittori;
+    isam::LottoLetture lotto;
+    std::string atteso;
+    for (int volta = 0; volta < 12; ++volta) {
+        isam::Letture gruppo;
+        long codice = 0;
+        ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        g_istruzioni.clear();
+        isam::OsservaLetture(ContaIstruzione);
+        const std::string calcolo = Calcolo();
+        isam::OsservaLetture(nullptr);
+        if (volta == 0) atteso = calcolo;
+        EXPECT_EQ(calcolo, atteso);
+    }
+    EXPECT_EQ(g_istruzioni["anag4.db"], 0);
 }
 
 // A recomputation over many declarants (one scope of fixed descriptors and one batch of reads, as
