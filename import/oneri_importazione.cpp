@@ -22,6 +22,7 @@
 #include "engines/expenses/kelrd4oneri.h"
 #include "import/cfnz730_interno.h"
 #include "import/importazione.h"
+#include "import/interno.h"
 #include "import/modimpte.h"
 #include "import/sostituzioni.h"
 #include "isam/isam.h"
@@ -654,7 +655,83 @@ void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
     f.SetValue((azzera ? 0.0 : f.Numero()) + valore);
 }
 
+// The 730's main record of quadro E as the expense rows of the declaration being written left it,
+// not stored yet: every row of the quadro changes it, and it is stored once, in the declaration's
+// batch, before the batch commits (ScriviPrincipaleInSospeso). Only inside a common batch, which
+// a dropped declaration drops with it (ScartaPrincipaleInSospeso).
+struct PrincipaleInSospeso {
+    // The record of the main layout that holds the image and writes it, laid again for the next
+    // declaration.
+    std::shared_ptr<Record> record;
+    // The record cleared with its key, as ChiavePrincipale lays it: the same main record.
+    std::string chiave;
+    // The archive's file, as the rows opened it, and its record length: the bytes a write stores
+    // and a read gives.
+    std::string percorso;
+    int lunghezza = 0;
+    bool presente = false;
+};
+
+PrincipaleInSospeso& InSospeso() {
+    static auto* s = new PrincipaleInSospeso;
+    return *s;
+}
+
+// Whether `principale` (just laid by ChiavePrincipale) is the main record held.
+bool EInSospeso(const Record& principale) {
+    const PrincipaleInSospeso& s = InSospeso();
+    return s.presente && s.record->Layout() == principale.Layout() && s.chiave == principale.buffer();
+}
+
+// `principale` as a read of the held record would leave it: its first bytes (the archive's
+// record length) those the held record would store.
+void LeggiInSospeso(Record& principale) {
+    const PrincipaleInSospeso& s = InSospeso();
+    thread_local std::string letto;
+    const std::string& tenuto = s.record->buffer();
+    const size_t n = static_cast<size_t>(s.lunghezza);
+    letto.assign(principale.buffer());
+    if (letto.size() < n) letto.resize(n, ' ');
+    const size_t copiati = std::min(n, tenuto.size());
+    letto.replace(0, copiati, tenuto, 0, copiati);
+    std::fill(letto.begin() + static_cast<std::ptrdiff_t>(copiati), letto.begin() + static_cast<std::ptrdiff_t>(n), ' ');
+    principale.setBuffer(letto);
+}
+
+// Holds `principale` (with the key image `chiave`, on the model's archive open on `handle`) in
+// place of storing it.
+void TieniInSospeso(Record& principale, const std::string& chiave, int handle, int layout) {
+    PrincipaleInSospeso& s = InSospeso();
+    if (!s.presente) {
+        RecordDelSetComeNuovo(layout, s.record);
+        s.chiave = chiave;
+        s.percorso = importazione::PercorsoArchivioTenuto(k730.archivioQuadro);
+        s.lunghezza = isam::LunghezzaRecord(handle);
+        s.presente = true;
+    }
+    s.record->setBuffer(principale.buffer());
+}
+
 }  // namespace
+
+void ScriviPrincipaleInSospeso() {
+    PrincipaleInSospeso& s = InSospeso();
+    if (!s.presente) return;
+    s.presente = false;
+    try {
+        FileIsam a;
+        if (!a.Open(s.percorso, 3, 1)) throw Errore(101, std::string("Archivio non aperto: ") + k730.archivioQuadro);
+        s.record->fdArchivio(a.Handle());
+        const int esito = s.record->Save(1);
+        s.record->fdArchivio(-1);
+        a.Close();
+        if (esito != 0) throw Errore(s.record->Iserrno(), "Scrittura del record principale non riuscita");
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbAggiornaFlagMan ", e.Descrizione());
+    }
+}
+
+void ScartaPrincipaleInSospeso() { InSospeso().presente = false; }
 
 void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
                        int layoutRiga) {
@@ -678,7 +755,19 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         principale->fdArchivio(handleScrittura);
         principale->SetKey(0);
         ChiavePrincipale(*principale, r);
-        if (principale->Reposition(false) != 0) {
+        // The 730's record stays in the declaration's batch, held until the batch commits; a
+        // record held for another key is stored first.
+        const bool tenere = modello == Modello730 && isam::LottoComuneAperto();
+        struct Chiave {
+            std::string testo;
+        };
+        std::string& chiave = DelFilo<Chiave>().testo;
+        if (tenere) chiave.assign(principale->buffer());
+        const bool tenuto = tenere && EInSospeso(*principale);
+        if (!tenuto) ScriviPrincipaleInSospeso();
+        if (tenuto) {
+            LeggiInSospeso(*principale);
+        } else if (principale->Reposition(false) != 0) {
             ChiavePrincipale(*principale, r);
             principale->Field("REDCODIC").SetValue(r.Field(campoCodice).Value());
             sbInizializzaFlag_Oneri(*principale, modello);
@@ -795,7 +884,9 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             }
             break;
         }
-        if (principale->Save(1) != 0) throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
+        if (tenere) TieniInSospeso(*principale, chiave, handleScrittura, layoutPrincipale);
+        else if (principale->Save(1) != 0)
+            throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
     } catch (const Errore& e) {
         MostraErroreInterno("sbAggiornaFlagMan ", e.Descrizione());
     }
