@@ -312,12 +312,11 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
 
 namespace {
 
-// importazione::PrimaSostituzione of the key `tipo` + "|" + `archivio` + "|" + the declarant of
-// the row (record type and tax code as stored) + "|" + each of `parti`, in turn joined by "|".
-// The key is laid in a text of the thread that keeps its room from one key to the next (every
-// expense row asks two or three).
-bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
-                         std::initializer_list<std::string_view> parti) {
+// The key `tipo` + "|" + `archivio` + "|" + the declarant of the row (record type and tax code as
+// stored) + "|" + each of `parti`, in turn joined by "|". It is laid in a text of the thread that
+// keeps its room from one key to the next (every expense row asks two or three).
+const std::string& ChiaveSostituzione(std::string_view tipo, std::string_view archivio, Record& r,
+                                      std::initializer_list<std::string_view> parti) {
     // Kept by name as CAMPO_NOTO keeps them, in one object of the thread.
     struct Campi {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
@@ -334,8 +333,19 @@ bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Recor
     chiave.append("|").append(archivio).append("|");
     chiave.append(Grezzo(tr)).append(Grezzo(cf));
     for (std::string_view p : parti) chiave.append("|").append(p);
-    return importazione::PrimaSostituzione(chiave);
+    return chiave;
 }
+
+// importazione::PrimaSostituzione of that key.
+bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
+                         std::initializer_list<std::string_view> parti) {
+    return importazione::PrimaSostituzione(ChiaveSostituzione(tipo, archivio, r, parti));
+}
+
+// The mark that every detail row of the declarant of `r` with section `sezione` went from the
+// rows archive in this run (the removal went over all of them), set when the removal ends so,
+// read by the first row of each module after it. A dropped batch, which keeps the rows, forgets it.
+constexpr std::string_view kDettagliTolti = "dettagli tolti";
 
 // Where a scan for the records of one declarant may start past the declarant's other records:
 // the archive's index must begin with the record type, the tax code and the one-byte section
@@ -481,7 +491,8 @@ std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, cons
     std::optional<std::string> vuoto = EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera,
                                                              nullptr, nullptr, &inTesta, quadri::rp::Tipo);
     if (!inTesta) vuoto.reset();
-    EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera);
+    if (EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera))
+        importazione::PrimaSostituzione(ChiaveSostituzione(kDettagliTolti, m->archivioRighe, r, {lettera}));
     return vuoto;
 }
 
@@ -516,6 +527,21 @@ bool SenzaRigheDellaChiave(Record& riga, const std::string& vuoto) {
            b[RRTIPO] == vuoto[RRTIPO];
 }
 
+// Whether the library's search of the row's last number compares, at the places the search
+// compares, the bytes the removal of the section's rows went by: the record type and tax code of
+// `da` as stored and the one-byte section `sezione`.
+bool RigaDi(Record& riga, Record& da, const std::string& sezione) {
+    using namespace quadri::rp::multiriga;
+    const std::string& b = riga.buffer();
+    auto a = [](const ::Field& f, int inizio, int lunghezza) { return f.Start() == inizio && f.Length() == lunghezza; };
+    if (b.size() < 24 || sezione.size() != 1 || !a(CAMPO_NOTO(riga, "REDTR"), 0, 1) ||
+        !a(CAMPO_NOTO(riga, "REDCOFI"), 1, 16) || !a(CAMPO_NOTO(riga, "REDNUQUA"), RRSOTTO, 2) ||
+        !a(CAMPO_NOTO(riga, "REDRIGATRSEZ"), RRTIPO, 1))
+        return false;
+    return b.compare(0, 1, Grezzo(CAMPO_NOTO(da, "REDTR"))) == 0 && b.compare(1, 16, Grezzo(CAMPO_NOTO(da, "REDCOFI"))) == 0 &&
+           b[RRTIPO] == sezione[0];
+}
+
 }  // namespace
 
 void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
@@ -543,12 +569,20 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         // The detail rows a previous run stored for this row go before its own are numbered. The
         // removal scans through the row's own record, which is laid for the row only after it:
         // the row and the scan are the same layout on the same open.
+        // None is left when this run removed every row of the section before (the rows of a
+        // module are written only after its first row has gone through here): the removal would
+        // find none.
         const std::string sezione = trsez.Testo();
         const long long modulo = nuqua.Intero();
         std::optional<std::string> vuoto;
-        if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)}))
-            vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
-                                          nullptr, -1, riga.get());
+        bool tolte = false;
+        if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)})) {
+            tolte = layoutRiga == m->layoutRiga &&
+                    importazione::GiaSostituita(ChiaveSostituzione(kDettagliTolti, m->archivioRighe, r, {sezione}));
+            if (!tolte)
+                vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
+                                              nullptr, -1, riga.get());
+        }
         riga->Clear();
         ComeValore(tr, rigaTr);
         rigaCofi.SetRawValue(Grezzo(cofi));
@@ -557,7 +591,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         ComeValore(nuqua, rigaNuqua);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
-            const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
+            const bool nessuna = l == LibreriaDelModello(modello) &&
+                                 ((vuoto && SenzaRigheDellaChiave(*riga, *vuoto)) || (tolte && RigaDi(*riga, r, sezione)));
             std::string b = nessuna ? std::string() : Buffer(*riga, 256);
             k.rigaNum(*riga).SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
