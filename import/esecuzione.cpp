@@ -19,6 +19,7 @@
 #include "import/interno.h"
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
+#include "import/oneri_importazione.h"
 #include "import/rapporto.h"
 #include "import/registrazione.h"
 #include "import/sostituzioni.h"
@@ -619,6 +620,7 @@ Unita& UnitaChiamante() {
 
 // The common batch dropped; the caller's declaration with it.
 void AnnullaLotto() {
+    ModImpTeOneri::ScartaPrincipaleInSospeso();
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
     if (UnitaChiamante().aperta) UnitaChiamante().persa = true;
 }
@@ -636,6 +638,7 @@ void InizioDichiarazione() {
     ++g_confiniDichiarazioni;
     ModContr::NuovoLottoArchivi();
     if (NellUnita()) return;
+    ModImpTeOneri::ScartaPrincipaleInSospeso();
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
     if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
 }
@@ -644,6 +647,9 @@ void FineDichiarazione(bool conferma) {
     ++g_confiniDichiarazioni;
     // The next declaration's rows find their declarant as the archives then hold it.
     ModContr::RilasciaRitornoTerFab();
+    // What the expense rows still hold goes into the batch it belongs to, or with it.
+    if (conferma) ModImpTeOneri::ScriviPrincipaleInSospeso();
+    else ModImpTeOneri::ScartaPrincipaleInSospeso();
     if (NellUnita()) {
         if (!conferma) AnnullaLotto();
         return;
@@ -686,6 +692,8 @@ void InizioDichiarazioneDelRun() {
 }
 
 void FineDichiarazioneDelRun(bool conferma) {
+    // The declaration's writes first, the last of them included.
+    if (conferma) ModImpTeOneri::ScriviPrincipaleInSospeso();
     // A write that another workstation's hold refused would leave the declaration without it.
     if (conferma && records::ScrittureBloccate() != g_bloccateAllInizio) throw ArchivioBloccato("");
     try {
@@ -703,6 +711,7 @@ bool InizioDichiarazioneInPiuRun() {
     u = Unita{};
     DimenticaFileDellUnita();
     ModContr::NuovoLottoArchivi();
+    ModImpTeOneri::ScartaPrincipaleInSospeso();
     try {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
         if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
@@ -718,6 +727,8 @@ bool FineDichiarazioneInPiuRun(bool conferma) {
     ++g_confiniDichiarazioni;
     const Unita u = std::exchange(UnitaChiamante(), Unita{});
     DimenticaFileDellUnita();
+    if (conferma && u.aperta && !u.persa && isam::LottoComuneAperto()) ModImpTeOneri::ScriviPrincipaleInSospeso();
+    else ModImpTeOneri::ScartaPrincipaleInSospeso();
     if (!u.aperta || u.persa || !isam::LottoComuneAperto()) {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
         return false;

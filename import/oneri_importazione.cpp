@@ -22,6 +22,7 @@
 #include "engines/expenses/kelrd4oneri.h"
 #include "import/cfnz730_interno.h"
 #include "import/importazione.h"
+#include "import/interno.h"
 #include "import/modimpte.h"
 #include "import/sostituzioni.h"
 #include "isam/isam.h"
@@ -311,12 +312,11 @@ void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::
 
 namespace {
 
-// importazione::PrimaSostituzione of the key `tipo` + "|" + `archivio` + "|" + the declarant of
-// the row (record type and tax code as stored) + "|" + each of `parti`, in turn joined by "|".
-// The key is laid in a text of the thread that keeps its room from one key to the next (every
-// expense row asks two or three).
-bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
-                         std::initializer_list<std::string_view> parti) {
+// The key `tipo` + "|" + `archivio` + "|" + the declarant of the row (record type and tax code as
+// stored) + "|" + each of `parti`, in turn joined by "|". It is laid in a text of the thread that
+// keeps its room from one key to the next (every expense row asks two or three).
+const std::string& ChiaveSostituzione(std::string_view tipo, std::string_view archivio, Record& r,
+                                      std::initializer_list<std::string_view> parti) {
     // Kept by name as CAMPO_NOTO keeps them, in one object of the thread.
     struct Campi {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
@@ -333,8 +333,19 @@ bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Recor
     chiave.append("|").append(archivio).append("|");
     chiave.append(Grezzo(tr)).append(Grezzo(cf));
     for (std::string_view p : parti) chiave.append("|").append(p);
-    return importazione::PrimaSostituzione(chiave);
+    return chiave;
 }
+
+// importazione::PrimaSostituzione of that key.
+bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r,
+                         std::initializer_list<std::string_view> parti) {
+    return importazione::PrimaSostituzione(ChiaveSostituzione(tipo, archivio, r, parti));
+}
+
+// The mark that every detail row of the declarant of `r` with section `sezione` went from the
+// rows archive in this run (the removal went over all of them), set when the removal ends so,
+// read by the first row of each module after it. A dropped batch, which keeps the rows, forgets it.
+constexpr std::string_view kDettagliTolti = "dettagli tolti";
 
 // Where a scan for the records of one declarant may start past the declarant's other records:
 // the archive's index must begin with the record type, the tax code and the one-byte section
@@ -480,7 +491,8 @@ std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, cons
     std::optional<std::string> vuoto = EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera,
                                                              nullptr, nullptr, &inTesta, quadri::rp::Tipo);
     if (!inTesta) vuoto.reset();
-    EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera);
+    if (EliminaDelDichiarante(m->archivioRighe, m->layoutRiga, r, "REDRIGATRSEZ", lettera))
+        importazione::PrimaSostituzione(ChiaveSostituzione(kDettagliTolti, m->archivioRighe, r, {lettera}));
     return vuoto;
 }
 
@@ -515,6 +527,21 @@ bool SenzaRigheDellaChiave(Record& riga, const std::string& vuoto) {
            b[RRTIPO] == vuoto[RRTIPO];
 }
 
+// Whether the library's search of the row's last number compares, at the places the search
+// compares, the bytes the removal of the section's rows went by: the record type and tax code of
+// `da` as stored and the one-byte section `sezione`.
+bool RigaDi(Record& riga, Record& da, const std::string& sezione) {
+    using namespace quadri::rp::multiriga;
+    const std::string& b = riga.buffer();
+    auto a = [](const ::Field& f, int inizio, int lunghezza) { return f.Start() == inizio && f.Length() == lunghezza; };
+    if (b.size() < 24 || sezione.size() != 1 || !a(CAMPO_NOTO(riga, "REDTR"), 0, 1) ||
+        !a(CAMPO_NOTO(riga, "REDCOFI"), 1, 16) || !a(CAMPO_NOTO(riga, "REDNUQUA"), RRSOTTO, 2) ||
+        !a(CAMPO_NOTO(riga, "REDRIGATRSEZ"), RRTIPO, 1))
+        return false;
+    return b.compare(0, 1, Grezzo(CAMPO_NOTO(da, "REDTR"))) == 0 && b.compare(1, 16, Grezzo(CAMPO_NOTO(da, "REDCOFI"))) == 0 &&
+           b[RRTIPO] == sezione[0];
+}
+
 }  // namespace
 
 void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
@@ -542,12 +569,20 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         // The detail rows a previous run stored for this row go before its own are numbered. The
         // removal scans through the row's own record, which is laid for the row only after it:
         // the row and the scan are the same layout on the same open.
+        // None is left when this run removed every row of the section before (the rows of a
+        // module are written only after its first row has gone through here): the removal would
+        // find none.
         const std::string sezione = trsez.Testo();
         const long long modulo = nuqua.Intero();
         std::optional<std::string> vuoto;
-        if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)}))
-            vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
-                                          nullptr, -1, riga.get());
+        bool tolte = false;
+        if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)})) {
+            tolte = layoutRiga == m->layoutRiga &&
+                    importazione::GiaSostituita(ChiaveSostituzione(kDettagliTolti, m->archivioRighe, r, {sezione}));
+            if (!tolte)
+                vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
+                                              nullptr, -1, riga.get());
+        }
         riga->Clear();
         ComeValore(tr, rigaTr);
         rigaCofi.SetRawValue(Grezzo(cofi));
@@ -556,7 +591,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         ComeValore(nuqua, rigaNuqua);
         const LibreriaOneri* l = Libreria(modello);
         if (l && l->WOneriCerca_lastMultiRiga) {
-            const bool nessuna = vuoto && l == LibreriaDelModello(modello) && SenzaRigheDellaChiave(*riga, *vuoto);
+            const bool nessuna = l == LibreriaDelModello(modello) &&
+                                 ((vuoto && SenzaRigheDellaChiave(*riga, *vuoto)) || (tolte && RigaDi(*riga, r, sezione)));
             std::string b = nessuna ? std::string() : Buffer(*riga, 256);
             k.rigaNum(*riga).SetValue(nessuna ? 1 : l->WOneriCerca_lastMultiRiga(b.data(), a.Handle()));
         }
@@ -654,7 +690,83 @@ void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
     f.SetValue((azzera ? 0.0 : f.Numero()) + valore);
 }
 
+// The 730's main record of quadro E as the expense rows of the declaration being written left it,
+// not stored yet: every row of the quadro changes it, and it is stored once, in the declaration's
+// batch, before the batch commits (ScriviPrincipaleInSospeso). Only inside a common batch, which
+// a dropped declaration drops with it (ScartaPrincipaleInSospeso).
+struct PrincipaleInSospeso {
+    // The record of the main layout that holds the image and writes it, laid again for the next
+    // declaration.
+    std::shared_ptr<Record> record;
+    // The record cleared with its key, as ChiavePrincipale lays it: the same main record.
+    std::string chiave;
+    // The archive's file, as the rows opened it, and its record length: the bytes a write stores
+    // and a read gives.
+    std::string percorso;
+    int lunghezza = 0;
+    bool presente = false;
+};
+
+PrincipaleInSospeso& InSospeso() {
+    static auto* s = new PrincipaleInSospeso;
+    return *s;
+}
+
+// Whether `principale` (just laid by ChiavePrincipale) is the main record held.
+bool EInSospeso(const Record& principale) {
+    const PrincipaleInSospeso& s = InSospeso();
+    return s.presente && s.record->Layout() == principale.Layout() && s.chiave == principale.buffer();
+}
+
+// `principale` as a read of the held record would leave it: its first bytes (the archive's
+// record length) those the held record would store.
+void LeggiInSospeso(Record& principale) {
+    const PrincipaleInSospeso& s = InSospeso();
+    thread_local std::string letto;
+    const std::string& tenuto = s.record->buffer();
+    const size_t n = static_cast<size_t>(s.lunghezza);
+    letto.assign(principale.buffer());
+    if (letto.size() < n) letto.resize(n, ' ');
+    const size_t copiati = std::min(n, tenuto.size());
+    letto.replace(0, copiati, tenuto, 0, copiati);
+    std::fill(letto.begin() + static_cast<std::ptrdiff_t>(copiati), letto.begin() + static_cast<std::ptrdiff_t>(n), ' ');
+    principale.setBuffer(letto);
+}
+
+// Holds `principale` (with the key image `chiave`, on the model's archive open on `handle`) in
+// place of storing it.
+void TieniInSospeso(Record& principale, const std::string& chiave, int handle, int layout) {
+    PrincipaleInSospeso& s = InSospeso();
+    if (!s.presente) {
+        RecordDelSetComeNuovo(layout, s.record);
+        s.chiave = chiave;
+        s.percorso = importazione::PercorsoArchivioTenuto(k730.archivioQuadro);
+        s.lunghezza = isam::LunghezzaRecord(handle);
+        s.presente = true;
+    }
+    s.record->setBuffer(principale.buffer());
+}
+
 }  // namespace
+
+void ScriviPrincipaleInSospeso() {
+    PrincipaleInSospeso& s = InSospeso();
+    if (!s.presente) return;
+    s.presente = false;
+    try {
+        FileIsam a;
+        if (!a.Open(s.percorso, 3, 1)) throw Errore(101, std::string("Archivio non aperto: ") + k730.archivioQuadro);
+        s.record->fdArchivio(a.Handle());
+        const int esito = s.record->Save(1);
+        s.record->fdArchivio(-1);
+        a.Close();
+        if (esito != 0) throw Errore(s.record->Iserrno(), "Scrittura del record principale non riuscita");
+    } catch (const Errore& e) {
+        MostraErroreInterno("sbAggiornaFlagMan ", e.Descrizione());
+    }
+}
+
+void ScartaPrincipaleInSospeso() { InSospeso().presente = false; }
 
 void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
                        int layoutRiga) {
@@ -678,7 +790,19 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         principale->fdArchivio(handleScrittura);
         principale->SetKey(0);
         ChiavePrincipale(*principale, r);
-        if (principale->Reposition(false) != 0) {
+        // The 730's record stays in the declaration's batch, held until the batch commits; a
+        // record held for another key is stored first.
+        const bool tenere = modello == Modello730 && isam::LottoComuneAperto();
+        struct Chiave {
+            std::string testo;
+        };
+        std::string& chiave = DelFilo<Chiave>().testo;
+        if (tenere) chiave.assign(principale->buffer());
+        const bool tenuto = tenere && EInSospeso(*principale);
+        if (!tenuto) ScriviPrincipaleInSospeso();
+        if (tenuto) {
+            LeggiInSospeso(*principale);
+        } else if (principale->Reposition(false) != 0) {
             ChiavePrincipale(*principale, r);
             principale->Field("REDCODIC").SetValue(r.Field(campoCodice).Value());
             sbInizializzaFlag_Oneri(*principale, modello);
@@ -795,7 +919,9 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             }
             break;
         }
-        if (principale->Save(1) != 0) throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
+        if (tenere) TieniInSospeso(*principale, chiave, handleScrittura, layoutPrincipale);
+        else if (principale->Save(1) != 0)
+            throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
     } catch (const Errore& e) {
         MostraErroreInterno("sbAggiornaFlagMan ", e.Descrizione());
     }

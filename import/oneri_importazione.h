@@ -93,8 +93,17 @@ bool fnSezioneFamPerDetr(Record& r);
 void SezioneEnergetica_Oneri(Record& riga, Record& principale, int modello);
 
 // ---- the core ---------------------------------------------------------------------------------
+// For the 730 (handleScrittura open on its quadro's archive) inside a declaration's batch, the
+// main record is not stored at every row: it is held, the next rows of the same declarant carry
+// their records into the one held, and it is stored once, by ScriviPrincipaleInSospeso, which the
+// import calls before the batch commits, and before any other step reads the main record. Outside
+// a batch, and for the individual return, every call stores it.
 void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
                        int layoutRiga);
+// Stores the main record held, if any (a refused write: as a refused write of sbAggiornaFlagMan).
+void ScriviPrincipaleInSospeso();
+// Forgets it: its batch was dropped.
+void ScartaPrincipaleInSospeso();
 void sbInizializzaFlag_Oneri(Record& r, int modello);
 void sbSettaFagOneri(Record& r, const std::string& campo);
 void sbInfoRigaMan_Oneri(int modello, std::string codice, int tipoRicerca, std::string& lettera, long& riga,

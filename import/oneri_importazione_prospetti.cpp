@@ -56,8 +56,9 @@ void ImpostaImporto(::Field& f, double numero) {
 }
 
 // The main record of the quadro of a prospect record, read on an open handle: found or new (with
-// the prospect's code).
+// the prospect's code). The one the expense rows hold is stored first, so that it is the one read.
 std::shared_ptr<Record> Principale(Record& prospetto, int handle, int layout, bool& nuovo) {
+    ScriviPrincipaleInSospeso();
     auto p = RecordDelSet(layout);
     p->fdArchivio(handle);
     p->SetKey(0);

@@ -31,6 +31,11 @@ bool PrimaSostituzione(const std::string& chiave) {
     return true;
 }
 
+bool GiaSostituita(const std::string& chiave) {
+    const auto& s = Stato();
+    return s.confermate.count(chiave) || s.inSospeso.count(chiave);
+}
+
 void FineSostituzioni(bool confermata) {
     auto& s = Stato();
     if (confermata) s.confermate.insert(s.inSospeso.begin(), s.inSospeso.end());

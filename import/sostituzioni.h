@@ -12,6 +12,9 @@ namespace importazione {
 // what it names); false after, and always outside a batch (a routine called on its own keeps what
 // is stored and numbers after it). The key stays pending until the batch ends.
 bool PrimaSostituzione(const std::string& chiave);
+// Whether the run met `chiave` already (in a committed batch or in the one being written), without
+// meeting it: a routine asks whether what another one clears was cleared.
+bool GiaSostituita(const std::string& chiave);
 // The end of a declaration's batch: a committed one keeps its keys as replaced, a dropped one
 // (which kept the stored records) forgets them.
 void FineSostituzioni(bool confermata);

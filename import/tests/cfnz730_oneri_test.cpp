@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "import/importazione.h"
 #include "import/oneri_importazione.h"
 #include "import/tests/cfnz730_fixture.h"
 #include "isam/isam.h"
@@ -283,6 +284,60 @@ TEST_F(OneriImportProva, ICalcoliDellaLibreriaLeggonoIlQuadroAperto) {
     EXPECT_EQ(chiamate[0].tipo, 0);
     EXPECT_EQ(chiamate[1].tipo, 2);
     for (const auto& c : chiamate) EXPECT_EQ(c.lunghezza, lunghezza);
+}
+
+// Inside a declaration's batch the expense rows carry their amounts into the main record of
+// their declarant as the rows before them left it, also after a row of another declarant and
+// after a step that reads and writes the main record itself (a multi-code row); the batch stores
+// all of it, or none when it is dropped, and the next declaration starts from what is stored.
+TEST_F(OneriImportProva, IlRecordPrincipaleDelLottoDiUnaDichiarazione) {
+    constexpr const char* kAltro = "VRDGNN75B02F205X";
+    auto handicap = [&](const char* cf, double importo) {
+        auto p = Prospetto("Q", 1);
+        p->Field("REDCOFI").SetValue(cf);
+        p->Field("REDIMPORTOHAND").SetValue(importo);
+        p->Field("RED_CMBRATEHAND").SetValue(1);
+        classe->QuadroE730Hand(*p);
+    };
+    // The disability kind's first amount in the main record (prospect table: amount 59).
+    constexpr int ImportoHandicap = 59;
+    struct Caso {
+        bool conferma;
+        const char* scelta;  // of the multi-code row: "3" holiday credit, "4" its family share
+        const char* campo;
+    };
+    // The dropped one first: nothing of it may reach the one stored.
+    for (const Caso c : {Caso{false, "3", "REDCREVACANZE"}, Caso{true, "4", "REDCREVACANZEFR"}}) {
+        importazione::InizioDichiarazione();
+        handicap(kCf, 2000.0);
+        handicap(kCf, 800.0);
+        handicap(kAltro, 700.0);
+        handicap(kCf, 200.0);
+        auto riga = Nuovo(41);
+        riga->Field("REDTR").SetValue("E");
+        riga->Field("REDCOFI").SetValue(kCf);
+        riga->Field("REDRIGATRSEZ").SetValue("A");
+        riga->Field("REDRIGACODIC").SetValue(42);
+        riga->Field("REDRIGA_CHKCMB").SetValue(c.scelta);
+        riga->Field("REDRIGA_IMPORTO").SetValue(75.0);
+        classe->MultiCodice_730(*riga);
+        handicap(kCf, 500.0);
+        importazione::FineDichiarazione(c.conferma);
+        auto m = PrincipaleDi(kCf);
+        auto altro = PrincipaleDi(kAltro);
+        if (!c.conferma) {
+            EXPECT_FALSE(m);
+            EXPECT_FALSE(altro);
+            continue;
+        }
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(altro);
+        EXPECT_EQ(CampoPrincipale(*m, ImportoHandicap).Numero(), 3500);
+        EXPECT_EQ(m->Field(c.campo).Numero(), 75);
+        EXPECT_TRUE(m->Field("REDCREVACANZE").IsEmpty());
+        EXPECT_EQ(m->Field("REDCALMAN").Testo(), "S");
+        EXPECT_EQ(CampoPrincipale(*altro, ImportoHandicap).Numero(), 700);
+    }
 }
 
 TEST_F(OneriImportProva, ArchivioDelQuadroChiusoNessunRecordPrincipale) {

@@ -154,3 +154,30 @@ TEST_F(OneriRigheProva, TheFirstRowOfAKindReplacesTheKindsProspectsAndRows) {
         }
     }
 }
+
+// After the run's first row of a kind removed the kind's rows, the first row of each module finds
+// none left; the removal of a batch that was dropped leaves them all, and then the module's first
+// row replaces its own as ever. Either way the module's rows are numbered from 1.
+TEST_F(OneriRigheProva, TheRowsOfAModuleAfterTheKindsRemovalOfTheRun) {
+    enum class Prima { NelLotto, LottoConfermato, LottoAnnullato };
+    for (const Prima prima : {Prima::NelLotto, Prima::LottoConfermato, Prima::LottoAnnullato}) {
+        SCOPED_TRACE(static_cast<int>(prima));
+        ASSERT_NO_FATAL_FAILURE(Metti());
+        importazione::AzzeraSostituzioni();
+        auto p = Prospetto({kCf, "v", 2, 0, 0});
+        isam::InizioLottoComune();
+        SostituisciRigheNumerate(*p, Modello730, "v");
+        if (prima != Prima::NelLotto) {
+            const bool conferma = prima == Prima::LottoConfermato;
+            ASSERT_EQ(conferma ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
+            importazione::FineSostituzioni(conferma);
+            isam::InizioLottoComune();
+        }
+        RigoOneri(*p, Modello730, 41, -1, 1);
+        RigoOneri(*p, Modello730, 41, -1, 1);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        std::set<Chiave> attese = Senza(kRighe, "v", prima == Prima::LottoAnnullato ? 2 : 0);
+        for (long long numero : {1, 2}) attese.emplace(kCf, "v", 2, numero, 0);
+        EXPECT_EQ(Stored(41), attese);
+    }
+}
