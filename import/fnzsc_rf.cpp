@@ -54,7 +54,6 @@ struct QuadroPrincipale {
     const char* quadro;
     bool completaPrima;          // the record is completed before the declarant is looked for
     bool righeConCampi;          // rows written with fields (else blank rows where none is stored)
-    bool chiudeArchivio0;
     std::vector<Riga> righe;
 };
 
@@ -91,19 +90,19 @@ const std::vector<Riga> kRigheRFENC = {
 
 const QuadroPrincipale kRF760 = {
     "QRAESCLUDISTUD", "QAMODPRINCIPALE", " ", "QRACOATT07", "QACISONOSTUDI", "QRACODSTUDIO07", "QRADESATT07",
-    "QAANNOAPPRSTU07", false, "760_RF", "760.dic", false, true, nullptr, "760_RF1", false, true, false, kRigheRF760};
+    "QAANNOAPPRSTU07", false, "760_RF", "760.dic", false, true, nullptr, "760_RF1", false, true, kRigheRF760};
 const QuadroPrincipale kRF750 = {
     "QAESCLUDISTUD", "QAMODPRINC", " ", "QACODATQP07", "QACISONOSTUDI", "QASCSTSET07", "QADESATT07", "QAANNOSTUD07",
-    true, nullptr, "750.dic", false, false, "O", "750_RF1", false, false, false, {{1, false, {}}}};
+    true, nullptr, "750.dic", false, false, "O", "750_RF1", false, false, {{1, false, {}}}};
 const QuadroPrincipale kRG750 = {
     "QGESCLUSTUDI", "QGMODPRINC", " ", "QGCODATT07", "QGCISONOSTUDI", "QGCODICESTU07", "QGDESCRATT07", "QGANNOSTUDIO07",
-    false, "750_RG", "750.dic", false, false, "S", "750_RG1", false, false, false, {{1, false, {}}}};
+    false, "750_RG", "750.dic", false, false, "S", "750_RG1", false, false, {{1, false, {}}}};
 const QuadroPrincipale kRFENC = {
     "QABESCLUSIONE", "QABMODPRINCIPAL", "", "QABCODATQU07", "QABCISONOSTUDI", "QAB_CODSTUDIO07", "QABDESATTRU07",
-    "QABANNOSTUDIO07", false, "760B_RF", "760.dic", true, false, nullptr, "760B_RF1", false, true, true, kRigheRFENC};
+    "QABANNOSTUDIO07", false, "760B_RF", "760.dic", true, false, nullptr, "760B_RF1", false, true, kRigheRFENC};
 const QuadroPrincipale kRGENC = {
     "QDESCLUSIONE", "QDMODPRINC", " ", "QDCODATQU07", "QDCISONOSTUDI", "QDSCSTSET07", "QDDESCATT07", "QDANNOSTUDIO07",
-    false, "760B_RG", "760.dic", true, false, nullptr, "760B_RG1", true, false, true, {{1, false, {}}, {2, false, {}}}};
+    false, "760B_RG", "760.dic", true, false, nullptr, "760B_RG1", true, false, {{1, false, {}}, {2, false, {}}}};
 
 // The studies year of a return: what the suite's service gives for its key, 0 for a negative one.
 int16_t fnAnnoStudio(Dichiarazione* d) {
@@ -130,9 +129,9 @@ void CompletaRecord(Record& r, const QuadroPrincipale& q, int16_t anno, const st
     }
 }
 
-void ImpostaRiga(ArchivioQuadro& a, Record& r, const std::vector<Assegna>& campi, const std::string& cf) {
+void ImpostaRiga(Record& riga, Record& r, const std::vector<Assegna>& campi, const std::string& cf) {
     for (const auto& c : campi) {
-        ::Field& f = a.Campo(c.campo);
+        ::Field& f = riga.Field(c.campo);
         switch (c.fonte) {
             case Fonte::Testo: importazione::ScriviTesto(f, c.valore); break;
             case Fonte::Campo: importazione::ScriviValore(f, r.Field(c.valore).Value()); break;
@@ -142,6 +141,58 @@ void ImpostaRiga(ArchivioQuadro& a, Record& r, const std::vector<Assegna>& campi
         }
     }
 }
+
+// Entry `n` of a quadro's archive list opened for writing, as ArchivioQuadro::Apri opens it
+// (the archive made from its descriptor when missing) but without reading the declarant's
+// records there: a row written with fields replaces whatever is stored, so nothing of them is
+// needed. Its record is the new one NuovoRecord lays: blank, with the entry's fixed bytes.
+class RigaNuova {
+public:
+    RigaNuova(Dichiarazione& dich, DescrittoreQuadro& q, int16_t n) {
+        const suite::DefinizioneQuadro& def = q.Definizione();
+        const int layout = def.listaArchivi.empty()
+                               ? (n == 0 ? def.layout : -1)
+                               : (n >= 0 && n < static_cast<int>(def.listaArchivi.size()) ? def.listaArchivi[static_cast<size_t>(n)] : -1);
+        if (layout < 0 || !dich.DichiaranteAperto() || !set_.Load(def.descrittore)) return;
+        const Descrittore& d = set_.Descrizione();
+        const LayoutDescrittore* l = d.Layout(layout);
+        const ArchivioDescrittore* a = l ? d.Archivio(l->archivio) : nullptr;
+        if (!a) return;
+        int h = RED_isamoo(a->nome.c_str(), "u", "m");
+        if (h < 0 && get_iserrno() == isam::ArchivioMancante &&
+            (ais_build(a->nome.c_str(), Pds::DefinizioneDa(d, l->archivio)) == 0 || get_iserrno() == isam::ArchivioEsistente))
+            h = RED_isamoo(a->nome.c_str(), "u", "m");
+        if (h <= 0) return;
+        handle_ = h;
+        record_ = set_.Record(layout);
+        record_->fdArchivio(handle_);
+        suite::DefinizioneQuadro fissi;
+        if (n == 0)
+            fissi.filtro = def.filtro;
+        else if (n < static_cast<int>(def.filtriArchivi.size()))
+            fissi.filtro = def.filtriArchivi[static_cast<size_t>(n)];
+        record_->Clear();
+        std::string b = record_->buffer();
+        for (const auto& [off, t] : dich.Fissi(fissi))
+            if (off + t.size() <= b.size()) b.replace(static_cast<size_t>(off), t.size(), t);
+        record_->setBuffer(b);
+    }
+    ~RigaNuova() {
+        if (record_) record_->fdArchivio(-1);
+        if (handle_ > 0) isamcl(handle_);
+    }
+    RigaNuova(const RigaNuova&) = delete;
+    RigaNuova& operator=(const RigaNuova&) = delete;
+
+    bool Aperta() const { return handle_ > 0; }
+    Record& Riga() { return *record_; }
+    void Scrivi() { record_->Save(1); }
+
+private:
+    Pds set_;
+    std::shared_ptr<Record> record_;
+    int handle_ = -1;
+};
 
 }  // namespace
 
@@ -174,29 +225,33 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
         CompletaRecord(r, q, anno, q.chiaveRicerca ? q.chiaveRicerca : rit.Ritorno().QuadroAttivo());
     }
     DescrittoreQuadro* d = rit.Quadro(q.quadro);
-    ArchivioQuadro* a0 = d ? d->Archivi().Item(0) : nullptr;
-    if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
+    if (!d) return;
+    // The quadro's own archive only has to open (made when missing): nothing of it is read.
+    if (!RigaNuova(rit.Ritorno(), *d, 0).Aperta()) return;
     // 6. The rows the module needs in the quadro's other archives.
     const bool principale = Testo(r, q.flagPrincipale) == "X";
+    const bool chiusa = rit.Ritorno().DichiarazioneChiusa();
     for (const Riga& riga : q.righe) {
         if (riga.soloPrincipale && !principale) continue;
+        if (q.righeConCampi) {
+            // A stored row is replaced by a new record: a re-import replaces it.
+            RigaNuova nuova(rit.Ritorno(), *d, riga.archivio);
+            if (!nuova.Aperta() || chiusa) continue;
+            ImpostaRiga(nuova.Riga(), r, riga.campi, cf);
+            nuova.Scrivi();
+            continue;
+        }
         ArchivioQuadro* a = d->Archivi().Item(riga.archivio);
         if (!a) continue;
         a->Impostazione = 1;
         if (!a->Apri(3, 1, 1, 1)) continue;
         const int16_t stato = a->Stato();
-        if (q.righeConCampi && stato != ArchivioQuadro::StatoChiusa) {
-            // A stored row is rewritten from a new record: a re-import replaces it.
-            a->NuovoRecord();
-            ImpostaRiga(*a, r, riga.campi, cf);
-            a->Scrivi();
-        } else if (!q.righeConCampi && stato != ArchivioQuadro::StatoCorrente && stato != ArchivioQuadro::StatoChiusa) {
+        if (stato != ArchivioQuadro::StatoCorrente && stato != ArchivioQuadro::StatoChiusa) {
             a->NuovoRecord();
             a->Scrivi();
         }
         a->Chiudi();
     }
-    if (q.chiudeArchivio0) a0->Chiudi();
 }
 
 void cFnzSC::sbSettaTipoContabilita(const char* lettera) {
