@@ -129,9 +129,9 @@ void CompletaRecord(Record& r, const QuadroPrincipale& q, int16_t anno, const st
     }
 }
 
-void ImpostaRiga(Record& riga, Record& r, const std::vector<Assegna>& campi, const std::string& cf) {
+void ImpostaRiga(ArchivioQuadro& a, Record& r, const std::vector<Assegna>& campi, const std::string& cf) {
     for (const auto& c : campi) {
-        ::Field& f = riga.Field(c.campo);
+        ::Field& f = a.Campo(c.campo);
         switch (c.fonte) {
             case Fonte::Testo: importazione::ScriviTesto(f, c.valore); break;
             case Fonte::Campo: importazione::ScriviValore(f, r.Field(c.valore).Value()); break;
@@ -141,58 +141,6 @@ void ImpostaRiga(Record& riga, Record& r, const std::vector<Assegna>& campi, con
         }
     }
 }
-
-// Entry `n` of a quadro's archive list opened for writing, as ArchivioQuadro::Apri opens it
-// (the archive made from its descriptor when missing) but without reading the declarant's
-// records there: a row written with fields replaces whatever is stored, so nothing of them is
-// needed. Its record is the new one NuovoRecord lays: blank, with the entry's fixed bytes.
-class RigaNuova {
-public:
-    RigaNuova(Dichiarazione& dich, DescrittoreQuadro& q, int16_t n) {
-        const suite::DefinizioneQuadro& def = q.Definizione();
-        const int layout = def.listaArchivi.empty()
-                               ? (n == 0 ? def.layout : -1)
-                               : (n >= 0 && n < static_cast<int>(def.listaArchivi.size()) ? def.listaArchivi[static_cast<size_t>(n)] : -1);
-        if (layout < 0 || !dich.DichiaranteAperto() || !set_.Load(def.descrittore)) return;
-        const Descrittore& d = set_.Descrizione();
-        const LayoutDescrittore* l = d.Layout(layout);
-        const ArchivioDescrittore* a = l ? d.Archivio(l->archivio) : nullptr;
-        if (!a) return;
-        int h = RED_isamoo(a->nome.c_str(), "u", "m");
-        if (h < 0 && get_iserrno() == isam::ArchivioMancante &&
-            (ais_build(a->nome.c_str(), Pds::DefinizioneDa(d, l->archivio)) == 0 || get_iserrno() == isam::ArchivioEsistente))
-            h = RED_isamoo(a->nome.c_str(), "u", "m");
-        if (h <= 0) return;
-        handle_ = h;
-        record_ = set_.Record(layout);
-        record_->fdArchivio(handle_);
-        suite::DefinizioneQuadro fissi;
-        if (n == 0)
-            fissi.filtro = def.filtro;
-        else if (n < static_cast<int>(def.filtriArchivi.size()))
-            fissi.filtro = def.filtriArchivi[static_cast<size_t>(n)];
-        record_->Clear();
-        std::string b = record_->buffer();
-        for (const auto& [off, t] : dich.Fissi(fissi))
-            if (off + t.size() <= b.size()) b.replace(static_cast<size_t>(off), t.size(), t);
-        record_->setBuffer(b);
-    }
-    ~RigaNuova() {
-        if (record_) record_->fdArchivio(-1);
-        if (handle_ > 0) isamcl(handle_);
-    }
-    RigaNuova(const RigaNuova&) = delete;
-    RigaNuova& operator=(const RigaNuova&) = delete;
-
-    bool Aperta() const { return handle_ > 0; }
-    Record& Riga() { return *record_; }
-    void Scrivi() { record_->Save(1); }
-
-private:
-    Pds set_;
-    std::shared_ptr<Record> record_;
-    int handle_ = -1;
-};
 
 }  // namespace
 
@@ -225,30 +173,29 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
         CompletaRecord(r, q, anno, q.chiaveRicerca ? q.chiaveRicerca : rit.Ritorno().QuadroAttivo());
     }
     DescrittoreQuadro* d = rit.Quadro(q.quadro);
-    if (!d) return;
+    ArchivioQuadro* a0 = d ? d->Archivi().Item(0) : nullptr;
     // The quadro's own archive only has to open (made when missing): nothing of it is read.
-    if (!RigaNuova(rit.Ritorno(), *d, 0).Aperta()) return;
+    if (!a0 || !a0->ApriNuovo()) return;
+    a0->Chiudi();
     // 6. The rows the module needs in the quadro's other archives.
     const bool principale = Testo(r, q.flagPrincipale) == "X";
-    const bool chiusa = rit.Ritorno().DichiarazioneChiusa();
     for (const Riga& riga : q.righe) {
         if (riga.soloPrincipale && !principale) continue;
-        if (q.righeConCampi) {
-            // A stored row is replaced by a new record: a re-import replaces it.
-            RigaNuova nuova(rit.Ritorno(), *d, riga.archivio);
-            if (!nuova.Aperta() || chiusa) continue;
-            ImpostaRiga(nuova.Riga(), r, riga.campi, cf);
-            nuova.Scrivi();
-            continue;
-        }
         ArchivioQuadro* a = d->Archivi().Item(riga.archivio);
         if (!a) continue;
         a->Impostazione = 1;
-        if (!a->Apri(3, 1, 1, 1)) continue;
-        const int16_t stato = a->Stato();
-        if (stato != ArchivioQuadro::StatoCorrente && stato != ArchivioQuadro::StatoChiusa) {
-            a->NuovoRecord();
-            a->Scrivi();
+        if (q.righeConCampi) {
+            // A stored row is replaced by a new record: a re-import replaces it.
+            if (a->ApriNuovo() && a->Stato() != ArchivioQuadro::StatoChiusa) {
+                ImpostaRiga(*a, r, riga.campi, cf);
+                a->Scrivi();
+            }
+        } else if (a->Apri(3, 1, 1, 1)) {
+            const int16_t stato = a->Stato();
+            if (stato != ArchivioQuadro::StatoCorrente && stato != ArchivioQuadro::StatoChiusa) {
+                a->NuovoRecord();
+                a->Scrivi();
+            }
         }
         a->Chiudi();
     }
