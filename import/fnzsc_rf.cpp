@@ -54,7 +54,6 @@ struct QuadroPrincipale {
     const char* quadro;
     bool completaPrima;          // the record is completed before the declarant is looked for
     bool righeConCampi;          // rows written with fields (else blank rows where none is stored)
-    bool chiudeArchivio0;
     std::vector<Riga> righe;
 };
 
@@ -91,19 +90,19 @@ const std::vector<Riga> kRigheRFENC = {
 
 const QuadroPrincipale kRF760 = {
     "QRAESCLUDISTUD", "QAMODPRINCIPALE", " ", "QRACOATT07", "QACISONOSTUDI", "QRACODSTUDIO07", "QRADESATT07",
-    "QAANNOAPPRSTU07", false, "760_RF", "760.dic", false, true, nullptr, "760_RF1", false, true, false, kRigheRF760};
+    "QAANNOAPPRSTU07", false, "760_RF", "760.dic", false, true, nullptr, "760_RF1", false, true, kRigheRF760};
 const QuadroPrincipale kRF750 = {
     "QAESCLUDISTUD", "QAMODPRINC", " ", "QACODATQP07", "QACISONOSTUDI", "QASCSTSET07", "QADESATT07", "QAANNOSTUD07",
-    true, nullptr, "750.dic", false, false, "O", "750_RF1", false, false, false, {{1, false, {}}}};
+    true, nullptr, "750.dic", false, false, "O", "750_RF1", false, false, {{1, false, {}}}};
 const QuadroPrincipale kRG750 = {
     "QGESCLUSTUDI", "QGMODPRINC", " ", "QGCODATT07", "QGCISONOSTUDI", "QGCODICESTU07", "QGDESCRATT07", "QGANNOSTUDIO07",
-    false, "750_RG", "750.dic", false, false, "S", "750_RG1", false, false, false, {{1, false, {}}}};
+    false, "750_RG", "750.dic", false, false, "S", "750_RG1", false, false, {{1, false, {}}}};
 const QuadroPrincipale kRFENC = {
     "QABESCLUSIONE", "QABMODPRINCIPAL", "", "QABCODATQU07", "QABCISONOSTUDI", "QAB_CODSTUDIO07", "QABDESATTRU07",
-    "QABANNOSTUDIO07", false, "760B_RF", "760.dic", true, false, nullptr, "760B_RF1", false, true, true, kRigheRFENC};
+    "QABANNOSTUDIO07", false, "760B_RF", "760.dic", true, false, nullptr, "760B_RF1", false, true, kRigheRFENC};
 const QuadroPrincipale kRGENC = {
     "QDESCLUSIONE", "QDMODPRINC", " ", "QDCODATQU07", "QDCISONOSTUDI", "QDSCSTSET07", "QDDESCATT07", "QDANNOSTUDIO07",
-    false, "760B_RG", "760.dic", true, false, nullptr, "760B_RG1", true, false, true, {{1, false, {}}, {2, false, {}}}};
+    false, "760B_RG", "760.dic", true, false, nullptr, "760B_RG1", true, false, {{1, false, {}}, {2, false, {}}}};
 
 // The studies year of a return: what the suite's service gives for its key, 0 for a negative one.
 int16_t fnAnnoStudio(Dichiarazione* d) {
@@ -175,7 +174,9 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
     }
     DescrittoreQuadro* d = rit.Quadro(q.quadro);
     ArchivioQuadro* a0 = d ? d->Archivi().Item(0) : nullptr;
-    if (!a0 || !a0->Apri(3, 1, 1, 1)) return;
+    // The quadro's own archive only has to open (made when missing): nothing of it is read.
+    if (!a0 || !a0->ApriNuovo()) return;
+    a0->Chiudi();
     // 6. The rows the module needs in the quadro's other archives.
     const bool principale = Testo(r, q.flagPrincipale) == "X";
     for (const Riga& riga : q.righe) {
@@ -183,20 +184,21 @@ void cFnzSC::CompletaQuadroRFRG(Record& r, QuadroRFRG quale) {
         ArchivioQuadro* a = d->Archivi().Item(riga.archivio);
         if (!a) continue;
         a->Impostazione = 1;
-        if (!a->Apri(3, 1, 1, 1)) continue;
-        const int16_t stato = a->Stato();
-        if (q.righeConCampi && stato != ArchivioQuadro::StatoChiusa) {
-            // A stored row is rewritten from a new record: a re-import replaces it.
-            a->NuovoRecord();
-            ImpostaRiga(*a, r, riga.campi, cf);
-            a->Scrivi();
-        } else if (!q.righeConCampi && stato != ArchivioQuadro::StatoCorrente && stato != ArchivioQuadro::StatoChiusa) {
-            a->NuovoRecord();
-            a->Scrivi();
+        if (q.righeConCampi) {
+            // A stored row is replaced by a new record: a re-import replaces it.
+            if (a->ApriNuovo() && a->Stato() != ArchivioQuadro::StatoChiusa) {
+                ImpostaRiga(*a, r, riga.campi, cf);
+                a->Scrivi();
+            }
+        } else if (a->Apri(3, 1, 1, 1)) {
+            const int16_t stato = a->Stato();
+            if (stato != ArchivioQuadro::StatoCorrente && stato != ArchivioQuadro::StatoChiusa) {
+                a->NuovoRecord();
+                a->Scrivi();
+            }
         }
         a->Chiudi();
     }
-    if (q.chiudeArchivio0) a0->Chiudi();
 }
 
 void cFnzSC::sbSettaTipoContabilita(const char* lettera) {

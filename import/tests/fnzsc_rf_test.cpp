@@ -12,6 +12,7 @@
 #include "import/fnzsc.h"
 #include "import/importazione.h"
 #include "import_fixture.h"
+#include "ret/dichiarazione.h"
 #include "tables/attivita/dati_lm.h"
 #include "services/servizisuite.h"
 
@@ -152,6 +153,32 @@ TEST_F(QuadriRF, TheExclusionCodeBecomesItsNumberAndAStoredRowIsReplaced) {
     EXPECT_EQ(riga->buffer()[300], ' ');
     EXPECT_EQ(riga->Field("QAINTERCM").Testo(), "S");
     EXPECT_EQ(Conta(qa, 10), 2);  // the sections 3 and 9 rows of module 2
+}
+
+TEST_F(QuadriRF, AClosedReturnGetsItsRecordCompletedAndNoRowUntilItIsOpenedAgain) {
+    DichiaranteSocieta();
+    Pds& qa = Set("RD6QA", 3);
+    auto chiudi = [](bool chiusa) {
+        Dichiarazione d;
+        d.NomeFile("760.dic");
+        ASSERT_TRUE(d.Apri());
+        ASSERT_TRUE(d.ApriDichiarante(kCF));
+        d.DichiarazioneChiusa(chiusa);
+    };
+    ASSERT_NO_FATAL_FAILURE(chiudi(true));
+    auto r = Principale(qa, "QATRSEZ", "QACODIC", 1, datilm::AttivitaModulo);
+    Chiama("cFnzUSC", "sbQuadroRF_parte1", r);
+    EXPECT_EQ(r->Field("QAMODPRINCIPALE").Testo(), "X");
+    EXPECT_EQ(r->Field("QRACODSTUDIO07").Testo(), datilm::StudioModulo);
+    EXPECT_EQ(Conta(qa, 10), 0);
+    EXPECT_EQ(Conta(qa, 34), 0);
+    EXPECT_EQ(Riga(qa, 42, "QGTRSEZ", "", 0), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(chiudi(false));
+    r = Principale(qa, "QATRSEZ", "QACODIC", 1, datilm::AttivitaModulo);
+    Chiama("cFnzUSC", "sbQuadroRF_parte1", r);
+    EXPECT_NE(Riga(qa, 10, "QQTRSEZ", "3", 1), nullptr);
+    EXPECT_NE(Riga(qa, 42, "QGTRSEZ", "", 0), nullptr);
 }
 
 TEST_F(QuadriRF, AnUnknownDeclarantLeavesTheCompanyRecordAsImportedButTheBodysRGIsCompleted) {

@@ -45,7 +45,9 @@ std::string ArchivioQuadro::NomeFile() const {
     return a ? a->nome : "";
 }
 
-bool ArchivioQuadro::Apri(int16_t modo, int16_t, int16_t, int16_t) {
+// The handle and the record of the entry, the archive made from its descriptor when it is
+// missing and wanted for writing; nothing positioned.
+bool ArchivioQuadro::ApriArchivio(bool scrittura) {
     Chiudi();
     stato_ = -1;
     if (!dich_->DichiaranteAperto()) return false;
@@ -55,7 +57,7 @@ bool ArchivioQuadro::Apri(int16_t modo, int16_t, int16_t, int16_t) {
     const LayoutDescrittore* l = d.Layout(layout_);
     const ArchivioDescrittore* a = l ? d.Archivio(l->archivio) : nullptr;
     if (!a) return false;
-    scrittura_ = modo == 3 || (modo & 4) != 0;
+    scrittura_ = scrittura;
     int h = RED_isamoo(a->nome.c_str(), scrittura_ ? "u" : "r", "m");
     if (h < 0 && scrittura_ && get_iserrno() == isam::ArchivioMancante) {
         if (ais_build(a->nome.c_str(), Pds::DefinizioneDa(d, l->archivio)) == 0 || get_iserrno() == isam::ArchivioEsistente)
@@ -65,7 +67,19 @@ bool ArchivioQuadro::Apri(int16_t modo, int16_t, int16_t, int16_t) {
     handle_ = h;
     record_ = std::make_shared<::Record>(p->DescrizioneCondivisa(), layout_);
     record_->fdArchivio(handle_);
+    return true;
+}
+
+bool ArchivioQuadro::Apri(int16_t modo, int16_t, int16_t, int16_t) {
+    if (!ApriArchivio(modo == 3 || (modo & 4) != 0)) return false;
     stato_ = Posiziona() ? StatoCorrente : StatoNessuno;
+    if (dich_->DichiarazioneChiusa()) stato_ = StatoChiusa;
+    return true;
+}
+
+bool ArchivioQuadro::ApriNuovo() {
+    if (!ApriArchivio(true)) return false;
+    NuovoRecord();
     if (dich_->DichiarazioneChiusa()) stato_ = StatoChiusa;
     return true;
 }

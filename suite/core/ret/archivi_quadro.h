@@ -21,6 +21,10 @@
 //     there ("A" + tax code at 0-16 and, for entry 0, the quadro's Filtro; for a later entry and
 //     a linked archive their own fixed bytes) and Stato() is 0, or 4 when the declarant has none. False (nothing
 //     open) when no declarant is open, the entry names no record or the archive cannot be had.
+//   ApriNuovo(): opens for writing as Apri does (the archive created when missing) but reads
+//     nothing of the declarant's records: the current record is the one NuovoRecord lays, for
+//     a caller that replaces what is stored under its key. Stato() 0, or 256 when the return is
+//     closed; False as Apri.
 //   Stato(): 0 a record is current; 4 none; 256 the return is closed (Dichiarazione chiusa),
 //     where callers add nothing. After Apri that failed: -1.
 //   NuovoRecord(): a blank record carrying the declarant's fixed bytes; Stato() 0.
@@ -51,6 +55,7 @@ public:
     int Impostazione = 0;
 
     bool Apri(int16_t modo, int16_t b, int16_t c, int16_t d);
+    bool ApriNuovo();
     void Chiudi();
     bool Aperto() const { return handle_ > 0; }
     int16_t Stato() const { return stato_; }
@@ -78,6 +83,7 @@ private:
     ArchivioQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q, int layout,
                    std::vector<suite::FiltroRecord> filtro, int inizio, bool principale);
     std::vector<std::pair<int, std::string>> Fissi() const;
+    bool ApriArchivio(bool scrittura);
     bool Posiziona();
 
     Dichiarazione* dich_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dichiarazione_fixture.h"
+#include "isam/isam.h"
 #include "ret/archivi_quadro.h"
 
 namespace {
@@ -28,6 +29,16 @@ protected:
         ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
         ASSERT_TRUE(d.ApriDichiarante(kCF));
     }
+    // A new record of 760_RN1's own archive, current, with the declarant's key and the quadro's
+    // fixed bytes, written as module 1 with `calcolo` as its manual-computation flag ("": none).
+    static void ScriviNuovoRN(ArchivioQuadro& a, const char* calcolo) {
+        EXPECT_EQ(a.Stato(), ArchivioQuadro::StatoCorrente);
+        EXPECT_EQ(a.Campo("R6COFI").Testo(), kCF);
+        EXPECT_EQ(a.Campo("R6TRSEZ").Testo(), "1");
+        a.Campo("R6NUQUA").SetValue(1);
+        if (*calcolo) a.Campo("R6CALCMAN").SetValue(calcolo);
+        ASSERT_TRUE(a.Scrivi());
+    }
 };
 
 TEST_F(ArchiviQuadroProva, ANewRecordIsWrittenAndSeenByAnotherReturnObject) {
@@ -39,13 +50,7 @@ TEST_F(ArchiviQuadroProva, ANewRecordIsWrittenAndSeenByAnotherReturnObject) {
     ASSERT_TRUE(a->Apri(3, 1, 1, 1));
     EXPECT_EQ(a->Stato(), ArchivioQuadro::StatoNessuno);
     a->NuovoRecord();
-    EXPECT_EQ(a->Stato(), ArchivioQuadro::StatoCorrente);
-    // The new record carries the declarant's key and the quadro's fixed bytes.
-    EXPECT_EQ(a->Campo("R6COFI").Testo(), kCF);
-    EXPECT_EQ(a->Campo("R6TRSEZ").Testo(), "1");
-    a->Campo("R6NUQUA").SetValue(1);
-    a->Campo("R6CALCMAN").SetValue("S");
-    ASSERT_TRUE(a->Scrivi());
+    ASSERT_NO_FATAL_FAILURE(ScriviNuovoRN(*a, "S"));
 
     ArchivioQuadro* b = altra.Quadro("760_RN1")->Archivi().Item(0);
     ASSERT_TRUE(b->Apri(1, 1, 0, 1));
@@ -83,6 +88,34 @@ TEST_F(ArchiviQuadroProva, LinkedRecordsListEntriesAndTheClosedReturn) {
     d.DichiarazioneChiusa(true);
     ASSERT_TRUE(a->Apri(3, 1, 1, 1));
     EXPECT_EQ(a->Stato(), ArchivioQuadro::StatoChiusa);
+}
+
+TEST_F(ArchiviQuadroProva, ANewRecordOpeningMakesAMissingArchiveAndReadsNothingStored) {
+    Dichiarazione d;
+    Apri(d);
+    ArchivioQuadro* a = d.Quadro("760_RN1")->Archivi().Item(0);
+    ASSERT_NE(a, nullptr);
+    const int prima = RED_isamoo(a->NomeFile().c_str(), "r", "m");
+    const int errore = get_iserrno();
+    if (prima > 0) isamcl(prima);
+    ASSERT_LT(prima, 0);
+    ASSERT_EQ(errore, isam::ArchivioMancante);  // the laid root has none yet
+
+    ASSERT_TRUE(a->ApriNuovo());
+    ASSERT_NO_FATAL_FAILURE(ScriviNuovoRN(*a, "S"));
+    // Opened again, the record is a blank one, not the stored one; its write replaces that.
+    ASSERT_TRUE(a->ApriNuovo());
+    EXPECT_EQ(a->Campo("R6CALCMAN").Testo(), "");
+    ASSERT_NO_FATAL_FAILURE(ScriviNuovoRN(*a, ""));
+    ASSERT_TRUE(a->Apri(1, 1, 0, 1));
+    ASSERT_EQ(a->Stato(), ArchivioQuadro::StatoCorrente);
+    EXPECT_EQ(a->Campo("R6CALCMAN").Testo(), "");
+
+    d.DichiarazioneChiusa(true);
+    ASSERT_TRUE(a->ApriNuovo());
+    EXPECT_EQ(a->Stato(), ArchivioQuadro::StatoChiusa);
+    d.Chiudi();
+    EXPECT_FALSE(a->ApriNuovo());  // no declarant open
 }
 
 TEST_F(ArchiviQuadroProva, TheFrontispieceIsTheDeclarantsGeneralRecord) {
