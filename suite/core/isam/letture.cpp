@@ -370,6 +370,125 @@ void Continua(Stato& s, Connessione& c, sqlite3_stmt* st, int h, Maniglia* mh, b
     if (!AffidaAlCustode(s)) FermaCursore(c);
 }
 
+// Whether the read is answered from what the batch of groups of reads keeps (see DaRisposte): a
+// read of one record asked again in the batch's read transaction finds what it found, and leaves
+// the handle as it did; so does a step forward on an index without duplicates that does not go on
+// with its walk's statement (`continua`), from what a kept walk found. Not while reads are
+// observed: each read there is a statement. A read in the batch's read transaction learns it
+// (`transazione`) and where it keeps what it finds (`risposte`), and lays its key into the
+// connection's first key (`chiaveFatta`) when it has one.
+bool DallaMemoria(Stato& s, Maniglia& mh, char* buf, int lock, Lettura tipo, bool doppia, bool continua,
+                  Risposte*& risposte, uint64_t& transazione, bool& chiaveFatta, int& esito) {
+    const bool scorre = tipo == Lettura::Successiva || tipo == Lettura::Precedente;
+    const bool passoNoto = tipo == Lettura::Successiva && !doppia && !continua &&
+                           (mh.pos == Posizione::Su || mh.pos == Posizione::PrimaDi);
+    if ((scorre && !passoNoto) || lock || g_osservatore) return false;
+    Connessione& c = *mh.c;
+    const uint64_t t = TransazioneNelLotto(s, c);
+    if (!t) return false;
+    transazione = t;
+    risposte = &c.risposte;
+    chiaveFatta = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
+    // A read that opens a walk forward from a key, wherever its answer comes from.
+    if (tipo == Lettura::DaChiave && !doppia) CamminoRipreso(c, s.numeroLetture);
+    return DaRisposte(*risposte, t, mh, buf, tipo, doppia, esito);
+}
+
+// The step of the scan that goes on found the record in column 0 of `st`: when it is whole, it is
+// all there is to take, into `buf`, and a kept walk keeps it. False for a damaged record, which the
+// read then takes as any other answer.
+bool PresoDalCursore(Connessione& c, Maniglia& mh, char* buf, sqlite3_stmt* st) {
+    sqlite3_value* v = sqlite3_column_value(st, 0);
+    const void* dati = sqlite3_value_blob(v);
+    if (!dati || sqlite3_value_bytes(v) != c.def.lunghezzaRecord) return false;
+    std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
+    mh.chiaveNelCursore = true;  // a read of one record that opened the walk took its own
+    Cursore& k = c.cursore;
+    if (k.corsa >= 0 && !AggiungiPasso(c, k.corsa, buf, st)) k.corsa = -1;
+    return true;
+}
+
+// The read statement of the handle's index that a read of kind `tipo` asks the database with, its
+// keys bound, once the connection's scan stopped: from the handle's position, or the statement a
+// walk steps on when the read opens one (`apreCammino`). The read's key is laid into the
+// connection's first key unless it is there already (`chiaveFatta`). nullptr when it cannot be
+// prepared.
+sqlite3_stmt* Interrogazione(Connessione& c, Maniglia& mh, const char* buf, Lettura tipo, bool doppia,
+                             bool apreCammino, bool chiaveFatta) {
+    const int i = mh.indice;
+    std::string& chiave = c.chiavi[0];
+    FermaCursore(c);
+    Legami legami = Legami::Nulla;
+    const Forma f = apreCammino ? FormaDelCammino(tipo) : FormaDellaLettura(tipo, mh.pos, doppia, legami);
+    sqlite3_stmt* st = c.letture[i][f];
+    if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
+    if (!st) return nullptr;
+    if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
+        if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
+        // The statement a walk steps on outlives the call, and the key with it; a read of one
+        // record is reset before the key changes.
+        if (apreCammino)
+            Lega(st, 1, chiave);
+        else
+            LegaFisso(st, 1, chiave);
+        if (g_osservatore) Osserva(c, st, &chiave, nullptr);
+    } else if (legami == Legami::Chiave1) {
+        Lega(st, 1, mh.kn);
+        if (g_osservatore) Osserva(c, st, &mh.kn, nullptr);
+    } else if (legami == Legami::Posizione2) {
+        Lega(st, 1, mh.kn);
+        Lega(st, 2, mh.k0);
+        if (g_osservatore) Osserva(c, st, &mh.kn, &mh.k0);
+    } else if (g_osservatore) {
+        Osserva(c, st, nullptr, nullptr);
+    }
+    return st;
+}
+
+// Ends the read's statement unless it is the scan that goes on. A read of one record keeps its
+// binding: every read with that statement binds its key again before its step.
+void Chiudi(Connessione& c, sqlite3_stmt* st) {
+    if (st == c.cursore.st)
+        FermaCursore(c);
+    else
+        sqlite3_reset(st);
+}
+
+// The read found a damaged record in `st`: a scan stands on it, so that its next step goes past it.
+int Danneggiato(Connessione& c, Maniglia& mh, sqlite3_stmt* st, bool scorre, bool doppia) {
+    if (scorre) {
+        mh.chiaveNelCursore = false;
+        AssegnaBlob(mh.kn, st, 1);
+        if (doppia) AssegnaBlob(mh.k0, st, mh.indice == 0 ? 1 : 2);
+        mh.pos = Posizione::Su;
+    }
+    Chiudi(c, st);
+    return Fallito(isam::ArchivioNonValido);
+}
+
+// What a read of one record of kind `tipo` of `chiave` found is kept for the same question in the
+// same transaction: the record in `buf` and the keys the handle took, or that it found none.
+void Serba(Risposte& risposte, const Maniglia& mh, const char* buf, Lettura tipo, bool doppia,
+           const std::string& chiave, bool trovata) {
+    Risposta& r = Posto(risposte);
+    r.tipo = tipo;
+    r.indice = mh.indice;
+    r.chiave = chiave;
+    r.trovata = trovata;
+    if (!trovata) return;
+    r.dati.assign(buf, static_cast<size_t>(mh.c->def.lunghezzaRecord));
+    r.kn = mh.kn;
+    if (doppia) r.k0 = mh.k0;
+}
+
+// The kept walk that a step of its own from the handle's place (its record, or the gap before its
+// key when `posPrima` was PrimaDi) goes on, or begins: -1 when the read keeps no walk.
+int CorsaDelPasso(Connessione& c, const Risposte* risposte, uint64_t transazione, const Maniglia& mh,
+                  Posizione posPrima) {
+    if (!risposte || !c.riCammina) return -1;
+    return IniziaCorsa(c, transazione, mh.indice, mh.kn, posPrima == Posizione::PrimaDi);
+}
+
 // A read through the handle, with the table locked.
 int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!mh) return Fallito(isam::NonAperto);
@@ -402,40 +521,20 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     Cursore& k = c.cursore;
     bool continua = scorre && k.st && k.maniglia == h && k.avanti == avanti &&
                     mh->pos == Posizione::Su && Orologio::now() - k.inizio < kVitaCursore;
-    // A read of one record asked again in the batch's read transaction finds what it found, and
-    // leaves the handle as it did; so does a step forward on an index without duplicates that
-    // does not go on with its walk's statement, from what a kept walk found. Not while reads are
-    // observed: each read there is a statement.
+    // Where what the read finds is kept, when it is (a read in the batch's read transaction).
     Risposte* risposte = nullptr;
     uint64_t transazione = 0;
     const Posizione posPrima = mh->pos;
-    const bool passoNoto = avanti && !doppia && !continua && (posPrima == Posizione::Su || posPrima == Posizione::PrimaDi);
-    if ((!scorre || passoNoto) && !lock && !g_osservatore)
-        if (const uint64_t t = TransazioneNelLotto(s, c)) {
-            transazione = t;
-            risposte = &c.risposte;
-            chiaveFatta = tipo == Lettura::Esatta || tipo == Lettura::DaChiave;
-            // A read that opens a walk forward from a key, wherever its answer comes from.
-            if (tipo == Lettura::DaChiave && !doppia) CamminoRipreso(c, s.numeroLetture);
-            int esito = 0;
-            if (DaRisposte(*risposte, t, *mh, buf, tipo, doppia, esito)) return esito;
-        }
+    int esito = 0;
+    if (DallaMemoria(s, *mh, buf, lock, tipo, doppia, continua, risposte, transazione, chiaveFatta, esito))
+        return esito;
     // A refused lock leaves the position where it was: its keys are taken before the step.
     if (continua && lock) PrendiChiave(c);
     sqlite3_stmt* st = continua ? k.st : nullptr;
     if (continua && g_osservatore) Osserva(c, nullptr, nullptr, nullptr);
     int rc = continua ? sqlite3_step(st) : SQLITE_OK;
-    if (continua && !lock && rc == SQLITE_ROW) {
-        // The scan goes on: the next record is all there is to take.
-        sqlite3_value* v = sqlite3_column_value(st, 0);
-        const void* dati = sqlite3_value_blob(v);
-        if (dati && sqlite3_value_bytes(v) == c.def.lunghezzaRecord) {
-            std::memcpy(buf, dati, static_cast<size_t>(c.def.lunghezzaRecord));
-            mh->chiaveNelCursore = true;  // a read of one record that opened the walk took its own
-            if (k.corsa >= 0 && !AggiungiPasso(c, k.corsa, buf, st)) k.corsa = -1;
-            return Riuscito();
-        }
-    }
+    // The scan goes on: the next record is all there is to take.
+    if (continua && !lock && rc == SQLITE_ROW && PresoDalCursore(c, *mh, buf, st)) return Riuscito();
     // A step of a kept walk that found no record ends it; one that found a damaged record, or
     // failed, leaves nothing after it kept.
     const int corsaFinita = continua && rc == SQLITE_DONE ? k.corsa : -1;
@@ -458,31 +557,8 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     const bool apreCammino = !lock && !scorre && tipo != Lettura::Esatta;
     for (bool primo = true;; primo = false) {
         if (!(primo && continua)) {
-            FermaCursore(c);
-            Legami legami = Legami::Nulla;
-            const Forma f = apreCammino ? FormaDelCammino(tipo) : FormaDellaLettura(tipo, mh->pos, doppia, legami);
-            st = c.letture[i][f];
-            if (!st) st = Prepara(c, c.letture[i][f], SqlLettura(c.def, i, f).c_str());
+            st = Interrogazione(c, *mh, buf, tipo, doppia, apreCammino, chiaveFatta);
             if (!st) return Fallito(CodiceSqlite(sqlite3_errcode(c.conn)));
-            if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
-                if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
-                // The statement a walk steps on outlives the call, and the key with it; a read
-                // of one record is reset before the key changes.
-                if (apreCammino)
-                    Lega(st, 1, chiave);
-                else
-                    LegaFisso(st, 1, chiave);
-                if (g_osservatore) Osserva(c, st, &chiave, nullptr);
-            } else if (legami == Legami::Chiave1) {
-                Lega(st, 1, mh->kn);
-                if (g_osservatore) Osserva(c, st, &mh->kn, nullptr);
-            } else if (legami == Legami::Posizione2) {
-                Lega(st, 1, mh->kn);
-                Lega(st, 2, mh->k0);
-                if (g_osservatore) Osserva(c, st, &mh->kn, &mh->k0);
-            } else if (g_osservatore) {
-                Osserva(c, st, nullptr, nullptr);
-            }
             rc = sqlite3_step(st);
         }
         if (continua && rc != SQLITE_ROW && mh->chiaveNelCursore) {
@@ -502,38 +578,18 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
         }
         break;
     }
-    // Ends the statement unless it is the scan that goes on. A read of one record keeps its
-    // binding: every read with that statement binds its key again before its step.
-    auto chiudi = [&] {
-        if (st == k.st)
-            FermaCursore(c);
-        else
-            sqlite3_reset(st);
-    };
-
-    // What the read finds is kept for the same question in the same transaction.
-    auto serba = [&](bool trovata) {
-        Risposta& r = Posto(*risposte);
-        r.tipo = tipo;
-        r.indice = i;
-        r.chiave = chiave;
-        r.trovata = trovata;
-        if (!trovata) return;
-        r.dati.assign(buf, static_cast<size_t>(c.def.lunghezzaRecord));
-        r.kn = mh->kn;
-        if (doppia) r.k0 = mh->k0;
-    };
     if (rc == SQLITE_DONE) {
         if (corsaFinita >= 0) AggiungiPasso(c, corsaFinita, nullptr, nullptr);
-        chiudi();
-        if (risposte && !scorre) serba(false);
+        Chiudi(c, st);
+        if (risposte && !scorre) Serba(*risposte, *mh, buf, tipo, doppia, chiave, false);
         // A step of its own from the handle's place that found none: nothing lies after it.
-        if (risposte && scorre && c.riCammina)
-            AggiungiPasso(c, IniziaCorsa(c, transazione, i, mh->kn, posPrima == Posizione::PrimaDi), nullptr, nullptr);
+        if (scorre)
+            if (const int n = CorsaDelPasso(c, risposte, transazione, *mh, posPrima); n >= 0)
+                AggiungiPasso(c, n, nullptr, nullptr);
         return NonTrovato(*mh, tipo, chiave);
     }
     if (rc != SQLITE_ROW) {
-        chiudi();
+        Chiudi(c, st);
         if (scorre) mh->pos = Posizione::Nessuna;
         return Fallito(CodiceSqlite(rc));
     }
@@ -541,23 +597,13 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     const void* dati = sqlite3_value_blob(valore);
     int nd = sqlite3_value_bytes(valore);
     const int colonnaK0 = i == 0 ? 1 : 2;
-    if (!dati || nd != c.def.lunghezzaRecord) {
-        // A scan stands on the damaged record, so that its next step goes past it.
-        if (scorre) {
-            mh->chiaveNelCursore = false;
-            AssegnaBlob(mh->kn, st, 1);
-            if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
-            mh->pos = Posizione::Su;
-        }
-        chiudi();
-        return Fallito(isam::ArchivioNonValido);
-    }
+    if (!dati || nd != c.def.lunghezzaRecord) return Danneggiato(c, *mh, st, scorre, doppia);
     if (lock) {
         // A refused lock leaves the position where it was.
         std::string rk0;
         AssegnaBlob(rk0, st, colonnaK0);
         if (int e = Blocca(*mh, rk0)) {
-            chiudi();
+            Chiudi(c, st);
             return Fallito(e);
         }
     }
@@ -566,9 +612,9 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!scorre) {
         AssegnaBlob(mh->kn, st, 1);
         if (doppia) AssegnaBlob(mh->k0, st, colonnaK0);
-        if (risposte) serba(true);
+        if (risposte) Serba(*risposte, *mh, buf, tipo, doppia, chiave, true);
         if (!apreCammino) {
-            chiudi();
+            Chiudi(c, st);
             return Riuscito();
         }
         // The handle has its keys: the walk's steps leave theirs in the statement.
@@ -588,8 +634,7 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (!continua) {
         // A step of its own from the handle's record (or at or after the gap's key) goes on a kept
         // walk that ended on that record, or begins one.
-        const bool serba = risposte && c.riCammina;
-        const int n = serba ? IniziaCorsa(c, transazione, i, mh->kn, posPrima == Posizione::PrimaDi) : -1;
+        const int n = CorsaDelPasso(c, risposte, transazione, *mh, posPrima);
         Continua(s, c, st, h, mh, avanti);
         if (n >= 0 && AggiungiPasso(c, n, buf, st) && k.st == st) k.corsa = n;
     }
