@@ -1,10 +1,12 @@
 #pragma once
 // Inside of the total-income library: module state, amount helpers, the routines of the
 // computation. One UI thread; the state is module-global as the form engine expects.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campi_generati/rd4qrn01_1.h"
@@ -144,6 +146,20 @@ struct Rec {
 // the start of a computation, lets go of the answers of the one before.
 bool NotoVuoto(int h, const char* chiave);
 void DimenticaVuoti();
+// A yearly table's record as the last computation read it: the same for every declarant of a
+// recomputation. While the archive is read in the same read transaction (isam::VistaLetture), the
+// read of the same key gives these bytes again, and is not made.
+struct TabellaLetta {
+    uint64_t vista = 0;
+    std::string chiave;
+    std::array<char, AreaStato> dopo{};
+};
+// isamrk of the table's record by `chiave` into `area`, the whole area zeros but for the key at
+// its start (what the read leaves in it, on failure too); `t` keeps the read for the next one.
+bool LeggiTabella(int h, char* area, std::string_view chiave, TabellaLetta& t);
+// The buffer of `lunghezza` bytes filled with `riempimento`, then laid out by layout `record` of
+// the environment (fnInizializzaRecordRN); kept and copied while the layout stays the same.
+void Inizializza(char* buffer, size_t lunghezza, char riempimento, int record);
 // ---- the routines -------------------------------------------------------------------------
 int fnInizializzaRecordRN(char* buffer, int record);
 void sbCaricaDatiQuadriRN(char* rn);
