@@ -1121,16 +1121,12 @@ void Raccolta::QuadroTRTrasparenza() {
     }
 }
 
-// Quadro RL: its three sections (the incomes of capital and the other incomes).
+// Quadro RL: its three sections (the incomes of capital and the other incomes), each the record
+// of module 0, read in one scan of the declarant's sections 1 to 3.
 void Raccolta::QuadroRL() {
     Azzera(rn, RNIMP0680);
-    int h = ArchivioForm(ArchivioRN::QuadroRL);
-    auto leggiSez = [&](char sez) {
-        if (h < 0) return false;
-        Chiave(r, rn, sez, 0);
-        return Rk(h, r) == 0;
-    };
-    if (leggiSez('1')) {
+    const int h = ArchivioForm(ArchivioRN::QuadroRL);
+    const auto prima = [&](Rec& r) {
         if (modo) {
             Assegna(rn, r,
                     {{RNIMP0330, rl1::RL22Col1TotaleRedditi},
@@ -1145,8 +1141,8 @@ void Raccolta::QuadroRL() {
                         rl1::RLIMP0223})
             if (r.A(off).Positivo()) aq[AQFLAG1233] = Barrato;
         if (!r.A(rl1::RLIMP0181).Zero() || !r.A(rl1::RLIMP0230).Zero()) aq[altri::RedditiPresenti] = Barrato;
-    }
-    if (leggiSez('2')) {
+    };
+    const auto seconda = [&](Rec& r) {
         if (modo) {
             Metti(rn, RNIMP0337, r.A(rl2::RL24RedditiImponibili));
             if (r.A(rl2::RL25Ritenute).Positivo()) Metti(rn, RNIMP0491, r.A(rl2::RL25Ritenute));
@@ -1155,11 +1151,22 @@ void Raccolta::QuadroRL() {
         }
         Metti(aq, AQIMP0455, r.A(rl2::RLIMP0132));
         if (!r.A(rl2::RL25AddizionaleRegionale).Zero()) aq[altri::RedditiPresenti] = Barrato;
-    }
-    if (leggiSez('3') && modo) {
+    };
+    const auto terza = [&](Rec& r) {
+        if (!modo) return;
         Metti(rn, RNIMP0379, r.A(rl3::RL33Col1Redditi));
         if (r.A(rl3::RL33Col2Ritenute).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RL33Col2Ritenute));
-    }
+    };
+    // The sections come in key order, the order the steps always took them in.
+    Sezioni<3> soglie(h, rn, {{{'1', 0}, {'2', 0}, {'3', 0}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, 0); };
+    ScorriSezioni(h, r, "123", posa, [&](Rec& x) {
+        const size_t i = static_cast<size_t>(x[chiave::Sezione] - '1');
+        if (!soglie[i].E(x)) return;
+        if (i == 0) prima(x);
+        else if (i == 1) seconda(x);
+        else terza(x);
+    });
 }
 
 // Quadro I1: the incomes of section B, and whether a row of the other kinds has code 5.

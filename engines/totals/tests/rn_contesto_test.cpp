@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engines/campi/rh.h"
+#include "engines/campi/rl.h"
 #include "engines/campi/ru.h"
 #include "engines/expenses/ponte_rn.h"
 #include "engines/totals/campi_ce.h"
@@ -290,21 +291,29 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
         Aggiungi(1, r);
     }
 
+    // Quadro RL: the record of module 0 of each of its sections, not the rows after it.
+    for (auto [sez, modulo, importo] : {std::tuple{'1', 0, "11"}, {'2', 0, "22"}, {'2', 1, "2000"}, {'3', 0, "33"}}) {
+        std::string r = Record('A', sez, modulo);
+        Importo(r, sez == '1' ? quadri::rl1::RL22Col1TotaleRedditi
+                   : sez == '2' ? quadri::rl2::RLIMP0132 : quadri::rl3::RL33Col1Redditi, importo);
+        Aggiungi(8, r);
+    }
     g_istruzioni.clear();
     isam::OsservaLetture(ContaIstruzione);
     const std::string lavoro = Calcolo();
     isam::OsservaLetture(nullptr);
-    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}})
+    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}, {"ql.db", 1}})
         EXPECT_EQ(g_istruzioni[db], istruzioni) << db;
     namespace c = rn::campo;
     namespace a = rn::altri;
     const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
-                                                 {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"}};
+                                                 {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"},
+                                                 {c::RNIMP0330, "11.00"}, {c::RNIMP0379, "33.00"}};
     for (auto [off, atteso] : nelRN) EXPECT_EQ(Testo(lavoro, off), atteso) << off;
     const std::pair<int, const char*> negliAltri[] = {{a::AQIMP0035, "7.00"},   {a::AQIMP0336, "10.00"},
                                                       {a::AQIMP0462, "150.00"}, {a::AQIMP0357, "70.00"},
                                                       {a::AQIMP0763, "1000.00"}, {a::AQIMP0798, "30.00"},
-                                                      {a::AQIMP0105, "25.00"}};
+                                                      {a::AQIMP0105, "25.00"},  {a::AQIMP0455, "22.00"}};
     for (auto [off, atteso] : negliAltri) EXPECT_EQ(Testo(rn::AQ(), off), atteso) << off;
 }
 
