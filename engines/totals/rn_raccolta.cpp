@@ -1086,17 +1086,28 @@ void Raccolta::QuadroLM() {
     }
 }
 
-// Quadro RT: the capital gains of sections 1 and 5 (not in a simulation).
+// Quadro RT: the capital gains of sections 1 and 5 (not in a simulation), the rows of section 5
+// taken only with the record of section 1, read in one scan of the two.
 void Raccolta::QuadroRT() {
-    int h = ArchivioForm(ArchivioRN::QuadroRT);
-    if (!sim && Leggi(h, r, rn, '1', 1)) {
-        if (modo) {
-            Accumula(rn, RNIMP0365, r.A(rt::PlusvalenzeNette));
-            Metti(rn, RNIMP0764, r.A(rt::ImportoSezione5));
-            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082)); });
+    const int h = ArchivioForm(ArchivioRN::QuadroRT);
+    if (sim) return;
+    enum { Prima, Quinta };
+    Sezioni<2> soglie(h, rn, {{{'1', 1}, {'5', 1}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, 1); };
+    bool ha1 = false;
+    ScorriSezioni(h, r, modo ? "15" : "1", posa, [&](Rec& x) {
+        if (x[chiave::Sezione] == '1') {
+            if (!soglie[Prima].E(x)) return;
+            ha1 = true;
+            if (modo) {
+                Accumula(rn, RNIMP0365, x.A(rt::PlusvalenzeNette));
+                Metti(rn, RNIMP0764, x.A(rt::ImportoSezione5));
+            }
+        } else if (ha1 && soglie[Quinta].Da(x)) {
+            Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082));
         }
-        if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
-    }
+    });
+    if (ha1 && !Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
 }
 
 // The incomes imputed by the companies in transparency whose quadro TR names the declarant,

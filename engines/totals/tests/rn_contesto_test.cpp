@@ -11,6 +11,7 @@
 #include "engines/campi/ru.h"
 #include "engines/expenses/ponte_rn.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_rt.h"
 #include "engines/totals/campi_trasparenza.h"
 #include "records/istantanea_cartelle.h"
 #include "ret/motore.h"
@@ -298,17 +299,24 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
                    : sez == '2' ? quadri::rl2::RLIMP0132 : quadri::rl3::RL33Col1Redditi, importo);
         Aggiungi(8, r);
     }
+    // Quadro RT: the gains of section 1 and the rows of section 5 from module 1 on.
+    for (auto [sez, modulo, importo] : {std::tuple{'1', 1, "100"}, {'5', 0, "1000"}, {'5', 1, "5"}}) {
+        std::string r = Record('A', sez, modulo);
+        Importo(r, sez == '1' ? rn::rt::PlusvalenzeNette : rn::rt5::RTIMP0082, importo);
+        Aggiungi(18, r);
+    }
     g_istruzioni.clear();
     isam::OsservaLetture(ContaIstruzione);
     const std::string lavoro = Calcolo();
     isam::OsservaLetture(nullptr);
-    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}, {"ql.db", 1}})
+    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}, {"ql.db", 1}, {"qt.db", 1}})
         EXPECT_EQ(g_istruzioni[db], istruzioni) << db;
     namespace c = rn::campo;
     namespace a = rn::altri;
     const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
                                                  {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"},
-                                                 {c::RNIMP0330, "11.00"}, {c::RNIMP0379, "33.00"}};
+                                                 {c::RNIMP0330, "11.00"}, {c::RNIMP0379, "33.00"},
+                                                 {c::RNIMP0365, "105.00"}};
     for (auto [off, atteso] : nelRN) EXPECT_EQ(Testo(lavoro, off), atteso) << off;
     const std::pair<int, const char*> negliAltri[] = {{a::AQIMP0035, "7.00"},   {a::AQIMP0336, "10.00"},
                                                       {a::AQIMP0462, "150.00"}, {a::AQIMP0357, "70.00"},
