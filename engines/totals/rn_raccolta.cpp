@@ -1241,20 +1241,33 @@ void Raccolta::QuadroRD() {
     }
 }
 
-// Quadro RM: the incomes taxed apart of sections 2 and 7 (not in a simulation).
+// Quadro RM: the incomes taxed apart of sections 2 and 7 (not in a simulation), read in one scan:
+// the record of section 2 is kept and taken after the rows of section 7, as the steps always took
+// them.
 void Raccolta::QuadroRM() {
-    int h = ArchivioForm(ArchivioRN::QuadroRM);
-    if (!sim && h >= 0) {
-        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RitenuteSezione7)); });
-        if (Leggi(h, r, rn, '2', 1)) {
-            if (modo) {
-                Metti(rn, RNIMP0386, r.A(rm::RedditoConcorrente));
-                if (r.A(rm::Ritenute).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::Ritenute));
-                if (!r.A(rm::ImpostaDovuta).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
-            }
-            Metti(rn, RNIMP4180, (r.A(rm::ImpostaDovuta) - r.A(rm::ImpostaVersata)).NonNegativo());
+    const int h = ArchivioForm(ArchivioRN::QuadroRM);
+    if (sim || h < 0) return;
+    enum { Seconda, Settima };
+    Sezioni<2> soglie(h, rn, {{{'2', 1}, {'7', 1}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, 1); };
+    Rec x0;
+    bool ha2 = false;
+    ScorriSezioni(h, x0, modo ? "27" : "2", posa, [&](Rec& x) {
+        if (x[chiave::Sezione] == '2') {
+            if (!soglie[Seconda].E(x)) return;
+            Copia(r, x, h);
+            ha2 = true;
+        } else if (soglie[Settima].Da(x)) {
+            Accumula(rn, RNIMP0512, x.A(rm7::RitenuteSezione7));
         }
+    });
+    if (!ha2) return;
+    if (modo) {
+        Metti(rn, RNIMP0386, r.A(rm::RedditoConcorrente));
+        if (r.A(rm::Ritenute).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::Ritenute));
+        if (!r.A(rm::ImpostaDovuta).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
     }
+    Metti(rn, RNIMP4180, (r.A(rm::ImpostaDovuta) - r.A(rm::ImpostaVersata)).NonNegativo());
 }
 
 // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the

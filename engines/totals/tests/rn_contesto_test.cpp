@@ -11,6 +11,7 @@
 #include "engines/campi/ru.h"
 #include "engines/expenses/ponte_rn.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_rm.h"
 #include "engines/totals/campi_rt.h"
 #include "engines/totals/campi_trasparenza.h"
 #include "records/istantanea_cartelle.h"
@@ -305,18 +306,29 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
         Importo(r, sez == '1' ? rn::rt::PlusvalenzeNette : rn::rt5::RTIMP0082, importo);
         Aggiungi(18, r);
     }
+    // Quadro RM: the record of section 2 and the rows of section 7 from module 1 on.
+    std::string rm2 = Record('A', '2', 1);
+    Importo(rm2, rn::rm::RedditoConcorrente, "200");
+    Importo(rm2, rn::rm::Ritenute, "20");
+    Aggiungi(17, rm2);
+    for (auto [modulo, ritenute] : {std::pair{0, "1000"}, {1, "3"}}) {
+        std::string r = Record('A', '7', modulo);
+        Importo(r, rn::rm7::RitenuteSezione7, ritenute);
+        Aggiungi(17, r);
+    }
     g_istruzioni.clear();
     isam::OsservaLetture(ContaIstruzione);
     const std::string lavoro = Calcolo();
     isam::OsservaLetture(nullptr);
-    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}, {"ql.db", 1}, {"qt.db", 1}})
+    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}, {"ql.db", 1}, {"qt.db", 1}, {"qm.db", 1}})
         EXPECT_EQ(g_istruzioni[db], istruzioni) << db;
     namespace c = rn::campo;
     namespace a = rn::altri;
     const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
                                                  {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"},
                                                  {c::RNIMP0330, "11.00"}, {c::RNIMP0379, "33.00"},
-                                                 {c::RNIMP0365, "105.00"}};
+                                                 {c::RNIMP0365, "105.00"}, {c::RNIMP0386, "200.00"},
+                                                 {c::RNIMP0512, "23.00"}};
     for (auto [off, atteso] : nelRN) EXPECT_EQ(Testo(lavoro, off), atteso) << off;
     const std::pair<int, const char*> negliAltri[] = {{a::AQIMP0035, "7.00"},   {a::AQIMP0336, "10.00"},
                                                       {a::AQIMP0462, "150.00"}, {a::AQIMP0357, "70.00"},
