@@ -1314,44 +1314,68 @@ void Raccolta::QuadroS1() {
     }
 }
 
-// Quadro RS: its sections E, C, D, F, A and P, and the ZFU records H and M.
+// Quadro RS: its sections E, C, D, F, A and P, read in one scan of the declarant's records, and
+// the ZFU records H and M (of type T, apart). What each section gives is taken in the order the
+// steps always took it: the rows of section D after those of section E, which they add to.
 void Raccolta::QuadroRS() {
-    int h = ArchivioForm(ArchivioRN::QuadroRS);
-    if (h >= 0) {
-        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
-        Scorri(h, rn, 'C', 1,
-               [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(rs::QS10141) + x.A(rs::QS10148)); });
-        auto leggiT = [&](char sez) {
-            Chiave(r, rn, sez, 1);
-            r.p()[0] = 'T';
-            return Rk(h, r) == 0;
-        };
-        if (leggiT('H'))
-            Assegna(aq, r, {{AQIMP0651, rs_t::ZFT0023}, {AQIMP0658, rs_t::ZFT0030},
-                            {AQIMP0679, rs_t::ZFT0037}, {AQIMP0665, rs_t::ZFT0044},
-                            {AQIMP0686, rs_t::ZFT0051}, {AQIMP0637, rs_t::ZFT0058},
-                            {AQIMP0644, rs_t::ZFT0093}, {AQIMP0623, rs_t::ZFT0100},
-                            {AQIMP0693, rs_t::ZFT0107}, {AQIMP0672, rs_t::ZFT0114},
-                            {AQIMP0700, rs_t::ZFT0107}, {AQIMP0707, rs_t::ZFT0114}});
-        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
-        if (!sim && modo)
-            Scorri(h, rn, 'F', 1, [&](Rec& x) {
-                if (x[rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(rs_f::RSIMP0047));
-            });
-        const char* rs = S().b.pRecordRSAlternativo;
-        if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
-        if (rs) {
-            Imp t;
-            for (int off : {rs::PerditeImpresa1, rs::PerditeImpresa2, rs::PerditeImpresa3, rs::PerditeImpresa4,
-                            rs::PerditeImpresa5, rs::PerditeImpresa7})
-                t = t + I(rs, off);
-            Accumula(aq, AQIMP0511, t + I(rs, rs::PerditeResiduoFinale) - I(rs, rs::PerditeQuota1196));
+    const int h = ArchivioForm(ArchivioRN::QuadroRS);
+    if (h < 0) return;
+    const char* rs = S().b.pRecordRSAlternativo;
+    std::string sezioni;
+    for (auto [sez, presa] : {std::pair{'A', !rs}, {'C', true}, {'D', modo}, {'E', modo}, {'F', !sim && modo}, {'P', true}})
+        if (presa) sezioni += sez;
+    enum { A, C, D, E, F, P };
+    Sezioni<6> soglie(h, rn, {{{'A', 1}, {'C', 1}, {'D', 1}, {'E', 0}, {'F', 1}, {'P', 1}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == 'E' ? 0 : 1); };
+    Rec x0, ra, rp;
+    bool haA = false, haP = false;
+    std::vector<Imp> righeD;
+    ScorriSezioni(h, x0, sezioni, posa, [&](Rec& x) {
+        switch (x[chiave::Sezione]) {
+            case 'A':
+                if (soglie[A].E(x)) Copia(ra, x, h), haA = true;
+                break;
+            case 'C':
+                if (soglie[C].Da(x)) Accumula(aq, AQIMP0028, x.A(rs::QS10141) + x.A(rs::QS10148));
+                break;
+            case 'D':
+                if (soglie[D].Da(x)) righeD.push_back(x.A(rs::QS10040));
+                break;
+            case 'E':
+                if (soglie[E].Da(x)) Accumula(rn, RNIMP0974, x.A(rs::QS10040));
+                break;
+            case 'F':
+                if (soglie[F].Da(x) && x[rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(rs_f::RSIMP0047));
+                break;
+            default:
+                if (soglie[P].E(x)) Copia(rp, x, h), haP = true;
         }
-        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
-        if (Leggi(h, r, rn, 'P', 1)) {
-            Metti(aq, AQIMP1064, r.A(rs_p::PE1147));
-            Metti(aq, AQIMP1071, r.A(rs_p::RSIMP0933));
-        }
+    });
+    auto leggiT = [&](char sez) {
+        Chiave(r, rn, sez, 1);
+        r.p()[0] = 'T';
+        return Rk(h, r) == 0;
+    };
+    if (leggiT('H'))
+        Assegna(aq, r, {{AQIMP0651, rs_t::ZFT0023}, {AQIMP0658, rs_t::ZFT0030},
+                        {AQIMP0679, rs_t::ZFT0037}, {AQIMP0665, rs_t::ZFT0044},
+                        {AQIMP0686, rs_t::ZFT0051}, {AQIMP0637, rs_t::ZFT0058},
+                        {AQIMP0644, rs_t::ZFT0093}, {AQIMP0623, rs_t::ZFT0100},
+                        {AQIMP0693, rs_t::ZFT0107}, {AQIMP0672, rs_t::ZFT0114},
+                        {AQIMP0700, rs_t::ZFT0107}, {AQIMP0707, rs_t::ZFT0114}});
+    for (const Imp& v : righeD) Accumula(rn, RNIMP0974, v);
+    if (!rs && haA) rs = ra.p();
+    if (rs) {
+        Imp t;
+        for (int off : {rs::PerditeImpresa1, rs::PerditeImpresa2, rs::PerditeImpresa3, rs::PerditeImpresa4,
+                        rs::PerditeImpresa5, rs::PerditeImpresa7})
+            t = t + I(rs, off);
+        Accumula(aq, AQIMP0511, t + I(rs, rs::PerditeResiduoFinale) - I(rs, rs::PerditeQuota1196));
+    }
+    if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
+    if (haP) {
+        Metti(aq, AQIMP1064, rp.A(rs_p::PE1147));
+        Metti(aq, AQIMP1071, rp.A(rs_p::RSIMP0933));
     }
 }
 
