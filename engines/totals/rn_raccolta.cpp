@@ -1086,17 +1086,28 @@ void Raccolta::QuadroLM() {
     }
 }
 
-// Quadro RT: the capital gains of sections 1 and 5 (not in a simulation).
+// Quadro RT: the capital gains of sections 1 and 5 (not in a simulation), the rows of section 5
+// taken only with the record of section 1, read in one scan of the two.
 void Raccolta::QuadroRT() {
-    int h = ArchivioForm(ArchivioRN::QuadroRT);
-    if (!sim && Leggi(h, r, rn, '1', 1)) {
-        if (modo) {
-            Accumula(rn, RNIMP0365, r.A(rt::PlusvalenzeNette));
-            Metti(rn, RNIMP0764, r.A(rt::ImportoSezione5));
-            Scorri(h, rn, '5', 1, [&](Rec& x) { Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082)); });
+    const int h = ArchivioForm(ArchivioRN::QuadroRT);
+    if (sim) return;
+    enum { Prima, Quinta };
+    Sezioni<2> soglie(h, rn, {{{'1', 1}, {'5', 1}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, 1); };
+    bool ha1 = false;
+    ScorriSezioni(h, r, modo ? "15" : "1", posa, [&](Rec& x) {
+        if (x[chiave::Sezione] == '1') {
+            if (!soglie[Prima].E(x)) return;
+            ha1 = true;
+            if (modo) {
+                Accumula(rn, RNIMP0365, x.A(rt::PlusvalenzeNette));
+                Metti(rn, RNIMP0764, x.A(rt::ImportoSezione5));
+            }
+        } else if (ha1 && soglie[Quinta].Da(x)) {
+            Accumula(rn, RNIMP0365, x.A(rt5::RTIMP0082));
         }
-        if (!Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
-    }
+    });
+    if (ha1 && !Nullo(rn, RNIMP0365)) aq[altri::RedditiPresenti] = Barrato;
 }
 
 // The incomes imputed by the companies in transparency whose quadro TR names the declarant,
@@ -1121,16 +1132,12 @@ void Raccolta::QuadroTRTrasparenza() {
     }
 }
 
-// Quadro RL: its three sections (the incomes of capital and the other incomes).
+// Quadro RL: its three sections (the incomes of capital and the other incomes), each the record
+// of module 0, read in one scan of the declarant's sections 1 to 3.
 void Raccolta::QuadroRL() {
     Azzera(rn, RNIMP0680);
-    int h = ArchivioForm(ArchivioRN::QuadroRL);
-    auto leggiSez = [&](char sez) {
-        if (h < 0) return false;
-        Chiave(r, rn, sez, 0);
-        return Rk(h, r) == 0;
-    };
-    if (leggiSez('1')) {
+    const int h = ArchivioForm(ArchivioRN::QuadroRL);
+    const auto prima = [&](Rec& r) {
         if (modo) {
             Assegna(rn, r,
                     {{RNIMP0330, rl1::RL22Col1TotaleRedditi},
@@ -1145,8 +1152,8 @@ void Raccolta::QuadroRL() {
                         rl1::RLIMP0223})
             if (r.A(off).Positivo()) aq[AQFLAG1233] = Barrato;
         if (!r.A(rl1::RLIMP0181).Zero() || !r.A(rl1::RLIMP0230).Zero()) aq[altri::RedditiPresenti] = Barrato;
-    }
-    if (leggiSez('2')) {
+    };
+    const auto seconda = [&](Rec& r) {
         if (modo) {
             Metti(rn, RNIMP0337, r.A(rl2::RL24RedditiImponibili));
             if (r.A(rl2::RL25Ritenute).Positivo()) Metti(rn, RNIMP0491, r.A(rl2::RL25Ritenute));
@@ -1155,11 +1162,22 @@ void Raccolta::QuadroRL() {
         }
         Metti(aq, AQIMP0455, r.A(rl2::RLIMP0132));
         if (!r.A(rl2::RL25AddizionaleRegionale).Zero()) aq[altri::RedditiPresenti] = Barrato;
-    }
-    if (leggiSez('3') && modo) {
+    };
+    const auto terza = [&](Rec& r) {
+        if (!modo) return;
         Metti(rn, RNIMP0379, r.A(rl3::RL33Col1Redditi));
         if (r.A(rl3::RL33Col2Ritenute).Positivo()) Metti(rn, RNIMP0505, r.A(rl3::RL33Col2Ritenute));
-    }
+    };
+    // The sections come in key order, the order the steps always took them in.
+    Sezioni<3> soglie(h, rn, {{{'1', 0}, {'2', 0}, {'3', 0}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, 0); };
+    ScorriSezioni(h, r, "123", posa, [&](Rec& x) {
+        const size_t i = static_cast<size_t>(x[chiave::Sezione] - '1');
+        if (!soglie[i].E(x)) return;
+        if (i == 0) prima(x);
+        else if (i == 1) seconda(x);
+        else terza(x);
+    });
 }
 
 // Quadro I1: the incomes of section B, and whether a row of the other kinds has code 5.
@@ -1223,20 +1241,33 @@ void Raccolta::QuadroRD() {
     }
 }
 
-// Quadro RM: the incomes taxed apart of sections 2 and 7 (not in a simulation).
+// Quadro RM: the incomes taxed apart of sections 2 and 7 (not in a simulation), read in one scan:
+// the record of section 2 is kept and taken after the rows of section 7, as the steps always took
+// them.
 void Raccolta::QuadroRM() {
-    int h = ArchivioForm(ArchivioRN::QuadroRM);
-    if (!sim && h >= 0) {
-        if (modo) Scorri(h, rn, '7', 1, [&](Rec& x) { Accumula(rn, RNIMP0512, x.A(rm7::RitenuteSezione7)); });
-        if (Leggi(h, r, rn, '2', 1)) {
-            if (modo) {
-                Metti(rn, RNIMP0386, r.A(rm::RedditoConcorrente));
-                if (r.A(rm::Ritenute).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::Ritenute));
-                if (!r.A(rm::ImpostaDovuta).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
-            }
-            Metti(rn, RNIMP4180, (r.A(rm::ImpostaDovuta) - r.A(rm::ImpostaVersata)).NonNegativo());
+    const int h = ArchivioForm(ArchivioRN::QuadroRM);
+    if (sim || h < 0) return;
+    enum { Seconda, Settima };
+    Sezioni<2> soglie(h, rn, {{{'2', 1}, {'7', 1}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, 1); };
+    Rec x0;
+    bool ha2 = false;
+    ScorriSezioni(h, x0, modo ? "27" : "2", posa, [&](Rec& x) {
+        if (x[chiave::Sezione] == '2') {
+            if (!soglie[Seconda].E(x)) return;
+            Copia(r, x, h);
+            ha2 = true;
+        } else if (soglie[Settima].Da(x)) {
+            Accumula(rn, RNIMP0512, x.A(rm7::RitenuteSezione7));
         }
+    });
+    if (!ha2) return;
+    if (modo) {
+        Metti(rn, RNIMP0386, r.A(rm::RedditoConcorrente));
+        if (r.A(rm::Ritenute).Positivo()) Accumula(rn, RNIMP0512, r.A(rm::Ritenute));
+        if (!r.A(rm::ImpostaDovuta).Zero()) rn[RiportoSecondoPassaggio] = Barrato;
     }
+    Metti(rn, RNIMP4180, (r.A(rm::ImpostaDovuta) - r.A(rm::ImpostaVersata)).NonNegativo());
 }
 
 // Quadro LC: its record by type and tax code, which is row 0 of the quadro's rows (the
@@ -1283,44 +1314,68 @@ void Raccolta::QuadroS1() {
     }
 }
 
-// Quadro RS: its sections E, C, D, F, A and P, and the ZFU records H and M.
+// Quadro RS: its sections E, C, D, F, A and P, read in one scan of the declarant's records, and
+// the ZFU records H and M (of type T, apart). What each section gives is taken in the order the
+// steps always took it: the rows of section D after those of section E, which they add to.
 void Raccolta::QuadroRS() {
-    int h = ArchivioForm(ArchivioRN::QuadroRS);
-    if (h >= 0) {
-        if (modo) Scorri(h, rn, 'E', 0, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
-        Scorri(h, rn, 'C', 1,
-               [&](Rec& x) { Accumula(aq, AQIMP0028, x.A(rs::QS10141) + x.A(rs::QS10148)); });
-        auto leggiT = [&](char sez) {
-            Chiave(r, rn, sez, 1);
-            r.p()[0] = 'T';
-            return Rk(h, r) == 0;
-        };
-        if (leggiT('H'))
-            Assegna(aq, r, {{AQIMP0651, rs_t::ZFT0023}, {AQIMP0658, rs_t::ZFT0030},
-                            {AQIMP0679, rs_t::ZFT0037}, {AQIMP0665, rs_t::ZFT0044},
-                            {AQIMP0686, rs_t::ZFT0051}, {AQIMP0637, rs_t::ZFT0058},
-                            {AQIMP0644, rs_t::ZFT0093}, {AQIMP0623, rs_t::ZFT0100},
-                            {AQIMP0693, rs_t::ZFT0107}, {AQIMP0672, rs_t::ZFT0114},
-                            {AQIMP0700, rs_t::ZFT0107}, {AQIMP0707, rs_t::ZFT0114}});
-        if (modo) Scorri(h, rn, 'D', 1, [&](Rec& x) { Accumula(rn, RNIMP0974, x.A(rs::QS10040)); });
-        if (!sim && modo)
-            Scorri(h, rn, 'F', 1, [&](Rec& x) {
-                if (x[rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(rs_f::RSIMP0047));
-            });
-        const char* rs = S().b.pRecordRSAlternativo;
-        if (!rs && Leggi(h, r, rn, 'A', 1)) rs = r.p();
-        if (rs) {
-            Imp t;
-            for (int off : {rs::PerditeImpresa1, rs::PerditeImpresa2, rs::PerditeImpresa3, rs::PerditeImpresa4,
-                            rs::PerditeImpresa5, rs::PerditeImpresa7})
-                t = t + I(rs, off);
-            Accumula(aq, AQIMP0511, t + I(rs, rs::PerditeResiduoFinale) - I(rs, rs::PerditeQuota1196));
+    const int h = ArchivioForm(ArchivioRN::QuadroRS);
+    if (h < 0) return;
+    const char* rs = S().b.pRecordRSAlternativo;
+    std::string sezioni;
+    for (auto [sez, presa] : {std::pair{'A', !rs}, {'C', true}, {'D', modo}, {'E', modo}, {'F', !sim && modo}, {'P', true}})
+        if (presa) sezioni += sez;
+    enum { A, C, D, E, F, P };
+    Sezioni<6> soglie(h, rn, {{{'A', 1}, {'C', 1}, {'D', 1}, {'E', 0}, {'F', 1}, {'P', 1}}});
+    const auto posa = [&](Rec& k, char sez) { Chiave(k, rn, sez, sez == 'E' ? 0 : 1); };
+    Rec x0, ra, rp;
+    bool haA = false, haP = false;
+    std::vector<Imp> righeD;
+    ScorriSezioni(h, x0, sezioni, posa, [&](Rec& x) {
+        switch (x[chiave::Sezione]) {
+            case 'A':
+                if (soglie[A].E(x)) Copia(ra, x, h), haA = true;
+                break;
+            case 'C':
+                if (soglie[C].Da(x)) Accumula(aq, AQIMP0028, x.A(rs::QS10141) + x.A(rs::QS10148));
+                break;
+            case 'D':
+                if (soglie[D].Da(x)) righeD.push_back(x.A(rs::QS10040));
+                break;
+            case 'E':
+                if (soglie[E].Da(x)) Accumula(rn, RNIMP0974, x.A(rs::QS10040));
+                break;
+            case 'F':
+                if (soglie[F].Da(x) && x[rs_f::RSFLAG0042] == '1') Accumula(rn, RNIMP1782, x.A(rs_f::RSIMP0047));
+                break;
+            default:
+                if (soglie[P].E(x)) Copia(rp, x, h), haP = true;
         }
-        if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
-        if (Leggi(h, r, rn, 'P', 1)) {
-            Metti(aq, AQIMP1064, r.A(rs_p::PE1147));
-            Metti(aq, AQIMP1071, r.A(rs_p::RSIMP0933));
-        }
+    });
+    auto leggiT = [&](char sez) {
+        Chiave(r, rn, sez, 1);
+        r.p()[0] = 'T';
+        return Rk(h, r) == 0;
+    };
+    if (leggiT('H'))
+        Assegna(aq, r, {{AQIMP0651, rs_t::ZFT0023}, {AQIMP0658, rs_t::ZFT0030},
+                        {AQIMP0679, rs_t::ZFT0037}, {AQIMP0665, rs_t::ZFT0044},
+                        {AQIMP0686, rs_t::ZFT0051}, {AQIMP0637, rs_t::ZFT0058},
+                        {AQIMP0644, rs_t::ZFT0093}, {AQIMP0623, rs_t::ZFT0100},
+                        {AQIMP0693, rs_t::ZFT0107}, {AQIMP0672, rs_t::ZFT0114},
+                        {AQIMP0700, rs_t::ZFT0107}, {AQIMP0707, rs_t::ZFT0114}});
+    for (const Imp& v : righeD) Accumula(rn, RNIMP0974, v);
+    if (!rs && haA) rs = ra.p();
+    if (rs) {
+        Imp t;
+        for (int off : {rs::PerditeImpresa1, rs::PerditeImpresa2, rs::PerditeImpresa3, rs::PerditeImpresa4,
+                        rs::PerditeImpresa5, rs::PerditeImpresa7})
+            t = t + I(rs, off);
+        Accumula(aq, AQIMP0511, t + I(rs, rs::PerditeResiduoFinale) - I(rs, rs::PerditeQuota1196));
+    }
+    if (leggiT('M')) Metti(aq, AQIMP1113, r.A(rs_m::RSIMP0036));
+    if (haP) {
+        Metti(aq, AQIMP1064, rp.A(rs_p::PE1147));
+        Metti(aq, AQIMP1071, rp.A(rs_p::RSIMP0933));
     }
 }
 

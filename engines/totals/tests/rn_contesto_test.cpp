@@ -7,9 +7,13 @@
 #include <map>
 
 #include "engines/campi/rh.h"
+#include "engines/campi/rl.h"
+#include "engines/campi/rs.h"
 #include "engines/campi/ru.h"
 #include "engines/expenses/ponte_rn.h"
 #include "engines/totals/campi_ce.h"
+#include "engines/totals/campi_rm.h"
+#include "engines/totals/campi_rt.h"
 #include "engines/totals/campi_trasparenza.h"
 #include "records/istantanea_cartelle.h"
 #include "ret/motore.h"
@@ -290,21 +294,56 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
         Aggiungi(1, r);
     }
 
+    // Quadro RL: the record of module 0 of each of its sections, not the rows after it.
+    for (auto [sez, modulo, importo] : {std::tuple{'1', 0, "11"}, {'2', 0, "22"}, {'2', 1, "2000"}, {'3', 0, "33"}}) {
+        std::string r = Record('A', sez, modulo);
+        Importo(r, sez == '1' ? quadri::rl1::RL22Col1TotaleRedditi
+                   : sez == '2' ? quadri::rl2::RLIMP0132 : quadri::rl3::RL33Col1Redditi, importo);
+        Aggiungi(8, r);
+    }
+    // Quadro RT: the gains of section 1 and the rows of section 5 from module 1 on.
+    for (auto [sez, modulo, importo] : {std::tuple{'1', 1, "100"}, {'5', 0, "1000"}, {'5', 1, "5"}}) {
+        std::string r = Record('A', sez, modulo);
+        Importo(r, sez == '1' ? rn::rt::PlusvalenzeNette : rn::rt5::RTIMP0082, importo);
+        Aggiungi(18, r);
+    }
+    // Quadro RM: the record of section 2 and the rows of section 7 from module 1 on.
+    std::string rm2 = Record('A', '2', 1);
+    Importo(rm2, rn::rm::RedditoConcorrente, "200");
+    Importo(rm2, rn::rm::Ritenute, "20");
+    Aggiungi(17, rm2);
+    for (auto [modulo, ritenute] : {std::pair{0, "1000"}, {1, "3"}}) {
+        std::string r = Record('A', '7', modulo);
+        Importo(r, rn::rm7::RitenuteSezione7, ritenute);
+        Aggiungi(17, r);
+    }
+    // Quadro RS: the rows of sections C, D (from module 1 on) and E; its ZFU records of type T
+    // are read apart.
+    for (auto [sez, modulo, off, importo] : {std::tuple{'C', 1, quadri::rs::QS10141, "8"}, {'D', 0, quadri::rs::QS10040, "1000"},
+                                             {'D', 1, quadri::rs::QS10040, "6"}, {'E', 0, quadri::rs::QS10040, "4"}}) {
+        std::string r = Record('A', sez, modulo);
+        Importo(r, off, importo);
+        Aggiungi(16, r);
+    }
     g_istruzioni.clear();
     isam::OsservaLetture(ContaIstruzione);
     const std::string lavoro = Calcolo();
     isam::OsservaLetture(nullptr);
-    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}})
+    for (auto [db, istruzioni] : {std::pair{"qu.db", 2}, {"qh.db", 1}, {"qce.db", 1}, {"qfc.db", 1}, {"ql.db", 1}, {"qt.db", 1}, {"qm.db", 1}, {"qs.db", 3}})
         EXPECT_EQ(g_istruzioni[db], istruzioni) << db;
     namespace c = rn::campo;
     namespace a = rn::altri;
     const std::pair<int, const char*> nelRN[] = {{c::RNIMP4124, "120.00"}, {c::RNIMP4096, "300.00"},
-                                                 {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"}};
+                                                 {c::RNIMP4152, "40.00"}, {c::RNIMP4159, "460.00"},
+                                                 {c::RNIMP0330, "11.00"}, {c::RNIMP0379, "33.00"},
+                                                 {c::RNIMP0365, "105.00"}, {c::RNIMP0386, "200.00"},
+                                                 {c::RNIMP0512, "23.00"}, {c::RNIMP0974, "10.00"}};
     for (auto [off, atteso] : nelRN) EXPECT_EQ(Testo(lavoro, off), atteso) << off;
     const std::pair<int, const char*> negliAltri[] = {{a::AQIMP0035, "7.00"},   {a::AQIMP0336, "10.00"},
                                                       {a::AQIMP0462, "150.00"}, {a::AQIMP0357, "70.00"},
                                                       {a::AQIMP0763, "1000.00"}, {a::AQIMP0798, "30.00"},
-                                                      {a::AQIMP0105, "25.00"}};
+                                                      {a::AQIMP0105, "25.00"},  {a::AQIMP0455, "22.00"},
+                                                      {a::AQIMP0028, "8.00"}};
     for (auto [off, atteso] : negliAltri) EXPECT_EQ(Testo(rn::AQ(), off), atteso) << off;
 }
 
