@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <string_view>
@@ -179,6 +180,15 @@ public:
     }
 
 private:
+    // The bytes that stand for themselves in a text: printable ASCII but "<", "&" and "]" (which
+    // may close a section), and the tab and the line feed. A value takes the blanks apart.
+    static constexpr std::array<bool, 256> kSemplici = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0x20; c < 0x7F; ++c) t[static_cast<size_t>(c)] = c != '<' && c != '&' && c != ']';
+        t['\t'] = t['\n'] = true;
+        return t;
+    }();
+    static bool Semplice(char c) { return kSemplici[static_cast<unsigned char>(c)]; }
     static bool Spazio(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
     static bool Iniziale(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
     static bool DelNome(char c) { return Iniziale(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
@@ -288,6 +298,15 @@ private:
     // The text up to the next tag, joined to what was met since the last one.
     bool Testo(int profondita) {
         while (i_ < d_.size() && d_[i_] != '<') {
+            // A run of bytes that stand for themselves, at once.
+            size_t j = i_;
+            while (j < d_.size() && Semplice(d_[j])) ++j;
+            if (j > i_) {
+                testo_.append(d_.data() + i_, j - i_);
+                i_ = j;
+                if (testo_.size() > ValoreMassimoXml) return false;
+                continue;
+            }
             if (d_[i_] == ']' && Segue("]]>")) return false;
             if (d_[i_] == '&' && profondita == 0) return false;
             if (!Carattere(testo_)) return false;
@@ -319,6 +338,16 @@ private:
             const char virgolette = d_[i_++];
             std::string valore;
             while (i_ < d_.size() && d_[i_] != virgolette) {
+                size_t j = i_;
+                while (j < d_.size() && d_[j] != virgolette && d_[j] != '\t' && d_[j] != '\n' &&
+                       (Semplice(d_[j]) || d_[j] == ']'))
+                    ++j;
+                if (j > i_) {
+                    valore.append(d_.data() + i_, j - i_);
+                    i_ = j;
+                    if (valore.size() > ValoreMassimoXml) return false;
+                    continue;
+                }
                 if (d_[i_] == '<') return false;
                 const bool entita = d_[i_] == '&';
                 if (!Carattere(valore)) return false;
@@ -511,20 +540,32 @@ void DimenticaTestiNonRappresentabili() {
     TestiPersi().ordine.clear();
 }
 
+namespace {
+
+// The stream reader over the bytes of a file read whole.
+bool LeggiInFlusso(QByteArray& tutto, AscoltatoreXml& ascoltatore) {
+    QBuffer b(&tutto);
+    b.open(QIODevice::ReadOnly);
+    Eventi e(ascoltatore);
+    return Lettura<Eventi>(b, e).Esegui();
+}
+
+std::string_view Vista(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
+
+}  // namespace
+
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
     QFile f(QString::fromStdString(file.string()));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    Eventi e(ascoltatore);
     // A file of the size whose events are kept is read whole, and taken by the plain reading when
     // it can; the stream reader reads the same bytes otherwise. A larger one is read as it comes.
     if (f.size() <= static_cast<qint64>(MemoriaEventiXml)) {
         QByteArray tutto = f.readAll();
-        const std::string_view documento(tutto.constData(), static_cast<size_t>(tutto.size()));
-        if (LetturaSemplice(documento).Esegui(nullptr)) return LetturaSemplice(documento).Esegui(&ascoltatore);
-        QBuffer b(&tutto);
-        b.open(QIODevice::ReadOnly);
-        return Lettura<Eventi>(b, e).Esegui();
+        // The plain reading gives no event of a document it does not take.
+        if (LetturaSempliceXml(Vista(tutto), &ascoltatore)) return true;
+        return LeggiInFlusso(tutto, ascoltatore);
     }
+    Eventi e(ascoltatore);
     return Lettura<Eventi>(f, e).Esegui();
 }
 
@@ -549,8 +590,21 @@ std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXm
     std::error_code ec;
     const auto dimensione = std::filesystem::file_size(file, ec);
     if (eventi && !ec && dimensione <= MemoriaEventiXml) {
+        QFile f(QString::fromStdString(file.string()));
+        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+        QByteArray tutto = f.readAll();
+        // The plain reading keeps the events as it goes, in one pass: what it kept of a document it
+        // does not take is let go, and the stream reader reads the document from its start.
+        {
+            RegistrazioneXml r(*eventi);
+            if (LetturaSemplice(Vista(tutto)).Esegui(&r)) {
+                eventi->completi_ = r.Tenuti();
+                return r.c;
+            }
+        }
+        std::vector<EventiXml::Evento>().swap(eventi->eventi_);
         RegistrazioneXml r(*eventi);
-        if (!LeggiXml(file, r)) {
+        if (!LeggiInFlusso(tutto, r)) {
             std::vector<EventiXml::Evento>().swap(eventi->eventi_);
             return std::nullopt;
         }

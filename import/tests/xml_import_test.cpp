@@ -788,7 +788,7 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
         "<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>", "<?xml encoding=\"UTF-8\"?><a/>",
         "<a>\x01</a>", "<a>\x7F</a>", "<a>\xC3\xA8</a>", "\xEF\xBB\xBF<a/>", std::string("<a>\0</a>", 8),
         "<xmlns/>", "<XMLa/>", "<a xmlns=\"u\"/>", "<p:a xmlns:p=\"u\"/>", "<a p:b=\"1\" xmlns:p=\"u\"/>",
-        "<a/><!-- c -->", "<a><!-- c --></a>", "<a><?pi x?></a>", "<a><![CDATA[x]]></a>", "<!DOCTYPE a><a/>",
+        "<a/><!-- c -->", "<a><b>x</b><!-- c --><c y=\"1\">z</c></a>", "<a><?pi x?></a>", "<a><![CDATA[x]]></a>", "<!DOCTYPE a><a/>",
     };
     const auto p = fs::temp_directory_path() / "docxml_semplice.xml";
     for (const auto* gruppo : {&semplici, &lasciati})
@@ -798,7 +798,15 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
             TracciaXml rapida, flusso;
             const bool letto = importazione::LeggiXml(p, rapida);
             EXPECT_EQ(letto, importazione::LeggiXmlInFlusso(p, flusso)) << testo.substr(0, 80);
-            if (letto) EXPECT_EQ(rapida.t, flusso.t) << testo.substr(0, 80);
+            // Kept by the count, also when the plain reading gave up halfway.
+            importazione::EventiXml tenuti;
+            ASSERT_EQ(importazione::ContaXml(p, &tenuti).has_value(), letto) << testo.substr(0, 80);
+            if (!letto) continue;
+            EXPECT_EQ(rapida.t, flusso.t) << testo.substr(0, 80);
+            ASSERT_TRUE(tenuti.Completi());
+            TracciaXml ripetuta;
+            tenuti.Ripeti(ripetuta);
+            EXPECT_EQ(ripetuta.t, flusso.t) << testo.substr(0, 80);
         }
     fs::remove(p);
 }
