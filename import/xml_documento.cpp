@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <sys/mman.h>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -542,15 +543,54 @@ void DimenticaTestiNonRappresentabili() {
 
 namespace {
 
-// The stream reader over the bytes of a file read whole.
-bool LeggiInFlusso(QByteArray& tutto, AscoltatoreXml& ascoltatore) {
-    QBuffer b(&tutto);
-    b.open(QIODevice::ReadOnly);
-    Eventi e(ascoltatore);
-    return Lettura<Eventi>(b, e).Esegui();
-}
+// The bytes of a file read whole, in pages of their own given back to the system when done with:
+// a block of the heap this large, once freed, would have the allocator keep later large blocks in
+// the heap, and a large file read after as it comes would hold more memory than it does.
+class FileIntero {
+public:
+    // Letto() false when the file cannot be read whole (nor one of no size, which may be no
+    // regular file: read as it comes).
+    explicit FileIntero(QFile& f) {
+        const qint64 n = f.size();
+        if (n <= 0) return;
+        void* p = mmap(nullptr, static_cast<size_t>(n), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return;
+        dati_ = static_cast<char*>(p);
+        spazio_ = static_cast<size_t>(n);
+        qint64 letti = 0;
+        while (letti < n) {
+            const qint64 r = f.read(dati_ + letti, n - letti);
+            if (r <= 0) break;
+            letti += r;
+        }
+        // A file that changed size while read is read again as it comes.
+        letto_ = letti == n && f.atEnd();
+        lunghezza_ = static_cast<size_t>(letti);
+    }
+    ~FileIntero() {
+        if (dati_) munmap(dati_, spazio_);
+    }
+    FileIntero(const FileIntero&) = delete;
+    FileIntero& operator=(const FileIntero&) = delete;
 
-std::string_view Vista(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
+    bool Letto() const { return letto_; }
+    std::string_view Vista() const { return {dati_ ? dati_ : "", lunghezza_}; }
+    // The stream reader over the same bytes.
+    bool LeggiInFlusso(AscoltatoreXml& ascoltatore) const {
+        const QByteArray byte = QByteArray::fromRawData(dati_ ? dati_ : "", static_cast<qsizetype>(lunghezza_));
+        QBuffer b;
+        b.setData(byte);
+        b.open(QIODevice::ReadOnly);
+        Eventi e(ascoltatore);
+        return Lettura<Eventi>(b, e).Esegui();
+    }
+
+private:
+    char* dati_ = nullptr;
+    size_t spazio_ = 0;
+    size_t lunghezza_ = 0;
+    bool letto_ = false;
+};
 
 }  // namespace
 
@@ -560,10 +600,13 @@ bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
     // A file of the size whose events are kept is read whole, and taken by the plain reading when
     // it can; the stream reader reads the same bytes otherwise. A larger one is read as it comes.
     if (f.size() <= static_cast<qint64>(MemoriaEventiXml)) {
-        QByteArray tutto = f.readAll();
-        // The plain reading gives no event of a document it does not take.
-        if (LetturaSempliceXml(Vista(tutto), &ascoltatore)) return true;
-        return LeggiInFlusso(tutto, ascoltatore);
+        const FileIntero tutto(f);
+        if (tutto.Letto()) {
+            // The plain reading gives no event of a document it does not take.
+            if (LetturaSempliceXml(tutto.Vista(), &ascoltatore)) return true;
+            return tutto.LeggiInFlusso(ascoltatore);
+        }
+        f.seek(0);
     }
     Eventi e(ascoltatore);
     return Lettura<Eventi>(f, e).Esegui();
@@ -592,19 +635,21 @@ std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXm
     if (eventi && !ec && dimensione <= MemoriaEventiXml) {
         QFile f(QString::fromStdString(file.string()));
         if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-        QByteArray tutto = f.readAll();
+        const FileIntero tutto(f);
         // The plain reading keeps the events as it goes, in one pass: what it kept of a document it
         // does not take is let go, and the stream reader reads the document from its start.
-        {
+        if (tutto.Letto()) {
             RegistrazioneXml r(*eventi);
-            if (LetturaSemplice(Vista(tutto)).Esegui(&r)) {
+            if (LetturaSemplice(tutto.Vista()).Esegui(&r)) {
                 eventi->completi_ = r.Tenuti();
                 return r.c;
             }
         }
         std::vector<EventiXml::Evento>().swap(eventi->eventi_);
         RegistrazioneXml r(*eventi);
-        if (!LeggiInFlusso(tutto, r)) {
+        f.seek(0);
+        Eventi e(r);
+        if (!(tutto.Letto() ? tutto.LeggiInFlusso(r) : Lettura<Eventi>(f, e).Esegui())) {
             std::vector<EventiXml::Evento>().swap(eventi->eventi_);
             return std::nullopt;
         }
