@@ -764,7 +764,7 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
     const std::vector<std::string> semplici = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"1\" y='2'><b>t</b><c/><d z = \"3\" /></a>\n",
         "<?xml version='1.0' encoding='utf-8' standalone='yes'?><a/>",
-        "<?xml version=\"1.0\"?>\r\n<a>&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x7e;</a>",
+        "<?xml version=\"1.0\"?>\r\n<a>&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x7e;&#0067;&#x0044;</a>",
         "<a v=\"x\r\ny\tz\nw\rq\" w='&lt;&amp;&#32;'>l1\r\nl2\rl3\nl4\tl5</a>",
         "<a> <b> x </b> \r\n <c>\t</c>t<b/>u</a>  \r\n",
         "<Fornitura><Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>RSSMRA80A01H501U"
