@@ -366,8 +366,9 @@ std::string Spogliato(std::string s) {
     return s;
 }
 
-// The stored characters of a field of `da` laid at the same place of `buffer`.
-void CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
+// The stored characters of a field of `da` laid at the same place of `buffer`; where the field
+// ends in it.
+std::size_t CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
     const Record& da = daCampi.record;
     const ::Field& f = daCampi(campo);
     const std::size_t inizio = static_cast<std::size_t>(f.Start()), n = static_cast<std::size_t>(f.Length());
@@ -377,6 +378,7 @@ void CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
     std::memcpy(buffer.data() + inizio, t.data(), t.size());
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(inizio + t.size()),
               buffer.begin() + static_cast<std::ptrdiff_t>(inizio + n), ' ');
+    return inizio + n;
 }
 
 // A blank record of a layout of the run's descriptor sets: `tenuto` (the record the previous run
@@ -400,16 +402,26 @@ std::shared_ptr<Record> RecordDelModello(int set, int layout, std::shared_ptr<Re
 // with the library's own start (fnSetBuffersTerFab), so what a previous row left in them is never
 // read. Buffers made while the thread's are in use (no row runs inside another today) have room of
 // their own.
+//
+// With each buffer goes where its blank tail begins, as far as the rows know (every byte from
+// usato[i] on is a blank): the library's stand-in, reached straight when its own entry table
+// serves the index (StandInProprio), then lays and copies only the bytes before it, a few hundred
+// of each buffer's 6144 (most of a new element's buffers stay blank). A call through the entry
+// table, or a write the rows do not follow, leaves nothing known first.
 struct Cinque {
     std::string b[5];
+    std::size_t usato[5] = {terfab::DimensioneBuffer, terfab::DimensioneBuffer, terfab::DimensioneBuffer,
+                            terfab::DimensioneBuffer, terfab::DimensioneBuffer};
 };
 thread_local bool t_buffersInUso = false;
 class Buffers {
 public:
-    Buffers() : tenuti_(!t_buffersInUso) {
+    explicit Buffers(int indice) : indice_(indice), s_(StandInProprio(indice)), tenuti_(!t_buffersInUso) {
         thread_local Cinque t_cinque;
         if (tenuti_) t_buffersInUso = true;
-        b = tenuti_ ? t_cinque.b : propri_.b;
+        Cinque& c = tenuti_ ? t_cinque : propri_;
+        b = c.b;
+        usato = c.usato;
         for (int i = 0; i < 5; ++i) {
             b[i].reserve(terfab::DimensioneBuffer + 1);
             b[i].resize(terfab::DimensioneBuffer, ' ');
@@ -421,9 +433,78 @@ public:
     Buffers(const Buffers&) = delete;
     Buffers& operator=(const Buffers&) = delete;
 
+    // Nothing known of the buffers' tails (before a write the rows do not follow).
+    void Ignoti() { std::fill(usato, usato + 5, terfab::DimensioneBuffer); }
+    // Buffer i was written up to `fine` at most.
+    void Scritto(int i, std::size_t fine) { usato[i] = std::max(usato[i], fine); }
+
+    // The library's calls on the five buffers.
+    int32_t fnGetFromCache(int32_t numero) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnGetFromCache(numero, p, usato);
+        }
+        Ignoti();
+        return fnGetFromCacheTerFab(indice_, numero, &b[0], &b[1], &b[2], &b[3], &b[4]);
+    }
+    int32_t fnSetBuffers(int32_t codice, std::string& cf, int32_t numero, char tipo) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnSetBuffers(p, usato, codice, cf.data(), numero, tipo);
+        }
+        Ignoti();
+        return fnSetBuffersTerFab(indice_, b[0], b[1], b[2], b[3], b[4], codice, cf, numero, tipo);
+    }
+    // Buffer 5 of a new element: that of the first element of the cache.
+    void Buffer5DalPrimo() {
+        if (s_) {
+            int32_t n = 0;
+            if (s_->fnLoopOnCache(n) == 1) {
+                char* p[5] = {nullptr, nullptr, nullptr, nullptr, b[4].data()};
+                s_->fnGetFromCache(n, p, usato);
+            }
+            return;
+        }
+        Ignoti();
+        std::string giro;
+        giro.reserve(terfab::DimensioneBuffer + 1);  // with room for the NUL the call appends
+        giro.assign(terfab::DimensioneBuffer, ' ');
+        if (fnLoopOnCacheTerFab(indice_, 0, giro, nullptr, 0, 0) == 1) {
+            const int n = ldint(giro.data() + terfab::PosizioneNumero);
+            fnGetFromCacheTerFab(indice_, n, nullptr, nullptr, nullptr, nullptr, &b[4]);
+        }
+    }
+    int32_t fnAddInCache() {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnAddInCache(p, usato);
+        }
+        Ignoti();
+        return fnAddInCacheTerFab(indice_, b[0], b[1], b[2], b[3], b[4]);
+    }
+    void sbChiamate(int32_t a, int32_t c, int32_t d) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->sbChiamate(p, a, c, d);  // the stand-in writes none of them
+        }
+        Ignoti();
+        sbChiamateTerFab(indice_, b[0], b[1], b[2], b[3], b[4], a, c, d);
+    }
+    int32_t fnRegistra(int32_t a, int32_t c, int32_t d) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnRegistra(p, usato, a, c, d);
+        }
+        Ignoti();
+        return fnRegistraTerFab(indice_, b[0], b[1], b[2], b[3], b[4], a, c, d);
+    }
+
     std::string* b;
+    std::size_t* usato;
 
 private:
+    int indice_;
+    terfab::StandIn* s_;
     bool tenuti_;
     Cinque propri_;
 };
@@ -586,17 +667,6 @@ bool ContinuaFlag(Campi& r, const char* campo) {
     return v == "X" || v == "1";
 }
 
-// Buffer 5 of a new element: that of the first element of the cache.
-void Buffer5DalPrimo(int indice, std::string& b5) {
-    std::string giro;
-    giro.reserve(terfab::DimensioneBuffer + 1);  // with room for the NUL the call appends
-    giro.assign(terfab::DimensioneBuffer, ' ');
-    if (fnLoopOnCacheTerFab(indice, 0, giro, nullptr, 0, 0) == 1) {
-        const int n = ldint(giro.data() + terfab::PosizioneNumero);
-        fnGetFromCacheTerFab(indice, n, nullptr, nullptr, nullptr, nullptr, &b5);
-    }
-}
-
 // The shared sequence of a land (terreni) or building row.
 void ImportaRiga(int indice, Record& record, bool terreni) {
     const Modello& m = DelModello(indice);
@@ -635,25 +705,29 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     if (terreni) CopiaValore(riga, "REDACONTCOPIA", riga, "REDACONTINUA");
     // 8.-9. The declarant's elements in the library's cache, the row's element looked for.
     const int32_t presenti = c.CreaCache(cf, tipo);
-    Buffers b;
-    if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 0) {
+    Buffers b(indice);
+    // the field logic rewrites buffer 1 alone (its tail is not followed)
+    auto logicaSu1 = [&] {
+        b.Scritto(0, terfab::DimensioneBuffer);
+        logica(b.b[0]);
+    };
+    if (b.fnGetFromCache(numero) == 0) {
         // 10. a new element
-        fnSetBuffersTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], Intero32(riga, campoCodice), cf, numero,
-                           ByteTipo(tipo));
-        if (presenti > 0) Buffer5DalPrimo(indice, b.b[4]);
+        b.fnSetBuffers(Intero32(riga, campoCodice), cf, numero, ByteTipo(tipo));
+        if (presenti > 0) b.Buffer5DalPrimo();
         const std::string flag = TestoCampo(riga, terreni ? "REDACONTINUA" : "REDBCONTIN");
-        if (terreni) CopiaGrezzo(riga, "REDACONTINUA", b.b[0]);
-        else if (flag == "X") CopiaGrezzo(riga, "REDBCONTIN", b.b[0]);
+        if (terreni) b.Scritto(0, CopiaGrezzo(riga, "REDACONTINUA", b.b[0]));
+        else if (flag == "X") b.Scritto(0, CopiaGrezzo(riga, "REDBCONTIN", b.b[0]));
         if ((flag == "X" || flag == "1") && principale > 0)
             importazione::ScriviValore(record.Field(campoRip), Valore(static_cast<long long>(principale)));
-        CopiaGrezzo(riga, campoRip, b.b[0]);
-        fnAddInCacheTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4]);
-        logica(b.b[0]);
-        sbChiamateTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
-        logica(b.b[0]);
+        b.Scritto(0, CopiaGrezzo(riga, campoRip, b.b[0]));
+        b.fnAddInCache();
+        logicaSu1();
+        b.sbChiamate(0, 1, 1);
+        logicaSu1();
     } else {
         // 11. an existing element
-        logica(b.b[0]);
+        logicaSu1();
         if (!terreni) {
             std::string op = "DELETEALL";
             fnCacheMulDataOpTerFab(indice, op, numero, 0, nullptr);
@@ -661,7 +735,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     }
     // 12.-15. The row from the element's buffer, the element registered, the run closed.
     record.setBuffer(b.b[0]);
-    fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+    b.fnRegistra(0, 1, 1);
     c.Chiudi();
 }
 
@@ -863,13 +937,13 @@ void sbImportaContrattiRB(int indice, Record& record) {
                                                        fnzsc::ValoreNumerico(record, "REDBNUMODULO"));
         c.Ambiente();
         c.CreaCache(cf, tipo);
-        Buffers b;
-        if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
+        Buffers b(indice);
+        if (b.fnGetFromCache(numero) == 1) {
             if (Vale(riga, "REDBINF30GG", "1")) ScriviCampo(riga, "REDBINF30GG", "X");
             std::string op = "ADD";
             std::string riga = CopiaPerLibreria(record.buffer());
             fnCacheMulDataOpTerFab(indice, op, numero, 0, &riga);
-            fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+            b.fnRegistra(0, 1, 1);
         } else {
             // Without its building the contract is not stored anywhere: the report says so.
             fnSegnalaErrore(0,
