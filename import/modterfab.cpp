@@ -437,6 +437,12 @@ public:
     void Ignoti() { std::fill(usato, usato + 5, terfab::DimensioneBuffer); }
     // Buffer i was written up to `fine` at most.
     void Scritto(int i, std::size_t fine) { usato[i] = std::max(usato[i], fine); }
+    // Buffer 1 after the field logic, which left it blank from `fine` on: so while the stand-in
+    // serves the index (another library may rewrite it with the municipality description the
+    // field logic asks for).
+    void DopoLaLogica(std::size_t fine) {
+        if (s_) usato[0] = std::min(fine, terfab::DimensioneBuffer);
+    }
 
     // The library's calls on the five buffers.
     int32_t fnGetFromCache(int32_t numero) {
@@ -667,6 +673,13 @@ bool ContinuaFlag(Campi& r, const char* campo) {
     return v == "X" || v == "1";
 }
 
+// The field logic of sbRiportaDatiTerreno and sbRiportaDatiFabbricato, answering how far into
+// buffer 1 it may have written: buffer 1 is laid into the element record whole and taken back from
+// it, so its bytes past the record's fields are as they were (the municipality description of a
+// building, the library's own, is not followed here).
+std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato);
+std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato);
+
 // The shared sequence of a land (terreni) or building row.
 void ImportaRiga(int indice, Record& record, bool terreni) {
     const Modello& m = DelModello(indice);
@@ -675,8 +688,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     const char* campoCodice = terreni ? "REDACODIC" : "REDBCODIC";
     const char* campoRip = terreni ? "REDACODRIP" : "REDBRIPRDAT";
     auto logica = [&](std::string& b1) {
-        if (terreni) sbRiportaDatiTerreno(indice, b1, record);
-        else sbRiportaDatiFabbricato(indice, b1, record);
+        return terreni ? RiportaDatiTerreno(indice, b1, record) : RiportaDatiFabbricato(indice, b1, record);
     };
 
     DelThread& t = DelThread_();
@@ -706,10 +718,11 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     // 8.-9. The declarant's elements in the library's cache, the row's element looked for.
     const int32_t presenti = c.CreaCache(cf, tipo);
     Buffers b(indice);
-    // the field logic rewrites buffer 1 alone (its tail is not followed)
+    // the field logic rewrites buffer 1 alone
     auto logicaSu1 = [&] {
-        b.Scritto(0, terfab::DimensioneBuffer);
-        logica(b.b[0]);
+        const std::size_t prima = b.usato[0];
+        b.Scritto(0, terfab::DimensioneBuffer);  // nothing known while it runs
+        b.DopoLaLogica(std::max(prima, logica(b.b[0])));
     };
     if (b.fnGetFromCache(numero) == 0) {
         // 10. a new element
@@ -747,6 +760,17 @@ void RiportaBuffer(const Record& elemento, std::string& buffer1) {
     if (!elemento.Changed() && buffer1.size() == terfab::DimensioneBuffer) return;
     buffer1 = elemento.buffer();
     buffer1.resize(terfab::DimensioneBuffer, ' ');
+}
+
+// Where the record's fields end.
+std::size_t FineCampi(Record& r) {
+    std::size_t fine = 0;
+    ::Fields& campi = r.Fields();
+    for (int i = 0; i < campi.Count(); ++i) {
+        const ::Field& f = campi.Item(i);
+        fine = std::max(fine, static_cast<std::size_t>(f.Start() + f.Length()));
+    }
+    return fine;
 }
 
 // The yearly rent of a building (REDBREFLU) is two writes: the effective income grossed up by the
@@ -817,6 +841,16 @@ void sbImportaTerreniRA(int indice, Record& record) { ImportaRiga(indice, record
 void sbImportaFabbricatiRB(int indice, Record& record) { ImportaRiga(indice, record, false); }
 
 void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
+    RiportaDatiTerreno(indice, buffer1, importato);
+}
+
+void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
+    RiportaDatiFabbricato(indice, buffer1, importato);
+}
+
+namespace {
+
+std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
     const Modello& m = DelModello(indice);
     DelThread& t = DelThread_();
     auto elemento = RecordDelModello(m.setTerreni, m.layoutTerreni, t.recordTerreno);
@@ -841,10 +875,12 @@ void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
                                               {true, "REDASTATER", "REDASTATERCOPIA"}};
     t.copieTerrenoElemento.Esegui(kDallElemento, imp, e);
     RiportaBuffer(*elemento, buffer1);
+    const std::size_t fine = FineCampi(*elemento);
     t.recordTerreno = std::move(elemento);
+    return fine;
 }
 
-void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
+std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
     const Modello& m = DelModello(indice);
     DelThread& t = DelThread_();
     auto elemento = RecordDelModello(m.setFabbricati, m.layoutFabbricati, t.recordFabbricato);
@@ -912,8 +948,12 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
     t.copieFabbricatoFine.Esegui(kDopoIlCanone, imp, e);
     RiportaBuffer(*elemento, buffer1);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
+    const std::size_t fine = FineCampi(*elemento);
     t.recordFabbricato = std::move(elemento);
+    return fine;
 }
+
+}  // namespace
 
 int32_t NumeroElementoContratto(int indice, double riga, double modulo) {
     const double n = riga + DelModello(indice).righePerModulo * (modulo - 1);
