@@ -24,16 +24,19 @@ int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
 void Copia(const std::string& da, char* a) {
     if (a) std::memcpy(a, da.data(), std::min(da.size(), DimensioneBuffer));
 }
-// Into the element's own text, whose room an element written again already has.
-void Leggi(const char* b, std::string& in, std::size_t& usato) {
-    if (b) in.assign(b, DimensioneBuffer);
-    else in.clear();
-    usato = DimensioneBuffer;
-}
-// The same for a buffer whose bytes from `usato` on are blanks: the element's text gets only the
-// bytes before that, and blanks where its own held other bytes.
+// Five buffers of which nothing is known.
+struct Ignoti {
+    std::size_t usato[5] = {DimensioneBuffer, DimensioneBuffer, DimensioneBuffer, DimensioneBuffer, DimensioneBuffer};
+};
+// A buffer whose bytes from `usato` on are blanks into the element's own text (whose room an
+// element written again already has): the text gets only the bytes before that, and blanks where
+// its own held other bytes. No buffer: an empty text.
 void LeggiNoto(const char* b, std::size_t usato, std::string& in, std::size_t& usatoIn) {
-    if (!b) return Leggi(b, in, usatoIn);
+    if (!b) {
+        in.clear();
+        usatoIn = DimensioneBuffer;
+        return;
+    }
     const std::size_t u = std::min(usato, DimensioneBuffer);
     if (in.size() != DimensioneBuffer) {
         in.assign(b, DimensioneBuffer);
@@ -210,33 +213,15 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
 }
 
+// The calls over whole buffers are those for buffers of which nothing is known.
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
-    Registra(OpGetFromCache);
-    Numeri({n});
-    Chiudi();
-    auto& cache = Cache();
-    const auto it = cache.find(n);
-    if (it != cache.end())
-        for (int i = 0; i < 5; ++i) Copia(it->second.buffer[i], b[i]);
-    return risultati_.lettura.value_or(it == cache.end() ? 0 : 1);
+    Ignoti u;
+    return fnGetFromCache(n, b, u.usato);
 }
 
 int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo) {
-    Registra(OpSetBuffers);
-    Numeri({n});
-    Testo(std::string_view(&tipo, 1));
-    Numeri({codice});
-    Chiudi();
-    for (int i = 0; i < 5; ++i)
-        if (b[i]) std::memset(b[i], ' ', DimensioneBuffer);
-    if (b[0]) {
-        b[0][0] = tipo == 'D' ? 'A' : 'C';
-        // The tax code in its 16 characters, the blanks after it already there.
-        const std::string_view c = Tagliato(cf);
-        std::memcpy(b[0] + 1, c.data(), c.size());
-        stint(n, b[0] + PosizioneNumero);
-    }
-    return 0;
+    Ignoti u;
+    return fnSetBuffers(b, u.usato, codice, cf, n, tipo);
 }
 
 int32_t StandIn::fnLoopOnCache(char* giro) {
@@ -249,13 +234,8 @@ int32_t StandIn::fnLoopOnCache(char* giro) {
 }
 
 int32_t StandIn::fnAddInCache(char* b[5]) {
-    const int numero = Numero(b[0]);
-    Registra(OpAddInCache);
-    Numeri({numero});
-    Chiudi();
-    auto& e = Nuovo(numero);
-    for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i], e.usato[i]);
-    return 1;
+    Ignoti u;
+    return fnAddInCache(b, u.usato);
 }
 
 void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
@@ -265,14 +245,8 @@ void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
 }
 
 int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
-    const int numero = Numero(b[0]);
-    Registra(OpRegistra);
-    Numeri({numero, a, c, d});
-    Chiudi();
-    if (!b[0] || b[0][0] == ' ') return 0;
-    auto& e = Nuovo(numero);
-    for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i], e.usato[i]);
-    return 1;
+    Ignoti u;
+    return fnRegistra(b, u.usato, a, c, d);
 }
 
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5], std::size_t usato[5]) {
