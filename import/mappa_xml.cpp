@@ -52,11 +52,13 @@ const std::string& cCampoXml::Nessuna() {
     return vuota;
 }
 
-std::string cCampoXml::Archivio() const {
+const std::string& cCampoXml::Archivio() const {
     if (!archivio_.empty()) return archivio_;
-    for (auto p = Parent(); p; p = p->Parent())
+    // The parents are held by their children's data: the one found outlives the answer as the
+    // node does.
+    for (auto p = parent_.lock(); p; p = p->parent_.lock())
         if (!p->archivio_.empty()) return p->archivio_;
-    return "";
+    return Nessuna();
 }
 
 void cCampoXml::CaricaDati(std::string_view RigaLst, bool CampoFisso) {

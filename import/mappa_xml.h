@@ -65,7 +65,7 @@ public:
         return (*macro_)[static_cast<size_t>(indice)];
     }
     // The own archive key, else the nearest ancestor's, else empty.
-    std::string Archivio() const;
+    const std::string& Archivio() const;
     // CampoFisso: "macro;value". Otherwise "macro|...|type@archive". Errore 9 when the ";" or
     // the "@" is missing; the node keeps what was set before.
     void CaricaDati(std::string_view RigaLst, bool CampoFisso);

@@ -2,11 +2,16 @@
 // DTD, entities other than the predefined ones, too deep a nesting, too long a value.
 #include "import/xml_documento.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <sys/mman.h>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <initializer_list>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/cp1252.h"
@@ -111,6 +116,258 @@ private:
     Modo& m_;
     int profondita_ = 0;
     bool radice_ = false;
+};
+
+// A document held whole in memory read without the stream reader, when it is of the plainest
+// form return files take: bytes of ASCII only (no byte of 0x7F or above, no control character but
+// tab and line ends), an optional declaration of version 1.0 in UTF-8 at its start, elements and
+// attributes of names without a prefix and not beginning with "xml", texts and values with the
+// five predefined entities and character references to printable ASCII. Anything else (a
+// comment, an instruction, a section, a declaration, an entity of another kind, a limit reached,
+// a tag amiss) ends the reading as not taken, and the document goes to the stream reader, which
+// reads it or refuses it as it always did: what this reading takes, the stream reader reads into
+// the same events. Whitespace-only texts, texts outside the root, line ends and attribute values
+// are treated as the stream reader treats them.
+class LetturaSemplice {
+public:
+    explicit LetturaSemplice(std::string_view documento) : d_(documento) {}
+
+    // Whether the document is of that form; with a listener, its events too. A reading without
+    // one first makes sure that the one with it gives no event of a document not taken.
+    bool Esegui(AscoltatoreXml* ascoltatore) {
+        a_ = ascoltatore;
+        i_ = 0;
+        if (Segue("<?xml") && !Dichiarazione()) return false;
+        int profondita = 0;
+        bool radiceChiusa = false;
+        std::vector<std::string_view> aperti;
+        while (i_ < d_.size()) {
+            if (d_[i_] != '<') {
+                if (!Testo(profondita)) return false;
+                continue;
+            }
+            ChiudiTesto(profondita);
+            if (i_ + 1 >= d_.size()) return false;
+            if (d_[i_ + 1] == '/') {
+                i_ += 2;
+                const std::string_view nome = Nome();
+                SaltaSpazi();
+                if (nome.empty() || aperti.empty() || nome != aperti.back() || !Prendi('>')) return false;
+                aperti.pop_back();
+                --profondita;
+                if (a_) a_->Chiusura();
+                radiceChiusa = profondita == 0;
+                continue;
+            }
+            ++i_;
+            if (radiceChiusa || ++profondita > ProfonditaMassimaXml) return false;
+            const std::string_view nome = Nome();
+            if (nome.empty()) return false;
+            if (!Attributi()) return false;
+            const bool vuoto = Prendi('/');
+            if (!Prendi('>')) return false;
+            if (a_) a_->Apertura(std::string(nome), std::move(attributi_));
+            if (vuoto) {
+                --profondita;
+                if (a_) a_->Chiusura();
+                radiceChiusa = profondita == 0;
+            } else {
+                aperti.push_back(nome);
+            }
+        }
+        // What follows the root is whitespace (Testo).
+        testo_.clear();
+        return radiceChiusa;
+    }
+
+private:
+    // The bytes that stand for themselves in a text: printable ASCII but "<", "&" and "]" (which
+    // may close a section), and the tab and the line feed. A value takes the blanks apart.
+    static constexpr std::array<bool, 256> kSemplici = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0x20; c < 0x7F; ++c) t[static_cast<size_t>(c)] = c != '<' && c != '&' && c != ']';
+        t['\t'] = t['\n'] = true;
+        return t;
+    }();
+    static bool Semplice(char c) { return kSemplici[static_cast<unsigned char>(c)]; }
+    static bool Spazio(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool Iniziale(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+    static bool DelNome(char c) { return Iniziale(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+    bool Segue(std::string_view t) const { return d_.substr(i_, t.size()) == t; }
+    bool Prendi(char c) {
+        if (i_ >= d_.size() || d_[i_] != c) return false;
+        ++i_;
+        return true;
+    }
+    void SaltaSpazi() {
+        while (i_ < d_.size() && Spazio(d_[i_])) ++i_;
+    }
+    // A name of ASCII letters, digits, ".", "-" and "_", not beginning with "xml" in any case;
+    // empty when there is none such.
+    std::string_view Nome() {
+        const size_t inizio = i_;
+        if (i_ >= d_.size() || !Iniziale(d_[i_])) return {};
+        while (i_ < d_.size() && DelNome(d_[i_])) ++i_;
+        const std::string_view n = d_.substr(inizio, i_ - inizio);
+        if (n.size() >= 3 && (n[0] | 0x20) == 'x' && (n[1] | 0x20) == 'm' && (n[2] | 0x20) == 'l') return {};
+        return n;
+    }
+    // <?xml version="1.0" [encoding="UTF-8"] [standalone="yes"|"no"] ?>
+    bool Dichiarazione() {
+        i_ += 5;
+        auto voce = [&](std::string_view nome, std::initializer_list<std::string_view> valori) {
+            const size_t prima = i_;
+            SaltaSpazi();
+            if (i_ == prima || !Segue(nome)) {
+                i_ = prima;
+                return false;
+            }
+            i_ += nome.size();
+            SaltaSpazi();
+            if (!Prendi('=')) return false;
+            SaltaSpazi();
+            if (i_ >= d_.size() || (d_[i_] != '"' && d_[i_] != '\'')) return false;
+            const char virgolette = d_[i_++];
+            const size_t fine = d_.find(virgolette, i_);
+            if (fine == std::string_view::npos) return false;
+            const std::string_view v = d_.substr(i_, fine - i_);
+            i_ = fine + 1;
+            for (std::string_view x : valori)
+                if (v == x) return true;
+            return false;
+        };
+        if (!voce("version", {"1.0"})) return false;
+        const size_t dopoVersione = i_;
+        if (!voce("encoding", {"UTF-8", "utf-8"})) {
+            if (i_ != dopoVersione) return false;
+        }
+        const size_t dopoCodifica = i_;
+        if (!voce("standalone", {"yes", "no"})) {
+            if (i_ != dopoCodifica) return false;
+        }
+        SaltaSpazi();
+        if (!Segue("?>")) return false;
+        i_ += 2;
+        return true;
+    }
+    // One character of a text or value at i_, appended to `out` as the stream reader gives it:
+    // an entity replaced, a line end ("\r\n" or "\r") made "\n". False for what is not taken.
+    bool Carattere(std::string& out) {
+        const char c = d_[i_];
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x7F || (u < 0x20 && c != '\t' && c != '\n' && c != '\r')) return false;
+        if (c == '\r') {
+            ++i_;
+            if (i_ < d_.size() && d_[i_] == '\n') ++i_;
+            out += '\n';
+            return true;
+        }
+        if (c != '&') {
+            out += c;
+            ++i_;
+            return true;
+        }
+        const size_t fine = d_.find(';', i_);
+        if (fine == std::string_view::npos || fine - i_ > 8) return false;
+        const std::string_view e = d_.substr(i_ + 1, fine - i_ - 1);
+        i_ = fine + 1;
+        if (e == "lt") out += '<';
+        else if (e == "gt") out += '>';
+        else if (e == "amp") out += '&';
+        else if (e == "apos") out += '\'';
+        else if (e == "quot") out += '"';
+        else if (e.size() >= 2 && e[0] == '#') {
+            const bool esadecimale = e[1] == 'x';
+            const std::string_view cifre = e.substr(esadecimale ? 2 : 1);
+            if (cifre.empty()) return false;
+            unsigned valore = 0;
+            for (char x : cifre) {
+                unsigned v;
+                if (x >= '0' && x <= '9') v = static_cast<unsigned>(x - '0');
+                else if (esadecimale && x >= 'a' && x <= 'f') v = static_cast<unsigned>(x - 'a' + 10);
+                else if (esadecimale && x >= 'A' && x <= 'F') v = static_cast<unsigned>(x - 'A' + 10);
+                else return false;
+                valore = valore * (esadecimale ? 16 : 10) + v;
+            }
+            if (valore < 0x20 || valore >= 0x7F) return false;
+            out += static_cast<char>(valore);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // The text up to the next tag, joined to what was met since the last one.
+    bool Testo(int profondita) {
+        while (i_ < d_.size() && d_[i_] != '<') {
+            // A run of bytes that stand for themselves, at once.
+            size_t j = i_;
+            while (j < d_.size() && Semplice(d_[j])) ++j;
+            if (j > i_) {
+                testo_.append(d_.data() + i_, j - i_);
+                i_ = j;
+                if (testo_.size() > ValoreMassimoXml) return false;
+                continue;
+            }
+            if (d_[i_] == ']' && Segue("]]>")) return false;
+            if (d_[i_] == '&' && profondita == 0) return false;
+            if (!Carattere(testo_)) return false;
+            if (testo_.size() > ValoreMassimoXml) return false;
+        }
+        // Outside the root only whitespace is read.
+        return profondita > 0 || testo_.find_first_not_of(" \t\r\n") == std::string::npos;
+    }
+    void ChiudiTesto(int profondita) {
+        if (testo_.empty()) return;
+        if (a_ && profondita > 0 && testo_.find_first_not_of(" \t\r\n") != std::string::npos) a_->Testo(testo_);
+        testo_.clear();
+    }
+    // The attributes of a start tag, up to its ">" or "/>", each after whitespace.
+    bool Attributi() {
+        attributi_.clear();
+        for (;;) {
+            const size_t prima = i_;
+            SaltaSpazi();
+            if (i_ >= d_.size()) return false;
+            if (d_[i_] == '>' || d_[i_] == '/') return true;
+            if (i_ == prima) return false;
+            const std::string_view nome = Nome();
+            if (nome.empty()) return false;
+            SaltaSpazi();
+            if (!Prendi('=')) return false;
+            SaltaSpazi();
+            if (i_ >= d_.size() || (d_[i_] != '"' && d_[i_] != '\'')) return false;
+            const char virgolette = d_[i_++];
+            std::string valore;
+            while (i_ < d_.size() && d_[i_] != virgolette) {
+                size_t j = i_;
+                while (j < d_.size() && d_[j] != virgolette && d_[j] != '\t' && d_[j] != '\n' &&
+                       (Semplice(d_[j]) || d_[j] == ']'))
+                    ++j;
+                if (j > i_) {
+                    valore.append(d_.data() + i_, j - i_);
+                    i_ = j;
+                    if (valore.size() > ValoreMassimoXml) return false;
+                    continue;
+                }
+                if (d_[i_] == '<') return false;
+                const bool entita = d_[i_] == '&';
+                if (!Carattere(valore)) return false;
+                // A line end or a tab written as such is a blank in a value.
+                if (!entita && (valore.back() == '\n' || valore.back() == '\t')) valore.back() = ' ';
+                if (valore.size() > ValoreMassimoXml) return false;
+            }
+            if (!Prendi(virgolette)) return false;
+            for (const auto& [n, v] : attributi_)
+                if (n == nome) return false;
+            attributi_.emplace_back(std::string(nome), std::move(valore));
+        }
+    }
+
+    std::string_view d_;
+    size_t i_ = 0;
+    AscoltatoreXml* a_ = nullptr;
+    std::string testo_;
+    AttributiXml attributi_;
 };
 
 // The events for a listener, names, values and texts in CP1252.
@@ -284,7 +541,83 @@ void DimenticaTestiNonRappresentabili() {
     TestiPersi().ordine.clear();
 }
 
+namespace {
+
+// The bytes of a file read whole, in pages of their own given back to the system when done with:
+// a block of the heap this large, once freed, would have the allocator keep later large blocks in
+// the heap, and a large file read after as it comes would hold more memory than it does.
+class FileIntero {
+public:
+    // Letto() false when the file cannot be read whole (nor one of no size, which may be no
+    // regular file: read as it comes).
+    explicit FileIntero(QFile& f) {
+        const qint64 n = f.size();
+        if (n <= 0) return;
+        void* p = mmap(nullptr, static_cast<size_t>(n), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return;
+        dati_ = static_cast<char*>(p);
+        spazio_ = static_cast<size_t>(n);
+        qint64 letti = 0;
+        while (letti < n) {
+            const qint64 r = f.read(dati_ + letti, n - letti);
+            if (r <= 0) break;
+            letti += r;
+        }
+        // A file that changed size while read is read again as it comes.
+        letto_ = letti == n && f.atEnd();
+        lunghezza_ = static_cast<size_t>(letti);
+    }
+    ~FileIntero() {
+        if (dati_) munmap(dati_, spazio_);
+    }
+    FileIntero(const FileIntero&) = delete;
+    FileIntero& operator=(const FileIntero&) = delete;
+
+    bool Letto() const { return letto_; }
+    std::string_view Vista() const { return {dati_ ? dati_ : "", lunghezza_}; }
+    // The stream reader over the same bytes.
+    bool LeggiInFlusso(AscoltatoreXml& ascoltatore) const {
+        const QByteArray byte = QByteArray::fromRawData(dati_ ? dati_ : "", static_cast<qsizetype>(lunghezza_));
+        QBuffer b;
+        b.setData(byte);
+        b.open(QIODevice::ReadOnly);
+        Eventi e(ascoltatore);
+        return Lettura<Eventi>(b, e).Esegui();
+    }
+
+private:
+    char* dati_ = nullptr;
+    size_t spazio_ = 0;
+    size_t lunghezza_ = 0;
+    bool letto_ = false;
+};
+
+}  // namespace
+
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    // A file of the size whose events are kept is read whole, and taken by the plain reading when
+    // it can; the stream reader reads the same bytes otherwise. A larger one is read as it comes.
+    if (f.size() <= static_cast<qint64>(MemoriaEventiXml)) {
+        const FileIntero tutto(f);
+        if (tutto.Letto()) {
+            // The plain reading gives no event of a document it does not take.
+            if (LetturaSempliceXml(tutto.Vista(), &ascoltatore)) return true;
+            return tutto.LeggiInFlusso(ascoltatore);
+        }
+        f.seek(0);
+    }
+    Eventi e(ascoltatore);
+    return Lettura<Eventi>(f, e).Esegui();
+}
+
+bool LetturaSempliceXml(std::string_view documento, AscoltatoreXml* ascoltatore) {
+    if (!LetturaSemplice(documento).Esegui(nullptr)) return false;
+    return !ascoltatore || LetturaSemplice(documento).Esegui(ascoltatore);
+}
+
+bool LeggiXmlInFlusso(const std::filesystem::path& file, AscoltatoreXml& ascoltatore) {
     QFile f(QString::fromStdString(file.string()));
     if (!f.open(QIODevice::ReadOnly)) return false;
     Eventi e(ascoltatore);
@@ -300,8 +633,23 @@ std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXm
     std::error_code ec;
     const auto dimensione = std::filesystem::file_size(file, ec);
     if (eventi && !ec && dimensione <= MemoriaEventiXml) {
+        QFile f(QString::fromStdString(file.string()));
+        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+        const FileIntero tutto(f);
+        // The plain reading keeps the events as it goes, in one pass: what it kept of a document it
+        // does not take is let go, and the stream reader reads the document from its start.
+        if (tutto.Letto()) {
+            RegistrazioneXml r(*eventi);
+            if (LetturaSemplice(tutto.Vista()).Esegui(&r)) {
+                eventi->completi_ = r.Tenuti();
+                return r.c;
+            }
+        }
+        std::vector<EventiXml::Evento>().swap(eventi->eventi_);
         RegistrazioneXml r(*eventi);
-        if (!LeggiXml(file, r)) {
+        f.seek(0);
+        Eventi e(r);
+        if (!(tutto.Letto() ? tutto.LeggiInFlusso(r) : Lettura<Eventi>(f, e).Esegui())) {
             std::vector<EventiXml::Evento>().swap(eventi->eventi_);
             return std::nullopt;
         }

@@ -43,6 +43,13 @@ public:
 // False when the file cannot be read or is refused (above); the events up to the refusal were
 // given. An exception of the listener ends the reading and passes on.
 bool LeggiXml(const std::filesystem::path& file, AscoltatoreXml& ascoltatore);
+// The same reading always through the stream reader, which LeggiXml leaves a plain document of a
+// small file to a quicker reading of the same events.
+bool LeggiXmlInFlusso(const std::filesystem::path& file, AscoltatoreXml& ascoltatore);
+// That quicker reading: whether it takes the document (of ASCII only, without comments,
+// instructions, sections, prefixes or entities other than the predefined ones and character
+// references to printable ASCII, and well formed), with its events to the listener when it does.
+bool LetturaSempliceXml(std::string_view documento, AscoltatoreXml* ascoltatore);
 
 // The texts read lately that CP1252 cannot hold whole (each letter it cannot hold written "?"),
 // with the text as the file holds it (UTF-8), for the writer to say so: the last

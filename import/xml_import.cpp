@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/come.h"
 #include "base/cp1252.h"
@@ -134,12 +135,13 @@ public:
     std::string Prossima(const std::string& nome) {
         std::string piegata = nome;
         PiegaInPosto(piegata);
-        const long n = Di(piegata).fratelli;
+        // The name's entry, found once: it stays good while no entry is made after it.
+        Voce* proprio = &Di(piegata);
+        const long n = proprio->fratelli;
         // The first child of its name whose name no other key took: the name is its key.
-        if (n == 0 && !Presa(piegata)) {
-            Voce& v = Di(piegata);
-            v.data = true;
-            v.fratelli = 1;
+        if (n == 0 && !proprio->data && !PresaNumerata(piegata)) {
+            proprio->data = true;
+            proprio->fratelli = 1;
             return nome;
         }
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
@@ -160,14 +162,22 @@ public:
         // a file) would otherwise keep a text for each of them.
         const bool numerata = n > kAMassime;
         for (bool primoTentativo = true;; primoTentativo = false) {
-            if (!Presa(data)) {
-                if (!(primoTentativo && numerata)) Di(data).data = true;
+            Voce* v = TrovaVoce(data);
+            if (!(v && v->data) && !PresaNumerata(data)) {
+                if (!(primoTentativo && numerata)) {
+                    if (v) {
+                        v->data = true;
+                    } else {
+                        Di(data).data = true;
+                        proprio = nullptr;  // a new entry may have moved the others
+                    }
+                }
                 break;
             }
             chiave += "A";
             data += 'a';
         }
-        Di(piegata).fratelli = n + 1;
+        (proprio ? *proprio : Di(piegata)).fratelli = n + 1;
         return chiave;
     }
 
@@ -185,11 +195,10 @@ private:
         long fratelli = 0;
         bool data = false;
     };
-    // Whether the folded key is taken: by a child that was given it, or as the key past
+    // A folded key is taken by a child that was given it (its entry's `data`), or as the key past
     // kAMassime of a name (the name, kAMassime "a"s and the number of its siblings before it)
-    // that so many of its children took.
-    bool Presa(const std::string& k) const {
-        if (const Voce* v = Trova(k); v && v->data) return true;
+    // that so many of its children took: whether it is so taken.
+    bool PresaNumerata(const std::string& k) const {
         size_t i = k.size();
         while (i > 0 && k[i - 1] >= '0' && k[i - 1] <= '9') --i;
         const size_t cifre = k.size() - i;
@@ -212,6 +221,7 @@ private:
         const auto it = tabella_.find(k);
         return it == tabella_.end() ? nullptr : &it->second;
     }
+    Voce* TrovaVoce(const std::string& k) { return const_cast<Voce*>(std::as_const(*this).Trova(k)); }
     // The entry of a folded text, made when new; good until the next one is asked for. Most
     // elements have a handful of children, whose texts are searched one by one; only a parent
     // of many children (the declarations of a file) files them in a table.
@@ -673,7 +683,8 @@ void Scrittura::ElaboraNodo(cCampoXml& d) {
 
 void Scrittura::Inizio(cCampoXml& d) {
     const NodoXml* e = ElementoDi(d);
-    const std::string arch = d.Archivio();
+    // Held by the node or by an ancestor, which the walk holds while it goes over the node.
+    const std::string& arch = d.Archivio();
     if (!corrente_ && !arch.empty()) {
         Avvia(arch);
     } else if (corrente_ && !UgualePiegato{}(arch, corrente_->Key)) {
@@ -681,29 +692,34 @@ void Scrittura::Inizio(cCampoXml& d) {
         if (!arch.empty()) Avvia(arch);
     }
     if (ElementoDichiarazione(e)) InizioDichiarazione(*e);
-    if (corrente_ && !scartata_) {
-        std::string& k = percorso_;
-        PercorsoNodo(d, d.MacroCampo(0), k);
-        auto campi = corrente_->Campi();
-        if (d.Tipo().find(kAlternativi) != std::string::npos || corrente_->isMul() == 1) {
-            // Without "Modulo" the replaced key is k itself, just found absent.
-            if (campi->Contiene(k) ||
-                (k.find(kModulo) != std::string::npos && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
-                Scrivi();
-                Avvia(arch);
-                campi = corrente_->Campi();
-            }
+    if (!corrente_ || scartata_) return;
+    const bool alternativo = d.Tipo().find(kAlternativi) != std::string::npos;
+    const bool multiplo = corrente_->isMul() == 1;
+    // A node without a field of its own changes nothing but in an archive of several records,
+    // where its key may close the record being collected: its key is not built.
+    if (d.MacroCampo(0).empty() && !alternativo && !multiplo) return;
+    std::string& k = percorso_;
+    PercorsoNodo(d, d.MacroCampo(0), k);
+    // Held by the working archive, which only Scrivi and Avvia replace.
+    cGestCollectionsXml* campi = corrente_->Campi().get();
+    if (alternativo || multiplo) {
+        // Without "Modulo" the replaced key is k itself, just found absent.
+        if (campi->Contiene(k) ||
+            (k.find(kModulo) != std::string::npos && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
+            Scrivi();
+            Avvia(arch);
+            campi = corrente_->Campi().get();
         }
-        if (corrente_->isMul() != 1 && d.NumMacro() > 1) {
-            for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
-        }
-        if (!d.MacroCampo(0).empty()) {
-            // Under the first key free in the collection, k then k with "A" appended until it is:
-            // found by adding, as k is never empty and an Add refused is a key taken.
-            std::shared_ptr<ElementoXml> nuovo;
-            while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
-            if (auto copia = suite::Come<cCampoXml>(nuovo)) copia->CopiaDati(d);
-        }
+    }
+    if (corrente_->isMul() != 1 && d.NumMacro() > 1) {
+        for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
+    }
+    if (!d.MacroCampo(0).empty()) {
+        // Under the first key free in the collection, k then k with "A" appended until it is:
+        // found by adding, as k is never empty and an Add refused is a key taken.
+        std::shared_ptr<ElementoXml> nuovo;
+        while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
+        if (auto copia = suite::Come<cCampoXml>(nuovo)) copia->CopiaDati(d);
     }
 }
 

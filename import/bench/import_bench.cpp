@@ -743,8 +743,10 @@ void Societa(benchmark::State& st) {
 // map's reading, the descriptors, the report's store). The disk's syncs are left out of these runs (the memory is
 // what they measure): the records are the engine's all the same.
 // The warming file holds more declarations than the report keeps in memory: the store behind it is
-// made before the measured runs, as the map's reading and the descriptors.
-constexpr long kMegabyteXmlAvvio = 3;
+// made before the measured runs, as the map's reading and the descriptors. It is larger than the
+// files whose events the count keeps, so that it is read as the measured files are, as it comes:
+// a smaller one is read whole, and would leave the stream reader's first use to the measured runs.
+constexpr long kMegabyteXmlAvvio = 17;
 constexpr long kMegabyteXmlPiccolo = 25;
 constexpr long kMegabyteXmlGrande = 250;
 constexpr int kRigheAllegate = 2;

@@ -737,3 +737,78 @@ TEST(DocumentoXml, TheCountsAndTheKeptEventsAreThoseOfTheReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reading gives, written out: an element with its attributes, a text, a closing.
+struct TracciaXml : importazione::AscoltatoreXml {
+    std::string t;
+    void Apertura(std::string nome, importazione::AttributiXml attributi) override {
+        t += "<" + nome;
+        for (const auto& [n, v] : attributi) t += " " + n + "=[" + v + "]";
+        t += ">";
+    }
+    void Testo(std::string testo) override { t += "{" + testo + "}"; }
+    void Chiusura() override { t += "</>"; }
+};
+
+TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
+    const std::string lungo(importazione::ValoreMassimoXml, 'x');
+    auto annidati = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "<e>";
+        for (int i = 0; i < n; ++i) s += "</e>";
+        return s;
+    };
+    // Plain documents.
+    const std::vector<std::string> semplici = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"1\" y='2'><b>t</b><c/><d z = \"3\" /></a>\n",
+        "<?xml version='1.0' encoding='utf-8' standalone='yes'?><a/>",
+        "<?xml version=\"1.0\"?>\r\n<a>&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x7e;&#0067;&#x0044;</a>",
+        "<a v=\"x\r\ny\tz\nw\rq\" w='&lt;&amp;&#32;'>l1\r\nl2\rl3\nl4\tl5</a>",
+        "<a> <b> x </b> \r\n <c>\t</c>t<b/>u</a>  \r\n",
+        "<Fornitura><Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>RSSMRA80A01H501U"
+        "</CodiceFiscale></Frontespizio><Righi><Rigo><Importo>1,5</Importo></Rigo></Righi></Dichiarazione></Fornitura>",
+        "<a_b.c-d><_x/></a_b.c-d>",
+        "<a>" + lungo + "</a>",
+        "<a v=\"" + lungo + "\"/>",
+        annidati(importazione::ProfonditaMassimaXml),
+        "<a>\r</a>", "<a b=\"\r\n\"/>", "<a></a >",
+    };
+    // What the plain reading leaves to the stream reader, read or refused.
+    const std::vector<std::string> lasciati = {
+        "<a>" + lungo + "x</a>",
+        "<a v=\"" + lungo + "x\"/>",
+        annidati(importazione::ProfonditaMassimaXml + 1),
+        "<a><b></a>", "<a></a><b/>", "<a>x</a>y", "x<a/>", "<a b=\"1\" b=\"2\"/>", "<a b=\"<\"/>", "<a>]]></a>",
+        "<a>&x;</a>", "<a>&amp</a>", "<a>&#1;</a>", "<a>&#13;&#10;&#9;</a>", "<a b='&#10;&#9;'/>", "<a>&#xE8;&#233;</a>",
+        "<a b=\"1\"c=\"2\"/>", "<a b=1/>", "<1a/>", "<a></ a>", "</a>", "<a>", "", "  ",
+        "<?xml version=\"1.1\"?><a/>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE8</a>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>e</a>", " <?xml version=\"1.0\"?><a/>",
+        "<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>", "<?xml encoding=\"UTF-8\"?><a/>",
+        "<a>\x01</a>", "<a>\x7F</a>", "<a>\xC3\xA8</a>", "\xEF\xBB\xBF<a/>", std::string("<a>\0</a>", 8),
+        "<xmlns/>", "<XMLa/>", "<a xmlns=\"u\"/>", "<p:a xmlns:p=\"u\"/>", "<a p:b=\"1\" xmlns:p=\"u\"/>",
+        "<a/><!-- c -->", "<a><b>x</b><!-- c --><c y=\"1\">z</c></a>", "<a><?pi x?></a>", "<a><![CDATA[x]]></a>", "<!DOCTYPE a><a/>",
+    };
+    const auto p = fs::temp_directory_path() / "docxml_semplice.xml";
+    for (const auto* gruppo : {&semplici, &lasciati})
+        for (const auto& testo : *gruppo) {
+            EXPECT_EQ(importazione::LetturaSempliceXml(testo, nullptr), gruppo == &semplici) << testo.substr(0, 80);
+            std::ofstream(p, std::ios::binary | std::ios::trunc) << testo;
+            TracciaXml rapida, flusso;
+            const bool letto = importazione::LeggiXml(p, rapida);
+            EXPECT_EQ(letto, importazione::LeggiXmlInFlusso(p, flusso)) << testo.substr(0, 80);
+            // Kept by the count, also when the plain reading gave up halfway.
+            importazione::EventiXml tenuti;
+            ASSERT_EQ(importazione::ContaXml(p, &tenuti).has_value(), letto) << testo.substr(0, 80);
+            if (!letto) continue;
+            EXPECT_EQ(rapida.t, flusso.t) << testo.substr(0, 80);
+            ASSERT_TRUE(tenuti.Completi());
+            TracciaXml ripetuta;
+            tenuti.Ripeti(ripetuta);
+            EXPECT_EQ(ripetuta.t, flusso.t) << testo.substr(0, 80);
+        }
+    fs::remove(p);
+}
+
+}  // namespace
