@@ -1323,9 +1323,16 @@ void Dichiarazione::LeggiStati() {
         if (h == ManigliaIgnota) h = ApriArchivio(*d, 0, false, false, false);
         if (h < 0) h = -1;  // looked for again at the next pass
         if (h >= 0) {
-            std::vector<std::pair<int, std::string>> fissi{
-                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
-            Scansione s(h, fissi);
+            // The declarant's key and the dictionary's, laid into strings the thread keeps for the
+            // next declarant (nothing the walk calls opens another one).
+            static thread_local std::vector<std::pair<int, std::string>> fissi(2);
+            fissi[0].first = 0;
+            fissi[0].second.assign(chiaveDichiarante_);
+            fissi[1].first = 17;
+            if (diz_) fissi[1].second.assign(diz_->chiave, 0, 8);
+            else fissi[1].second.clear();
+            fissi[1].second.resize(8, ' ');
+            Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
             const ::Field& quadro = campo(cQuadro);
             const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
             std::string img;
