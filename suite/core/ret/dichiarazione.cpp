@@ -944,7 +944,27 @@ const DescrittoreQuadro::Derivazione& Dichiarazione::PianoDerivazione(Descrittor
         if (x.offset == 0 && p.tipo >= 0) p.tipo = x.testo.empty() ? -1 : static_cast<unsigned char>(x.testo[0]);
     p.posto[0] = PostoArchivio(a->nome);
     p.posto[1] = PostoArchivio(NomeArchivio(a->nome, true));
+    if (p.tipo >= 0)
+        for (int k = 0; k < 2; ++k) p.letti[k] = EntrataLetti(p.posto[k], p.tipo);
     return p;
+}
+
+int Dichiarazione::EntrataLetti(int posto, int tipo) {
+    if (pianoLetti_ != pianoDerivazione_) {
+        postiLetti_.clear();
+        pianoLetti_ = pianoDerivazione_;
+    }
+    const auto it = std::find(postiLetti_.begin(), postiLetti_.end(), std::pair{posto, tipo});
+    if (it != postiLetti_.end()) return static_cast<int>(it - postiLetti_.begin());
+    postiLetti_.emplace_back(posto, tipo);
+    // A new entry, or one of an earlier plan emptied at the start of the pass: it matches no key.
+    if (lettiPerPosto_.size() < postiLetti_.size()) lettiPerPosto_.resize(postiLetti_.size());
+    return static_cast<int>(postiLetti_.size() - 1);
+}
+
+void Dichiarazione::DimenticaLetti() {
+    if (recordDerivazione_) recordDerivazione_->clear();
+    for (RecordLetti& letti : lettiPerPosto_) letti.Svuota();
 }
 
 std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool originale) {
@@ -987,19 +1007,30 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         if (maniglia) *maniglia = h;
     }
     Maniglia propria(aperta && !maniglia ? h : -1);
-    std::vector<std::pair<int, std::string>> fissiPropri;
-    std::vector<std::pair<int, std::string>>& fissi = recordDerivazione_ ? fissiDerivazione_ : fissiPropri;
     // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
+        // The declarant's key with the quadro's record kind, as PosaChiaveQuadro lays it, for the
+        // quadri whose plan keeps the kind: their entry is the plan's.
+        const bool perTipo = pianoQuadro && pianoQuadro->tipo >= 0 && chiaveDichiarante_.size() == LunghezzaChiaveDich;
+        const int entrata = perTipo ? pianoQuadro->letti[originale ? 1 : 0] : -1;
+        if (entrata >= 0) {
+            // Where an earlier quadro found that the archive holds nothing under the key, that
+            // is the answer.
+            const RecordLetti& l = lettiPerPosto_[static_cast<std::size_t>(entrata)];
+            if (l.tutti && l.record.empty() && l.lunghezzaChiave == LunghezzaChiaveDich &&
+                l.chiave[0] == static_cast<char>(pianoQuadro->tipo) &&
+                std::memcmp(l.chiave.data() + 1, chiaveDichiarante_.data() + 1, LunghezzaChiaveDich - 1) == 0)
+                return false;
+        }
+        std::vector<std::pair<int, std::string>>& fissi = fissiDerivazione_;
         // The declarant's key alone first: where the archive holds nothing under it, every quadro
         // kept there is answered without laying its other fixed bytes.
         if (fissi.empty()) fissi.emplace_back();
         fissi.front().first = 0;
         const std::string& chiave = fissi.front().second;
-        if (pianoQuadro && pianoQuadro->tipo >= 0 && chiaveDichiarante_.size() == LunghezzaChiaveDich) {
-            // The declarant's key with the quadro's record kind, as PosaChiaveQuadro lays it.
+        if (perTipo) {
             fissi.front().second.assign(chiaveDichiarante_);
             fissi.front().second[0] = static_cast<char>(pianoQuadro->tipo);
         } else {
@@ -1007,15 +1038,15 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
                                (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
-        RecordLetti& letti = (*recordDerivazione_)[posto];
+        RecordLetti& letti =
+            entrata >= 0 ? lettiPerPosto_[static_cast<std::size_t>(entrata)] : (*recordDerivazione_)[posto];
         if (chiave.size() != letti.lunghezzaChiave || std::memcmp(letti.chiave.data(), chiave.data(), chiave.size()) != 0) {
+            letti.Svuota();
             letti.lunghezzaChiave = chiave.size() <= letti.chiave.size() ? chiave.size() : SIZE_MAX;
             if (letti.lunghezzaChiave != SIZE_MAX) std::memcpy(letti.chiave.data(), chiave.data(), chiave.size());
-            letti.record.clear();
-            letti.tutti = false;
-            letti.spostamenti = 0;
         }
-        if (letti.record.empty() && !letti.tutti && SoloIlGenerale(postoArchivio, h, chiave, letti)) {
+        if (letti.record.empty() && !letti.tutti && postoArchivio == generaleLetto_.posto &&
+            SoloIlGenerale(postoArchivio, h, chiave, letti)) {
             // The general record, read by this opening in the archive's transaction, is all the
             // declarant has under the key there (the frontispiece's quadro keeps it): not read again.
         } else if (letti.record.empty()) {
@@ -1061,6 +1092,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         return false;
     }
+    std::vector<std::pair<int, std::string>> fissi;
     Fissi(q, fissi);
     Scansione s(h, std::move(fissi));
     std::string img;
@@ -1239,12 +1271,8 @@ void Dichiarazione::LeggiStati() {
     static thread_local std::unordered_map<uint64_t, RecordLetti> recordLettiTenuti;
     std::unordered_map<uint64_t, RecordLetti>& recordLetti = recordLettiTenuti;
     if (recordLetti.size() > 256) recordLetti.clear();  // handles of archives long closed
-    for (auto& [posto, letti] : recordLetti) {
-        letti.lunghezzaChiave = SIZE_MAX;
-        letti.record.clear();
-        letti.tutti = false;
-        letti.spostamenti = 0;
-    }
+    for (auto& [posto, letti] : recordLetti) letti.Svuota();
+    for (RecordLetti& letti : lettiPerPosto_) letti.Svuota();
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     recordLetti.reserve(64);
     struct FineDerivazione {
@@ -1295,9 +1323,16 @@ void Dichiarazione::LeggiStati() {
         if (h == ManigliaIgnota) h = ApriArchivio(*d, 0, false, false, false);
         if (h < 0) h = -1;  // looked for again at the next pass
         if (h >= 0) {
-            std::vector<std::pair<int, std::string>> fissi{
-                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
-            Scansione s(h, fissi);
+            // The declarant's key and the dictionary's, laid into strings the thread keeps for the
+            // next declarant (nothing the walk calls opens another one).
+            static thread_local std::vector<std::pair<int, std::string>> fissi(2);
+            fissi[0].first = 0;
+            fissi[0].second.assign(chiaveDichiarante_);
+            fissi[1].first = 17;
+            if (diz_) fissi[1].second.assign(diz_->chiave, 0, 8);
+            else fissi[1].second.clear();
+            fissi[1].second.resize(8, ' ');
+            Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
             const ::Field& quadro = campo(cQuadro);
             const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
             std::string img;
@@ -1344,7 +1379,7 @@ void Dichiarazione::LeggiStati() {
             std::string k = q->Chiave();
             int codice = 0;
             AggiornamentoFlagQuadroManuale(k, codice);
-            recordLetti.clear();
+            DimenticaLetti();
             // One that let go of files closed the handles the batch kept: they are opened again.
             if (vistaLotto && isam::NumeroLottoLetture() != vistaLotto) {
                 for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
@@ -1359,7 +1394,7 @@ void Dichiarazione::LeggiStati() {
 
 void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
     if (!aperto_) return;
-    if (recordDerivazione_) recordDerivazione_->clear();
+    if (recordDerivazione_) DimenticaLetti();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;
