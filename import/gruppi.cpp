@@ -282,11 +282,36 @@ std::unordered_map<const cGruppo*, PassoSenzaIstanze>& PassiSenzaIstanze() {
     return *m;
 }
 
+// Whether two archive lines name the same archives, index and key parts ("name;index;parts;
+// part 1;...;part n", the line's head): the records their groups read first are the same.
+bool StessaChiave(std::string_view a, std::string_view b) {
+    // The end of the head of `s`, npos when it has none.
+    auto testa = [](std::string_view s) -> size_t {
+        size_t p = 0;
+        long parti = -1;
+        for (int campo = 0;; ++campo) {
+            const size_t q = s.find(';', p);
+            if (campo == 2) {
+                const std::string_view n = SenzaBianchi(s.substr(p, q == std::string_view::npos ? q : q - p));
+                if (std::from_chars(n.data(), n.data() + n.size(), parti).ec != std::errc() || parti < 0)
+                    return std::string_view::npos;
+            }
+            if (parti >= 0 && campo == 2 + parti) return q;
+            if (q == std::string_view::npos) return q;
+            p = q + 1;
+        }
+    };
+    const size_t n = testa(a);
+    return n != std::string_view::npos && testa(b) == n && a.substr(0, n) == b.substr(0, n);
+}
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
-    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c)
-        : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c) {}
+    // `prossimo`: the quadro's next map group, nullptr after the last.
+    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c,
+                       const cGruppo* prossimo)
+        : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c), prossimo_(gruppo_.EsisteExt ? nullptr : prossimo) {}
     // `ultimo`: the quadro's last map group, whose descriptor stays in ArchivioCorrente after the
     // quadro (the next quadro reads it), so it is always loaded.
     void Esegui(int j, bool ultimo);
@@ -305,6 +330,11 @@ private:
     const std::shared_ptr<cGruppo>& mappa_;  // the map's own group
     const cGruppo& gruppo_;
     CampoCodiceFiscale& campoCodiceFiscale_;
+    // The record written is kept for the next map group when that one reads the same archive
+    // under the same key parts (another part of the same record); an extension is written after
+    // the record, elsewhere, and then nothing is kept.
+    bool Tieni();
+    const cGruppo* prossimo_;
     bool esiste_ = false;  // a stored element is being reused
     long v_ = -1;          // the element number of this group's instances
     std::string codiceGruppo_;  // the current tax code of the group
@@ -437,6 +467,23 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     }
 }
 
+bool ImportazioneGruppo::Tieni() {
+    if (!prossimo_) return false;
+    // By the pair of map groups, whose lines stay as they were read: a pair met again (another
+    // declaration, a map read again at the same places) is answered at once. The answer only
+    // chooses whether a write is kept: a read takes the kept record only where it is the answer.
+    static auto* risposte = new std::unordered_map<const cGruppo*, std::pair<const cGruppo*, bool>>;
+    auto [it, nuovo] = risposte->try_emplace(&gruppo_);
+    if (nuovo || it->second.first != prossimo_) {
+        if (risposte->size() > 4096) {
+            risposte->clear();
+            it = risposte->try_emplace(&gruppo_).first;
+        }
+        it->second = {prossimo_, StessaChiave(gruppo_.RigaLst, prossimo_->RigaLst)};
+    }
+    return it->second.second;
+}
+
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
     for (const auto& trovato : Trovati().Di(quadro_.Key, dichiarante()))
         if (DelGruppo(*trovato)) return true;
@@ -448,6 +495,9 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
     FileTelematico& f = Telematico();
+    // What the element's routines, post-import and event may write is not known: the record
+    // kept as written last is no longer the answer to a read.
+    ModContr::LasciaScritto();
     // 1. - 2. The group's number on the telematic file and the ceased subjects' codes.
     f.NumeroGruppo(ValIntero(trovato.GruppoRif));
     const long m = f.NumeroGruppo();
@@ -496,6 +546,9 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     if (!RecordVuoto(d)) {
         Scrivi(d);
         ContaRecordScritto(quadro_.Key);
+        // The next map group over the same record reads it back: until this quadro's next
+        // element, nothing else of the import writes.
+        if (Tieni()) ModContr::TieniScritto(*d.Record);
     }
     if (gruppo_.EsisteExt) Routine().ScriviExtender(d.Record->buffer(), gruppo_);
     // 12. The next stored element, or the next row of the same record.
@@ -521,17 +574,24 @@ void ImportaQuadro(const cQuadro& quadro) {
         r.CodiciEstinto.assign(2, CodiceFiscaleValore());
     Routine().SelectIVA_770(quadro.NumeroLst);
     // 4. The map groups of the quadro, in order. A header without the tax code field is refused
-    // at the first group that looks it up, which ends the quadro.
+    // at the first group that looks it up, which ends the quadro. A record kept as written last
+    // holds only within the quadro's groups, however the quadro ends.
+    struct Scritti {
+        Scritti() { ModContr::LasciaScritto(); }
+        ~Scritti() { ModContr::LasciaScritto(); }
+    } scritti;
     CampoCodiceFiscale campoCodiceFiscale;
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
         auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale).Esegui(j, !DellaMappa().Gruppo(quadro.Key, j + 1));
+        const auto prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
+        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale, prossimo.get()).Esegui(j, !prossimo);
     }
 }
 
 void ElaboraQuadro(DescrittoreArchivio& d) {
+    ModContr::LasciaScritto();
     auto& r = Importazione();
     const std::string archivio = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
     // 1. The post-import method, and the archive it moves the record to.
