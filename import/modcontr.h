@@ -137,6 +137,13 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi);
 // with "0" inside the width. A number that does not fit its part (or a negative one in digits) is
 // refused with the report, and the record is left as it was.
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
+// The record `r` just wrote (Save returned 0), kept as the answer to the next LeggiPrimoElemento
+// that reads its archive under its key, which then reads nothing: only inside the common batch,
+// whose write keeps other processes from writing the archive until it ends, and only for an
+// index without duplicates. The caller lets it go (LasciaScritto) before anything else can write
+// the archive; a later TieniScritto takes its place.
+void TieniScritto(const Record& r);
+void LasciaScritto();
 // LeggiPrimoElemento without the read: the key is written into d.Record (with the same reports
 // and refusals) and the archive is not looked at. For a caller to whom the record read would say
 // nothing. True when the key was written.
