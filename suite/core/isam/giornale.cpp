@@ -237,17 +237,18 @@ std::string Leggibile(const std::string& t) {
 }
 }  // namespace
 
-bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
+namespace {
+// The body appended to `b` after the bytes it holds (a batch's head, in ScriviLotto).
+bool CodificaDopo(const Lotto& l, const Radici& r, std::string& b) {
     // Its length first: the body is made in one piece of memory, not moved as it grows.
     std::vector<std::pair<uint8_t, std::string>> nomi(l.membri.size());
-    size_t lunghezza = 4;
+    size_t lunghezza = b.size() + 4;
     for (size_t i = 0; i < l.membri.size(); ++i) {
         const auto& m = l.membri[i];
         if (!NomeRelativo(m.db, r, nomi[i].first, nomi[i].second)) return false;
         lunghezza += 1 + 4 + nomi[i].second.size() + 4;
         for (const auto& v : m.voci) lunghezza += 4 + v.k0.size() + LunghezzaImmagine(v.prima) + LunghezzaImmagine(v.dopo);
     }
-    b.clear();
     b.reserve(lunghezza);
     Metti32(b, static_cast<uint32_t>(l.membri.size()));
     for (size_t i = 0; i < l.membri.size(); ++i) {
@@ -261,6 +262,12 @@ bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
         }
     }
     return true;
+}
+}  // namespace
+
+bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
+    b.clear();
+    return CodificaDopo(l, r, b);
 }
 
 bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lotto& l, Resti* resti) {
@@ -388,9 +395,14 @@ std::vector<fs::path> File::Elenco(const fs::path& cartella) {
     return v;
 }
 
+void File::Posa(std::string percorso) {
+    percorso_ = std::move(percorso);
+    radice_ = fs::path(percorso_).parent_path().parent_path().string();
+}
+
 std::unique_ptr<File> File::Apri(const fs::path& file) {
     std::unique_ptr<File> f(new File);
-    f->percorso_ = file.string();
+    f->Posa(file.string());
     f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (f->fd_ < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
         f->fd_ = ::open(f->percorso_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -400,7 +412,6 @@ std::unique_ptr<File> File::Apri(const fs::path& file) {
     return f;
 }
 
-fs::path File::Radice() const { return fs::path(percorso_).parent_path().parent_path(); }
 
 bool File::HaCorpo(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -493,7 +504,7 @@ std::unique_ptr<File> File::Prendi(const fs::path& cartella, int& errore) {
         char nome[32];
         std::snprintf(nome, sizeof nome, "giornale-%02d", i);
         std::unique_ptr<File> f(new File);
-        f->percorso_ = (cartella / nome).string();
+        f->Posa((cartella / nome).string());
         f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         if (f->fd_ < 0 && errno == ENOENT)
             f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -644,7 +655,7 @@ bool File::LeggiLotti(std::vector<Lotto>& lotti, const fs::path& precedente, Res
     if (!vfs_ || lunghezza_ > (1ULL << 40)) return false;
     std::string corpo(static_cast<size_t>(lunghezza_), '\0');
     sqlite3_file* f = Vfs(vfs_);
-    const Radici radici{Radice().string(), precedente.string()};
+    const Radici radici{radice_, precedente.string()};
     const bool letto = LeggiPezzi(f, corpo, kInizioCorpo) == SQLITE_OK;
     // A batch whose bytes are not the ones its hash describes (short, or changed) still tells
     // what it can, never more: nothing of it is applied.
@@ -697,14 +708,14 @@ bool File::LeggiLotto(Lotto& l, const fs::path& precedente, Resti* resti) {
 
 int File::ScriviLotto(const Lotto& l, const fs::path& precedente, bool accoda) {
     if (!vfs_ || solaLettura_) return isam::ErroreIO;
-    std::string corpo;
-    if (!Codifica(l, Radici{Radice().string(), precedente.string()}, corpo)) return isam::ArgomentoErrato;
-    const uint64_t impronta = Impronta(corpo);
+    // The batch's bytes are laid straight behind its head, which is filled in once they are known.
     std::string pezzo(kTestaLotto, '\0');
+    if (!CodificaDopo(l, Radici{radice_, precedente.string()}, pezzo)) return isam::ArgomentoErrato;
+    const std::string_view corpo = std::string_view(pezzo).substr(kTestaLotto);
+    const uint64_t impronta = Impronta(corpo);
     Metti64At(pezzo.data(), l.numero);
     Metti32At(pezzo.data() + 8, static_cast<uint32_t>(corpo.size()));
     Metti64At(pezzo.data() + 12, impronta);
-    pezzo.append(corpo);
     // After the batches of this object's run that the file still holds; otherwise the body
     // begins again.
     const bool dopo = accoda && accodati_ > 0 && versione_ == kVersione && stato_ == StatoLotto::InCorso;

@@ -122,7 +122,7 @@ public:
 
     const std::string& Percorso() const { return percorso_; }
     // The root whose journal it is: the folder that holds its ".lotti".
-    std::filesystem::path Radice() const;
+    std::filesystem::path Radice() const { return radice_; }
     bool SolaLettura() const { return solaLettura_; }
     uint64_t Generazione() const { return generazione_; }
     // The number of the batch the header names (0 for a file that never held one).
@@ -176,7 +176,11 @@ private:
     bool ApriVfs();
     int ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincrono);
 
+    // The path, and with it the root (Radice), named once.
+    void Posa(std::string percorso);
+
     std::string percorso_;
+    std::string radice_;
     int fd_ = -1;          // for the locks
     bool solaLettura_ = false;
     uint32_t versione_ = 0;  // of the header read
