@@ -105,6 +105,16 @@ int SincronizzaLog(const std::string& db) {
     return ::access(log.c_str(), F_OK) != 0 && errno == ENOENT ? 0 : isam::ErroreIO;
 }
 
+// The same for an archive at hand: through the log file its connection holds open (a file looked
+// up by its path would cost an open and a close at every commit), or by its path when the
+// connection has none open.
+int SincronizzaLog(Connessione& c) {
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(c.conn, "main", SQLITE_FCNTL_JOURNAL_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return SincronizzaLog(c.db);
+    return f->pMethods->xSync(f, SQLITE_SYNC_NORMAL) == SQLITE_OK ? 0 : isam::ErroreIO;
+}
+
 // Syncs the archives that took batches of the journal without a sync, then the journal's state:
 // its body then begins again. 0, or the error (the journal then keeps its batches, and the
 // settling still finds them).
@@ -224,7 +234,7 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         if (i + 1 < membri.size())
             g->NonDurevoli().insert(c->db);
         else
-            fallito = SincronizzaLog(c->db);
+            fallito = SincronizzaLog(*c);
     }
     annullaAperte();  // the archives that wrote nothing, and after a failure those not committed
     if (!fallito) {
