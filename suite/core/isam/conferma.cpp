@@ -120,8 +120,12 @@ int SincronizzaLog(Connessione& c) {
 // settling still finds them).
 int RendiDurevoli(gl::File& g) {
     if (g.Accodati() == 0) return 0;
-    for (const std::string& db : g.NonDurevoli())
-        if (int e = SincronizzaLog(db)) return e;
+    Stato& s = S();
+    for (const std::string& db : g.NonDurevoli()) {
+        // An archive still connected syncs the log its commits went into; one let go of, by its path.
+        const auto c = s.connessioni.find(db);
+        if (int e = c != s.connessioni.end() && c->second->conn ? SincronizzaLog(*c->second) : SincronizzaLog(db)) return e;
+    }
     return g.ScriviStato(gl::StatoLotto::Concluso, true);
 }
 
