@@ -43,7 +43,9 @@ namespace {
 // in doubt (a commit that failed and could not be undone) is settled before the next one.
 gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
     errore = 0;
-    auto& g = s.giornali[cartella.string()];
+    auto it = s.giornali.find(cartella.native());
+    if (it == s.giornali.end()) it = s.giornali.emplace(cartella.native(), nullptr).first;
+    auto& g = it->second;
     if (!g) g = gl::File::Prendi(cartella, errore);
     if (!g) {
         s.giornali.erase(cartella.string());
@@ -69,6 +71,17 @@ gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
         }
     }
     return g.get();
+}
+
+// The journals' folder of a root: the one of the last batch's root, named once while batch after
+// batch goes to the same root.
+const fs::path& CartellaGiornali(const fs::path& radice) {
+    thread_local fs::path ultima, cartella;
+    if (cartella.empty() || ultima.native() != radice.native()) {
+        ultima = radice;
+        cartella = gl::Cartella(radice);
+    }
+    return cartella;
 }
 
 // The folder that holds every archive of `membri`.
@@ -172,11 +185,11 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         radici.precedente.clear();
     }
     int errore = 0;
-    gl::File* g = GiornaleDelProcesso(s, gl::Cartella(radici.dati), errore);
+    gl::File* g = GiornaleDelProcesso(s, CartellaGiornali(radici.dati), errore);
     if (!g) return rinuncia(errore);
     std::vector<std::string> testi;
     testi.reserve(membri.size());
-    const std::string giornale = ".lotti/" + fs::path(g->Percorso()).filename().string();
+    const std::string& giornale = g->NomeNellaRadice();
     for (Connessione* c : membri) {
         const bool propria = sotto(radici.dati, c->db);
         testi.push_back(isam::pagina::Testo(

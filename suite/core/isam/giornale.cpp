@@ -455,7 +455,9 @@ std::vector<fs::path> File::Elenco(const fs::path& cartella) {
 
 void File::Posa(std::string percorso) {
     percorso_ = std::move(percorso);
-    radice_ = fs::path(percorso_).parent_path().parent_path().string();
+    const fs::path p(percorso_);
+    radice_ = p.parent_path().parent_path().string();
+    nome_ = (p.parent_path().filename() / p.filename()).string();
 }
 
 std::unique_ptr<File> File::Apri(const fs::path& file) {

@@ -123,6 +123,8 @@ public:
     static std::string MettiDaParte(const std::filesystem::path& file);
 
     const std::string& Percorso() const { return percorso_; }
+    // Its name under its root, as a mark names it: ".lotti/giornale-01".
+    const std::string& NomeNellaRadice() const { return nome_; }
     // The root whose journal it is: the folder that holds its ".lotti".
     std::filesystem::path Radice() const { return radice_; }
     bool SolaLettura() const { return solaLettura_; }
@@ -178,11 +180,12 @@ private:
     bool ApriVfs();
     int ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincrono);
 
-    // The path, and with it the root (Radice), named once.
+    // The path, and with it the root (Radice) and the name under it, named once.
     void Posa(std::string percorso);
 
     std::string percorso_;
     std::string radice_;
+    std::string nome_;
     int fd_ = -1;          // for the locks
     bool solaLettura_ = false;
     uint32_t versione_ = 0;  // of the header read

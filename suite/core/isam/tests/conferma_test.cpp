@@ -110,4 +110,36 @@ TEST_F(Conferma, EachArchiveOfACommittedBatchKeepsTheJournalsNumberUnderItsGener
     isamcl(un);
 }
 
+// A process whose batches go to one root, then another, then the first again: each batch is
+// journalled in its own root's folder, after the batches of that root's journal alone.
+TEST_F(Conferma, BatchesOfTwoRootsInTurnAreEachJournalledInTheirOwnRoot) {
+    const fs::path radici[2] = {radice_ / "uno", radice_ / "due"};
+    uint64_t lotti[2] = {0, 0};
+    for (int giro : {0, 1, 0, 0, 1}) {
+        SCOPED_TRACE(giro);
+        const fs::path& r = radici[giro];
+        suite::ImpostaRadiceDati(r);
+        const bool primo = lotti[giro] == 0;
+        const int qp = primo ? Nuovo("/usr/diz4/qp") : isamoo("/usr/diz4/qp", "u", "m");
+        const int un = primo ? Nuovo("/usr/base/unica") : isamoo("/usr/base/unica", "u", "m");
+        ASSERT_GE(qp, 1);
+        ASSERT_GE(un, 1);
+        ++lotti[giro];
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        ASSERT_EQ(isamwa(qp, Rec("AAA", static_cast<int>(lotti[giro]))), 0);
+        ASSERT_EQ(isamwa(un, Rec("BBB", static_cast<int>(lotti[giro]))), 0);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        isamcl(qp);
+        isamcl(un);
+        for (int k : {0, 1}) {
+            auto g = gl::File::Apri(gl::Cartella(radici[k]) / "giornale-01");
+            ASSERT_EQ(static_cast<bool>(g), lotti[k] > 0) << k;
+            if (g) {
+                EXPECT_EQ(g->Numero(), lotti[k]) << k;
+            }
+        }
+        EXPECT_FALSE(fs::exists(gl::Cartella(radice_)));
+    }
+}
+
 }  // namespace
