@@ -364,8 +364,8 @@ bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lott
 
 namespace {
 
-// One batch of a body of version 3 or later as the body holds it: its head, and its bytes as far as the
-// body runs.
+// One batch of a body of version 3 or later as the body holds it: its head, and its bytes as
+// far as the body runs.
 struct Pezzo {
     bool testa = false;   // its head is there
     bool intero = false;  // its bytes are all there and are the ones its hash describes
