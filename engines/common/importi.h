@@ -103,9 +103,15 @@ public:
     bool Negativo() const { return Segno() < 0; }
     // By value, as cfcmp compares amounts.
     int Confronta(const Imp& o) const {
-        const int sa = Segno(), sb = o.Segno();
-        if (sa != sb) return sa < sb ? -1 : 1;
         const kel32::Corto &a = C(), &b = o.C();
+        const int sa = a.mag == 0 ? 0 : (a.neg ? -1 : 1), sb = b.mag == 0 ? 0 : (b.neg ? -1 : 1);
+        if (sa != sb) return sa < sb ? -1 : 1;
+        if (sa == 0) return 0;
+        // Most amounts of a step are at the same scale (the cents of the fields).
+        if (a.scala == b.scala) {
+            const int c = a.mag < b.mag ? -1 : (a.mag > b.mag ? 1 : 0);
+            return sa < 0 ? -c : c;
+        }
         const int s = a.scala > b.scala ? a.scala : b.scala;
         const kel32::U128 ma = static_cast<kel32::U128>(a.mag) * kPot10[s - a.scala];
         const kel32::U128 mb = static_cast<kel32::U128>(b.mag) * kPot10[s - b.scala];
