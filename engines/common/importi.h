@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "kel32/decimale.h"
 #include "kel32/kel32.h"
@@ -54,14 +55,17 @@ public:
     Imp operator*(int n) const { return *this * Da(n); }
     Imp operator/(int n) const { return *this / Da(n); }
     Imp& operator+=(const Imp& o) { return *this = *this + o; }
+    // The 7 bytes of a field are all zeros or all blanks: it reads as zero, as it is.
+    static bool SenzaNulla(const char* campo) {
+        uint32_t basso, alto;  // bytes 0-3 and 3-6
+        std::memcpy(&basso, campo, 4);
+        std::memcpy(&alto, campo + 3, 4);
+        return (basso | alto) == 0 || (basso == 0x20202020U && alto == 0x20202020U);
+    }
     // *this += Di(rec, off); a field with nothing in it (all zeros or all blanks, which read as
     // zero) is added as a zero is, without decoding it.
     Imp& AggiungiCampo(const char* rec, int off) {
-        // Bytes 0-3 and 3-6: all seven zeros, or all seven blanks.
-        uint32_t basso, alto;
-        std::memcpy(&basso, rec + off, 4);
-        std::memcpy(&alto, rec + off + 3, 4);
-        if (!((basso | alto) == 0 || (basso == 0x20202020U && alto == 0x20202020U))) return *this += Di(rec, off);
+        if (!SenzaNulla(rec + off)) return *this += Di(rec, off);
         // A computed amount not yet encoded is what adding a zero gives back (its value; its bytes
         // are encoded afresh when they are needed); any other becomes what Somma makes of it.
         if (!codificato_ && !daLeggere_) return *this;
@@ -264,17 +268,18 @@ inline Imp Max(const Imp& a, const Imp& b) { return b > a ? b : a; }
 
 inline Imp I(const char* rec, int off) { return Imp::Di(rec, off); }
 // The amounts at the offsets `off` of a record added in turn, from zero: I(rec, a) + I(rec, b) + ...
+// The empty fields before the first that is not are passed over: zero plus zero is zero as it
+// was made.
 template <typename Offsets>
 Imp SommaCampi(const char* rec, const Offsets& off) {
     Imp t;
-    for (int o : off) t.AggiungiCampo(rec, o);
+    auto o = std::begin(off);
+    const auto fine = std::end(off);
+    while (o != fine && Imp::SenzaNulla(rec + *o)) ++o;
+    for (; o != fine; ++o) t.AggiungiCampo(rec, *o);
     return t;
 }
-inline Imp SommaCampi(const char* rec, std::initializer_list<int> off) {
-    Imp t;
-    for (int o : off) t.AggiungiCampo(rec, o);
-    return t;
-}
+inline Imp SommaCampi(const char* rec, std::initializer_list<int> off) { return SommaCampi<std::initializer_list<int>>(rec, off); }
 inline void Metti(char* rec, int off, const Imp& v) { v.Scrivi(rec, off); }
 // Adds v to the amount at `off`.
 inline void Accumula(char* rec, int off, const Imp& v) { Metti(rec, off, I(rec, off) + v); }
