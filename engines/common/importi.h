@@ -34,7 +34,8 @@ public:
     static Imp Di(const char* rec, int off) {
         Imp v;
         std::memcpy(v.b_, rec + off, LunghezzaImporto);
-        v.Decodifica();
+        // An empty field reads as the zero the amount already is (its bytes kept as they stand).
+        if (!SenzaNulla(v.b_)) v.Decodifica();
         return v;
     }
     // An amount from its decimal text ("0.62", "50").
