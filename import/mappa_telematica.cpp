@@ -224,10 +224,8 @@ using RigaTenuta = std::pair<const std::string, PartiCampo>;
 unsigned long g_generazioneRighe = 1;  // moves on whenever the kept lines are let go
 constinit importazione::PostiPerIndirizzo<RigaTenuta> perIndirizzo;
 
-// The kept line of the text; one not met before is split and kept when `nuova`, else nullptr.
-RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
-    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
-    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r;
+// Tenuta for a line not found by its string's address: looked up by its text, and noted.
+[[gnu::noinline]] RigaTenuta* TenutaPerTesto(const std::string& riga, bool nuova) {
     static auto* righe = new std::unordered_map<std::string, PartiCampo>;
     auto it = righe->find(riga);
     if (it == righe->end()) {
@@ -243,6 +241,15 @@ RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
     }
     perIndirizzo.Nota(riga, g_generazioneRighe, &*it);
     return &*it;
+}
+
+// The kept line of the text; one not met before is split and kept when `nuova`, else nullptr.
+// Asked for every field of every value: the look-up by address, which mostly answers, is kept
+// apart from the rest, which has much to set up.
+inline RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
+    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
+    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r;
+    return TenutaPerTesto(riga, nuova);
 }
 
 // The codes converted by the telematic-file object, one call for each, in their order.
