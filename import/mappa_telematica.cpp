@@ -2,7 +2,6 @@
 // GetCampo parses one field line.
 #include <algorithm>
 #include <optional>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "import/errori.h"
@@ -10,7 +9,7 @@
 #include "import/modcontr.h"
 #include "import/posti_indirizzo.h"
 #include "import/testo.h"
-#include "telem/kelredgesttelem.h"
+#include "telem/file_telematico.h"
 
 using namespace importazione;
 
@@ -314,7 +313,7 @@ bool Leggi(const std::string& riga, DescrittoreCampo& d) {
         if (divisa.letto) {
             Riprendi(*divisa.letto, d);
             const auto& t = Stato().FileTelematico;
-            ripresa = t && typeid(*t) == typeid(gesttelem::FileTelematicoSuite);
+            ripresa = t && t->CodiciInvariati();
             return;
         }
         d = DescrittoreCampo{};
@@ -349,7 +348,7 @@ void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d) {
 
 const DescrittoreCampo* CampoLetto(const std::string& riga) {
     const auto& t = Stato().FileTelematico;
-    if (!t || typeid(*t) != typeid(gesttelem::FileTelematicoSuite)) return nullptr;
+    if (!t || !t->CodiciInvariati()) return nullptr;
     // A line not met before is not kept here: no kept line is let go.
     const RigaTenuta* r = Tenuta(riga, false);
     return r && r->second.letto ? &*r->second.letto : nullptr;
