@@ -33,14 +33,14 @@ bool ApriFileLst(int n, int riservato = 0);
 // keeps what was filled before.
 void GetCampo(const std::string& riga, DescrittoreCampo& d);
 // What GetCampo would leave in a descriptor for the line, when getting it has no other effect: the
-// line was read before without fault and the run's telematic-file object is the suite's own, whose
-// conversion leaves every code as it is, so that no call of it can be told from none. nullptr
+// line was read before without fault and the run's telematic-file object says that its conversion
+// leaves every code as it is, so that no call of it can be told from none. nullptr
 // otherwise (GetCampo is then to be called). It holds until the next call of GetCampo.
 const DescrittoreCampo* CampoLetto(const std::string& riga);
 // GetCampo of the line whose reading CampoLetto gave, without looking the line up again.
 void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d);
 // GetCampo, True when a second GetCampo of the line over what it left in `d` would change nothing
-// and have no other effect (a kept reading, taken up with the suite's own conversion).
+// and have no other effect (a kept reading, taken up with a conversion that changes no code).
 bool GetCampoRipetibile(const std::string& riga, DescrittoreCampo& d);
 
 // ---- archive descriptor, opening and keys --------------------------------------------------------
