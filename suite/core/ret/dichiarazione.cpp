@@ -152,7 +152,9 @@ void Rendi(std::string& r) {
 }
 
 // Empties the records an entry keeps, their rooms kept for the next ones.
-void Libera(std::vector<std::string>& record) {
+// Most entries hold none when emptied (every write of this process empties them all).
+inline void Libera(std::vector<std::string>& record) {
+    if (record.empty()) return;
     for (std::string& r : record) Rendi(r);
     record.clear();
 }
