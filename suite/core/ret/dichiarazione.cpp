@@ -136,6 +136,38 @@ std::vector<std::vector<char>>& StanzeLibere() {
     return v;
 }
 
+// Rooms of the declarant's records the quadri's walks keep, from one pass to the next: every
+// opening reads dozens of them, each of which would take a block of a record's length and give it
+// back when its entry is emptied.
+std::vector<std::string>& RecordLiberi() {
+    static thread_local std::vector<std::string> v;
+    return v;
+}
+constexpr std::size_t kMaxRecordLiberi = 512;
+
+// A record's room given back, for the next one read.
+void Rendi(std::string& r) {
+    if (std::vector<std::string>& liberi = RecordLiberi(); liberi.size() < kMaxRecordLiberi)
+        liberi.push_back(std::move(r));
+}
+
+// Empties the records an entry keeps, their rooms kept for the next ones.
+// Most entries hold none when emptied (every write of this process empties them all).
+inline void Libera(std::vector<std::string>& record) {
+    if (record.empty()) return;
+    for (std::string& r : record) Rendi(r);
+    record.clear();
+}
+
+// A record's room: a kept one (its old bytes are to be laid over whole), or a new one.
+std::string StanzaRecord() {
+    std::vector<std::string>& liberi = RecordLiberi();
+    if (liberi.empty()) return {};
+    std::string r = std::move(liberi.back());
+    liberi.pop_back();
+    return r;
+}
+
 // Walks the records of an open archive whose bytes match a set of fixed bytes (the first
 // `lunghezzaFissa` of them lead the key of a suitable index when there is one).
 class Scansione {
@@ -764,7 +796,8 @@ bool Dichiarazione::SoloIlGenerale(int posto, int h, const std::string& chiave, 
     });
     // And only while the archive is read in the transaction the general record was read in.
     if (!unico || isam::VistaLetture(h) != g.vista) return false;
-    letti.record.emplace_back(g.immagine, 0, static_cast<std::size_t>(lunghezza));
+    letti.record.push_back(StanzaRecord());
+    letti.record.back().assign(g.immagine, 0, static_cast<std::size_t>(lunghezza));
     letti.tutti = true;
     return true;
 }
@@ -964,7 +997,10 @@ int Dichiarazione::EntrataLetti(int posto, int tipo) {
 
 void Dichiarazione::DimenticaLetti() {
     if (recordDerivazione_) recordDerivazione_->clear();
-    for (RecordLetti& letti : lettiPerPosto_) letti.Svuota();
+    for (RecordLetti& letti : lettiPerPosto_) {
+        Libera(letti.record);
+        letti.Svuota();
+    }
 }
 
 std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool originale) {
@@ -1041,6 +1077,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         RecordLetti& letti =
             entrata >= 0 ? lettiPerPosto_[static_cast<std::size_t>(entrata)] : (*recordDerivazione_)[posto];
         if (chiave.size() != letti.lunghezzaChiave || std::memcmp(letti.chiave.data(), chiave.data(), chiave.size()) != 0) {
+            Libera(letti.record);
             letti.Svuota();
             letti.lunghezzaChiave = chiave.size() <= letti.chiave.size() ? chiave.size() : SIZE_MAX;
             if (letti.lunghezzaChiave != SIZE_MAX) std::memcpy(letti.chiave.data(), chiave.data(), chiave.size());
@@ -1068,13 +1105,14 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         while (!letti.tutti) {
             // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.
             if (!s) s.emplace(h, std::span(fissi).first(1), true);
-            std::string img;
+            std::string img = StanzaRecord();
             bool ok = false;
             if (letti.record.empty()) ok = s->Primo(img);
             else if (isam::Spostamenti(h) == letti.spostamenti) ok = s->Successivo(img);
             else ok = s->Dopo(letti.record.back(), img);  // the handle was moved meanwhile
             if (!ok) {
                 const int e = get_iserrno();
+                Rendi(img);  // the walk's last read, which found none
                 if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata) {
                     letti.tutti = true;
                     if (letti.record.empty() && isam::IndiciGuidati(h, LunghezzaChiaveDich))
@@ -1082,7 +1120,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
                 } else {
                     // A scan stopped by a failure tells nothing of the records after it: the next
                     // quadro reads them again.
-                    letti.record.clear();
+                    Libera(letti.record);
                 }
                 return false;
             }
@@ -1271,8 +1309,14 @@ void Dichiarazione::LeggiStati() {
     static thread_local std::unordered_map<uint64_t, RecordLetti> recordLettiTenuti;
     std::unordered_map<uint64_t, RecordLetti>& recordLetti = recordLettiTenuti;
     if (recordLetti.size() > 256) recordLetti.clear();  // handles of archives long closed
-    for (auto& [posto, letti] : recordLetti) letti.Svuota();
-    for (RecordLetti& letti : lettiPerPosto_) letti.Svuota();
+    for (auto& [posto, letti] : recordLetti) {
+        Libera(letti.record);
+        letti.Svuota();
+    }
+    for (RecordLetti& letti : lettiPerPosto_) {
+        Libera(letti.record);
+        letti.Svuota();
+    }
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     recordLetti.reserve(64);
     struct FineDerivazione {
