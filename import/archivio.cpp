@@ -1024,6 +1024,47 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi) {
 
 namespace {
 
+// The record TieniScritto keeps: the archive's file, the index it answers for and the bytes the
+// write stored (the archive's record length).
+struct Scritto {
+    std::string percorso;
+    int indice = -1;
+    std::string immagine;
+    bool presente = false;
+};
+
+Scritto& UltimoScritto() {
+    static auto* s = new Scritto;
+    return *s;
+}
+
+// The index `indice` of the archive of handle `h`, when it holds no duplicates.
+const IndiceIsam* IndiceUnico(int h, int indice) {
+    const DefinizioneArchivio* def = isam::Definizione(h);
+    if (!def || indice < 0 || static_cast<size_t>(indice) >= def->indici.size()) return nullptr;
+    const IndiceIsam& ix = def->indici[static_cast<size_t>(indice)];
+    return ix.duplicati ? nullptr : &ix;
+}
+
+// The first record at or after the key of `r`: on an index without duplicates, where the kept
+// record's key is the same, it is the kept record itself (nothing wrote the archive since).
+int Rileggi(Record& r) {
+    const Scritto& s = UltimoScritto();
+    if (!s.presente || r.Key() != s.indice || !isam::LottoComuneAperto()) return r.Requery();
+    const int h = r.fdArchivio();
+    const IndiceIsam* ix = IndiceUnico(h, s.indice);
+    if (!ix || isam::LunghezzaRecord(h) != static_cast<int>(s.immagine.size()) || isam::Percorso(h) != s.percorso)
+        return r.Requery();
+    const std::string& b = r.buffer();
+    for (const auto& sg : ix->segmenti) {
+        const size_t inizio = static_cast<size_t>(sg.inizio), n = static_cast<size_t>(sg.lunghezza);
+        if (inizio + n > b.size() || inizio + n > s.immagine.size() ||
+            b.compare(inizio, n, s.immagine, inizio, n) != 0)
+            return r.Requery();
+    }
+    return r.RequeryNoto(s.immagine);
+}
+
 // What becomes of the key: written and read at, written, or only made (its refusals said).
 enum class Chiave { Leggi, Scrivi, Controlla };
 
@@ -1088,7 +1129,7 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
         }
         if (controlla) return true;
         d.Record->setBuffer(t);
-        return modo != Chiave::Leggi || d.Record->Requery() == 0;
+        return modo != Chiave::Leggi || Rileggi(*d.Record) == 0;
     } catch (const Errore& e) {
         Segnala(e, "LeggiPrimoElemento", d);
         return false;
@@ -1096,6 +1137,23 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
 }
 
 }  // namespace
+
+void TieniScritto(const Record& r) {
+    Scritto& s = UltimoScritto();
+    s.presente = false;
+    const int h = r.fdArchivio();
+    const int lunghezza = isam::LunghezzaRecord(h);
+    // The bytes Save stored are the buffer's first ones when it holds the whole record.
+    if (!isam::LottoComuneAperto() || lunghezza <= 0 || r.buffer().size() < static_cast<size_t>(lunghezza) ||
+        !IndiceUnico(h, r.Key()))
+        return;
+    s.percorso = isam::Percorso(h);
+    s.indice = r.Key();
+    s.immagine.assign(r.buffer(), 0, static_cast<size_t>(lunghezza));
+    s.presente = true;
+}
+
+void LasciaScritto() { UltimoScritto().presente = false; }
 
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime) {
     return PrimoElemento(codiceFiscale, d, regime, Chiave::Leggi);

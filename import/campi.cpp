@@ -1,9 +1,12 @@
 // ImportaCampi: the values a telematic file holds for one found group, matched to the fields of
 // one map group and written into the record being prepared; then what the file lacks (absent
 // boxes, the declarant's own tax code for a deceased subject's, copies and numeric constants).
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -166,23 +169,60 @@ CampiDeiGruppi& CampiDi() {
 // starts at the group's first value, or writes nothing when such a value comes before it; one
 // walk per group over the whole collection would make a declaration of many modules cost the
 // square of its modules. Made once per collection, as InizioQuadri.
+// Every declaration brings a collection of its own, mostly of the same groups: the tables keep
+// their entries from one index to the next, each marked with the index that wrote it, so that a
+// group met again costs no room; an entry of an earlier index counts as absent.
 class InizioGruppi {
 public:
     // The position of the group's first value; the collection's end when the walk writes nothing.
     size_t Posizione(const std::shared_ptr<cGestCollections>& valori, const std::string& gruppo) {
         if (!valori_.Stessa(valori)) Indicizza(valori);
         auto it = inizio_.find(gruppo);
-        return it == inizio_.end() ? static_cast<size_t>(conteggio_) : it->second;
+        return it == inizio_.end() || it->second.indice != indice_ ? static_cast<size_t>(conteggio_)
+                                                                   : it->second.posizione;
     }
 
 private:
+    // Entries of earlier indexes beyond this many are let go, so that files of ever new groups do
+    // not make the tables grow without end.
+    static constexpr size_t kVociTenute = 4096;
+
+    struct Inizio {
+        size_t posizione;
+        uint64_t indice;
+    };
+    struct Massimo {
+        long numero;
+        uint64_t indice;
+    };
+
+    // The first two letters of a group (fewer when it is shorter), as one number.
+    static uint32_t Lettere(std::string_view g) {
+        uint32_t k = static_cast<uint32_t>(std::min<size_t>(g.size(), 2)) << 16;
+        if (!g.empty()) k |= static_cast<uint32_t>(static_cast<unsigned char>(g[0])) << 8;
+        if (g.size() > 1) k |= static_cast<unsigned char>(g[1]);
+        return k;
+    }
+
+    // The entry of `chiave` in `tabella`, made or taken over for this index: True when this index
+    // had not written it.
+    template <typename Tabella, typename Chiave, typename Voce>
+    bool Nuova(Tabella& tabella, const Chiave& chiave, const Voce& voce, typename Tabella::iterator& it) {
+        bool nuova;
+        std::tie(it, nuova) = tabella.try_emplace(chiave, voce);
+        if (!nuova && it->second.indice != indice_) {
+            it->second = voce;
+            nuova = true;
+        }
+        return nuova;
+    }
+
     void Indicizza(const std::shared_ptr<cGestCollections>& valori) {
         valori_.Nota(valori);
         conteggio_ = valori->Count();
-        inizio_.clear();
-        // The letters' table holds views of the values' own texts: emptied before and after (an
-        // index cut short by a failure leaves nothing for the next one).
-        massimo_.clear();
+        ++indice_;
+        if (inizio_.size() > kVociTenute) inizio_.clear();
+        if (massimo_.size() > kVociTenute) massimo_.clear();
         size_t i = 0;
         // A value of the same group as the value before it changes nothing: its group's start is
         // noted and the highest number of its letters is at least its own.
@@ -197,21 +237,23 @@ private:
                 precedente = &g;
                 const long n = NumeroGruppo(g);
                 // One look-up each: the highest number before this value is read, then raised.
-                auto [m, nuovo] = massimo_.try_emplace(VistaSinistra(g, 2), n);
-                if (auto [p, primo] = inizio_.try_emplace(g, i); primo && !nuovo && m->second > n)
-                    p->second = static_cast<size_t>(conteggio_);
-                if (!nuovo && n > m->second) m->second = n;
+                decltype(massimo_)::iterator m;
+                const bool nuovo = Nuova(massimo_, Lettere(g), Massimo{n, indice_}, m);
+                decltype(inizio_)::iterator p;
+                if (Nuova(inizio_, g, Inizio{i, indice_}, p) && !nuovo && m->second.numero > n)
+                    p->second.posizione = static_cast<size_t>(conteggio_);
+                if (!nuovo && n > m->second.numero) m->second.numero = n;
             }
             ++i;
         }
-        massimo_.clear();
     }
 
     CollezioneNotata valori_;
     long conteggio_ = -1;
-    std::unordered_map<std::string, size_t, HashByte, UgualeByte> inizio_;
+    uint64_t indice_ = 0;  // the index being made, or the last one
+    std::unordered_map<std::string, Inizio, HashByte, UgualeByte> inizio_;
     // The highest group number met so far under each pair of letters, while indexing.
-    std::unordered_map<std::string_view, long, HashByte, UgualeByte> massimo_;
+    std::unordered_map<uint32_t, Massimo> massimo_;
 };
 
 InizioGruppi& IniziGruppi() {

@@ -366,9 +366,9 @@ bool StesseMappe(const MappeLette& u, const MappeLette& m) {
     FileTelematico& t = Telematico();
     auto& run = DelRun();
     if (run.attivo && run.confermata == &u && run.oggetto == &t) return true;
-    // The suite's own object leaves every code as it is: a load that found every code so holds
-    // for any object of it.
-    if (u.codiciInvariati && typeid(t) == typeid(gesttelem::FileTelematicoSuite)) return true;
+    // An object that leaves every code as it is: a load that found every code so holds for any
+    // such object.
+    if (u.codiciInvariati && t.CodiciInvariati()) return true;
     try {
         std::string c;
         for (const auto& [codice, convertito] : u.codici) {

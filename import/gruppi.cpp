@@ -2,9 +2,12 @@
 // paired with the found groups of the declarant that belong to it; each found group becomes one
 // record of the group's archive (a stored element reused, or a new one numbered), gets its fields,
 // goes through the post-import method and the host's event, and is written.
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -113,56 +116,106 @@ void AccodaNumerati(const cGestCollections& c, const std::string& quadro, std::v
 // for every declaration of the run: a walk of the quadro's whole log each time would make a file
 // of many declarations cost the square of their number. Each quadro's are gathered at its first
 // asking and kept while the log asked for is the one they were gathered from and has not grown
-// (the log is only filled by the scan of the files, before the import).
+// (the log is only filled by the scan of the files, before the import). Every run has a log of
+// its own: the gathering of each quadro is made again over the room the last run's left (the
+// groups in one list, ordered by declarant, each declarant's a stretch of it with the names of
+// the map groups it holds), not in new lists and nodes.
 class GruppiDelQuadro {
 public:
+    using Gruppi = std::span<const std::shared_ptr<cGruppo>>;
     // The declarant's groups of the quadro; good until the next call.
-    const std::vector<std::shared_ptr<cGruppo>>& Di(const std::string& quadro, std::string_view dichiarante) {
+    Gruppi Di(const std::string& quadro, std::string_view dichiarante) {
+        const Tratto* t = TrattoDi(quadro, dichiarante);
+        return t ? Gruppi(ultimo_->gruppi).subspan(t->inizio, t->fine - t->inizio) : Gruppi();
+    }
+    // Whether the declarant has a group of the quadro found for the map group `nome`.
+    bool Ha(const std::string& quadro, std::string_view dichiarante, std::string_view nome) {
+        const Tratto* t = TrattoDi(quadro, dichiarante);
+        if (!t) return false;
+        const auto a = ultimo_->nomi.begin() + static_cast<std::ptrdiff_t>(t->primoNome);
+        const auto b = ultimo_->nomi.begin() + static_cast<std::ptrdiff_t>(t->fineNomi);
+        return std::binary_search(a, b, nome);
+    }
+
+private:
+    // One declarant's groups, gruppi[inizio, fine), and the names of their map groups,
+    // nomi[primoNome, fineNomi), ordered and each once. The texts lie in the groups the list holds.
+    struct Tratto {
+        std::string_view dichiarante;
+        size_t inizio, fine, primoNome, fineNomi;
+    };
+    struct DelQuadro {
+        unsigned long generazione = 0;
+        std::vector<std::shared_ptr<cGruppo>> gruppi;
+        std::vector<Tratto> tratti;  // ordered by declarant
+        std::vector<std::string_view> nomi;
+    };
+
+    const Tratto* TrattoDi(const std::string& quadro, std::string_view dichiarante) {
         const auto& log = ModContr::Stato().colGruppiLog;
         // The same log while the one taken is alive at the same address (asked without taking it).
         if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count()) {
             log_ = log;
             indirizzo_ = log.get();
             conteggio_ = log->Count();
-            perQuadro_.clear();
-            ultimi_ = nullptr;
-        }
-        // Every map group of a quadro asks for the same declarant's: the answer given last, while
-        // the log is the one it came from, is given again without the two look-ups.
-        if (ultimi_ && ultimoQuadro_ == quadro && ultimoDichiarante_ == dichiarante) return *ultimi_;
-        const auto& trovati = Raccolti(*log, quadro, dichiarante);
-        ultimi_ = &trovati;
-        ultimoQuadro_ = quadro;
-        ultimoDichiarante_ = dichiarante;
-        return trovati;
-    }
-
-private:
-    const std::vector<std::shared_ptr<cGruppo>>& Raccolti(const cGestCollections& log, const std::string& quadro,
-                                                         std::string_view dichiarante) {
-        auto [it, nuovo] = perQuadro_.try_emplace(quadro);
-        if (nuovo) {
-            std::vector<std::shared_ptr<cGruppo>> tutti;
-            AccodaNumerati(log, quadro, tutti);
-            for (auto& g : tutti) {
-                const std::string chiave = g->RigaLst;
-                it->second[chiave].push_back(std::move(g));
+            ++generazione_;
+            // The groups of the log gone go with it; the room stays.
+            if (perQuadro_.size() > 4096) perQuadro_.clear();
+            for (auto& [chiave, q] : perQuadro_) {
+                q.gruppi.clear();
+                q.tratti.clear();
+                q.nomi.clear();
             }
+            ultimo_ = nullptr;
         }
-        const auto d = it->second.find(dichiarante);
-        return d == it->second.end() ? nessuno_ : d->second;
+        // Every map group of a quadro asks for the same quadro's: the one asked last is at hand.
+        if (!ultimo_ || ultimoQuadro_ != quadro) {
+            auto [it, nuovo] = perQuadro_.try_emplace(quadro);
+            DelQuadro& q = it->second;
+            if (q.generazione != generazione_) Raccogli(*log, quadro, q);
+            ultimo_ = &q;
+            ultimoQuadro_ = quadro;
+        }
+        const auto& tratti = ultimo_->tratti;
+        const auto t = std::lower_bound(tratti.begin(), tratti.end(), dichiarante,
+                                        [](const Tratto& a, std::string_view d) { return a.dichiarante < d; });
+        return t != tratti.end() && t->dichiarante == dichiarante ? &*t : nullptr;
     }
 
-    using PerDichiarante = std::map<std::string, std::vector<std::shared_ptr<cGruppo>>, std::less<>>;
+    void Raccogli(const cGestCollections& log, const std::string& quadro, DelQuadro& q) {
+        q.generazione = generazione_;
+        q.gruppi.clear();
+        q.tratti.clear();
+        q.nomi.clear();
+        AccodaNumerati(log, quadro, q.gruppi);
+        auto& g = q.gruppi;
+        // By declarant, each one's in the log's order; the groups of a run are mostly one
+        // declarant's, already in order.
+        auto prima = [](const std::shared_ptr<cGruppo>& a, const std::shared_ptr<cGruppo>& b) {
+            return a->RigaLst < b->RigaLst;
+        };
+        if (!std::is_sorted(g.begin(), g.end(), prima)) std::stable_sort(g.begin(), g.end(), prima);
+        for (size_t i = 0; i < g.size();) {
+            size_t j = i + 1;
+            while (j < g.size() && g[j]->RigaLst == g[i]->RigaLst) ++j;
+            const size_t primoNome = q.nomi.size();
+            for (size_t k = i; k < j; ++k) q.nomi.push_back(g[k]->GruppoLst);
+            const auto a = q.nomi.begin() + static_cast<std::ptrdiff_t>(primoNome);
+            std::sort(a, q.nomi.end());
+            q.nomi.erase(std::unique(a, q.nomi.end()), q.nomi.end());
+            q.tratti.push_back({g[i]->RigaLst, i, j, primoNome, q.nomi.size()});
+            i = j;
+        }
+    }
+
     std::weak_ptr<cGestCollections> log_;
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
-    std::unordered_map<std::string, PerDichiarante> perQuadro_;
-    const std::vector<std::shared_ptr<cGruppo>> nessuno_;
-    // The answer given last (where perQuadro_ or nessuno_ holds it; none once perQuadro_ is
-    // emptied) and what it was asked for.
-    const std::vector<std::shared_ptr<cGruppo>>* ultimi_ = nullptr;
-    std::string ultimoQuadro_, ultimoDichiarante_;
+    unsigned long generazione_ = 0;
+    std::unordered_map<std::string, DelQuadro> perQuadro_;
+    // The quadro asked for last, where perQuadro_ holds it (none once the log changes).
+    DelQuadro* ultimo_ = nullptr;
+    std::string ultimoQuadro_;
 };
 
 GruppiDelQuadro& Trovati() {
@@ -245,6 +298,24 @@ private:
     bool letto_ = false;
 };
 
+// The declarant's code for the map groups of one quadro: every group asks for the same
+// declaration's, and a declaration's code is its own, made with it. A group that meets another
+// declaration asks that one.
+class CodiceDelQuadro {
+public:
+    CodiceDichiarante& Di(const DichiarazioneTelematica& d) {
+        if (!codice_ || dichiarazione_ != &d) {
+            codice_.emplace(d);
+            dichiarazione_ = &d;
+        }
+        return *codice_;
+    }
+
+private:
+    const DichiarazioneTelematica* dichiarazione_ = nullptr;
+    std::optional<CodiceDichiarante> codice_;
+};
+
 // The header's tax code field for the map groups of one quadro, looked up by name at the first
 // group that reads it: every group of the quadro reads it of the same declaration, and a record
 // answers a name with the same field while it lives (its fields are made with it and only added
@@ -282,11 +353,37 @@ std::unordered_map<const cGruppo*, PassoSenzaIstanze>& PassiSenzaIstanze() {
     return *m;
 }
 
+// Whether two archive lines name the same archives, index and key parts ("name;index;parts;
+// part 1;...;part n", the line's head): the records their groups read first are the same.
+bool StessaChiave(std::string_view a, std::string_view b) {
+    // The end of the head of `s`, npos when it has none.
+    auto testa = [](std::string_view s) -> size_t {
+        size_t p = 0;
+        long parti = -1;
+        for (int campo = 0;; ++campo) {
+            const size_t q = s.find(';', p);
+            if (campo == 2) {
+                const std::string_view n = SenzaBianchi(s.substr(p, q == std::string_view::npos ? q : q - p));
+                if (std::from_chars(n.data(), n.data() + n.size(), parti).ec != std::errc() || parti < 0)
+                    return std::string_view::npos;
+            }
+            if (parti >= 0 && campo == 2 + parti) return q;
+            if (q == std::string_view::npos) return q;
+            p = q + 1;
+        }
+    };
+    const size_t n = testa(a);
+    return n != std::string_view::npos && testa(b) == n && a.substr(0, n) == b.substr(0, n);
+}
+
 // One map group's pass over the found groups of the declarant.
 class ImportazioneGruppo {
 public:
-    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c)
-        : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c) {}
+    // `prossimo`: the quadro's next map group, nullptr after the last.
+    ImportazioneGruppo(const cQuadro& q, const std::shared_ptr<cGruppo>& g, CampoCodiceFiscale& c,
+                       CodiceDelQuadro& codici, const cGruppo* prossimo)
+        : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c), codici_(codici),
+          prossimo_(gruppo_.EsisteExt ? nullptr : prossimo) {}
     // `ultimo`: the quadro's last map group, whose descriptor stays in ArchivioCorrente after the
     // quadro (the next quadro reads it), so it is always loaded.
     void Esegui(int j, bool ultimo);
@@ -305,6 +402,12 @@ private:
     const std::shared_ptr<cGruppo>& mappa_;  // the map's own group
     const cGruppo& gruppo_;
     CampoCodiceFiscale& campoCodiceFiscale_;
+    CodiceDelQuadro& codici_;
+    // The record written is kept for the next map group when that one reads the same archive
+    // under the same key parts (another part of the same record); an extension is written after
+    // the record, elsewhere, and then nothing is kept.
+    bool Tieni();
+    const cGruppo* prossimo_;
     bool esiste_ = false;  // a stored element is being reused
     long v_ = -1;          // the element number of this group's instances
     std::string codiceGruppo_;  // the current tax code of the group
@@ -316,7 +419,7 @@ bool ImportazioneGruppo::SenzaIstanzeGiaPassato(bool ultimo) {
     const auto it = m.find(&gruppo_);
     if (it == m.end()) return false;
     DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
-    CodiceDichiarante dichiarante(dichiarazione);
+    CodiceDichiarante& dichiarante = codici_.Di(dichiarazione);
     if (HaIstanze(dichiarante) || dichiarazione.AccodaElementi()) return false;
     auto& r = Importazione();
     auto& d = ModContr::Stato().ArchivioCorrente;
@@ -375,7 +478,7 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     // writes the record, and the next load lays it out anew.
     esiste_ = false;
     bool senzaIstanze = false;
-    CodiceDichiarante dichiarante(dichiarazione);
+    CodiceDichiarante& dichiarante = codici_.Di(dichiarazione);
     if (!consolidato) {
         std::string regime = dichiarazione.Regime();
         // A line that leaves the section letter to its post-import member ("TIPORECORDSEZIONE"
@@ -407,7 +510,7 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     v_ = -1;
     // Asked again at each step, as the log was: what an instance's import did to it is seen.
     for (size_t i = 0; !senzaIstanze; ++i) {
-        const auto& trovati = Trovati().Di(quadro_.Key, dichiarante());
+        const auto trovati = Trovati().Di(quadro_.Key, dichiarante());
         if (i >= trovati.size()) break;
         const std::shared_ptr<cGruppo> trovato = trovati[i];
         if (DelGruppo(*trovato)) Istanza(*trovato);
@@ -437,10 +540,25 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     }
 }
 
+bool ImportazioneGruppo::Tieni() {
+    if (!prossimo_) return false;
+    // By the pair of map groups, whose lines stay as they were read: a pair met again (another
+    // declaration, a map read again at the same places) is answered at once. The answer only
+    // chooses whether a write is kept: a read takes the kept record only where it is the answer.
+    static auto* risposte = new std::unordered_map<const cGruppo*, std::pair<const cGruppo*, bool>>;
+    auto [it, nuovo] = risposte->try_emplace(&gruppo_);
+    if (nuovo || it->second.first != prossimo_) {
+        if (risposte->size() > 4096) {
+            risposte->clear();
+            it = risposte->try_emplace(&gruppo_).first;
+        }
+        it->second = {prossimo_, StessaChiave(gruppo_.RigaLst, prossimo_->RigaLst)};
+    }
+    return it->second.second;
+}
+
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
-    for (const auto& trovato : Trovati().Di(quadro_.Key, dichiarante()))
-        if (DelGruppo(*trovato)) return true;
-    return false;
+    return Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo);
 }
 
 void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
@@ -448,6 +566,9 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     auto& s = ModContr::Stato();
     auto& d = s.ArchivioCorrente;
     FileTelematico& f = Telematico();
+    // What the element's routines, post-import and event may write is not known: the record
+    // kept as written last is no longer the answer to a read.
+    ModContr::LasciaScritto();
     // 1. - 2. The group's number on the telematic file and the ceased subjects' codes.
     f.NumeroGruppo(ValIntero(trovato.GruppoRif));
     const long m = f.NumeroGruppo();
@@ -496,6 +617,9 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     if (!RecordVuoto(d)) {
         Scrivi(d);
         ContaRecordScritto(quadro_.Key);
+        // The next map group over the same record reads it back: until this quadro's next
+        // element, nothing else of the import writes.
+        if (Tieni()) ModContr::TieniScritto(*d.Record);
     }
     if (gruppo_.EsisteExt) Routine().ScriviExtender(d.Record->buffer(), gruppo_);
     // 12. The next stored element, or the next row of the same record.
@@ -521,17 +645,25 @@ void ImportaQuadro(const cQuadro& quadro) {
         r.CodiciEstinto.assign(2, CodiceFiscaleValore());
     Routine().SelectIVA_770(quadro.NumeroLst);
     // 4. The map groups of the quadro, in order. A header without the tax code field is refused
-    // at the first group that looks it up, which ends the quadro.
+    // at the first group that looks it up, which ends the quadro. A record kept as written last
+    // holds only within the quadro's groups, however the quadro ends.
+    struct Scritti {
+        Scritti() { ModContr::LasciaScritto(); }
+        ~Scritti() { ModContr::LasciaScritto(); }
+    } scritti;
     CampoCodiceFiscale campoCodiceFiscale;
+    CodiceDelQuadro codici;
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
         auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale).Esegui(j, !DellaMappa().Gruppo(quadro.Key, j + 1));
+        const auto prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
+        ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale, codici, prossimo.get()).Esegui(j, !prossimo);
     }
 }
 
 void ElaboraQuadro(DescrittoreArchivio& d) {
+    ModContr::LasciaScritto();
     auto& r = Importazione();
     const std::string archivio = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
     // 1. The post-import method, and the archive it moves the record to.

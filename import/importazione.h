@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,7 +56,7 @@ public:
         const float passo = static_cast<float>(n);
         for (;;) {
             const long liberi = std::min(passi, 9 - cedimenti_);  // the steps before the next yield
-            for (long i = 0; i < liberi; ++i) valoreCampi_ = std::min(valoreCampi_ + passo, massimoCampi_);
+            valoreCampi_ = Avanzato(valoreCampi_, passo, liberi);
             cedimenti_ += liberi;
             passi -= liberi;
             if (passi == 0) break;
@@ -87,6 +88,18 @@ protected:
     virtual void ElaboraMessaggi() {}
 
 private:
+    // `v` after k steps of `passo`, each sum capped at the first bar's maximum. While the value and
+    // the step are whole numbers and no sum passes 2^24, a float holds every sum exactly: the k
+    // steps are then one sum, capped once (a cap once reached holds, the step not being negative).
+    float Avanzato(float v, float passo, long k) const {
+        constexpr double kInteriEsatti = 16777216.0;
+        if (k > 0 && passo >= 0 && v >= 0 && v == std::trunc(v)) {
+            const double fine = static_cast<double>(v) + static_cast<double>(k) * static_cast<double>(passo);
+            if (fine <= kInteriEsatti) return std::min(static_cast<float>(fine), massimoCampi_);
+        }
+        for (long i = 0; i < k; ++i) v = std::min(v + passo, massimoCampi_);
+        return v;
+    }
     // Every tenth step lets the window messages run.
     void Cedi() {
         if (cedimenti_++ == 9) {

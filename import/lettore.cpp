@@ -45,6 +45,9 @@ constexpr long LarghezzaModulo = 8;
 constexpr long PrimaCasella = 90;      // 75 slots of 24 characters, the last at 1866
 constexpr long LarghezzaCasella = 24;
 constexpr long LarghezzaCodice = 8;
+// The slots of a record: as many as fit whole from the first one on.
+constexpr size_t kCaselle = static_cast<size_t>((gesttelem::LunghezzaRecord - PrimaCasella) / LarghezzaCasella);
+static_assert(kCaselle == 75);
 // An ISA record is written to the study file up to and including its carriage return.
 constexpr size_t LarghezzaRigaStudio = 1899;
 // The header and the trailer of a file, which the progress maximum leaves out.
@@ -333,6 +336,12 @@ class LettereDelQuadro {
 public:
     explicit LettereDelQuadro(std::string_view q)
         : ogni_(q.empty()), nessuno_(!q.empty() && q.size() != 2), parola_(Parola(q.size() == 2 ? q.data() : "  ")) {}
+    // The word of the letters a slot is read with, when that is all that decides it (a quadro
+    // of two letters named).
+    std::optional<uint16_t> UnaParola() const {
+        if (ogni_ || nessuno_) return std::nullopt;
+        return parola_;
+    }
     // Whether the slot whose letters begin at `lettere` is read.
     bool Letta(const char* lettere) const {
         const uint16_t w = Parola(lettere);
@@ -732,21 +741,29 @@ void Scansione::Quadro(std::string_view record) {
     auto& r = Importazione();
     const LettereDelQuadro quadro(r.QuadroElaborato);
     // A record is always the full length, which holds every slot.
-    const char* const testo = record.data();
+    const char* const testo = record.data() + (PrimaCasella - 1);
     // Each slot is a step of the progress; the steps of the slots passed over are taken together,
     // before the next slot looked at and at the record's end, as they came.
-    long passi = 0;
-    for (long c = PrimaCasella; c + LarghezzaCasella <= gesttelem::LunghezzaRecord; c += LarghezzaCasella) {
-        ++passi;
-        // A slot of another quadro, a blank one among them, is not looked at further (Casella
-        // takes only slots of the quadro of the call); most slots of a record are blank.
-        const char* const inizio = testo + (c - 1);
-        if (quadro.Letta(inizio)) {
-            if (r.Progresso) r.Progresso->AggiungiCampi(std::exchange(passi, 0), PassoCasella);
-            CasellaLetta(record, inizio);
+    size_t dopo = 0;  // the slots before this one, stepped over already
+    const auto letta = [&](size_t k) {
+        if (r.Progresso) r.Progresso->AggiungiCampi(static_cast<long>(k + 1 - dopo), PassoCasella);
+        dopo = k + 1;
+        CasellaLetta(record, testo + k * LarghezzaCasella);
+    };
+    // A slot of another quadro, a blank one among them, is not looked at further (Casella takes
+    // only slots of the quadro of the call); most slots of a record are blank. With a quadro
+    // named, a slot's letters are one word compared with its letters' word.
+    if (const std::optional<uint16_t> parola = quadro.UnaParola()) {
+        for (size_t k = 0; k < kCaselle; ++k) {
+            uint16_t w;
+            std::memcpy(&w, testo + k * LarghezzaCasella, 2);
+            if (w == *parola) letta(k);
         }
+    } else {
+        for (size_t k = 0; k < kCaselle; ++k)
+            if (quadro.Letta(testo + k * LarghezzaCasella)) letta(k);
     }
-    if (r.Progresso) r.Progresso->AggiungiCampi(passi, PassoCasella);
+    if (r.Progresso) r.Progresso->AggiungiCampi(static_cast<long>(kCaselle - dopo), PassoCasella);
 }
 
 void Scansione::CasellaLetta(std::string_view record, const char* inizio) {

@@ -200,13 +200,13 @@ std::shared_ptr<ElementoMappa> cGestCollections::Add(int mTipo, std::string_view
         case TipoQuadro: e = NuovoElemento<cQuadro>(); break;
         case TipoGruppo: {
             auto g = NuovoElemento<cGruppo>();
-            g->NomeGruppo.assign(vDescrizione);
+            g->NomeGruppo.append(vDescrizione);
             e = std::move(g);
             break;
         }
         case TipoCampo: {
             auto c = NuovoElemento<cCampo>();
-            c->GruppoAppartenenza.assign(vDescrizione);
+            c->GruppoAppartenenza.append(vDescrizione);
             e = std::move(c);
             break;
         }
@@ -220,10 +220,14 @@ std::shared_ptr<ElementoMappa> cGestCollections::Add(int mTipo, std::string_view
             suite::MostraMessaggio("Tipo non valido!", suite::Pulsanti::OK, suite::Icona::Esclamazione, "Attenzione!");
             return nullptr;
     }
+    // The texts of a new element are empty, or hold a kept room's old text: each is emptied and
+    // then given its own (an append, which has nothing to move aside, costs less than an assign).
     ScortaTesti::Prendi(e->RigaLst, sRigaLst.size());
-    e->RigaLst.assign(sRigaLst);
+    e->RigaLst.clear();
+    e->RigaLst.append(sRigaLst);
     ScortaTesti::Prendi(e->Key, sKey.size());
-    e->Key.assign(sKey);
+    e->Key.clear();
+    e->Key.append(sKey);
     // The collection passed is referred to as it is, without a copy of its pointer for the choice.
     if (collezione) e->cGestCollections(collezione);
     else e->cGestCollections(weak_from_this().lock());

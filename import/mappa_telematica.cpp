@@ -2,7 +2,6 @@
 // GetCampo parses one field line.
 #include <algorithm>
 #include <optional>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "import/errori.h"
@@ -10,7 +9,7 @@
 #include "import/modcontr.h"
 #include "import/posti_indirizzo.h"
 #include "import/testo.h"
-#include "telem/kelredgesttelem.h"
+#include "telem/file_telematico.h"
 
 using namespace importazione;
 
@@ -224,10 +223,8 @@ using RigaTenuta = std::pair<const std::string, PartiCampo>;
 unsigned long g_generazioneRighe = 1;  // moves on whenever the kept lines are let go
 constinit importazione::PostiPerIndirizzo<RigaTenuta> perIndirizzo;
 
-// The kept line of the text; one not met before is split and kept when `nuova`, else nullptr.
-RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
-    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
-    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r;
+// Tenuta for a line not found by its string's address: looked up by its text, and noted.
+[[gnu::noinline]] RigaTenuta* TenutaPerTesto(const std::string& riga, bool nuova) {
     static auto* righe = new std::unordered_map<std::string, PartiCampo>;
     auto it = righe->find(riga);
     if (it == righe->end()) {
@@ -243,6 +240,15 @@ RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
     }
     perIndirizzo.Nota(riga, g_generazioneRighe, &*it);
     return &*it;
+}
+
+// The kept line of the text; one not met before is split and kept when `nuova`, else nullptr.
+// Asked for every field of every value: the look-up by address, which mostly answers, is kept
+// apart from the rest, which has much to set up.
+inline RigaTenuta* Tenuta(const std::string& riga, bool nuova) {
+    auto stessa = [&](const RigaTenuta& r) { return r.first == riga; };
+    if (RigaTenuta* r = perIndirizzo.Trova(riga, g_generazioneRighe, stessa)) return r;
+    return TenutaPerTesto(riga, nuova);
 }
 
 // The codes converted by the telematic-file object, one call for each, in their order.
@@ -307,7 +313,7 @@ bool Leggi(const std::string& riga, DescrittoreCampo& d) {
         if (divisa.letto) {
             Riprendi(*divisa.letto, d);
             const auto& t = Stato().FileTelematico;
-            ripresa = t && typeid(*t) == typeid(gesttelem::FileTelematicoSuite);
+            ripresa = t && t->CodiciInvariati();
             return;
         }
         d = DescrittoreCampo{};
@@ -342,7 +348,7 @@ void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d) {
 
 const DescrittoreCampo* CampoLetto(const std::string& riga) {
     const auto& t = Stato().FileTelematico;
-    if (!t || typeid(*t) != typeid(gesttelem::FileTelematicoSuite)) return nullptr;
+    if (!t || !t->CodiciInvariati()) return nullptr;
     // A line not met before is not kept here: no kept line is let go.
     const RigaTenuta* r = Tenuta(riga, false);
     return r && r->second.letto ? &*r->second.letto : nullptr;

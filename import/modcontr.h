@@ -33,14 +33,14 @@ bool ApriFileLst(int n, int riservato = 0);
 // keeps what was filled before.
 void GetCampo(const std::string& riga, DescrittoreCampo& d);
 // What GetCampo would leave in a descriptor for the line, when getting it has no other effect: the
-// line was read before without fault and the run's telematic-file object is the suite's own, whose
-// conversion leaves every code as it is, so that no call of it can be told from none. nullptr
+// line was read before without fault and the run's telematic-file object says that its conversion
+// leaves every code as it is, so that no call of it can be told from none. nullptr
 // otherwise (GetCampo is then to be called). It holds until the next call of GetCampo.
 const DescrittoreCampo* CampoLetto(const std::string& riga);
 // GetCampo of the line whose reading CampoLetto gave, without looking the line up again.
 void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d);
 // GetCampo, True when a second GetCampo of the line over what it left in `d` would change nothing
-// and have no other effect (a kept reading, taken up with the suite's own conversion).
+// and have no other effect (a kept reading, taken up with a conversion that changes no code).
 bool GetCampoRipetibile(const std::string& riga, DescrittoreCampo& d);
 
 // ---- archive descriptor, opening and keys --------------------------------------------------------
@@ -137,6 +137,13 @@ bool ApriArchivio(int n, DescrittoreArchivio& d, bool scrivi);
 // with "0" inside the width. A number that does not fit its part (or a negative one in digits) is
 // refused with the report, and the record is left as it was.
 bool LeggiPrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime);
+// The record `r` just wrote (Save returned 0), kept as the answer to the next LeggiPrimoElemento
+// that reads its archive under its key, which then reads nothing: only inside the common batch,
+// whose write keeps other processes from writing the archive until it ends, and only for an
+// index without duplicates. The caller lets it go (LasciaScritto) before anything else can write
+// the archive; a later TieniScritto takes its place.
+void TieniScritto(const Record& r);
+void LasciaScritto();
 // LeggiPrimoElemento without the read: the key is written into d.Record (with the same reports
 // and refusals) and the archive is not looked at. For a caller to whom the record read would say
 // nothing. True when the key was written.

@@ -366,8 +366,9 @@ std::string Spogliato(std::string s) {
     return s;
 }
 
-// The stored characters of a field of `da` laid at the same place of `buffer`.
-void CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
+// The stored characters of a field of `da` laid at the same place of `buffer`; where the field
+// ends in it.
+std::size_t CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
     const Record& da = daCampi.record;
     const ::Field& f = daCampi(campo);
     const std::size_t inizio = static_cast<std::size_t>(f.Start()), n = static_cast<std::size_t>(f.Length());
@@ -377,6 +378,7 @@ void CopiaGrezzo(Campi& daCampi, const char* campo, std::string& buffer) {
     std::memcpy(buffer.data() + inizio, t.data(), t.size());
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(inizio + t.size()),
               buffer.begin() + static_cast<std::ptrdiff_t>(inizio + n), ' ');
+    return inizio + n;
 }
 
 // A blank record of a layout of the run's descriptor sets: `tenuto` (the record the previous run
@@ -400,16 +402,26 @@ std::shared_ptr<Record> RecordDelModello(int set, int layout, std::shared_ptr<Re
 // with the library's own start (fnSetBuffersTerFab), so what a previous row left in them is never
 // read. Buffers made while the thread's are in use (no row runs inside another today) have room of
 // their own.
+//
+// With each buffer goes where its blank tail begins, as far as the rows know (every byte from
+// usato[i] on is a blank): the library's stand-in, reached straight when its own entry table
+// serves the index (StandInProprio), then lays and copies only the bytes before it, a few hundred
+// of each buffer's 6144 (most of a new element's buffers stay blank). A call through the entry
+// table, or a write the rows do not follow, leaves nothing known first.
 struct Cinque {
     std::string b[5];
+    std::size_t usato[5] = {terfab::DimensioneBuffer, terfab::DimensioneBuffer, terfab::DimensioneBuffer,
+                            terfab::DimensioneBuffer, terfab::DimensioneBuffer};
 };
 thread_local bool t_buffersInUso = false;
 class Buffers {
 public:
-    Buffers() : tenuti_(!t_buffersInUso) {
+    explicit Buffers(int indice) : indice_(indice), s_(StandInProprio(indice)), tenuti_(!t_buffersInUso) {
         thread_local Cinque t_cinque;
         if (tenuti_) t_buffersInUso = true;
-        b = tenuti_ ? t_cinque.b : propri_.b;
+        Cinque& c = tenuti_ ? t_cinque : propri_;
+        b = c.b;
+        usato = c.usato;
         for (int i = 0; i < 5; ++i) {
             b[i].reserve(terfab::DimensioneBuffer + 1);
             b[i].resize(terfab::DimensioneBuffer, ' ');
@@ -421,9 +433,84 @@ public:
     Buffers(const Buffers&) = delete;
     Buffers& operator=(const Buffers&) = delete;
 
+    // Nothing known of the buffers' tails (before a write the rows do not follow).
+    void Ignoti() { std::fill(usato, usato + 5, terfab::DimensioneBuffer); }
+    // Buffer i was written up to `fine` at most.
+    void Scritto(int i, std::size_t fine) { usato[i] = std::max(usato[i], fine); }
+    // Buffer 1 after the field logic, which left it blank from `fine` on: so while the stand-in
+    // serves the index (another library may rewrite it with the municipality description the
+    // field logic asks for).
+    void DopoLaLogica(std::size_t fine) {
+        if (s_) usato[0] = std::min(fine, terfab::DimensioneBuffer);
+    }
+
+    // The library's calls on the five buffers.
+    int32_t fnGetFromCache(int32_t numero) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnGetFromCache(numero, p, usato);
+        }
+        Ignoti();
+        return fnGetFromCacheTerFab(indice_, numero, &b[0], &b[1], &b[2], &b[3], &b[4]);
+    }
+    int32_t fnSetBuffers(int32_t codice, std::string& cf, int32_t numero, char tipo) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnSetBuffers(p, usato, codice, cf.data(), numero, tipo);
+        }
+        Ignoti();
+        return fnSetBuffersTerFab(indice_, b[0], b[1], b[2], b[3], b[4], codice, cf, numero, tipo);
+    }
+    // Buffer 5 of a new element: that of the first element of the cache.
+    void Buffer5DalPrimo() {
+        if (s_) {
+            int32_t n = 0;
+            if (s_->fnLoopOnCache(n) == 1) {
+                char* p[5] = {nullptr, nullptr, nullptr, nullptr, b[4].data()};
+                s_->fnGetFromCache(n, p, usato);
+            }
+            return;
+        }
+        Ignoti();
+        std::string giro;
+        giro.reserve(terfab::DimensioneBuffer + 1);  // with room for the NUL the call appends
+        giro.assign(terfab::DimensioneBuffer, ' ');
+        if (fnLoopOnCacheTerFab(indice_, 0, giro, nullptr, 0, 0) == 1) {
+            const int n = ldint(giro.data() + terfab::PosizioneNumero);
+            fnGetFromCacheTerFab(indice_, n, nullptr, nullptr, nullptr, nullptr, &b[4]);
+        }
+    }
+    int32_t fnAddInCache() {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnAddInCache(p, usato);
+        }
+        Ignoti();
+        return fnAddInCacheTerFab(indice_, b[0], b[1], b[2], b[3], b[4]);
+    }
+    void sbChiamate(int32_t a, int32_t c, int32_t d) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->sbChiamate(p, a, c, d);  // the stand-in writes none of them
+        }
+        Ignoti();
+        sbChiamateTerFab(indice_, b[0], b[1], b[2], b[3], b[4], a, c, d);
+    }
+    int32_t fnRegistra(int32_t a, int32_t c, int32_t d) {
+        if (s_) {
+            char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+            return s_->fnRegistra(p, usato, a, c, d);
+        }
+        Ignoti();
+        return fnRegistraTerFab(indice_, b[0], b[1], b[2], b[3], b[4], a, c, d);
+    }
+
     std::string* b;
+    std::size_t* usato;
 
 private:
+    int indice_;
+    terfab::StandIn* s_;
     bool tenuti_;
     Cinque propri_;
 };
@@ -586,16 +673,12 @@ bool ContinuaFlag(Campi& r, const char* campo) {
     return v == "X" || v == "1";
 }
 
-// Buffer 5 of a new element: that of the first element of the cache.
-void Buffer5DalPrimo(int indice, std::string& b5) {
-    std::string giro;
-    giro.reserve(terfab::DimensioneBuffer + 1);  // with room for the NUL the call appends
-    giro.assign(terfab::DimensioneBuffer, ' ');
-    if (fnLoopOnCacheTerFab(indice, 0, giro, nullptr, 0, 0) == 1) {
-        const int n = ldint(giro.data() + terfab::PosizioneNumero);
-        fnGetFromCacheTerFab(indice, n, nullptr, nullptr, nullptr, nullptr, &b5);
-    }
-}
+// The field logic of sbRiportaDatiTerreno and sbRiportaDatiFabbricato, answering how far into
+// buffer 1 it may have written: buffer 1 is laid into the element record whole and taken back from
+// it, so its bytes past the record's fields are as they were (the municipality description of a
+// building, the library's own, is not followed here).
+std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato);
+std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato);
 
 // The shared sequence of a land (terreni) or building row.
 void ImportaRiga(int indice, Record& record, bool terreni) {
@@ -605,8 +688,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     const char* campoCodice = terreni ? "REDACODIC" : "REDBCODIC";
     const char* campoRip = terreni ? "REDACODRIP" : "REDBRIPRDAT";
     auto logica = [&](std::string& b1) {
-        if (terreni) sbRiportaDatiTerreno(indice, b1, record);
-        else sbRiportaDatiFabbricato(indice, b1, record);
+        return terreni ? RiportaDatiTerreno(indice, b1, record) : RiportaDatiFabbricato(indice, b1, record);
     };
 
     DelThread& t = DelThread_();
@@ -635,25 +717,30 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     if (terreni) CopiaValore(riga, "REDACONTCOPIA", riga, "REDACONTINUA");
     // 8.-9. The declarant's elements in the library's cache, the row's element looked for.
     const int32_t presenti = c.CreaCache(cf, tipo);
-    Buffers b;
-    if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 0) {
+    Buffers b(indice);
+    // the field logic rewrites buffer 1 alone
+    auto logicaSu1 = [&] {
+        const std::size_t prima = b.usato[0];
+        b.Scritto(0, terfab::DimensioneBuffer);  // nothing known while it runs
+        b.DopoLaLogica(std::max(prima, logica(b.b[0])));
+    };
+    if (b.fnGetFromCache(numero) == 0) {
         // 10. a new element
-        fnSetBuffersTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], Intero32(riga, campoCodice), cf, numero,
-                           ByteTipo(tipo));
-        if (presenti > 0) Buffer5DalPrimo(indice, b.b[4]);
+        b.fnSetBuffers(Intero32(riga, campoCodice), cf, numero, ByteTipo(tipo));
+        if (presenti > 0) b.Buffer5DalPrimo();
         const std::string flag = TestoCampo(riga, terreni ? "REDACONTINUA" : "REDBCONTIN");
-        if (terreni) CopiaGrezzo(riga, "REDACONTINUA", b.b[0]);
-        else if (flag == "X") CopiaGrezzo(riga, "REDBCONTIN", b.b[0]);
+        if (terreni) b.Scritto(0, CopiaGrezzo(riga, "REDACONTINUA", b.b[0]));
+        else if (flag == "X") b.Scritto(0, CopiaGrezzo(riga, "REDBCONTIN", b.b[0]));
         if ((flag == "X" || flag == "1") && principale > 0)
             importazione::ScriviValore(record.Field(campoRip), Valore(static_cast<long long>(principale)));
-        CopiaGrezzo(riga, campoRip, b.b[0]);
-        fnAddInCacheTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4]);
-        logica(b.b[0]);
-        sbChiamateTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
-        logica(b.b[0]);
+        b.Scritto(0, CopiaGrezzo(riga, campoRip, b.b[0]));
+        b.fnAddInCache();
+        logicaSu1();
+        b.sbChiamate(0, 1, 1);
+        logicaSu1();
     } else {
         // 11. an existing element
-        logica(b.b[0]);
+        logicaSu1();
         if (!terreni) {
             std::string op = "DELETEALL";
             fnCacheMulDataOpTerFab(indice, op, numero, 0, nullptr);
@@ -661,7 +748,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     }
     // 12.-15. The row from the element's buffer, the element registered, the run closed.
     record.setBuffer(b.b[0]);
-    fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+    b.fnRegistra(0, 1, 1);
     c.Chiudi();
 }
 
@@ -673,6 +760,17 @@ void RiportaBuffer(const Record& elemento, std::string& buffer1) {
     if (!elemento.Changed() && buffer1.size() == terfab::DimensioneBuffer) return;
     buffer1 = elemento.buffer();
     buffer1.resize(terfab::DimensioneBuffer, ' ');
+}
+
+// Where the record's fields end.
+std::size_t FineCampi(Record& r) {
+    std::size_t fine = 0;
+    ::Fields& campi = r.Fields();
+    for (int i = 0; i < campi.Count(); ++i) {
+        const ::Field& f = campi.Item(i);
+        fine = std::max(fine, static_cast<std::size_t>(f.Start() + f.Length()));
+    }
+    return fine;
 }
 
 // The yearly rent of a building (REDBREFLU) is two writes: the effective income grossed up by the
@@ -743,6 +841,16 @@ void sbImportaTerreniRA(int indice, Record& record) { ImportaRiga(indice, record
 void sbImportaFabbricatiRB(int indice, Record& record) { ImportaRiga(indice, record, false); }
 
 void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
+    RiportaDatiTerreno(indice, buffer1, importato);
+}
+
+void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
+    RiportaDatiFabbricato(indice, buffer1, importato);
+}
+
+namespace {
+
+std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
     const Modello& m = DelModello(indice);
     DelThread& t = DelThread_();
     auto elemento = RecordDelModello(m.setTerreni, m.layoutTerreni, t.recordTerreno);
@@ -767,10 +875,12 @@ void sbRiportaDatiTerreno(int indice, std::string& buffer1, Record& importato) {
                                               {true, "REDASTATER", "REDASTATERCOPIA"}};
     t.copieTerrenoElemento.Esegui(kDallElemento, imp, e);
     RiportaBuffer(*elemento, buffer1);
+    const std::size_t fine = FineCampi(*elemento);
     t.recordTerreno = std::move(elemento);
+    return fine;
 }
 
-void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
+std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato) {
     const Modello& m = DelModello(indice);
     DelThread& t = DelThread_();
     auto elemento = RecordDelModello(m.setFabbricati, m.layoutFabbricati, t.recordFabbricato);
@@ -838,8 +948,12 @@ void sbRiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato
     t.copieFabbricatoFine.Esegui(kDopoIlCanone, imp, e);
     RiportaBuffer(*elemento, buffer1);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
+    const std::size_t fine = FineCampi(*elemento);
     t.recordFabbricato = std::move(elemento);
+    return fine;
 }
+
+}  // namespace
 
 int32_t NumeroElementoContratto(int indice, double riga, double modulo) {
     const double n = riga + DelModello(indice).righePerModulo * (modulo - 1);
@@ -863,13 +977,13 @@ void sbImportaContrattiRB(int indice, Record& record) {
                                                        fnzsc::ValoreNumerico(record, "REDBNUMODULO"));
         c.Ambiente();
         c.CreaCache(cf, tipo);
-        Buffers b;
-        if (fnGetFromCacheTerFab(indice, numero, &b.b[0], &b.b[1], &b.b[2], &b.b[3], &b.b[4]) == 1) {
+        Buffers b(indice);
+        if (b.fnGetFromCache(numero) == 1) {
             if (Vale(riga, "REDBINF30GG", "1")) ScriviCampo(riga, "REDBINF30GG", "X");
             std::string op = "ADD";
             std::string riga = CopiaPerLibreria(record.buffer());
             fnCacheMulDataOpTerFab(indice, op, numero, 0, &riga);
-            fnRegistraTerFab(indice, b.b[0], b.b[1], b.b[2], b.b[3], b.b[4], 0, 1, 1);
+            b.fnRegistra(0, 1, 1);
         } else {
             // Without its building the contract is not stored anywhere: the report says so.
             fnSegnalaErrore(0,

@@ -22,6 +22,11 @@ const terfab::Esportazioni* Libreria(int indice);
 // Puts another table in the place of an index's library (a test's double); nullptr restores it.
 void SostituisciLibreria(int indice, const terfab::Esportazioni* tabella);
 
+// The stand-in behind an index, while its own entry table serves it (not index 0, the 730
+// buildings engine, nor an index whose library a test replaced): its calls for buffers whose
+// blank tails the caller knows (terfab::StandIn) are then the library's calls. nullptr otherwise.
+terfab::StandIn* StandInProprio(int indice);
+
 // The byte that tells a new element's part: "D" for the record kind "A", "C" otherwise.
 char ByteTipo(const std::string& tipo);
 

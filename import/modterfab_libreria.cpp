@@ -18,6 +18,12 @@ constexpr std::array<Tabella, 10> kLibrerie = {
     &KelRd4TerW32_Esportazione, &KelRd5TerW32_Esportazione, &KelRd6TerW32_Esportazione,
     &KelRd6bTerW32_Esportazione};
 
+using Accesso = terfab::StandIn& (*)();
+constexpr std::array<Accesso, 10> kStandIn = {
+    nullptr, &KelRd4FabW32_StandIn, &KelRd5FabW32_StandIn, &KelRd6FabW32_StandIn, &KelRd6BFabW32_StandIn,
+    &KelRd3TerW32_StandIn, &KelRd4TerW32_StandIn, &KelRd5TerW32_StandIn, &KelRd6TerW32_StandIn,
+    &KelRd6bTerW32_StandIn};
+
 std::array<const terfab::Esportazioni*, 10>& Sostituite() {
     static std::array<const terfab::Esportazioni*, 10> s{};
     return s;
@@ -60,6 +66,11 @@ const terfab::Esportazioni* Libreria(int indice) {
     if (!Valido(indice)) return nullptr;
     if (Sostituite()[indice]) return Sostituite()[indice];
     return kLibrerie[indice]();
+}
+
+terfab::StandIn* StandInProprio(int indice) {
+    if (!Valido(indice) || Sostituite()[indice] || !kStandIn[indice]) return nullptr;
+    return &kStandIn[indice]();
 }
 
 void SostituisciLibreria(int indice, const terfab::Esportazioni* tabella) {

@@ -2,6 +2,7 @@
 // file carries it (a repeating block lists only its first rows, a field line may list alternate
 // codes), so each group of the code's quadro is tried with the row mapped into its block, shifted
 // by its alternates' offsets, or found through an earlier column's field line.
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -296,33 +297,24 @@ bool CercaCampo(std::string& chiave, bool& trovato, int tipoRicerca, const cGrup
 
 namespace {
 
-template <class T>
-bool Stessa(const std::weak_ptr<T>& a, const std::shared_ptr<T>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
-// The map collections kept answers were worked out on: they hold while the map is those very
-// collections, unchanged since (an item added or removed moves a collection's version).
+// The map collections kept answers were worked out on: they hold while the map's collections
+// hold what they held then. A collection's version tells it: a new collection and every item
+// added or removed take a version never given before, and only a copy of a collection, which
+// holds the very same items, shares its version. So a look-up, made for every value of a file,
+// compares three numbers.
 class MappaDelleRisposte {
 public:
     // True, the current map noted, when it is no longer the one noted.
     bool Cambiata() {
         auto& s = Stato();
-        const std::shared_ptr<cGestCollections>* ora[] = {&s.colQuadri, &s.colGruppi, &s.colCampi};
-        bool cambiata = false;
-        for (size_t i = 0; i < 3; ++i)
-            cambiata = cambiata || !Stessa(collezioni_[i], *ora[i]) || versioni_[i] != (*ora[i])->Versione();
-        if (!cambiata) return false;
-        for (size_t i = 0; i < 3; ++i) {
-            collezioni_[i] = *ora[i];
-            versioni_[i] = (*ora[i])->Versione();
-        }
+        const uint64_t ora[] = {s.colQuadri->Versione(), s.colGruppi->Versione(), s.colCampi->Versione()};
+        if (ora[0] == versioni_[0] && ora[1] == versioni_[1] && ora[2] == versioni_[2]) return false;
+        std::copy(std::begin(ora), std::end(ora), versioni_);
         return true;
     }
 
 private:
-    std::weak_ptr<cGestCollections> collezioni_[3];
-    uint64_t versioni_[3] = {0, 0, 0};
+    uint64_t versioni_[3] = {0, 0, 0};  // no collection's
 };
 
 // The codes the map takes as they stand, by their first 8 characters (all that the look-ups read

@@ -15,6 +15,8 @@
 // gives zero.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 #include "kel32/decimale.h"
 #include "kel32/kel32.h"
@@ -23,27 +25,30 @@ namespace importi {
 
 inline constexpr int LunghezzaImporto = 7;
 
+// The routines a step calls hundreds of times are hidden: every library that computes with them
+// has its own copy, called directly and not through the dynamic linker's table.
 class Imp {
 public:
     // Zero is all zero bytes, what cfinit lays for an amount: written here, not called for, as
     // every temporary of a step starts from it.
     Imp() = default;
     // The amount at `off` of a record.
-    static Imp Di(const char* rec, int off) {
+    [[gnu::visibility("hidden")]] static Imp Di(const char* rec, int off) {
         Imp v;
         std::memcpy(v.b_, rec + off, LunghezzaImporto);
-        v.Decodifica();
+        // An empty field reads as the zero the amount already is (its bytes kept as they stand).
+        if (!SenzaNulla(v.b_)) v.Decodifica();
         return v;
     }
     // An amount from its decimal text ("0.62", "50").
     static Imp Da(const char* testo) { return Di(DecConst(testo, LunghezzaImporto), 0); }
     // A whole number, as multo makes it from one.
-    static Imp Da(int n) { return Esatto(n < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(n)) : static_cast<uint64_t>(n), 0, n < 0); }
+    [[gnu::visibility("hidden")]] static Imp Da(int n) { return Esatto(n < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(n)) : static_cast<uint64_t>(n), 0, n < 0); }
 
-    Imp operator+(const Imp& o) const { return Somma(o, false); }
-    Imp operator-(const Imp& o) const { return Somma(o, true); }
+    [[gnu::visibility("hidden")]] Imp operator+(const Imp& o) const { return Somma(o, false); }
+    [[gnu::visibility("hidden")]] Imp operator-(const Imp& o) const { return Somma(o, true); }
     Imp operator*(const Imp& o) const { return Prodotto(o, 0, mul_buf); }
-    Imp operator/(const Imp& o) const {
+    [[gnu::visibility("hidden")]] Imp operator/(const Imp& o) const {
         const kel32::Corto& b = o.C();
         if (b.mag == 0) return Imp();
         return Quoziente(b.mag, b.scala, b.neg, [&](char* r) { div_buf(Dati(), o.Dati(), r); });
@@ -51,8 +56,24 @@ public:
     // Times or divided by a whole number through the amount product and quotient above (the
     // number made an amount first), as a step writes "x 365 / giorni".
     Imp operator*(int n) const { return *this * Da(n); }
-    Imp operator/(int n) const { return *this / Da(n); }
+    [[gnu::visibility("hidden")]] Imp operator/(int n) const { return *this / Da(n); }
     Imp& operator+=(const Imp& o) { return *this = *this + o; }
+    // The 7 bytes of a field are all zeros or all blanks: it reads as zero, as it is.
+    static bool SenzaNulla(const char* campo) {
+        uint32_t basso, alto;  // bytes 0-3 and 3-6
+        std::memcpy(&basso, campo, 4);
+        std::memcpy(&alto, campo + 3, 4);
+        return (basso | alto) == 0 || (basso == 0x20202020U && alto == 0x20202020U);
+    }
+    // *this += Di(rec, off); a field with nothing in it (all zeros or all blanks, which read as
+    // zero) is added as a zero is, without decoding it.
+    Imp& AggiungiCampo(const char* rec, int off) {
+        if (!SenzaNulla(rec + off)) return *this += Di(rec, off);
+        // A computed amount not yet encoded is what adding a zero gives back (its value; its bytes
+        // are encoded afresh when they are needed); any other becomes what Somma makes of it.
+        if (!codificato_ && !daLeggere_) return *this;
+        return *this = Risultato(C(), false);
+    }
     Imp& operator-=(const Imp& o) { return *this = *this - o; }
     // Times or divided by a whole number through the suite's integer routines.
     Imp Per(int n) const {
@@ -71,7 +92,7 @@ public:
     // This amount at the percentage p (the suite's percentage routine: a x p / 100).
     Imp Perc(const Imp& p) const { return Prodotto(p, 2, perc_dec); }
     // Euro rounding, mode 0 to the cent, mode 1 to the whole euro.
-    Imp Arrotonda(int modo) const {
+    [[gnu::visibility("hidden")]] Imp Arrotonda(int modo) const {
         if (modo != 0 && modo != 1) return *this;  // an unknown mode leaves the amount as it is
         const int n = modo == 0 ? 2 : 0;
         kel32::Corto c = C();
@@ -86,7 +107,7 @@ public:
         return Esatto(c.mag, c.scala, c.neg);
     }
     // Truncated (towards zero) to n decimals.
-    Imp Tronca(int n) const {
+    [[gnu::visibility("hidden")]] Imp Tronca(int n) const {
         if (n < 0) n = 0;
         kel32::Corto c = C();
         while (c.scala > n) {
@@ -97,15 +118,21 @@ public:
     }
     Imp Assoluto() const { return Segno() < 0 ? Esatto(C().mag, C().scala, false) : *this; }
     // 0 for zero, else 1 or -1.
-    int Segno() const { return C().mag == 0 ? 0 : (C().neg ? -1 : 1); }
+    [[gnu::visibility("hidden")]] int Segno() const { return C().mag == 0 ? 0 : (C().neg ? -1 : 1); }
     bool Zero() const { return C().mag == 0; }
     bool Positivo() const { return Segno() > 0; }
     bool Negativo() const { return Segno() < 0; }
     // By value, as cfcmp compares amounts.
-    int Confronta(const Imp& o) const {
-        const int sa = Segno(), sb = o.Segno();
-        if (sa != sb) return sa < sb ? -1 : 1;
+    [[gnu::visibility("hidden")]] int Confronta(const Imp& o) const {
         const kel32::Corto &a = C(), &b = o.C();
+        const int sa = a.mag == 0 ? 0 : (a.neg ? -1 : 1), sb = b.mag == 0 ? 0 : (b.neg ? -1 : 1);
+        if (sa != sb) return sa < sb ? -1 : 1;
+        if (sa == 0) return 0;
+        // Most amounts of a step are at the same scale (the cents of the fields).
+        if (a.scala == b.scala) {
+            const int c = a.mag < b.mag ? -1 : (a.mag > b.mag ? 1 : 0);
+            return sa < 0 ? -c : c;
+        }
         const int s = a.scala > b.scala ? a.scala : b.scala;
         const kel32::U128 ma = static_cast<kel32::U128>(a.mag) * kPot10[s - a.scala];
         const kel32::U128 mb = static_cast<kel32::U128>(b.mag) * kPot10[s - b.scala];
@@ -121,9 +148,9 @@ public:
     bool operator==(const Imp& o) const { return Confronta(o) == 0; }
     bool operator!=(const Imp& o) const { return Confronta(o) != 0; }
     // Not below zero.
-    Imp NonNegativo() const { return Negativo() ? Imp() : *this; }
+    [[gnu::visibility("hidden")]] Imp NonNegativo() const { return Negativo() ? Imp() : *this; }
 
-    void Scrivi(char* rec, int off) const { std::memcpy(rec + off, Dati(), LunghezzaImporto); }
+    [[gnu::visibility("hidden")]] void Scrivi(char* rec, int off) const { std::memcpy(rec + off, Dati(), LunghezzaImporto); }
     const char* Dati() const {
         if (!codificato_) {
             kel32::ScriviCorto(c_.mag, c_.scala, c_.neg, b_, LunghezzaImporto);
@@ -154,7 +181,7 @@ private:
         return v;
     }
     static Imp DiKel(const kel32::Valore& r) { return Esatto(static_cast<uint64_t>(r.mag), r.scala, r.neg); }
-    void Decodifica() const {
+    [[gnu::visibility("hidden")]] void Decodifica() const {
         kel32::LeggiSette(reinterpret_cast<const unsigned char*>(b_), c_);
         daLeggere_ = false;
     }
@@ -190,14 +217,14 @@ private:
         r.codificato_ = v.mag == 0;  // the zero's bytes are already there
         return r;
     }
-    Imp SommaEsatta(const kel32::Corto& a, const kel32::Corto& b, bool sottrai, const Imp& o) const {
+    [[gnu::visibility("hidden")]] Imp SommaEsatta(const kel32::Corto& a, const kel32::Corto& b, bool sottrai, const Imp& o) const {
         kel32::Corto v;
         if (kel32::SommaCorti(a, b, sottrai, v)) return Esatto(v.mag, v.scala, v.neg);
         return Routine([&](char* r) { (sottrai ? meno_dec : piu_dec)(Dati(), o.Dati(), r); });
     }
     // a * b / 10^centesimi: the exact product fitted as the routines fit it.
     template <typename F>
-    Imp Prodotto(const Imp& o, int centesimi, F routine) const {
+    [[gnu::visibility("hidden")]] Imp Prodotto(const Imp& o, int centesimi, F routine) const {
         const kel32::Corto &a = C(), &b = o.C();
         const kel32::U128 p = static_cast<kel32::U128>(a.mag) * b.mag;
         const int k = a.scala + b.scala + centesimi;
@@ -237,17 +264,30 @@ private:
     mutable bool daLeggere_ = false;
 };
 
-inline Imp Min(const Imp& a, const Imp& b) { return b < a ? b : a; }
-inline Imp Max(const Imp& a, const Imp& b) { return b > a ? b : a; }
+[[gnu::visibility("hidden")]] inline Imp Min(const Imp& a, const Imp& b) { return b < a ? b : a; }
+[[gnu::visibility("hidden")]] inline Imp Max(const Imp& a, const Imp& b) { return b > a ? b : a; }
 
 // ---- record fields ------------------------------------------------------------------------------
 
-inline Imp I(const char* rec, int off) { return Imp::Di(rec, off); }
+[[gnu::visibility("hidden")]] inline Imp I(const char* rec, int off) { return Imp::Di(rec, off); }
+// The amounts at the offsets `off` of a record added in turn, from zero: I(rec, a) + I(rec, b) + ...
+// The empty fields before the first that is not are passed over: zero plus zero is zero as it
+// was made.
+template <typename Offsets>
+[[gnu::visibility("hidden")]] Imp SommaCampi(const char* rec, const Offsets& off) {
+    Imp t;
+    auto o = std::begin(off);
+    const auto fine = std::end(off);
+    while (o != fine && Imp::SenzaNulla(rec + *o)) ++o;
+    for (; o != fine; ++o) t.AggiungiCampo(rec, *o);
+    return t;
+}
+[[gnu::visibility("hidden")]] inline Imp SommaCampi(const char* rec, std::initializer_list<int> off) { return SommaCampi<std::initializer_list<int>>(rec, off); }
 inline void Metti(char* rec, int off, const Imp& v) { v.Scrivi(rec, off); }
 // Adds v to the amount at `off`.
-inline void Accumula(char* rec, int off, const Imp& v) { Metti(rec, off, I(rec, off) + v); }
+[[gnu::visibility("hidden")]] inline void Accumula(char* rec, int off, const Imp& v) { Metti(rec, off, I(rec, off) + v); }
 inline void Azzera(char* rec, int off) { std::memset(rec + off, 0, LunghezzaImporto); }  // as cfinit lays it
-inline bool Nullo(const char* rec, int off) {  // as TestCampo answers 0 for it
+[[gnu::visibility("hidden")]] inline bool Nullo(const char* rec, int off) {  // as TestCampo answers 0 for it
     kel32::Corto c;
     kel32::LeggiSette(reinterpret_cast<const unsigned char*>(rec + off), c);
     return c.mag == 0;

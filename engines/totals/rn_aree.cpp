@@ -79,7 +79,7 @@ void PreparaImmagine(ImmagineIniziale& im, int n, const int* off, const int* len
 }  // namespace
 
 int fnInizializzaRecordRN(char* buffer, int record) {
-    thread_local std::map<int, ImmagineIniziale> immagini;
+    static std::map<int, ImmagineIniziale> immagini;  // one thread runs the engine, as its state
     ImmagineIniziale& im = immagini[record];
     std::shared_ptr<const LayoutDescrittore> layout = LayoutDiAdegua(record, lpPds);
     if (layout && im.copiabile && layout == im.layout) {
@@ -135,7 +135,7 @@ void Inizializza(char* buffer, size_t lunghezza, char riempimento, int record) {
         std::shared_ptr<const LayoutDescrittore> layout;
         std::vector<char> byte;
     };
-    thread_local std::vector<Immagine> immagini;
+    static std::vector<Immagine> immagini;  // one thread runs the engine, as its state
     std::shared_ptr<const LayoutDescrittore> layout = LayoutDiAdegua(record, lpPds);
     Immagine* im = nullptr;
     for (Immagine& i : immagini)

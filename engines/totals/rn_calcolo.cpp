@@ -27,13 +27,6 @@ void sbLogMessaggioRN(int livello, const char* testo) {
     if (g_log) KelLog(0, 0, 0, livello, testo, "");
 }
 
-template <std::size_t n>
-Imp Somme(const char* rec, const int (&off)[n]) {
-    Imp t;
-    for (int o : off) t += I(rec, o);
-    return t;
-}
-
 Imp Tassa(const Imp& reddito) {
     Imp r;
     fnImpostaLordaPerScaglioni(reddito.Dati(), r.Dati());
@@ -245,14 +238,14 @@ void SommeRedditiEPerdite(CalcoloRN& k) {
     char* rn = k.rn;
     const char* aq = k.aq;
     Metti(rn, SommaRedditi,
-          Somme(rn, {RNIMP0274, RNIMP0281, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0323, RNIMP0344, RNIMP0351,
+          SommaCampi(rn, {RNIMP0274, RNIMP0281, RNIMP0295, RNIMP0302, RNIMP0309, RNIMP0323, RNIMP0344, RNIMP0351,
                      RNIMP0358, RNIMP0365, RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463, RNIMP0288,
                      RNIMP0386, RNIMP0174}));
     Metti(rn, SommaPerdite,
           I(rn, RNIMP0034) + I(rn, RNIMP0055) + (k.bRideterminazione ? I(aq, AQIMP0693) + I(aq, AQIMP0700) : Imp()));
     Metti(
         rn, RNIMP0897,
-        Somme(rn, {RNIMP0407, RNIMP0435, RNIMP0449, RNIMP0470, RNIMP0477, RNIMP0974, RNIMP0484, RNIMP0764,
+        SommaCampi(rn, {RNIMP0407, RNIMP0435, RNIMP0449, RNIMP0470, RNIMP0477, RNIMP0974, RNIMP0484, RNIMP0764,
                    RNIMP0505, RNIMP0442, RNIMP0582, RNIMP0491, RNIMP0498, RNIMP0414, RNIMP0512, RNIMP0526}));
     if (k.bRNAttivo && k.st.bSecondoPassaggio == 1 &&
         ((rn[FlagCalcolo] == Automatico && rn[RiportoSecondoPassaggio] == Barrato) ||
@@ -277,7 +270,7 @@ void RedditoDopoPerditeEAgevolazione(CalcoloRN& k) {
               Min(I(rp, oneri::RPIMP2271), I(rn, RNIMP0295)) +
               Min(I(rp, oneri::RCSezione2Segnato) + I(rp, oneri::RCSezione2), I(rn, RNIMP0309)) +
               Min(I(rp, oneri::RLCodice6Residuo) + I(rp, oneri::RLImpresa),
-                  Somme(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
+                  SommaCampi(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
               Min(I(rp, oneri::RPIMP2299), I(rn, RNIMP0386)) +
               Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) + I(rp, oneri::RPIMP2313) +
               I(rp, oneri::RPIMP2341));
@@ -289,7 +282,7 @@ void RedditoDopoPerditeEAgevolazione(CalcoloRN& k) {
     Metti(rn, QuotaRegimeSeparato,
           Min(I(aq, AQIMP0343), I(aq, AQIMP0448)) + Min(I(aq, AQIMP0350), I(aq, AQIMP0812)) + I(aq, AQIMP0357));
     if (k.bRideterminazione) {
-        Imp s = Somme(aq, {AQIMP0651, AQIMP0658, AQIMP0679, AQIMP0665, AQIMP0686});
+        Imp s = SommaCampi(aq, {AQIMP0651, AQIMP0658, AQIMP0679, AQIMP0665, AQIMP0686});
         if (s > I(rn, QuotaRegimeSeparato)) Metti(rn, QuotaRegimeSeparato, s);
     }
     Metti(rn, AgevolazioneData, I(aq, AQIMP0462));
@@ -312,7 +305,7 @@ void RedditoDopoPerditeEAgevolazione(CalcoloRN& k) {
     Metti(rn, RNIMP0265, I(rn, RNIMP0251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, RNIMP0251) : Imp());
     if (Nullo(aq, AQIMP0819))
         Metti(rn, RedditoAssorbePerdite,
-              Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0735, AQIMP0742, AQIMP0749,
+              SommaCampi(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0735, AQIMP0742, AQIMP0749,
                          AQIMP0756}));
 }
 
@@ -321,7 +314,7 @@ void RedditiLavoroConAQ819(CalcoloRN& k) {
     const char* aq = k.aq;
     if (!Nullo(aq, AQIMP0819))
         Metti(k.rn, RNIMP4229,
-              Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0819, AQIMP0735, AQIMP0742,
+              SommaCampi(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0819, AQIMP0735, AQIMP0742,
                          AQIMP0749, AQIMP0756}));
 }
 
@@ -444,7 +437,7 @@ void DetrazioniFamigliaELavoro(CalcoloRN& k) {
         sbDetrazioniLavoro(rn + DetrazioneLavoroDipendente, rn + DetrazionePensione, rn + DetrazioneAltriRedditi,
                            rn + FlagDetrazioniLavoro, d, rn, nullptr);
     }
-    Imp s = Somme(rn, DetrazioniFamigliaLavoro);
+    Imp s = SommaCampi(rn, DetrazioniFamigliaLavoro);
     if (k.bRideterminazione)
         s = Min(I(ro, TotaleDetrazioniFamigliaLavoro),
                 (I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata)).NonNegativo());
@@ -499,7 +492,7 @@ void DetrazioniPerCanoni(CalcoloRN& k) {
     if (!Nullo(rp, oneri::RP73))
         Metti(rn, RNIMP0118, Min(I(rp, oneri::RP73).Perc(Imp::Da(19)).Arrotonda(1), Imp::Da(1200)));
     Metti(rn, DetrazioniCanoni,
-          Somme(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
+          SommaCampi(rn, {DetrazioneInquilini, DetrazioneCanoneConvenzionale, DetrazioneGiovaniInquilini,
                      DetrazioneTrasferimentoLavoro, RNIMP0118}));
     Metti(rn, RNIMP0568, (I(rn, RNIMP1908) - I(rn, RNIMP2069)).NonNegativo());
     Metti(rn, RigoRN19Col1, (I(rn, RNIMP2090) - I(rn, RNIMP2076)).NonNegativo());
@@ -544,12 +537,12 @@ void DetrazioniOneri(CalcoloRN& k) {
            I(rp, oneri::RP18SpeseDetrazione30).Perc(Imp::Da(30)) + I(rp, oneri::RP18SpeseDetrazione35).Perc(Imp::Da(35)))
               .Arrotonda(1));
     Metti(rn, RN14DetrazioneOneriSezIIIA,
-          Somme(rp, {oneri::SezIIIDetrazione60, oneri::SezIIIDetrazione50, oneri::SezIIIDetrazione65, oneri::SezIIIDetrazione70, oneri::SezIIIDetrazione75,
+          SommaCampi(rp, {oneri::SezIIIDetrazione60, oneri::SezIIIDetrazione50, oneri::SezIIIDetrazione65, oneri::SezIIIDetrazione70, oneri::SezIIIDetrazione75,
                      oneri::SezIIIDetrazione80, oneri::SezIIIDetrazione85, oneri::SezIIIDetrazione36, oneri::SezIIIDetrazione90, oneri::SezIIIDetrazione110}));
     Metti(rn, RN15DetrazioneOneriSezIIIC,
           (I(rp, oneri::RateDetrazione50).Perc(Imp::Da(50)) + I(rp, oneri::RateDetrazione110).Perc(Imp::Da(110))).Arrotonda(1));
     Metti(rn, RN17DetrazioneOneriSezIV,
-          Somme(rp, {oneri::SezIVDetrazione50, oneri::SezIVDetrazione55, oneri::SezIVDetrazione65, oneri::SezIVDetrazione70, oneri::SezIVDetrazione75,
+          SommaCampi(rp, {oneri::SezIVDetrazione50, oneri::SezIVDetrazione55, oneri::SezIVDetrazione65, oneri::SezIVDetrazione70, oneri::SezIVDetrazione75,
                      oneri::SezIVDetrazione80, oneri::SezIVDetrazione85, oneri::SezIVDetrazione90, oneri::SezIVDetrazione110, oneri::SezIVDetrazione60}));
     Azzera(rn, RNIMP1520);
     if (rp[oneri::RP81MantenimentoCaniGuida] == Barrato) {
@@ -561,7 +554,7 @@ void DetrazioniOneri(CalcoloRN& k) {
     for (int off : {AQIMP0861, AQIMP0868, AQIMP0875}) Metti(aq, off, I(aq, off).Arrotonda(1));
     Metti(rn, RNIMP0062,
           Min(I(aq, AQIMP0861) + I(aq, AQIMP0868) + I(aq, AQIMP0875), Imp::Da(491)) - I(aq, AQIMP0875));
-    Metti(rn, RNIMP0104, Somme(rn, {RNIMP1439, CreditoEntroTrentaPerCento, RNIMP1520, RNIMP2363}));
+    Metti(rn, RNIMP0104, SommaCampi(rn, {RNIMP1439, CreditoEntroTrentaPerCento, RNIMP1520, RNIMP2363}));
 }
 
 // One detraction taken up to what is left of the tax: what it takes, and its residual of row
@@ -583,7 +576,7 @@ void DetrazioniEntroLImpostaRN47(CalcoloRN& k) {
     char* rn = k.rn;
     Imp v = (k.bRideterminazione ? I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) : I(rn, ImpostaLorda)) -
             (I(rn, TotaleDetrazioniFamigliaLavoro) - I(rn, DetrazioneFamigliaNumerosa)).NonNegativo() -
-            Somme(rn,
+            SommaCampi(rn,
                   {DetrazioniCanoniUsate, DetrazioneOneri, RN14DetrazioneOneriSezIIIA, RN15DetrazioneOneriSezIIIC, RN17DetrazioneOneriSezIV, RNIMP0062, RNIMP0104});
     if (k.bRideterminazione) Metti(rn, RNIMP0624, I(k.ro, RNIMP0624));
     else Metti(rn, RNIMP0624, v.Positivo() ? Min(I(rn, RNIMP0568), v) : Imp());
@@ -592,7 +585,7 @@ void DetrazioniEntroLImpostaRN47(CalcoloRN& k) {
     v = Capienza(rn, v, RigoRN20Col1, RNIMP2202, ResiduoRN47Col2);
     Metti(rn, RigoRN21Col1, I(k.rp, oneri::StartUpTotale));
     Capienza(rn, v, RigoRN21Col1, RNIMP0575, ResiduoRN47Col3);
-    Imp tot = Somme(rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RN14DetrazioneOneriSezIIIA,
+    Imp tot = SommaCampi(rn, {TotaleDetrazioniFamigliaLavoro, DetrazioniCanoniUsate, DetrazioneOneri, RN14DetrazioneOneriSezIIIA,
                          RN15DetrazioneOneriSezIIIC, RN17DetrazioneOneriSezIV, RNIMP0062, RNIMP0104, RNIMP0624, RNIMP0631, RNIMP2202, RNIMP0575});
     if (k.bRideterminazione)
         tot = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata), I(k.ro, TotaleDetrazioni));
@@ -630,7 +623,7 @@ void CreditiRN23RN24(CalcoloRN& k) {
               (I(cr, crediti::CR13Col1ResiduoPrecedente) + I(cr, crediti::CR13Col2CreditoAnno) - I(cr, crediti::CR13Col3CompensatoF24) -
                I(cr, crediti::CR13Col4UtilizzatoAtti) - I(aq, AQIMP1099))
                   .NonNegativo());
-    Imp cred = Somme(rn, {DetrazioneSpeseMediche, CreditoRN24Col1, CreditoRN24Col2, CreditoRN24Col3, CreditoRN24Col4,
+    Imp cred = SommaCampi(rn, {DetrazioneSpeseMediche, CreditoRN24Col1, CreditoRN24Col2, CreditoRN24Col3, CreditoRN24Col4,
                           CreditoRN24Col5, CreditoRN24Col6});
     if (k.bRideterminazione)
         cred = Min(I(rn, ImpostaLorda) - I(rn, ImpostaLordaRideterminata) - I(rn, TotaleDetrazioni),
@@ -648,16 +641,16 @@ void ImpostaNettaERiduzioni(CalcoloRN& k) {
         netta = Imp();
     }
     Metti(rn, ImpostaNetta, netta);
-    Imp campione = Somme(k.rpc, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
+    Imp campione = SommaCampi(k.rpc, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
                                  oneri::RPIMP2306, oneri::RCTipo1, oneri::RCTipo2Uno, oneri::RCTipo2Due,
                                  oneri::RCTipo7, oneri::RCSezione2Segnato, oneri::RCSezione2, oneri::RLQuotaResidua,
                                  oneri::RLCodice6Residuo, oneri::RLImpresa}) -
-                   Somme(rp, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
+                   SommaCampi(rp, {oneri::RPIMP2257, oneri::RPIMP2264, oneri::RPIMP2271, oneri::RPIMP2299,
                               oneri::RPIMP2306, oneri::RPIMP2313, oneri::RPIMP2320, oneri::RPIMP2327,
                               oneri::RPIMP2334, oneri::RPIMP2341, oneri::RCTipo1, oneri::RCTipo2Uno,
                               oneri::RCTipo2Due, oneri::RCTipo7, oneri::RCSezione2Segnato, oneri::RCSezione2,
                               oneri::RLCodice6Residuo, oneri::RLImpresa}) +
-                   Somme(rp, {oneri::RP91Col1, oneri::RP91Col2, oneri::RP91Col3, oneri::RP91Col4});
+                   SommaCampi(rp, {oneri::RP91Col1, oneri::RP91Col2, oneri::RP91Col3, oneri::RP91Col4});
     Metti(rn, RedditoCampione, campione.NonNegativo());
     Imp divisore = I(rn, RedditoComplessivo) + I(rn, AgevolazioneUsata);
     Imp uno = Imp::Da(1);

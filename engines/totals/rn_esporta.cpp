@@ -269,8 +269,7 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     // The computation runs on a buffer of the full length whatever the caller allocated, and the
     // whole expenses record (not only its first 2048 bytes) is what RN reads.
     char rn[LunghezzaBufferRN];
-    std::memset(rn, ' ', sizeof rn);
-    fnInizializzaRecordRN(rn, layout::BufferRN);
+    Inizializza(rn, sizeof rn, ' ', layout::BufferRN);
     ChiaveRN(rn, 'N');
     int presente = isamrk(ArchivioForm(ArchivioRN::QuadroRN), rn, 0) == 0 ? 1 : 0;
     std::memcpy(s.b.RecOneri, chiamante, LunghezzaRecordOneri);

@@ -101,8 +101,9 @@ inline constexpr int kTestata = 32;
 // writes the archive's record (isam::LunghezzaRecord bytes) and nothing else, so blanking the
 // area again for the next key needs only the bytes up to `alto`.
 struct Area {
-    std::vector<char> d = std::vector<char>(kAreaLettura, ' ');
+    std::array<char, kAreaLettura> d;
     int alto = kTestata;
+    Area() { d.fill(' '); }
     // The whole area blank, as a new one.
     void Sbianca() {
         std::memset(d.data(), ' ', static_cast<size_t>(alto));
@@ -111,20 +112,32 @@ struct Area {
 };
 // The areas of the records gone out of scope, for the next ones (a gathering reads dozens of
 // records per declarant): each is blanked as it is taken, so a record starts all blanks as ever.
-inline thread_local std::vector<std::unique_ptr<Area>> g_areeLibere;
+// The engine runs on one thread, as its state does: a plain pool, with nothing to build or tear
+// down (no thread-local wrapper on every record); the few areas it holds are given back to the
+// system only with the process. Past its size (more records alive at once than a step keeps) an
+// area is freed as it goes out of scope.
+struct AreeLibere {
+    static constexpr int kPosti = 16;
+    Area* posti[kPosti];
+    int n;
+};
+inline constinit AreeLibere g_areeLibere{{}, 0};
 
 struct Rec {
     std::unique_ptr<Area> a;
     Rec() {
-        if (g_areeLibere.empty()) {
+        AreeLibere& l = g_areeLibere;
+        if (l.n == 0) {
             a = std::make_unique<Area>();
         } else {
-            a = std::move(g_areeLibere.back());
-            g_areeLibere.pop_back();
+            a.reset(l.posti[--l.n]);
             a->Sbianca();
         }
     }
-    ~Rec() { g_areeLibere.push_back(std::move(a)); }
+    ~Rec() {
+        AreeLibere& l = g_areeLibere;
+        if (a && l.n < AreeLibere::kPosti) l.posti[l.n++] = a.release();
+    }
     Rec(const Rec&) = delete;
     Rec& operator=(const Rec&) = delete;
     char* p() { return a->d.data(); }

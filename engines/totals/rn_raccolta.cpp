@@ -1480,7 +1480,7 @@ void sbCaricaDatiQuadriRN(char* rn) {
     // The yearly tables
     char chiaveIrpef[3] = {'F'};  // 'F' and the year
     stint(s.nAnnoRN, chiaveIrpef + 1);
-    thread_local TabellaLetta irpef, acconti;
+    static TabellaLetta irpef, acconti;  // one thread runs the engine, as its state
     if (!LeggiTabella(ArchivioForm(ArchivioRN::TabellaIrpef), s.b.RecTabellaIrpef, {chiaveIrpef, 3}, irpef))
         errdisp(99, "Attenzione! La tabella IRPEF per l'anno corrente non è presente, si riscontreranno errori nei calcoli.");
     char chiaveAcconti[2];

@@ -23,12 +23,6 @@ namespace {
 // Offsets of the procedure structure's registry record (G n) this step reads.
 constexpr int TipoDichiarazioneErede = 7;  // G 736: a return filed by the heir
 
-Imp Somme(const char* rec, std::initializer_list<int> off) {
-    Imp t;
-    for (int o : off) t = t + I(rec, o);
-    return t;
-}
-
 Imp Terzo(const Imp& v) { return (v / 3).Arrotonda(1); }
 Imp Perc19(const Imp& v) { return v.Perc(Imp::Da(19)).Arrotonda(1); }
 
@@ -96,7 +90,7 @@ void DeduzioniNonAssorbite(char* rn, int z) {
         if (I(rn, OneriDeducibili) < a) a = Imp();
     }
     if (!a.Zero()) return;
-    Imp s = Somme(rp, {oneri::RP33Totale, oneri::InvestimentiStartUpImporto, oneri::RP31ContributiVersatiFamiliariCarico, oneri::RPIMP0796, oneri::LimitePiu962,
+    Imp s = SommaCampi(rp, {oneri::RP33Totale, oneri::InvestimentiStartUpImporto, oneri::RP31ContributiVersatiFamiliariCarico, oneri::RPIMP0796, oneri::LimitePiu962,
                        oneri::RPIMP0913, oneri::RPIMP1568, oneri::RPIMP1575, oneri::RPIMP0276});
     Imp reddito = z ? I(rn, OneriDeducibili) - I(ro, DeduzioneImponibile) - I(ro, OneriDeducibili)
                     : I(rn, RedditoComplessivo) + I(rn, RedditoAssorbePerdite) - I(rn, DeduzioneImponibile) -
@@ -143,13 +137,13 @@ void CodiceTributoSaldo(char* rn, int nuovo) {
 void VersamentiSaldo(char* rn) {
     if (rn[FlagCalcolo] != Automatico) return;
     const char* aq = AQ();
-    Metti(rn, RN37EccedenzaCompensataModF24, Somme(rn, {RNIMP1379, RNIMP1719, RNIMP1292}));
+    Metti(rn, RN37EccedenzaCompensataModF24, SommaCampi(rn, {RNIMP1379, RNIMP1719, RNIMP1292}));
     if (rn[Manuale132] == NonBarrato)
-        Metti(rn, RNIMP0132, Somme(aq, {AQIMP0175, AQIMP0182, AQIMP0189, AQIMP0196, AQIMP0203}).Arrotonda(1));
+        Metti(rn, RNIMP0132, SommaCampi(aq, {AQIMP0175, AQIMP0182, AQIMP0189, AQIMP0196, AQIMP0203}).Arrotonda(1));
     if (rn[Manuale1733] == NonBarrato)
         Metti(rn, RNIMP1733, WIsCompilato("740_CM") ? Imp() : I(aq, AQIMP0595).Arrotonda(1));
     Metti(rn, RN38Col6AccontiVersati,
-          Somme(rn, {RN38Col1AccontiSospesi, RNIMP0589, RNIMP0132, RNIMP1726, RNIMP1733, RNIMP0960}) - I(rn, RNIMP1285));
+          SommaCampi(rn, {RN38Col1AccontiSospesi, RNIMP0589, RNIMP0132, RNIMP1726, RNIMP1733, RNIMP0960}) - I(rn, RNIMP1285));
     Metti(rn, RNIMP1845, I(RP(), oneri::RP83Cod4Importo));
     const char* g = RegistroDichiarante();
     if (!g || (g[strproc::G_Flag1440] == ' ' && g[strproc::G_Flag1436] == ' ' && g[strproc::G_Flag456] == ' ')) {
@@ -161,7 +155,7 @@ void VersamentiSaldo(char* rn) {
 // The summary of the detractions the integrative treatment is measured against.
 void RiepilogoTrattamento(char* rn) {
     Metti(rn, RNIMP4236,
-          Somme(rn, {DetrazioneConiuge, DetrazioneFigli, DetrazioneFamigliaNumerosa, DetrazioneAltriFamiliari}));
+          SommaCampi(rn, {DetrazioneConiuge, DetrazioneFigli, DetrazioneFamigliaNumerosa, DetrazioneAltriFamiliari}));
     Metti(rn, RNIMP4243, I(rn, DetrazioneLavoroDipendente));
     if (rn[ManualeTrattamentoIntegrativo] != NonBarrato) return;
     Metti(rn, RNIMP2447, I(rn, RNIMP4236));
@@ -178,7 +172,7 @@ void RiepilogoTrattamento(char* rn) {
     }
     Metti(rn, RNIMP2482, I(rn, RNIMP4271));
     Metti(rn, RNIMP2489,
-          Somme(rn, {RNIMP2447, RNIMP2454, RNIMP2685, RNIMP2699, RNIMP2496, RNIMP2503, RNIMP2510, RNIMP2482}));
+          SommaCampi(rn, {RNIMP2447, RNIMP2454, RNIMP2685, RNIMP2699, RNIMP2496, RNIMP2503, RNIMP2510, RNIMP2482}));
 }
 
 // The integrative treatment of employees (the amount due, received or given back).
@@ -287,12 +281,12 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         if (rn[ManualeCreditoRN29] == NonBarrato)
             Metti(
                 rn, CreditoRN29,
-                (Somme(aq, {AQIMP0049, AQIMP0063, AQIMP0084, AQIMP0105, AQIMP0091}) - I(aq, AQIMP0364)).NonNegativo());
+                (SommaCampi(aq, {AQIMP0049, AQIMP0063, AQIMP0084, AQIMP0105, AQIMP0091}) - I(aq, AQIMP0364)).NonNegativo());
         if (!z) {
             Metti(rn, RN30Col1RataCredito2022,
                   Terzo(Min(I(cr, CR14Col1ErogazioniLiberali).Perc(Imp::Da(65)), I(rn, RedditoImponibile).Perc(Imp::Da(15)))));
             Metti(rn, RigoRN30Col2,
-                  I(rn, RN30Col1RataCredito2022) + Somme(cr, {CR14Col2RataCredito2020, CR14Col3RataCredito2021, CR14Col4ResiduoPrecedente}) + Terzo(I(cr, CR14Col5ErogazioniTreQuote)) -
+                  I(rn, RN30Col1RataCredito2022) + SommaCampi(cr, {CR14Col2RataCredito2020, CR14Col3RataCredito2021, CR14Col4ResiduoPrecedente}) + Terzo(I(cr, CR14Col5ErogazioniTreQuote)) -
                       I(aq, AQIMP0280));
         }
         k.Imputa(I(rn, RigoRN30Col2), RNIMP0652, ResiduoRN47Col26);
@@ -310,10 +304,10 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         }
         Metti(rn, RNIMP2041, I(rn, RNIMP2034) + I(rn, DetrazioniCanoniNonUsate));
         Metti(rn, RN32Col2CreditiImpostaFondiComuni,
-              Min((Somme(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077}) - I(aq, AQIMP0371)).NonNegativo(),
+              Min((SommaCampi(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077}) - I(aq, AQIMP0371)).NonNegativo(),
                   (I(rn, RedditoAssorbePerdite) - I(aq, AQIMP0371)).NonNegativo()));
         Metti(rn, RNIMP0967,
-              (I(cr, CR8CanoniNonPercepiti) + Somme(aq, {AQIMP0112, AQIMP0126, AQIMP0119, AQIMP0028, AQIMP0098, AQIMP0896}))
+              (I(cr, CR8CanoniNonPercepiti) + SommaCampi(aq, {AQIMP0112, AQIMP0126, AQIMP0119, AQIMP0028, AQIMP0098, AQIMP0896}))
                   .NonNegativo());
         Metti(rn, RNIMP0939, (I(rn, RNIMP0967) + I(rn, RNIMP0981) - I(aq, AQIMP0378)).NonNegativo());
         if (!z) Metti(rn, RigoRN32Col4, I(aq, AQIMP0945) + Terzo(I(aq, AQIMP0245)) - I(aq, AQIMP0287));
@@ -358,7 +352,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         // their franchise of 129, and RP3 whole.
         Azzera(rn, RNIMP2552);
         if (rp[oneri::OpzioneRateSanitarie] == Barrato) {
-            Imp extra = Somme(rp, {oneri::RP1Col1SpesePatologieEsenti, oneri::RP1Col2SpeseSanitarie,
+            Imp extra = SommaCampi(rp, {oneri::RP1Col1SpesePatologieEsenti, oneri::RP1Col2SpeseSanitarie,
                                    oneri::RP2SpeseFamiliariPatologieEsenti}) -
                         Imp::Da(129);
             Metti(rn, RNIMP2552, I(rp, oneri::RP3SpeseDisabili) + (extra.Positivo() ? extra : Imp()));
@@ -376,7 +370,7 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         } else {
             Metti(rn, Differenza,
                   I(rn, ImpostaNetta) -
-                      Somme(rn, {RN27CreditoImpostaAltriImmobili, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258, RNIMP2041,
+                      SommaCampi(rn, {RN27CreditoImpostaAltriImmobili, RigoRN28Col1, CreditoRN29, RNIMP0652, RNIMP2251, RNIMP2258, RNIMP2041,
                                  RN32Col2CreditiImpostaFondiComuni, RNIMP0939, RNIMP0153,   RNIMP0603, RNIMP1499, RNIMP1506, RNIMP1299,
                                  RNIMP2342, RNIMP2615, RigoRN32Col16,   RigoRN32Col17, RigoRN32Col18, RigoRN32Col19}) +
                       I(rn, RitenuteNonUtilizzate) - I(rn, RitenuteTotali));
@@ -407,9 +401,9 @@ void sbCalcolaCreditiSaldoRN(char* rn, int nuovo, int z) {
         }
         // The credits of row RN36.
         Metti(rn, CreditoAcconti, I(rn, CreditiUtilizzati) - I(rn, RNIMP0076));
-        Metti(rn, RNIMP1330, Somme(aq, {AQIMP0140, AQIMP0154, AQIMP0161, AQIMP0147}));
+        Metti(rn, RNIMP1330, SommaCampi(aq, {AQIMP0140, AQIMP0154, AQIMP0161, AQIMP0147}));
         if (!InSimulazione()) Metti(rn, RNIMP0083, I(aq, AQIMP0791));
-        Metti(rn, RN36Col2EccedenzaPrecedenteDichiarazione, Somme(rn, {RNIMP1323, RNIMP1330, RNIMP0083, RN36Col1EccedenzaQuadriRQRM}));
+        Metti(rn, RN36Col2EccedenzaPrecedenteDichiarazione, SommaCampi(rn, {RNIMP1323, RNIMP1330, RNIMP0083, RN36Col1EccedenzaQuadriRQRM}));
     }
     // The balance and its tax codes, whatever the mode.
     CodiceTributoSaldo(rn, nuovo);

@@ -129,6 +129,7 @@ class AvanzamentoMuto : public importazione::Avanzamento {};
 class TelematicoXml : public gesttelem::FileTelematicoSuite {
 public:
     const std::vector<std::string>& FileMappe() const override { return mappe_; }
+    bool CodiciInvariati() const override { return true; }
 
 private:
     std::vector<std::string> mappe_{"", "xmlbench"};

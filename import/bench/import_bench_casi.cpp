@@ -64,6 +64,7 @@ constexpr int kRigheRP = 5;
 class TelematicoQov : public gesttelem::FileTelematicoSuite {
 public:
     const std::vector<std::string>& FileMappe() const override { return mappe_; }
+    bool CodiciInvariati() const override { return true; }
 
 private:
     std::vector<std::string> mappe_{"", "benchqov"};

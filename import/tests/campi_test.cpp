@@ -3,6 +3,7 @@
 // before reaches CampoCorrente only when something reads it; any other object has every line got
 // there as it is met. Both give the same records, reports and CampoCorrente.
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,23 @@ namespace {
 
 // The suite's object in all but its type.
 class TelematicoDerivato : public gesttelem::FileTelematicoSuite {};
+
+// The suite's object that says its conversion leaves every code as it is.
+class TelematicoInvariato : public gesttelem::FileTelematicoSuite {
+public:
+    bool CodiciInvariati() const override { return true; }
+};
+
+// An object that turns two codes of the map into the codes its file carries: the amount of
+// RU012001 is read from RU005003's box, and the last line's code is another.
+class TelematicoConverte : public gesttelem::FileTelematicoSuite {
+public:
+    int ConvertiCodice(std::string& codice) override {
+        if (codice == "RU012001") codice = "RU005003";
+        if (codice == "RU302001") codice = "RU302009";
+        return 0;
+    }
+};
 
 class CampiImportati : public MotoreProva {
 protected:
@@ -131,6 +149,39 @@ TEST_F(CampiImportati, TheSuitesObjectAndAnyOtherGiveTheSameRecordsReportsAndCur
         EXPECT_EQ(suite1.righe.size(), caso.righe);
         EXPECT_LT(suite1.testi.size(), caso.righe);
         EXPECT_EQ(suite1.corrente.ListaCodici, "RU302001");
+    }
+}
+
+TEST_F(CampiImportati, OnlyAnObjectThatLeavesTheCodesAsTheyAreHasTheFieldLinesTakenUpAsRead) {
+    const std::string ultima = "RU302001;1;*;0";
+    Mappa(ultima.c_str());
+    const Esito suite = Importa(std::make_shared<gesttelem::FileTelematicoSuite>(), kDichiarante);
+    ASSERT_EQ(suite.corrente.Codici, std::vector<std::string>{"RU302001"});
+    const struct {
+        const char* nome;
+        std::function<std::shared_ptr<gesttelem::FileTelematicoSuite>()> oggetto;
+        bool invariati;  // its lines' readings kept and taken up
+        bool converte;
+    } casi[] = {
+        {"the suite's own", [] { return std::make_shared<gesttelem::FileTelematicoSuite>(); }, true, false},
+        {"derived, saying nothing", [] { return std::make_shared<TelematicoDerivato>(); }, false, false},
+        {"derived, saying it changes no code", [] { return std::make_shared<TelematicoInvariato>(); }, true, false},
+        {"derived, converting", [] { return std::make_shared<TelematicoConverte>(); }, false, true},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(c.oggetto()->CodiciInvariati(), c.invariati) << c.nome;
+        // Twice: the second run finds every line of the map read before.
+        std::vector<std::vector<std::string>> record;
+        for (const char* cf : {kAltro, "BNCLRA82C45F205Z"}) {
+            const Esito e = Importa(c.oggetto(), cf);
+            record.push_back(e.record);
+            EXPECT_EQ(ModContr::CampoLetto(ultima) != nullptr, c.invariati) << c.nome << ", " << cf;
+            EXPECT_EQ(e.corrente.Codici, std::vector<std::string>{c.converte ? "RU302009" : "RU302001"})
+                << c.nome << ", " << cf;
+            EXPECT_EQ(e.record != suite.record, c.converte) << c.nome << ", " << cf;
+        }
+        // The converted codes reach the fields at every reading of the lines.
+        EXPECT_EQ(record[1], record[0]) << c.nome;
     }
 }
 

@@ -478,7 +478,11 @@ TEST(Avanzamento, StepsTakenTogetherYieldWhereOneByOneTheyWould) {
         double massimo;
     };
     for (const Caso c : {Caso{0, 0, 1, 100}, Caso{0, 9, 1, 100}, Caso{0, 10, 1, 100}, Caso{3, 75, 1, 1000},
-                         Caso{9, 1, 1, 100}, Caso{7, 23, 2, 30}, Caso{0, 75, 1, 1e7}}) {
+                         Caso{9, 1, 1, 100}, Caso{7, 23, 2, 30}, Caso{0, 75, 1, 1e7},
+                         // a maximum that is not a whole number; steps back
+                         Caso{7, 23, 2, 30.5}, Caso{4, 20, -1, 100},
+                         // sums up to 2^24 and past it, where a float no longer holds every odd number
+                         Caso{511, 1, 32767, 1e9}, Caso{510, 9, 32767, 1e9}, Caso{511, 12, 32767, 16777300}}) {
         SCOPED_TRACE(::testing::Message() << c.prima << " + " << c.insieme << " x " << c.passo);
         Notato uno, insieme;
         uno.NumCampi(c.massimo);

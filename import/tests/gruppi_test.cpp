@@ -120,6 +120,61 @@ TEST_F(GruppiMemorizzati, TheOpenDeclarantOfAFileOfTwoGetsItsOwnGroupsWhicheverC
     EXPECT_TRUE(Testi().empty()) << Testi().front();
 }
 
+// Three map groups over one record of the declarant, each filling a part of it, run after run:
+// each group after the first reads back what the group before it just wrote in the declaration's
+// batch, and takes it from that write instead of the archive; the record holds every part as when
+// each group read the archive, and the other declarant's record is left alone.
+TEST_F(Gruppi, GroupsOverOneRecordTakeWhatTheGroupBeforeJustWroteWithoutReadingTheArchive) {
+    {
+        std::ofstream m(programma / "tregruppi.lst", std::ios::binary);
+        const std::string linea =
+            "ARCHIVIO \\prova\\elementi;0;4;TIPORECORD-A;CODICEFISCALE;TIPORECORDSEZIONE-7;NUMEROELEMENTO-1;1;1;0;;MAN;;";
+        for (const std::string& r : {std::string("DESCRITTORE: IMPRUN"), std::string("NOSTUDI"), std::string("QUADRO RY"),
+                                     linea, std::string("RY001001;1;ELCODICE;1"), linea,
+                                     std::string("RY002001;1;ELIMPORTO;1"), linea, std::string("RY003001;1;ELDESCR;1")})
+            m << r << "\r\n";
+    }
+    telematico->mappe = {"", "tregruppi"};
+    importazione::Importazione().QuadroElaborato = "RY";
+    Aggiungi(kElementi, Elemento(kAltro, '7', 1, "Y1"));
+    static int letture;
+    isam::OsservaLetture([](const isam::LetturaOsservata& l) {
+        if (l.sql && l.db->ends_with("/elementi.db")) ++letture;
+    });
+    const struct {
+        const char* codice;
+        const char* importo;
+        const char* descrizione;
+    } runs[] = {{"C1", "12,50", "PRIMA"}, {"C2", "7", "SECONDA"}};
+    int n = 0;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.codice);
+        letture = 0;
+        Esegui({File("tre" + std::to_string(++n), "RPF23",
+                     {Riga('B', kDichiarante, 1), Riga('D', kDichiarante, 1,
+                                                       {{"RY001001", run.codice}, {"RY002001", run.importo},
+                                                        {"RY003001", run.descrizione}})})});
+        // The first group's read only.
+        EXPECT_EQ(letture, 1);
+        Pds pds;
+        ASSERT_TRUE(pds.Load("IMPRUN"));
+        auto r = pds.Record(0);
+        r->fdArchivio(pds.ApriArchivio(0));
+        r->Field("ELTR").SetValue("A");
+        r->Field("ELCF").SetValue(kDichiarante);
+        r->Field("ELSEZ").SetValue("7");
+        r->Field("ELNUM").SetValue(1);
+        ASSERT_EQ(r->Reposition(false), 0);
+        EXPECT_EQ(r->Field("ELCODICE").Testo(), run.codice);
+        EXPECT_EQ(r->Field("ELIMPORTO").Testo(), n == 1 ? "12.50" : "7.00");
+        EXPECT_EQ(r->Field("ELDESCR").Testo(), run.descrizione);
+        EXPECT_EQ(eventi.size(), 3u * static_cast<size_t>(n));
+    }
+    isam::OsservaLetture(nullptr);
+    EXPECT_EQ(Elementi(kElementi, '7', kAltro), (std::vector<std::pair<int, std::string>>{{1, "Y1"}}));
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
+
 // The post-import classes of the tests: they record their calls; cFnzUSC moves the record to
 // the archive it is told.
 class PostImportazioneProva : public ClassePostImportazione {

@@ -105,6 +105,66 @@ TEST_F(Lettore, TheProgressMaximumCountsTheSlotsBetweenHeaderAndTrailerRoundingH
     }
 }
 
+// The slots of the quadro are read wherever they lie in a record, the first and the last of its
+// 75 among them, and the progress of the scan yields where one step per slot would have it yield.
+TEST_F(Lettore, EverySlotOfTheQuadroIsReadAndTheProgressStepsOncePerSlot) {
+    // The first bar's value at every yield of the run, and as it was last drawn before the
+    // scan's end drew it full.
+    class Notato : public importazione::Avanzamento {
+    public:
+        std::vector<float> cedimenti;
+        float disegnato = 0;
+        bool pieno = false;
+
+    protected:
+        void ElaboraMessaggi() override { cedimenti.push_back(ValoreCampi()); }
+        void Ridisegna() override {
+            pieno = pieno || ValoreCampi() == NumCampi();
+            if (!pieno) disegnato = ValoreCampi();
+        }
+    };
+    Notato notato;
+    importazione::Importazione().Progresso = &notato;
+    constexpr size_t kUltima = 74;
+    const size_t lette[] = {0, 1, 40, kUltima};  // slots of the quadro, from 0
+    std::string d = Riga('D', kDichiarante, 1);
+    for (size_t i = 0; i < std::size(lette); ++i)
+        Colonna(d, 90 + 24 * lette[i], "RU001001" + std::to_string(i + 1));
+    Colonna(d, 90 + 24 * 20, "RP001001" "9");  // another quadro's, passed over
+    const std::vector<std::string> record{Riga('B', kDichiarante, 1), d, Riga('D', kDichiarante, 2, {{"RP001001", "8"}}),
+                                          Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"RU001001", "7"}})};
+    const std::string file = File("caselle", "RPF23", record);
+    Esegui({file});
+    const std::vector<std::pair<std::string, std::string>> valori{
+        {"RU001001", "RU1|RU001001" "1"},
+        {"RU001001A", "RU1|RU001001" "2"},
+        {"RU001001AA", "RU1|RU001001" "3"},
+        {"RU001001AAA", "RU1|RU001001" "4"},
+    };
+    EXPECT_EQ(Valori(), valori);
+    // The same records stepped one at a time: a declaration 79, a record of the declarant 4 and
+    // then 1 for each of its slots, another declarant's record 79.
+    Notato atteso;
+    atteso.NumCampi(notato.NumCampi());
+    const auto passo = [&](int16_t n) { atteso.AggiungiCampo(n); };
+    for (const std::string& r : record) {
+        if (r[0] == 'B') passo(79);
+        else if (r.substr(1, 16) != kDichiarante) passo(79);
+        else {
+            passo(4);
+            for (int k = 0; k < 75; ++k) passo(1);
+        }
+    }
+    ASSERT_GT(notato.cedimenti.size(), atteso.cedimenti.size());
+    EXPECT_EQ(std::vector<float>(notato.cedimenti.begin(), notato.cedimenti.begin() + static_cast<long>(atteso.cedimenti.size())),
+              atteso.cedimenti);
+    // The next yield is the scan's end, with the bar full; before it the bar stood where the
+    // steps one at a time leave it.
+    EXPECT_EQ(notato.cedimenti[atteso.cedimenti.size()], notato.NumCampi());
+    ASSERT_LT(atteso.ValoreCampi(), atteso.NumCampi());
+    EXPECT_EQ(notato.disegnato, atteso.ValoreCampi());
+}
+
 TEST_F(Lettore, AnF24AmountIsCutByPositionWithItsDecimalsAfterAComma) {
     importazione::Importazione().Procedura = "DEL";
     std::string v = Riga('V', kDichiarante, -1);

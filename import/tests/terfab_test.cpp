@@ -157,6 +157,91 @@ TEST(LibreriaTerFab, TheRecordOfCallsKeepsTheLastOnesWhenEverItIsRead) {
     }
 }
 
+// The calls for buffers whose blank tails the caller knows leave in the buffers and in the
+// elements byte for byte what the calls over the whole buffers leave, and are recorded the same:
+// tails longer and shorter than the element's, an element read back after a shorter write, a
+// buffer not passed, and the nodes of a declarant gone serving the next one's elements.
+TEST(LibreriaTerFab, BuffersWithKnownTailsEndAsTheWholeBuffersDo) {
+    terfab::StandIn interi("prova", true, "USC"), noti("prova", true, "USC");
+    struct Cinque {
+        std::string b[5];
+        std::size_t usato[5];
+        char* p[5];
+        Cinque() {
+            for (int i = 0; i < 5; ++i) {
+                b[i].assign(terfab::DimensioneBuffer, ' ');
+                usato[i] = terfab::DimensioneBuffer;
+                p[i] = b[i].data();
+            }
+        }
+    } x, y;  // x through the whole buffers, y with its tails
+    auto scrivi = [&](int i, std::size_t da, const std::string& testo) {
+        x.b[i].replace(da, testo.size(), testo);
+        y.b[i].replace(da, testo.size(), testo);
+        y.usato[i] = std::max(y.usato[i], da + testo.size());
+    };
+    auto uguali = [&](const char* dove) {
+        SCOPED_TRACE(dove);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(x.b[i], y.b[i]) << "buffer " << i + 1;
+        ASSERT_EQ(interi.Archivio().size(), noti.Archivio().size());
+        for (const auto& [chiave, elementi] : interi.Archivio()) {
+            const auto& altri = noti.Archivio()[chiave];
+            ASSERT_EQ(elementi.size(), altri.size()) << chiave;
+            for (const auto& [n, e] : elementi)
+                for (int i = 0; i < 5; ++i) EXPECT_EQ(e.buffer[i], altri.at(n).buffer[i]) << n << ", buffer " << i + 1;
+        }
+    };
+    auto codice = [](const char* cf) { return std::string(cf) + std::string(84, ' '); };
+    for (const char* cf : {"TRRFBB80A01H5010", "TRRFBB80A01H5011"}) {
+        std::string c = codice(cf), tipo = "A";
+        EXPECT_EQ(interi.fnCreateCache(c.data(), tipo.data()), noti.fnCreateCache(c.data(), tipo.data()));
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(interi.fnGetFromCache(n, x.p), noti.fnGetFromCache(n, y.p, y.usato));
+            interi.fnSetBuffers(x.p, 7, c.data(), n, 'D');
+            noti.fnSetBuffers(y.p, y.usato, 7, c.data(), n, 'D');
+            uguali("nuovo");
+            if (n > 1) {
+                std::string giro(terfab::DimensioneBuffer, ' ');
+                ASSERT_EQ(interi.fnLoopOnCache(giro.data()), 1);
+                int32_t primo = 0;
+                ASSERT_EQ(noti.fnLoopOnCache(primo), 1);
+                EXPECT_EQ(primo, ldint(giro.data() + terfab::PosizioneNumero));
+                char* solo5x[5] = {nullptr, nullptr, nullptr, nullptr, x.p[4]};
+                char* solo5y[5] = {nullptr, nullptr, nullptr, nullptr, y.p[4]};
+                interi.fnGetFromCache(primo, solo5x);
+                noti.fnGetFromCache(primo, solo5y, y.usato);
+                uguali("buffer 5 del primo");
+            }
+            scrivi(0, 40, "elemento " + std::to_string(n));
+            scrivi(4, 100 * static_cast<std::size_t>(n), std::string(50 * n, 'q'));
+            if (n == 1) scrivi(2, terfab::DimensioneBuffer - 4, "coda");
+            interi.fnAddInCache(x.p);
+            noti.fnAddInCache(y.p, y.usato);
+            uguali("aggiunto");
+            scrivi(0, 3000, "dopo la logica");
+            interi.fnRegistra(x.p, 0, 1, 1);
+            noti.fnRegistra(y.p, y.usato, 0, 1, 1);
+            uguali("registrato");
+        }
+        // element 1 laid again from new buffers, shorter than its own, then read back over others
+        interi.fnSetBuffers(x.p, 7, c.data(), 1, 'D');
+        noti.fnSetBuffers(y.p, y.usato, 7, c.data(), 1, 'D');
+        interi.fnRegistra(x.p, 0, 1, 1);
+        noti.fnRegistra(y.p, y.usato, 0, 1, 1);
+        EXPECT_EQ(interi.fnGetFromCache(3, x.p), noti.fnGetFromCache(3, y.p, y.usato));
+        EXPECT_EQ(interi.fnGetFromCache(1, x.p), noti.fnGetFromCache(1, y.p, y.usato));
+        uguali("riletto");
+        char* senza2x[5] = {x.p[0], nullptr, x.p[2], x.p[3], x.p[4]};
+        char* senza2y[5] = {y.p[0], nullptr, y.p[2], y.p[3], y.p[4]};
+        interi.fnRegistra(senza2x, 0, 1, 1);
+        noti.fnRegistra(senza2y, y.usato, 0, 1, 1);
+        uguali("senza il buffer 2");
+        interi.fnDestroyCache(0);
+        noti.fnDestroyCache(0);
+    }
+    EXPECT_EQ(interi.Chiamate(), noti.Chiamate());
+}
+
 TEST(LibreriaTerFab, IndexZeroReachesThe730BuildingsEngine) {
     kelrd3fab::Azzera();
     KelRd3FabW32_Risultati() = {};
@@ -348,6 +433,72 @@ TEST_F(TerreniFabbricati, ANewElementHoldsNothingOfThePreviousRows) {
     const auto [dopoPieni, rigaDopoPieni] = quarto(true);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(dopoPieni.buffer[i], vuoto.buffer[i]) << "buffer " << i + 1;
     EXPECT_EQ(rigaDopoPieni, rigaVuota);
+}
+
+// While the stand-in's own entry table serves the index, a row reaches the stand-in straight with
+// its buffers' known tails: the rows, the elements, their contracts and the calls are those of
+// the same rows through the entry table (a copy of it put in its place).
+TEST_F(TerreniFabbricati, RowsReachingTheStandInStraightEndAsThroughItsEntryTable) {
+    struct Esito {
+        std::vector<std::string> righe, chiamate, elementi;
+    };
+    auto corsa = [&](bool perTabella) {
+        KelRd6TerW32_StandIn().Azzera();
+        KelRd6FabW32_StandIn().Azzera();
+        static terfab::Esportazioni fab, ter;
+        fab = *KelRd6FabW32_Esportazione();
+        ter = *KelRd6TerW32_Esportazione();
+        ModTerFab::SostituisciLibreria(3, perTabella ? &fab : nullptr);
+        ModTerFab::SostituisciLibreria(8, perTabella ? &ter : nullptr);
+        EXPECT_EQ(ModTerFab::StandInProprio(3) == nullptr, perTabella);
+        Esito e;
+        for (const int n : {1, 2, 2}) {  // two new buildings, then the second again
+            auto r = Fabbricato(n);
+            r->Field("REDBRENRED").SetValue("02");
+            r->Field("REDBCANONE").SetValue("1");
+            r->Field("REDBREDEFF").SetValue(950.0 + n);
+            Chiama("cFnzUSC", "QuadroRBUSC", r);
+            e.righe.push_back(r->buffer());
+        }
+        auto c = Contratto(2, 1);
+        Chiama("cFnzUSC", "ContrattiRBSC", c);
+        e.righe.push_back(c->buffer());
+        for (const int n : {3, 4, 3}) {  // a land element, a continuation, the first again
+            auto r = Terreno(n);
+            r->Field("REDAREDOMR").SetValue(100.0 + n);
+            r->Field("REDASTATERCOPIA").SetValue("1");
+            if (n == 4) r->Field("REDACONTCOPIA").SetValue("X");
+            Chiama("cFnzUSC", "QuadroRAUSC", r);
+            e.righe.push_back(r->buffer());
+        }
+        {
+            // element 3 laid as new (the read answers 0) and its field logic failing (its set is
+            // missing): it stays as the row added it
+            auto& caricati = ModContr::Stato().DescrittoriCaricati;
+            const auto tutti = caricati;
+            caricati.resize(2);
+            KelRd6TerW32_StandIn().Imposta().lettura = 0;
+            auto r = Terreno(3);
+            r->Field("REDACONTCOPIA").SetValue("X");
+            Chiama("cFnzUSC", "QuadroRAUSC", r);
+            KelRd6TerW32_StandIn().Imposta().lettura.reset();
+            caricati = tutti;
+        }
+        for (terfab::StandIn* s : {&KelRd6FabW32_StandIn(), &KelRd6TerW32_StandIn()}) {
+            for (const auto& ch : s->Chiamate()) e.chiamate.push_back(ch);
+            for (const auto& [chiave, elementi] : s->Archivio())
+                for (const auto& [n, el] : elementi) {
+                    for (const auto& b : el.buffer) e.elementi.push_back(chiave + std::to_string(n) + ":" + b);
+                    for (const auto& ct : el.contratti) e.elementi.push_back(ct);
+                }
+        }
+        return e;
+    };
+    const Esito diretta = corsa(false), perTabella = corsa(true);
+    EXPECT_EQ(diretta.righe, perTabella.righe);
+    EXPECT_EQ(diretta.chiamate, perTabella.chiamate);
+    EXPECT_EQ(diretta.elementi, perTabella.elementi);
+    EXPECT_EQ(diretta.elementi.size(), 5u * 4u + 1u);  // four elements, one contract
 }
 
 TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {

@@ -109,6 +109,26 @@ TEST(Importi, AnAmountCopiedUntouchedKeepsItsBytesAndAComputedOneIsNormalised) {
     EXPECT_EQ(Di(importi::Max(bianco, Imp())), Byte(LunghezzaImporto, ' '));
 }
 
+// A sum of fields gives what adding them one by one gives, bytes and value, whatever stands
+// between the amounts of the sample (empty fields of zeros or blanks, a negative zero, bad digits)
+// and whatever the sum made so far is (zero, computed, written by a routine past 13 digits).
+TEST(Importi, ASumOfFieldsIsTheSumOfTheFieldsOneByOne) {
+    const auto campione = Campione();
+    for (const Byte& a : campione)
+        for (const Byte& b : campione)
+            for (const Byte& c : {Byte(LunghezzaImporto, '\0'), Byte(LunghezzaImporto, ' '), campione[campione.size() - 3],
+                                  campione[campione.size() - 2], b}) {
+                const Byte rec = c + a + c + b + c + c;
+                const Imp attesa = importi::I(rec.data(), 0) + importi::I(rec.data(), 7) + importi::I(rec.data(), 14) +
+                                   importi::I(rec.data(), 21) + importi::I(rec.data(), 28) + importi::I(rec.data(), 35);
+                const Imp somma = importi::SommaCampi(rec.data(), {0, 7, 14, 21, 28, 35});
+                const std::string caso = Mostra(a) + " " + Mostra(b) + " " + Mostra(c);
+                EXPECT_EQ(Di(somma), Di(attesa)) << caso;
+                EXPECT_EQ(somma.Confronta(attesa), 0) << caso;
+                EXPECT_EQ(Di(somma - Imp::Da("0.01")), Di(attesa - Imp::Da("0.01"))) << caso;
+            }
+}
+
 TEST(Importi, AnAmountARoutineWroteIntoIsReadFromItsBytes) {
     Imp v = Imp::Da(5);
     const Imp tre = Imp::Da("3.25");

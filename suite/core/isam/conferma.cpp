@@ -43,7 +43,9 @@ namespace {
 // in doubt (a commit that failed and could not be undone) is settled before the next one.
 gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
     errore = 0;
-    auto& g = s.giornali[cartella.string()];
+    auto it = s.giornali.find(cartella.native());
+    if (it == s.giornali.end()) it = s.giornali.emplace(cartella.native(), nullptr).first;
+    auto& g = it->second;
     if (!g) g = gl::File::Prendi(cartella, errore);
     if (!g) {
         s.giornali.erase(cartella.string());
@@ -69,6 +71,17 @@ gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
         }
     }
     return g.get();
+}
+
+// The journals' folder of a root: the one of the last batch's root, named once while batch after
+// batch goes to the same root.
+const fs::path& CartellaGiornali(const fs::path& radice) {
+    thread_local fs::path ultima, cartella;
+    if (cartella.empty() || ultima.native() != radice.native()) {
+        ultima = radice;
+        cartella = gl::Cartella(radice);
+    }
+    return cartella;
 }
 
 // The folder that holds every archive of `membri`.
@@ -105,13 +118,27 @@ int SincronizzaLog(const std::string& db) {
     return ::access(log.c_str(), F_OK) != 0 && errno == ENOENT ? 0 : isam::ErroreIO;
 }
 
+// The same for an archive at hand: through the log file its connection holds open (a file looked
+// up by its path would cost an open and a close at every commit), or by its path when the
+// connection has none open.
+int SincronizzaLog(Connessione& c) {
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(c.conn, "main", SQLITE_FCNTL_JOURNAL_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return SincronizzaLog(c.db);
+    return f->pMethods->xSync(f, SQLITE_SYNC_NORMAL) == SQLITE_OK ? 0 : isam::ErroreIO;
+}
+
 // Syncs the archives that took batches of the journal without a sync, then the journal's state:
 // its body then begins again. 0, or the error (the journal then keeps its batches, and the
 // settling still finds them).
 int RendiDurevoli(gl::File& g) {
     if (g.Accodati() == 0) return 0;
-    for (const std::string& db : g.NonDurevoli())
-        if (int e = SincronizzaLog(db)) return e;
+    Stato& s = S();
+    for (const std::string& db : g.NonDurevoli()) {
+        // An archive still connected syncs the log its commits went into; one let go of, by its path.
+        const auto c = s.connessioni.find(db);
+        if (int e = c != s.connessioni.end() && c->second->conn ? SincronizzaLog(*c->second) : SincronizzaLog(db)) return e;
+    }
     return g.ScriviStato(gl::StatoLotto::Concluso, true);
 }
 
@@ -158,11 +185,11 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         radici.precedente.clear();
     }
     int errore = 0;
-    gl::File* g = GiornaleDelProcesso(s, gl::Cartella(radici.dati), errore);
+    gl::File* g = GiornaleDelProcesso(s, CartellaGiornali(radici.dati), errore);
     if (!g) return rinuncia(errore);
     std::vector<std::string> testi;
     testi.reserve(membri.size());
-    const std::string giornale = ".lotti/" + fs::path(g->Percorso()).filename().string();
+    const std::string& giornale = g->NomeNellaRadice();
     for (Connessione* c : membri) {
         const bool propria = sotto(radici.dati, c->db);
         testi.push_back(isam::pagina::Testo(
@@ -224,7 +251,7 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         if (i + 1 < membri.size())
             g->NonDurevoli().insert(c->db);
         else
-            fallito = SincronizzaLog(c->db);
+            fallito = SincronizzaLog(*c);
     }
     annullaAperte();  // the archives that wrote nothing, and after a failure those not committed
     if (!fallito) {

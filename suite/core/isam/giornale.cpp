@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -25,10 +26,15 @@ namespace isam::giornale {
 namespace {
 
 constexpr char kMagia[8] = {'R', 'E', 'D', 'L', 'O', 'T', 'T', 'O'};
-constexpr uint32_t kVersione = 3;          // written; 2 (one batch) and 1 (absolute paths) are still read
+// Written: 4. Still read: 3 (its batches' bytes hashed by the serial hash below), 2 (one batch)
+// and 1 (absolute paths). The version moved for the hash alone: a batch's body runs to tens of
+// kilobytes, and hashing it one byte at a time, each byte waiting on the multiply of the one
+// before, cost a good share of a commit.
+constexpr uint32_t kVersione = 4;
+constexpr uint32_t kVersioneLotti = 3;
 constexpr uint32_t kVersioneUnica = 2;
 constexpr uint32_t kVersioneAssoluta = 1;
-// The head of each batch of a body of version 3: number, length, hash of its bytes.
+// The head of each batch of a body of version 3 or later: number, length, hash of its bytes.
 constexpr size_t kTestaLotto = 8 + 4 + 8;
 constexpr int kLunghezzaIntestazione = 64;
 constexpr int64_t kIntestazioni[2] = {0, 512};  // the two header copies
@@ -41,10 +47,21 @@ constexpr off_t kByteLotto = 1;
 constexpr int kIntMagia = 0, kIntVersione = 8, kIntStato = 12, kIntGenerazione = 16, kIntNumero = 24,
               kIntLunghezza = 32, kIntImpronta = 40, kIntScritture = 48, kIntImprontaIntestazione = 56;
 
-// A 64-bit hash of the bytes (FNV-1a, then mixed so that every bit of the input spreads).
+constexpr uint64_t kPrimoFnv = 1099511628211ULL;
+constexpr uint64_t kBaseFnv = 1469598103934665603ULL;
+
+// The last step of the hashes: every bit of the value spreads over all of them.
+inline uint64_t Mescola(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// A 64-bit hash of the bytes (FNV-1a, then mixed): the header's, and the body's up to version 3.
 uint64_t Impronta(std::string_view b) {
-    constexpr uint64_t kPrimo = 1099511628211ULL;
-    uint64_t h = 1469598103934665603ULL;
+    constexpr uint64_t kPrimo = kPrimoFnv;
+    uint64_t h = kBaseFnv;
     const auto* p = reinterpret_cast<const unsigned char*>(b.data());
     size_t n = b.size();
     // Eight bytes a turn, each taken as one at a time would take it: a body runs to many
@@ -60,10 +77,47 @@ uint64_t Impronta(std::string_view b) {
         h = (h ^ p[7]) * kPrimo;
     }
     for (; n > 0; --n, ++p) h = (h ^ *p) * kPrimo;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
+    return Mescola(h);
+}
+
+// One word into a lane: FNV-1a's step on eight bytes at once, then a rotation that brings the
+// product's high bits, where the multiply carries every bit of the word, back to the low ones.
+// Each step is a bijection of the lane for a given word, and of the word for a given lane: a word
+// changed anywhere always changes the lane.
+inline uint64_t Passo(uint64_t h, uint64_t w) { return std::rotl((h ^ w) * kPrimoFnv, 29); }
+
+inline uint64_t Parola(const unsigned char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+// The hash of a batch's bytes from version 4: four lanes take the body's words in turn (word i
+// goes to lane i % 4), so that the multiplies of four words run side by side; the last bytes,
+// short of a word, make one word of their own. The lanes, in their order, and the length are then
+// folded into one value and mixed as Impronta's is: a word changed or moved, or a body cut or
+// lengthened, changes it.
+uint64_t ImprontaCorsie(std::string_view b) {
+    uint64_t h[4] = {kBaseFnv, kBaseFnv ^ 1, kBaseFnv ^ 2, kBaseFnv ^ 3};
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    size_t n = b.size();
+    for (; n >= 32; n -= 32, p += 32) {
+        h[0] = Passo(h[0], Parola(p));
+        h[1] = Passo(h[1], Parola(p + 8));
+        h[2] = Passo(h[2], Parola(p + 16));
+        h[3] = Passo(h[3], Parola(p + 24));
+    }
+    size_t corsia = 0;
+    for (; n >= 8; n -= 8, p += 8) h[corsia] = Passo(h[corsia], Parola(p)), ++corsia;
+    if (n > 0) {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+        h[corsia] = Passo(h[corsia], w);
+    }
+    uint64_t r = kBaseFnv;
+    for (uint64_t x : h) r = Passo(r, x);
+    return Mescola(Passo(r, b.size()));
 }
 
 void Metti32(std::string& b, uint32_t v) {
@@ -183,6 +237,10 @@ int LeggiPezzi(sqlite3_file* f, std::string& b, int64_t posto) {
 
 }  // namespace
 
+uint64_t ImprontaCorpo(std::string_view corpo, uint32_t versione) {
+    return versione >= kVersione ? ImprontaCorsie(corpo) : Impronta(corpo);
+}
+
 fs::path Cartella(const fs::path& radice) { return radice / ".lotti"; }
 fs::path CartellaDanneggiati(const fs::path& radice) { return Cartella(radice) / "danneggiati"; }
 
@@ -237,17 +295,18 @@ std::string Leggibile(const std::string& t) {
 }
 }  // namespace
 
-bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
+namespace {
+// The body appended to `b` after the bytes it holds (a batch's head, in ScriviLotto).
+bool CodificaDopo(const Lotto& l, const Radici& r, std::string& b) {
     // Its length first: the body is made in one piece of memory, not moved as it grows.
     std::vector<std::pair<uint8_t, std::string>> nomi(l.membri.size());
-    size_t lunghezza = 4;
+    size_t lunghezza = b.size() + 4;
     for (size_t i = 0; i < l.membri.size(); ++i) {
         const auto& m = l.membri[i];
         if (!NomeRelativo(m.db, r, nomi[i].first, nomi[i].second)) return false;
         lunghezza += 1 + 4 + nomi[i].second.size() + 4;
         for (const auto& v : m.voci) lunghezza += 4 + v.k0.size() + LunghezzaImmagine(v.prima) + LunghezzaImmagine(v.dopo);
     }
-    b.clear();
     b.reserve(lunghezza);
     Metti32(b, static_cast<uint32_t>(l.membri.size()));
     for (size_t i = 0; i < l.membri.size(); ++i) {
@@ -261,6 +320,12 @@ bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
         }
     }
     return true;
+}
+}  // namespace
+
+bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
+    b.clear();
+    return CodificaDopo(l, r, b);
 }
 
 bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lotto& l, Resti* resti) {
@@ -299,8 +364,8 @@ bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lott
 
 namespace {
 
-// One batch of a body of version 3 as the body holds it: its head, and its bytes as far as the
-// body runs.
+// One batch of a body of version 3 or later as the body holds it: its head, and its bytes as
+// far as the body runs.
 struct Pezzo {
     bool testa = false;   // its head is there
     bool intero = false;  // its bytes are all there and are the ones its hash describes
@@ -309,7 +374,7 @@ struct Pezzo {
     size_t fine = 0;  // where the next one begins
 };
 
-Pezzo PezzoA(std::string_view corpo, size_t p) {
+Pezzo PezzoA(std::string_view corpo, size_t p, uint32_t versione) {
     Pezzo x;
     x.fine = corpo.size();
     if (corpo.size() - p < kTestaLotto) return x;
@@ -322,20 +387,20 @@ Pezzo PezzoA(std::string_view corpo, size_t p) {
     x.byte = corpo.substr(inizio, std::min<size_t>(n, resto));
     if (n <= resto) {
         x.fine = inizio + n;
-        x.intero = Impronta(x.byte) == x.impronta;
+        x.intero = ImprontaCorpo(x.byte, versione) == x.impronta;
     }
     return x;
 }
 
-// What the batches of a body of version 3 still tell, read as far as their heads lead.
-Resti RestiPezzi(std::string_view corpo, const Radici& r) {
+// What the batches of a body of version 3 or later still tell, read as far as their heads lead.
+Resti RestiPezzi(std::string_view corpo, uint32_t versione, const Radici& r) {
     Resti tutti;
     for (size_t p = 0; p < corpo.size();) {
-        const Pezzo x = PezzoA(corpo, p);
+        const Pezzo x = PezzoA(corpo, p, versione);
         if (!x.testa || x.numero == 0) break;
         Lotto l;
         Resti y;
-        Decodifica(x.byte, kVersione, r, l, &y);
+        Decodifica(x.byte, versione, r, l, &y);
         tutti.archivi.insert(tutti.archivi.end(), y.archivi.begin(), y.archivi.end());
         if (!x.intero) break;
         p = x.fine;
@@ -388,9 +453,16 @@ std::vector<fs::path> File::Elenco(const fs::path& cartella) {
     return v;
 }
 
+void File::Posa(std::string percorso) {
+    percorso_ = std::move(percorso);
+    const fs::path p(percorso_);
+    radice_ = p.parent_path().parent_path().string();
+    nome_ = (p.parent_path().filename() / p.filename()).string();
+}
+
 std::unique_ptr<File> File::Apri(const fs::path& file) {
     std::unique_ptr<File> f(new File);
-    f->percorso_ = file.string();
+    f->Posa(file.string());
     f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (f->fd_ < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
         f->fd_ = ::open(f->percorso_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -400,7 +472,6 @@ std::unique_ptr<File> File::Apri(const fs::path& file) {
     return f;
 }
 
-fs::path File::Radice() const { return fs::path(percorso_).parent_path().parent_path(); }
 
 bool File::HaCorpo(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -432,10 +503,10 @@ Resti File::RestiDi(const fs::path& file, const fs::path& precedente) {
     const Radici radici{fs::path(file).parent_path().parent_path().string(), precedente.string()};
     // Without a header the version is not known: the reading that names more databases holds.
     Lotto l;
-    for (uint32_t v : {kVersione, kVersioneUnica, kVersioneAssoluta}) {
+    for (uint32_t v : {kVersione, kVersioneLotti, kVersioneUnica, kVersioneAssoluta}) {
         Resti x;
-        if (v == kVersione)
-            x = RestiPezzi(corpo, radici);
+        if (v >= kVersioneLotti)
+            x = RestiPezzi(corpo, v, radici);
         else
             Decodifica(corpo, v, radici, l, &x);
         const auto buoni = [](const Resti& y) {
@@ -493,7 +564,7 @@ std::unique_ptr<File> File::Prendi(const fs::path& cartella, int& errore) {
         char nome[32];
         std::snprintf(nome, sizeof nome, "giornale-%02d", i);
         std::unique_ptr<File> f(new File);
-        f->percorso_ = (cartella / nome).string();
+        f->Posa((cartella / nome).string());
         f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         if (f->fd_ < 0 && errno == ENOENT)
             f->fd_ = ::open(f->percorso_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -644,7 +715,7 @@ bool File::LeggiLotti(std::vector<Lotto>& lotti, const fs::path& precedente, Res
     if (!vfs_ || lunghezza_ > (1ULL << 40)) return false;
     std::string corpo(static_cast<size_t>(lunghezza_), '\0');
     sqlite3_file* f = Vfs(vfs_);
-    const Radici radici{Radice().string(), precedente.string()};
+    const Radici radici{radice_, precedente.string()};
     const bool letto = LeggiPezzi(f, corpo, kInizioCorpo) == SQLITE_OK;
     // A batch whose bytes are not the ones its hash describes (short, or changed) still tells
     // what it can, never more: nothing of it is applied.
@@ -657,7 +728,7 @@ bool File::LeggiLotti(std::vector<Lotto>& lotti, const fs::path& precedente, Res
         if (ultimoGuasto) *ultimoGuasto = ultimo;
         return false;
     };
-    if (versione_ < kVersione) {
+    if (versione_ < kVersioneLotti) {
         Lotto l;
         if (!letto || Impronta(corpo) != impronta_) return guasto(corpo, versione_, true);
         if (!Decodifica(corpo, versione_, radici, l, resti)) return false;
@@ -668,12 +739,12 @@ bool File::LeggiLotti(std::vector<Lotto>& lotti, const fs::path& precedente, Res
         return true;
     }
     for (size_t p = 0; p < corpo.size();) {
-        const Pezzo x = PezzoA(corpo, p);
+        const Pezzo x = PezzoA(corpo, p, versione_);
         const bool ultimo = x.fine >= corpo.size();
         if (!letto || !x.intero || (ultimo && (x.numero != numero_ || x.impronta != impronta_)))
-            return guasto(x.byte, kVersione, ultimo);
+            return guasto(x.byte, versione_, ultimo);
         Lotto l;
-        if (!Decodifica(x.byte, kVersione, radici, l, resti)) {
+        if (!Decodifica(x.byte, versione_, radici, l, resti)) {
             if (ultimoGuasto) *ultimoGuasto = ultimo;
             return false;
         }
@@ -683,7 +754,7 @@ bool File::LeggiLotti(std::vector<Lotto>& lotti, const fs::path& precedente, Res
         lotti.push_back(std::move(l));
         p = x.fine;
     }
-    if (lotti.empty()) return guasto({}, kVersione, true);
+    if (lotti.empty()) return guasto({}, versione_, true);
     return true;
 }
 
@@ -697,14 +768,14 @@ bool File::LeggiLotto(Lotto& l, const fs::path& precedente, Resti* resti) {
 
 int File::ScriviLotto(const Lotto& l, const fs::path& precedente, bool accoda) {
     if (!vfs_ || solaLettura_) return isam::ErroreIO;
-    std::string corpo;
-    if (!Codifica(l, Radici{Radice().string(), precedente.string()}, corpo)) return isam::ArgomentoErrato;
-    const uint64_t impronta = Impronta(corpo);
+    // The batch's bytes are laid straight behind its head, which is filled in once they are known.
     std::string pezzo(kTestaLotto, '\0');
+    if (!CodificaDopo(l, Radici{radice_, precedente.string()}, pezzo)) return isam::ArgomentoErrato;
+    const std::string_view corpo = std::string_view(pezzo).substr(kTestaLotto);
+    const uint64_t impronta = ImprontaCorsie(corpo);
     Metti64At(pezzo.data(), l.numero);
     Metti32At(pezzo.data() + 8, static_cast<uint32_t>(corpo.size()));
     Metti64At(pezzo.data() + 12, impronta);
-    pezzo.append(corpo);
     // After the batches of this object's run that the file still holds; otherwise the body
     // begins again.
     const bool dopo = accoda && accodati_ > 0 && versione_ == kVersione && stato_ == StatoLotto::InCorso;

@@ -33,8 +33,10 @@
 // image after it (u8 present, u32 length + bytes when present). The header names the last batch
 // and the hash of its bytes. A file holds more than one batch while the archives that took the
 // earlier ones have not yet synced them (conferma.cpp): a batch is added after them, and the body
-// begins again once they are durable and the file's state says so. Version 2 held one batch, its
-// body the bytes alone, and is still read. The database path is relative to a root, so that a
+// begins again once they are durable and the file's state says so. This is version 4, a batch's
+// hash being ImprontaCorpo of its bytes; version 3 laid the same body with the header's own hash
+// over them, and is still read. Version 2 held one batch, its body the bytes alone, and is still
+// read. The database path is relative to a root, so that a
 // data root copied or moved settles its own batches wherever it stands: root 0 is the journal's
 // (the folder that holds ".lotti"), root 1 the previous year's root of that data root. Version 1
 // (earlier releases) had no root byte and named each database by its absolute path: such a path
@@ -121,8 +123,10 @@ public:
     static std::string MettiDaParte(const std::filesystem::path& file);
 
     const std::string& Percorso() const { return percorso_; }
+    // Its name under its root, as a mark names it: ".lotti/giornale-01".
+    const std::string& NomeNellaRadice() const { return nome_; }
     // The root whose journal it is: the folder that holds its ".lotti".
-    std::filesystem::path Radice() const;
+    std::filesystem::path Radice() const { return radice_; }
     bool SolaLettura() const { return solaLettura_; }
     uint64_t Generazione() const { return generazione_; }
     // The number of the batch the header names (0 for a file that never held one).
@@ -176,7 +180,12 @@ private:
     bool ApriVfs();
     int ScriviIntestazione(uint64_t lunghezza, uint64_t impronta, bool sincrono);
 
+    // The path, and with it the root (Radice) and the name under it, named once.
+    void Posa(std::string percorso);
+
     std::string percorso_;
+    std::string radice_;
+    std::string nome_;
     int fd_ = -1;          // for the locks
     bool solaLettura_ = false;
     uint32_t versione_ = 0;  // of the header read
@@ -201,5 +210,8 @@ void Abbandona(File& f);
 // the body still tells). `versione` is the header's.
 bool Codifica(const Lotto& l, const Radici& r, std::string& corpo);
 bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lotto& l, Resti* resti = nullptr);
+// The hash of a batch's bytes as a body of `versione` holds it (from 4 one that is not a single
+// chain over the bytes; the header's own hash is the earlier one at every version).
+uint64_t ImprontaCorpo(std::string_view corpo, uint32_t versione);
 
 }  // namespace isam::giornale

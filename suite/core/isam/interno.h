@@ -767,6 +767,7 @@ void Sincronizzate(Connessione& c);
 // conferma.cpp
 int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std::vector<Connessione*>& membri);
 int SincronizzaLog(const std::string& db);
+int SincronizzaLog(Connessione& c);
 int RendiDurevoli(gl::File& g);
 void RendiDurevoliTutti(Stato& s, const std::string& db = {});
 

@@ -221,12 +221,15 @@ bool DaCorse(const Connessione& c, uint64_t t, int indice, Lettura domanda, cons
         // The walk's stretch begins at or before the question's.
         const int da = Confronta(k.da, chiave);
         if (da > 0 || (da == 0 && !k.daIncluso && !dopo)) continue;
-        size_t j = 0;
-        while (j < k.usati) {
-            const int r = Confronta(k.passi[j].kn, chiave);
-            if (dopo ? r > 0 : r >= 0) break;
-            ++j;
-        }
+        // Its records in the index's order, each key after the one before (the index has no
+        // duplicates): the first one at (or past) the question's key is searched by halves.
+        const auto inizio = k.passi.begin();
+        const size_t j = static_cast<size_t>(
+            std::partition_point(inizio, inizio + static_cast<std::ptrdiff_t>(k.usati), [&](const PassoNoto& p) {
+                const int r = Confronta(p.kn, chiave);
+                return dopo ? r <= 0 : r < 0;
+            }) -
+            inizio);
         if (j == k.usati) {
             if (!k.fine) continue;
             passo = nullptr;

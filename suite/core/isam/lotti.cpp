@@ -111,7 +111,7 @@ int FineLottoComune(bool conferma) {
                 const int rc = EseguiAltra(*c, AConferma);
                 if (rc != SQLITE_OK && !esito) esito = CodiceSqlite(rc, c->conn);
                 if (rc == SQLITE_OK && !c->toccati.empty())
-                    if (int e = SincronizzaLog(c->db); e && !esito) esito = e;
+                    if (int e = SincronizzaLog(*c); e && !esito) esito = e;
                 AnnullaSeAperta(*c);
             }
         }

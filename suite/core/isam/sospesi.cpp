@@ -28,10 +28,12 @@ namespace {
 // names exactly when its number there is at least the batch's. Written in the same transaction as
 // the batch's records, so that the two are never apart.
 
+// "lotto:" and the generation in 16 lowercase hex digits; laid by hand, as every archive of every
+// batch writes it.
 std::string ChiaveSegno(uint64_t generazione) {
-    char b[32];
-    std::snprintf(b, sizeof b, "lotto:%016llx", static_cast<unsigned long long>(generazione));
-    return b;
+    std::string k = "lotto:0000000000000000";
+    for (size_t i = k.size(); generazione != 0; generazione >>= 4) k[--i] = "0123456789abcdef"[generazione & 15];
+    return k;
 }
 
 int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {

@@ -278,6 +278,16 @@ int cfstore(const char* text, char* rec, int off, int len, int type, int digits,
     }
     case kImporto: {
         if (!LunghezzaValida(len)) return -1;
+        // No text, or only blanks: the zero every field starts as, without the decimal way.
+        if (digits <= 38) {
+            const char* t = text;
+            if (t)
+                while (*t == ' ' || *t == '\t') ++t;
+            if (!t || *t == '\0') {
+                std::memset(p, 0, static_cast<size_t>(len));
+                return 0;
+            }
+        }
         Frazione f;
         int dt;
         Valore v;

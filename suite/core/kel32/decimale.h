@@ -88,13 +88,10 @@ inline void NormalizzaCorto(Corto& c) {
     }
 }
 
-// The 7-byte amount, the one of every computation: the 13 digits converted in parallel, lanes
-// of two, four and eight digits in one 64-bit word.
-inline void LeggiSette(const unsigned char* b, Corto& c) {
-    c = Corto{};
-    uint64_t x = 0;
-    __builtin_memcpy(&x, b, 7);
-    if (x == 0 || x == 0x20202020202020ULL) return;  // zero, or a field of blanks
+// The 7-byte amount's digits, the field neither zero nor blanks: the 13 digits converted in
+// parallel, lanes of two, four and eight digits in one 64-bit word. Hidden, so that each library
+// calls its own copy directly rather than through the dynamic linker's table.
+[[gnu::visibility("hidden")]] inline void LeggiSetteCifre(const unsigned char* b, uint64_t x, Corto& c) {
     const uint64_t t = (__builtin_bswap64(x) >> 8) & 0x000FFFFFFFFFFFFFULL;  // the 13 digits
     // A nibble above 9 has bit 3 and one of bits 1-2: the whole field is then zero.
     if (t & 0x0008888888888888ULL & (((t & 0x0004444444444444ULL) << 1) | ((t & 0x0002222222222222ULL) << 2)))
@@ -107,6 +104,16 @@ inline void LeggiSette(const unsigned char* b, Corto& c) {
     c.scala = (b[0] >> 4) & 0x07;
     c.neg = (b[0] & 0x80) != 0;
     NormalizzaCorto(c);
+}
+
+// The 7-byte amount, the one of every computation. Most fields a computation reads are empty:
+// that answer is taken where the amount is read, without a call.
+[[gnu::always_inline]] inline void LeggiSette(const unsigned char* b, Corto& c) {
+    c = Corto{};
+    uint64_t x = 0;
+    __builtin_memcpy(&x, b, 7);
+    if (x == 0 || x == 0x20202020202020ULL) return;  // zero, or a field of blanks
+    LeggiSetteCifre(b, x, c);
 }
 
 // Leggi for a field of 1 to 9 bytes at a valid address.

@@ -753,8 +753,9 @@ void Record::Letto(const std::string& img, bool eventi) {
 void Record::LettoNelBuffer(size_t n, bool eventi, uint64_t spostamenti) {
     posto_ = Posto::Su;
     RicordaPosizione(n);
-    // The handle stands on this record until its position changes.
-    spostamenti_ = spostamenti ? spostamenti : isam::Spostamenti(handle_);
+    // The handle stands on this record until its position changes; on one it did not read, a
+    // step finds its place again from the image.
+    spostamenti_ = spostamenti == kSenzaManico ? 0 : spostamenti ? spostamenti : isam::Spostamenti(handle_);
     stato_ = 0;
     iserrno_ = 0;
     bof_ = eof_ = false;
@@ -925,6 +926,20 @@ int Record::Requery() {
         posImg_ = img;
     spostamenti_ = 0;
     return NonTrovato(true, false);
+}
+
+int Record::RequeryNoto(std::string_view immagine) {
+    int L = 0;
+    if (!Pronto(L)) return stato_;
+    if (immagine.size() != static_cast<size_t>(L)) return Requery();
+    if (!Prima()) return stato_;
+    // The index selected as the read selects it: the handle's position starts afresh.
+    if (isamkey(handle_, indice_) != 0) return Esito(-1, get_iserrno());
+    intatto_ = false;
+    Estendi(immagine.size());
+    std::memcpy(buffer_.data(), immagine.data(), immagine.size());
+    LettoNelBuffer(immagine.size(), true, kSenzaManico);
+    return stato_;
 }
 
 int Record::Muovi(int verso) {

@@ -225,6 +225,12 @@ public:
     int Leggi(bool eventi);
     // The first record at or after the buffer's key.
     int Requery();
+    // Requery answered with `immagine`, the record the caller knows that read would find (one it
+    // wrote itself under the buffer's key, nothing having written the archive since): the buffer,
+    // the state and the events are the read's, and the archive is not asked; the handle stands on
+    // no record, so a step from it finds the record again from its image, as after a write. An
+    // image of another length than the archive's records is not taken: the archive is read.
+    int RequeryNoto(std::string_view immagine);
     int MoveFirst();
     int MoveNext();
     int MovePrevious();
@@ -288,6 +294,9 @@ private:
     bool Pronto(int& lunghezza);
     bool Prima();  // WillChangeRecord; false when cancelled
     void Letto(const std::string& img, bool eventi);
+    // `spostamenti`: the handle's moves as it stands on the record (0: asked of it; kSenzaManico:
+    // the record was not read through the handle, which stands elsewhere).
+    static constexpr uint64_t kSenzaManico = ~uint64_t{0};
     void LettoNelBuffer(size_t n, bool eventi, uint64_t spostamenti = 0);
     void RicordaPosizione(size_t n);
     bool Passo(int verso, int lunghezza);

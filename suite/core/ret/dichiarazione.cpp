@@ -136,6 +136,38 @@ std::vector<std::vector<char>>& StanzeLibere() {
     return v;
 }
 
+// Rooms of the declarant's records the quadri's walks keep, from one pass to the next: every
+// opening reads dozens of them, each of which would take a block of a record's length and give it
+// back when its entry is emptied.
+std::vector<std::string>& RecordLiberi() {
+    static thread_local std::vector<std::string> v;
+    return v;
+}
+constexpr std::size_t kMaxRecordLiberi = 512;
+
+// A record's room given back, for the next one read.
+void Rendi(std::string& r) {
+    if (std::vector<std::string>& liberi = RecordLiberi(); liberi.size() < kMaxRecordLiberi)
+        liberi.push_back(std::move(r));
+}
+
+// Empties the records an entry keeps, their rooms kept for the next ones.
+// Most entries hold none when emptied (every write of this process empties them all).
+inline void Libera(std::vector<std::string>& record) {
+    if (record.empty()) return;
+    for (std::string& r : record) Rendi(r);
+    record.clear();
+}
+
+// A record's room: a kept one (its old bytes are to be laid over whole), or a new one.
+std::string StanzaRecord() {
+    std::vector<std::string>& liberi = RecordLiberi();
+    if (liberi.empty()) return {};
+    std::string r = std::move(liberi.back());
+    liberi.pop_back();
+    return r;
+}
+
 // Walks the records of an open archive whose bytes match a set of fixed bytes (the first
 // `lunghezzaFissa` of them lead the key of a suitable index when there is one).
 class Scansione {
@@ -764,7 +796,8 @@ bool Dichiarazione::SoloIlGenerale(int posto, int h, const std::string& chiave, 
     });
     // And only while the archive is read in the transaction the general record was read in.
     if (!unico || isam::VistaLetture(h) != g.vista) return false;
-    letti.record.emplace_back(g.immagine, 0, static_cast<std::size_t>(lunghezza));
+    letti.record.push_back(StanzaRecord());
+    letti.record.back().assign(g.immagine, 0, static_cast<std::size_t>(lunghezza));
     letti.tutti = true;
     return true;
 }
@@ -944,7 +977,30 @@ const DescrittoreQuadro::Derivazione& Dichiarazione::PianoDerivazione(Descrittor
         if (x.offset == 0 && p.tipo >= 0) p.tipo = x.testo.empty() ? -1 : static_cast<unsigned char>(x.testo[0]);
     p.posto[0] = PostoArchivio(a->nome);
     p.posto[1] = PostoArchivio(NomeArchivio(a->nome, true));
+    if (p.tipo >= 0)
+        for (int k = 0; k < 2; ++k) p.letti[k] = EntrataLetti(p.posto[k], p.tipo);
     return p;
+}
+
+int Dichiarazione::EntrataLetti(int posto, int tipo) {
+    if (pianoLetti_ != pianoDerivazione_) {
+        postiLetti_.clear();
+        pianoLetti_ = pianoDerivazione_;
+    }
+    const auto it = std::find(postiLetti_.begin(), postiLetti_.end(), std::pair{posto, tipo});
+    if (it != postiLetti_.end()) return static_cast<int>(it - postiLetti_.begin());
+    postiLetti_.emplace_back(posto, tipo);
+    // A new entry, or one of an earlier plan emptied at the start of the pass: it matches no key.
+    if (lettiPerPosto_.size() < postiLetti_.size()) lettiPerPosto_.resize(postiLetti_.size());
+    return static_cast<int>(postiLetti_.size() - 1);
+}
+
+void Dichiarazione::DimenticaLetti() {
+    if (recordDerivazione_) recordDerivazione_->clear();
+    for (RecordLetti& letti : lettiPerPosto_) {
+        Libera(letti.record);
+        letti.Svuota();
+    }
 }
 
 std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool originale) {
@@ -987,19 +1043,30 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         if (maniglia) *maniglia = h;
     }
     Maniglia propria(aperta && !maniglia ? h : -1);
-    std::vector<std::pair<int, std::string>> fissiPropri;
-    std::vector<std::pair<int, std::string>>& fissi = recordDerivazione_ ? fissiDerivazione_ : fissiPropri;
     // Many quadri keep their rows in one archive, told apart by bytes after the declarant's key:
     // within the pass each of the declarant's records there is read once for all of them, and only
     // as far as a quadro needs to find one of its own.
     if (recordDerivazione_) {
+        // The declarant's key with the quadro's record kind, as PosaChiaveQuadro lays it, for the
+        // quadri whose plan keeps the kind: their entry is the plan's.
+        const bool perTipo = pianoQuadro && pianoQuadro->tipo >= 0 && chiaveDichiarante_.size() == LunghezzaChiaveDich;
+        const int entrata = perTipo ? pianoQuadro->letti[originale ? 1 : 0] : -1;
+        if (entrata >= 0) {
+            // Where an earlier quadro found that the archive holds nothing under the key, that
+            // is the answer.
+            const RecordLetti& l = lettiPerPosto_[static_cast<std::size_t>(entrata)];
+            if (l.tutti && l.record.empty() && l.lunghezzaChiave == LunghezzaChiaveDich &&
+                l.chiave[0] == static_cast<char>(pianoQuadro->tipo) &&
+                std::memcmp(l.chiave.data() + 1, chiaveDichiarante_.data() + 1, LunghezzaChiaveDich - 1) == 0)
+                return false;
+        }
+        std::vector<std::pair<int, std::string>>& fissi = fissiDerivazione_;
         // The declarant's key alone first: where the archive holds nothing under it, every quadro
         // kept there is answered without laying its other fixed bytes.
         if (fissi.empty()) fissi.emplace_back();
         fissi.front().first = 0;
         const std::string& chiave = fissi.front().second;
-        if (pianoQuadro && pianoQuadro->tipo >= 0 && chiaveDichiarante_.size() == LunghezzaChiaveDich) {
-            // The declarant's key with the quadro's record kind, as PosaChiaveQuadro lays it.
+        if (perTipo) {
             fissi.front().second.assign(chiaveDichiarante_);
             fissi.front().second[0] = static_cast<char>(pianoQuadro->tipo);
         } else {
@@ -1007,15 +1074,16 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
                                (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
-        RecordLetti& letti = (*recordDerivazione_)[posto];
+        RecordLetti& letti =
+            entrata >= 0 ? lettiPerPosto_[static_cast<std::size_t>(entrata)] : (*recordDerivazione_)[posto];
         if (chiave.size() != letti.lunghezzaChiave || std::memcmp(letti.chiave.data(), chiave.data(), chiave.size()) != 0) {
+            Libera(letti.record);
+            letti.Svuota();
             letti.lunghezzaChiave = chiave.size() <= letti.chiave.size() ? chiave.size() : SIZE_MAX;
             if (letti.lunghezzaChiave != SIZE_MAX) std::memcpy(letti.chiave.data(), chiave.data(), chiave.size());
-            letti.record.clear();
-            letti.tutti = false;
-            letti.spostamenti = 0;
         }
-        if (letti.record.empty() && !letti.tutti && SoloIlGenerale(postoArchivio, h, chiave, letti)) {
+        if (letti.record.empty() && !letti.tutti && postoArchivio == generaleLetto_.posto &&
+            SoloIlGenerale(postoArchivio, h, chiave, letti)) {
             // The general record, read by this opening in the archive's transaction, is all the
             // declarant has under the key there (the frontispiece's quadro keeps it): not read again.
         } else if (letti.record.empty()) {
@@ -1037,13 +1105,14 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         while (!letti.tutti) {
             // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.
             if (!s) s.emplace(h, std::span(fissi).first(1), true);
-            std::string img;
+            std::string img = StanzaRecord();
             bool ok = false;
             if (letti.record.empty()) ok = s->Primo(img);
             else if (isam::Spostamenti(h) == letti.spostamenti) ok = s->Successivo(img);
             else ok = s->Dopo(letti.record.back(), img);  // the handle was moved meanwhile
             if (!ok) {
                 const int e = get_iserrno();
+                Rendi(img);  // the walk's last read, which found none
                 if (e == isam::Nessuno || e == isam::FineArchivio || e == isam::ChiaveNonTrovata) {
                     letti.tutti = true;
                     if (letti.record.empty() && isam::IndiciGuidati(h, LunghezzaChiaveDich))
@@ -1051,7 +1120,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
                 } else {
                     // A scan stopped by a failure tells nothing of the records after it: the next
                     // quadro reads them again.
-                    letti.record.clear();
+                    Libera(letti.record);
                 }
                 return false;
             }
@@ -1061,6 +1130,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         }
         return false;
     }
+    std::vector<std::pair<int, std::string>> fissi;
     Fissi(q, fissi);
     Scansione s(h, std::move(fissi));
     std::string img;
@@ -1240,10 +1310,12 @@ void Dichiarazione::LeggiStati() {
     std::unordered_map<uint64_t, RecordLetti>& recordLetti = recordLettiTenuti;
     if (recordLetti.size() > 256) recordLetti.clear();  // handles of archives long closed
     for (auto& [posto, letti] : recordLetti) {
-        letti.lunghezzaChiave = SIZE_MAX;
-        letti.record.clear();
-        letti.tutti = false;
-        letti.spostamenti = 0;
+        Libera(letti.record);
+        letti.Svuota();
+    }
+    for (RecordLetti& letti : lettiPerPosto_) {
+        Libera(letti.record);
+        letti.Svuota();
     }
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     recordLetti.reserve(64);
@@ -1295,9 +1367,16 @@ void Dichiarazione::LeggiStati() {
         if (h == ManigliaIgnota) h = ApriArchivio(*d, 0, false, false, false);
         if (h < 0) h = -1;  // looked for again at the next pass
         if (h >= 0) {
-            std::vector<std::pair<int, std::string>> fissi{
-                {0, "A" + Pad(dichiarante_.CodiceFiscale(), 16)}, {17, Pad(Chiave(), 8)}};
-            Scansione s(h, fissi);
+            // The declarant's key and the dictionary's, laid into strings the thread keeps for the
+            // next declarant (nothing the walk calls opens another one).
+            static thread_local std::vector<std::pair<int, std::string>> fissi(2);
+            fissi[0].first = 0;
+            fissi[0].second.assign(chiaveDichiarante_);
+            fissi[1].first = 17;
+            if (diz_) fissi[1].second.assign(diz_->chiave, 0, 8);
+            else fissi[1].second.clear();
+            fissi[1].second.resize(8, ' ');
+            Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
             const ::Field& quadro = campo(cQuadro);
             const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
             std::string img;
@@ -1344,7 +1423,7 @@ void Dichiarazione::LeggiStati() {
             std::string k = q->Chiave();
             int codice = 0;
             AggiornamentoFlagQuadroManuale(k, codice);
-            recordLetti.clear();
+            DimenticaLetti();
             // One that let go of files closed the handles the batch kept: they are opened again.
             if (vistaLotto && isam::NumeroLottoLetture() != vistaLotto) {
                 for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
@@ -1359,7 +1438,7 @@ void Dichiarazione::LeggiStati() {
 
 void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
     if (!aperto_) return;
-    if (recordDerivazione_) recordDerivazione_->clear();
+    if (recordDerivazione_) DimenticaLetti();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;

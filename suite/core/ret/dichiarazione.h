@@ -231,6 +231,7 @@ private:
         const Descrittore* descrittore = nullptr;  // null: the quadro's records tell nothing
         int posto[2] = {-1, -1};                   // of its archive's names: its own, the return proper's
         int tipo = -1;                             // its records' kind at byte 0; -1: see PosaChiaveQuadro
+        int letti[2] = {-1, -1};                   // its entries in Dichiarazione::lettiPerPosto_, by name
     };
     Derivazione derivazione_;
 };
@@ -504,8 +505,22 @@ private:
         std::vector<std::string> record;  // in key order, from the first
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
+        void Svuota() {                   // matching no key, as a new one
+            lunghezzaChiave = SIZE_MAX;
+            record.clear();
+            tutti = false;
+            spostamenti = 0;
+        }
     };
     std::unordered_map<uint64_t, RecordLetti>* recordDerivazione_ = nullptr;
+    // The same for the quadri whose record kind their plan keeps, by an entry of the plan for each
+    // archive name and kind (postiLetti_), reached without a look-up: every quadro kept in one
+    // archive under one kind takes the same entry. Emptied with the table above.
+    std::vector<RecordLetti> lettiPerPosto_;
+    std::vector<std::pair<int, int>> postiLetti_;  // the name's place and the kind of each entry
+    unsigned long pianoLetti_ = 0;                 // the plan the entries were given under
+    int EntrataLetti(int posto, int tipo);
+    void DimenticaLetti();  // empties the table and the entries: their records may have changed
     // The declarant's general record as the opening read it: the place of its archive's name (for
     // the descriptor and the kind of archive it was found under), the read transaction it was read
     // in (0: none known) and its image.

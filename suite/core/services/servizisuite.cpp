@@ -436,8 +436,8 @@ int DisattivaDelegaUnica(const char* codiceFiscale, int anno, int mese, const ch
 int WfnRedUtilizzatoCreditiF24(char* importo, int, int, int codice, const char*, int, int, int, int) {
     if (!importo) return -1;
     auto it = g_stato.creditiUtilizzatiF24.find(codice);
-    const std::string valore = it == g_stato.creditiUtilizzatiF24.end() ? "" : it->second;
-    if (cfstore(valore.c_str(), importo, 0, 7, 5, 13, 2) != 0) cfinit(importo, 0, 7, 5);
+    const char* valore = it == g_stato.creditiUtilizzatiF24.end() ? "" : it->second.c_str();
+    if (cfstore(valore, importo, 0, 7, 5, 13, 2) != 0) cfinit(importo, 0, 7, 5);
     return 0;
 }
 

@@ -57,6 +57,9 @@ public:
     // Turns a field code of a map into the code the file carries; the text it leaves behind is
     // the code that is used. The result is not read.
     virtual int ConvertiCodice(std::string& codice) = 0;
+    // True when ConvertiCodice leaves every code as it is, so that a field line read once may be
+    // taken up again as it was read. An object that does not say so is taken to convert.
+    virtual bool CodiciInvariati() const { return false; }
     // The tax year of the chosen files.
     virtual int Anno() const = 0;
     // The model or supply code of the input ("RPF23", "TSS", "CNM", ...).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -128,6 +129,8 @@ public:
 
     const std::vector<std::string>& FileMappe() const override { return mappe_; }
     int ConvertiCodice(std::string&) override { return 0; }
+    // A derived object may convert codes of its own: it says when it does not.
+    bool CodiciInvariati() const override { return typeid(*this) == typeid(FileTelematicoSuite); }
     int Anno() const override { return anno_; }
     std::string Modello() const override { return modello_; }
     using FileTelematico::DatiDichiarazione;

@@ -1,5 +1,6 @@
 #include "terfab/terfab.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
@@ -23,10 +24,42 @@ int Numero(const char* b) { return b ? ldint(b + PosizioneNumero) : 0; }
 void Copia(const std::string& da, char* a) {
     if (a) std::memcpy(a, da.data(), std::min(da.size(), DimensioneBuffer));
 }
-// Into the element's own text, whose room an element written again already has.
-void Leggi(const char* b, std::string& in) {
-    if (b) in.assign(b, DimensioneBuffer);
-    else in.clear();
+// Five buffers of which nothing is known.
+struct Ignoti {
+    std::size_t usato[5] = {DimensioneBuffer, DimensioneBuffer, DimensioneBuffer, DimensioneBuffer, DimensioneBuffer};
+};
+// A buffer whose bytes from `usato` on are blanks into the element's own text (whose room an
+// element written again already has): the text gets only the bytes before that, and blanks where
+// its own held other bytes. No buffer: an empty text.
+void LeggiNoto(const char* b, std::size_t usato, std::string& in, std::size_t& usatoIn) {
+    if (!b) {
+        in.clear();
+        usatoIn = DimensioneBuffer;
+        return;
+    }
+    const std::size_t u = std::min(usato, DimensioneBuffer);
+    if (in.size() != DimensioneBuffer) {
+        in.assign(b, DimensioneBuffer);
+    } else {
+        std::memcpy(in.data(), b, u);
+        if (usatoIn > u) std::memset(in.data() + u, ' ', std::min(usatoIn, DimensioneBuffer) - u);
+    }
+    usatoIn = u;
+}
+// Copia into a buffer whose bytes from `usatoA` on are blanks, laying only what can differ.
+void CopiaNota(const std::string& da, std::size_t usatoDa, char* a, std::size_t& usatoA) {
+    if (!a) return;
+    usatoA = std::min(usatoA, DimensioneBuffer);
+    if (da.size() != DimensioneBuffer) {
+        const std::size_t n = std::min(da.size(), DimensioneBuffer);
+        std::memcpy(a, da.data(), n);
+        usatoA = std::max(usatoA, n);
+        return;
+    }
+    const std::size_t u = std::min(usatoDa, DimensioneBuffer);
+    std::memcpy(a, da.data(), u);
+    if (usatoA > u) std::memset(a + u, ' ', usatoA - u);
+    usatoA = u;
 }
 constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "fnGetFromCache",   "fnSetBuffers",
                                        "fnLoopOnCache",   "fnAddInCache",     "sbChiamate",       "fnRegistra",
@@ -180,33 +213,15 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
 }
 
+// The calls over whole buffers are those for buffers of which nothing is known.
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5]) {
-    Registra(OpGetFromCache);
-    Numeri({n});
-    Chiudi();
-    auto& cache = Cache();
-    const auto it = cache.find(n);
-    if (it != cache.end())
-        for (int i = 0; i < 5; ++i) Copia(it->second.buffer[i], b[i]);
-    return risultati_.lettura.value_or(it == cache.end() ? 0 : 1);
+    Ignoti u;
+    return fnGetFromCache(n, b, u.usato);
 }
 
 int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, char tipo) {
-    Registra(OpSetBuffers);
-    Numeri({n});
-    Testo(std::string_view(&tipo, 1));
-    Numeri({codice});
-    Chiudi();
-    for (int i = 0; i < 5; ++i)
-        if (b[i]) std::memset(b[i], ' ', DimensioneBuffer);
-    if (b[0]) {
-        b[0][0] = tipo == 'D' ? 'A' : 'C';
-        // The tax code in its 16 characters, the blanks after it already there.
-        const std::string_view c = Tagliato(cf);
-        std::memcpy(b[0] + 1, c.data(), c.size());
-        stint(n, b[0] + PosizioneNumero);
-    }
-    return 0;
+    Ignoti u;
+    return fnSetBuffers(b, u.usato, codice, cf, n, tipo);
 }
 
 int32_t StandIn::fnLoopOnCache(char* giro) {
@@ -219,13 +234,8 @@ int32_t StandIn::fnLoopOnCache(char* giro) {
 }
 
 int32_t StandIn::fnAddInCache(char* b[5]) {
-    const int numero = Numero(b[0]);
-    Registra(OpAddInCache);
-    Numeri({numero});
-    Chiudi();
-    auto& e = Nuovo(numero);
-    for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
-    return 1;
+    Ignoti u;
+    return fnAddInCache(b, u.usato);
 }
 
 void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
@@ -235,13 +245,74 @@ void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
 }
 
 int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
+    Ignoti u;
+    return fnRegistra(b, u.usato, a, c, d);
+}
+
+int32_t StandIn::fnGetFromCache(int32_t n, char* b[5], std::size_t usato[5]) {
+    Registra(OpGetFromCache);
+    Numeri({n});
+    Chiudi();
+    auto& cache = Cache();
+    const auto it = cache.find(n);
+    if (it != cache.end())
+        for (int i = 0; i < 5; ++i) CopiaNota(it->second.buffer[i], it->second.usato[i], b[i], usato[i]);
+    return risultati_.lettura.value_or(it == cache.end() ? 0 : 1);
+}
+
+int32_t StandIn::fnSetBuffers(char* b[5], std::size_t usato[5], int32_t codice, char* cf, int32_t n, char tipo) {
+    Registra(OpSetBuffers);
+    Numeri({n});
+    Testo(std::string_view(&tipo, 1));
+    Numeri({codice});
+    Chiudi();
+    for (int i = 0; i < 5; ++i)
+        if (b[i]) {
+            std::memset(b[i], ' ', std::min(usato[i], DimensioneBuffer));
+            usato[i] = 0;
+        }
+    if (b[0]) {
+        b[0][0] = tipo == 'D' ? 'A' : 'C';
+        const std::string_view c = Tagliato(cf);
+        std::memcpy(b[0] + 1, c.data(), c.size());
+        stint(n, b[0] + PosizioneNumero);
+        usato[0] = PosizioneNumero + 2;
+    }
+    return 0;
+}
+
+int32_t StandIn::fnLoopOnCache(int32_t& numero) {
+    Registra(OpLoopOnCache);
+    Chiudi();
+    auto& cache = Cache();
+    if (cache.empty()) return 0;
+    // the two characters a blank loop buffer would hold once the first element's buffer 1 is in
+    const std::string& primo = cache.begin()->second.buffer[0];
+    char c[2] = {' ', ' '};
+    for (std::size_t k = 0; k < 2; ++k)
+        if (PosizioneNumero + k < std::min(primo.size(), DimensioneBuffer)) c[k] = primo[PosizioneNumero + k];
+    numero = ldint(c);
+    return 1;
+}
+
+int32_t StandIn::fnAddInCache(char* b[5], const std::size_t usato[5]) {
+    const int numero = Numero(b[0]);
+    Registra(OpAddInCache);
+    Numeri({numero});
+    Chiudi();
+    auto& e = Nuovo(numero);
+    for (int i = 0; i < 5; ++i) LeggiNoto(b[i], usato[i], e.buffer[i], e.usato[i]);
+    return 1;
+}
+
+int32_t StandIn::fnRegistra(char* b[5], const std::size_t usato[5], int32_t a, int32_t c, int32_t d) {
     const int numero = Numero(b[0]);
     Registra(OpRegistra);
     Numeri({numero, a, c, d});
     Chiudi();
     if (!b[0] || b[0][0] == ' ') return 0;
     auto& e = Nuovo(numero);
-    for (int i = 0; i < 5; ++i) Leggi(b[i], e.buffer[i]);
+    for (int i = 0; i < 5; ++i) LeggiNoto(b[i], usato[i], e.buffer[i], e.usato[i]);
     return 1;
 }
 

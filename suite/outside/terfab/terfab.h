@@ -67,6 +67,10 @@ struct Risultati {
 struct Elemento {
     std::string buffer[5];
     std::vector<std::string> contratti;
+    // Where each buffer's blank tail begins, as far as it is known: every byte from usato[i] on is
+    // a blank (DimensioneBuffer: nothing known).
+    std::size_t usato[5] = {DimensioneBuffer, DimensioneBuffer, DimensioneBuffer, DimensioneBuffer,
+                            DimensioneBuffer};
 };
 
 class StandIn {
@@ -97,6 +101,19 @@ public:
     int32_t fnLeggiPrecedente(char* record);
     int32_t fnCacheMulDataOp(char* op, int32_t n, char* record);
     void sbReadDescrComuniPrecomp(char* record);
+
+    // The same calls, recorded the same, for a caller that knows where its buffers' blank tails
+    // begin: `usato[i]` says that every byte of b[i] from there on is a blank (DimensioneBuffer:
+    // nothing known), and comes back saying the same of what the call left. Only the bytes that
+    // can differ from blanks are laid and copied; what the buffers and the elements hold after a
+    // call is byte for byte what the calls above leave. A null b[i] is a buffer not passed.
+    int32_t fnGetFromCache(int32_t n, char* b[5], std::size_t usato[5]);
+    int32_t fnSetBuffers(char* b[5], std::size_t usato[5], int32_t codice, char* cf, int32_t n, char tipo);
+    int32_t fnAddInCache(char* b[5], const std::size_t usato[5]);
+    int32_t fnRegistra(char* b[5], const std::size_t usato[5], int32_t a, int32_t c, int32_t d);
+    // fnLoopOnCache for a caller that reads only the element number of the loop buffer: 1 with the
+    // number the buffer would hold (characters 18-19 of the first element's buffer 1), else 0.
+    int32_t fnLoopOnCache(int32_t& numero);
 
 private:
     enum Operazione {

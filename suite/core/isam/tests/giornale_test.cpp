@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "isam/giornale.h"
+#include "giornale_prova.h"
 #include "isam_fixture.h"
 
 namespace {
@@ -108,6 +112,120 @@ TEST_F(Giornale, TheBodyNamesItsDatabasesRelativeToItsRootAndReadsThemUnderTheRo
     EXPECT_EQ(resti.archivi[0], (copia / "diz4" / "archivio0.db").string());
     std::error_code ec;
     fs::remove_all(copia, ec);
+}
+
+// A batch's hash takes every byte at its place and the body's length: any byte changed, two
+// different words swapped (in one lane or across lanes), a body cut or lengthened by zeros, all
+// change it. The hash of version 3 and earlier is another function of the same bytes.
+TEST(ImprontaCorpo, EveryByteItsPlaceAndTheLengthReachTheHash) {
+    std::mt19937 caso(7u);
+    std::string b(203, '\0');  // whole turns of the four lanes, some words, then a short word
+    for (char& c : b) c = static_cast<char>(caso());
+    const uint64_t h = gl::ImprontaCorpo(b, 4);
+    EXPECT_NE(h, gl::ImprontaCorpo(b, 3));
+    for (size_t i = 0; i < b.size(); ++i)
+        for (int bit : {0, 7}) {
+            std::string x = b;
+            x[i] = static_cast<char>(x[i] ^ (1 << bit));
+            EXPECT_NE(gl::ImprontaCorpo(x, 4), h) << "byte " << i << " bit " << bit;
+        }
+    for (size_t n = 0; n < b.size(); ++n) EXPECT_NE(gl::ImprontaCorpo(b.substr(0, n), 4), h) << "cut at " << n;
+    for (size_t z : {1, 5, 8, 32}) EXPECT_NE(gl::ImprontaCorpo(b + std::string(z, '\0'), 4), h) << z << " zeros";
+    EXPECT_NE(gl::ImprontaCorpo(std::string(8, '\0'), 4), gl::ImprontaCorpo(std::string(7, '\0'), 4));
+    for (size_t i = 0; i + 8 <= b.size(); i += 8)
+        for (size_t j = i + 8; j + 8 <= b.size(); j += 8) {
+            std::string x = b;
+            std::swap_ranges(x.begin() + static_cast<long>(i), x.begin() + static_cast<long>(i + 8), x.begin() + static_cast<long>(j));
+            EXPECT_NE(gl::ImprontaCorpo(x, 4), h) << "words " << i / 8 << " and " << j / 8;
+        }
+}
+
+// A written batch whose bytes were changed afterwards is refused as damaged, whatever the change:
+// a byte anywhere in it, two of its words swapped, the body cut. Only the batch's own bytes are
+// touched: its head and the header still describe the batch as written.
+TEST_F(Giornale, ABatchWhoseBytesChangedOrWereCutIsRefusedAsDamaged) {
+    namespace gp = giornale_prova;
+    int errore = 0;
+    auto f = gl::File::Prendi(gl::Cartella(radice_), errore);
+    ASSERT_TRUE(f) << errore;
+    ASSERT_EQ(f->ScriviLotto(Lotto(3, 40, 1, radice_)), 0);
+    const std::string scritto = gp::Bytes(f->Percorso());
+    const size_t corpo = 4096 + 20, fine = scritto.size();
+    ASSERT_GT(fine, corpo + 1000);
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+    };
+    auto cambia = [&](size_t i) {
+        std::string b = scritto;
+        b[i] = static_cast<char>(b[i] ^ 0x01);
+        return b;
+    };
+    // Two words of the records' images that differ, far apart: the body still reads as a body.
+    std::string scambiate = scritto;
+    const size_t v = corpo + ((fine - corpo) / 4 / 8) * 8, w = corpo + ((fine - corpo) / 2 / 8) * 8 + 8;
+    ASSERT_NE(scritto.compare(v, 8, scritto, w, 8), 0);
+    std::swap_ranges(scambiate.begin() + static_cast<long>(v), scambiate.begin() + static_cast<long>(v + 8),
+                     scambiate.begin() + static_cast<long>(w));
+    const Caso casi[] = {
+        {"first byte", cambia(corpo)},
+        {"a byte in the middle", cambia((corpo + fine) / 2)},
+        {"last byte", cambia(fine - 1)},
+        {"two words swapped", scambiate},
+        {"cut", scritto.substr(0, fine - 9)},
+    };
+    {
+        auto sano = gl::File::Apri(f->Percorso());
+        ASSERT_TRUE(sano);
+        std::vector<gl::Lotto> lotti;
+        ASSERT_TRUE(sano->LeggiLotti(lotti, {}, nullptr));  // the bytes as written are whole
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        gp::Scrivi(f->Percorso(), c.bytes);
+        auto altro = gl::File::Apri(f->Percorso());
+        ASSERT_TRUE(altro);  // the header is whole
+        std::vector<gl::Lotto> lotti;
+        gl::Resti resti;
+        bool ultimo = false;
+        EXPECT_FALSE(altro->LeggiLotti(lotti, {}, &resti, &ultimo));
+        EXPECT_TRUE(lotti.empty());
+        EXPECT_TRUE(ultimo);
+        EXPECT_FALSE(resti.archivi.empty());  // what it still names, for the notice
+    }
+}
+
+// A journal an earlier release laid (version 3: the same body under the serial hash) is still
+// read whole; its bytes under a version 4 header, or version 4 bytes under a version 3 header,
+// are not the ones their hash describes.
+TEST_F(Giornale, AJournalOfVersionThreeIsReadAndItsHashIsTheOneOfItsVersion) {
+    namespace gp = giornale_prova;
+    int errore = 0;
+    auto f = gl::File::Prendi(gl::Cartella(radice_), errore);
+    ASSERT_TRUE(f) << errore;
+    const gl::Lotto l1 = Lotto(2, 30, 1, radice_), l2 = Lotto(1, 5, 2, radice_);
+    ASSERT_EQ(f->ScriviLotto(l1), 0);
+    ASSERT_EQ(f->ScriviLotto(l2, {}, true), 0);
+    const std::string percorso = f->Percorso();
+    f.reset();
+    struct Caso {
+        uint32_t hash, versione;
+        bool letto;
+    };
+    for (const Caso& c : {Caso{3, 3, true}, Caso{3, 4, false}, Caso{4, 3, false}, Caso{4, 4, true}}) {
+        SCOPED_TRACE("hash " + std::to_string(c.hash) + ", header " + std::to_string(c.versione));
+        gp::Riscrivi(percorso, c.hash, c.versione);
+        auto altro = gl::File::Apri(percorso);
+        ASSERT_TRUE(altro);
+        std::vector<gl::Lotto> lotti;
+        EXPECT_EQ(altro->LeggiLotti(lotti, {}, nullptr), c.letto);
+        if (c.letto) {
+            ASSERT_EQ(lotti.size(), 2u);
+            EXPECT_TRUE(Uguali(lotti[0], l1));
+            EXPECT_TRUE(Uguali(lotti[1], l2));
+            EXPECT_EQ(lotti[1].numero, 2u);
+        }
+    }
 }
 
 }  // namespace

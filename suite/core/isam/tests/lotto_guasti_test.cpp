@@ -23,6 +23,7 @@
 #include <sys/mount.h>
 
 #include "figlio.h"
+#include "giornale_prova.h"
 #include "guasti_disco.h"
 #include "isam/avvisi.h"
 #include "isam/pagina.h"
@@ -536,6 +537,36 @@ TEST_F(Radici, AMarkOfAnEarlierReleaseInsideTheRootIsStillFollowed) {
     EXPECT_EQ(Fotografa(), dopo_);
     EXPECT_EQ(guasti::SegniPendenti(r), 0);
     EXPECT_TRUE(g_avvisi.empty());
+}
+
+// A batch left in doubt by an earlier release, whose journal is of version 3 (the body hashed
+// with the serial hash), is completed by this one as its own are; the same bytes under a header
+// of this version are not what their hash describes, and are kept aside with nothing applied.
+TEST_F(Radici, ABatchInDoubtInAJournalOfTheEarlierVersionIsStillSettled) {
+    const long k = PuntoAMeta();
+    ASSERT_GT(k, 0);
+    struct Caso {
+        uint32_t versione;
+        bool completato;
+    };
+    for (const Caso& c : {Caso{3, true}, Caso{4, false}}) {
+        SCOPED_TRACE(c.versione);
+        g_avvisi.clear();
+        const fs::path r = radice_ / ("versione-" + std::to_string(c.versione));
+        AMeta(r, k);
+        giornale_prova::Riscrivi(r / ".lotti" / "giornale-01", 3, c.versione);
+        const Fotografia v = Fotografa();
+        if (c.completato) {
+            EXPECT_EQ(v, dopo_);
+        } else {  // the half stays as it was
+            EXPECT_TRUE(NienteDiEstraneo(v));
+            EXPECT_EQ(v[0], dopo_[0]);
+            EXPECT_EQ(v[2], prima_[2]);
+        }
+        EXPECT_EQ(g_avvisi.size(), c.completato ? 0u : 1u);
+        EXPECT_EQ(guasti::SegniPendenti(r), 0);
+        Lascia(r);
+    }
 }
 
 TEST(PaginaLotti, AMarkLeadsToTheJournalOfTheRootItsArchiveStandsInAndNeverOutside) {

@@ -161,6 +161,37 @@ TEST(Campi, CfstoreRifiutaELasciaIlCampo) {
     }
 }
 
+// No text or only blanks stores the amount zero, all zero bytes, at every width, scale and mask;
+// a sign without digits is refused and leaves the field; past 16 bytes nothing is an amount.
+TEST(Campi, CfstoreTestoVuotoEZeroAOgniLarghezza) {
+    const char* vuoti[] = {nullptr, "", "   ", "\t ", " \t"};
+    const char* soloSegno[] = {"-", "+", " - ", "+ "};
+    for (int len = 1; len <= 17; ++len)
+        for (int decimali = -1; decimali <= 9; ++decimali)
+            for (int cifre : {0, 1, 13, 38}) {
+                for (const char* t : vuoti) {
+                    char rec[24];
+                    std::memset(rec, 'Q', sizeof rec);
+                    const int esito = cfstore(t, rec, 3, len, 5, cifre, decimali);
+                    if (len > 16) {
+                        EXPECT_EQ(esito, -1);
+                        EXPECT_EQ(std::string(rec, 24), std::string(24, 'Q'));
+                        continue;
+                    }
+                    ASSERT_EQ(esito, 0) << len << ' ' << decimali << ' ' << cifre;
+                    EXPECT_EQ(Campo(rec, 3, len), std::string(static_cast<size_t>(len), '\0')) << len;
+                    EXPECT_EQ(rec[2], 'Q');
+                    EXPECT_EQ(rec[3 + len], 'Q') << len;
+                }
+                for (const char* t : soloSegno) {
+                    char rec[24];
+                    std::memset(rec, 'Q', sizeof rec);
+                    EXPECT_EQ(cfstore(t, rec, 3, len, 5, cifre, decimali), -1) << t;
+                    EXPECT_EQ(std::string(rec, 24), std::string(24, 'Q')) << t;
+                }
+            }
+}
+
 // Without a narrower mask the field is the limit, as the value is stored: twelve integer digits
 // fit a 7-byte field asked for two decimals; what needs fourteen digits once rounded does not.
 TEST(Campi, CfstoreIlLimiteDelCampoSenzaMaschera) {

@@ -969,6 +969,59 @@ std::vector<std::string> Aspetto(Record& r) {
             r.PathArchivio(), r.NomeDescrittore(), std::to_string(r.Fields().Count())};
 }
 
+// A read answered with the image the caller knows the archive holds leaves the record as the
+// read does: its buffer (a longer one keeps its tail, a shorter one grows), its state and events,
+// and the steps after it; an image of another length is not taken.
+TEST_F(RecordTest, UnaRiletturaNotaLasciaIlRecordComeLaLettura) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    Aggiungi(p, kCf1, '1', 1, 1);
+    Aggiungi(p, kCf1, '1', 5, 2);
+    Aggiungi(p, kCf1, '3', 1, 3);
+    const int h = p.ApriArchivio(0);
+    const int lunghezza = isam::LunghezzaRecord(h);
+    auto memorizzato = Chiave(p, kCf1, '1', 5, h);
+    ASSERT_EQ(memorizzato->Reposition(false), 0);
+    const std::string immagine = memorizzato->buffer().substr(0, static_cast<size_t>(lunghezza));
+    const std::vector<std::pair<const char*, std::function<void(Record&)>>> prima = {
+        {"buffer of the record's length", [](Record&) {}},
+        {"longer buffer", [](Record& r) { r.setBuffer(r.buffer() + "coda"); }},
+        {"shorter buffer", [lunghezza](Record& r) { r.setBuffer(r.buffer().substr(0, static_cast<size_t>(lunghezza) - 3)); }},
+    };
+    const std::vector<std::pair<const char*, std::function<int(Record&)>>> dopo = {
+        {"nothing", [](Record&) { return 0; }},
+        {"next", [](Record& r) { return r.MoveNext(); }},
+        {"previous", [](Record& r) { return r.MovePrevious(); }},
+        {"next twice", [](Record& r) { r.MoveNext(); return r.MoveNext(); }},
+    };
+    for (const auto& [nomePrima, prepara] : prima)
+        for (const auto& [nomeDopo, passo] : dopo) {
+            SCOPED_TRACE(std::string(nomePrima) + ", " + nomeDopo);
+            std::vector<std::vector<std::string>> aspetti;
+            std::vector<int> eventi;
+            for (bool nota : {false, true}) {
+                auto r = Chiave(p, kCf1, '1', 5, h);
+                prepara(*r);
+                int cambi = 0;
+                r->ChangeRecord.Collega([&cambi] { ++cambi; });
+                EXPECT_EQ(nota ? r->RequeryNoto(immagine) : r->Requery(), 0);
+                eventi.push_back(cambi);
+                const int esito = passo(*r);
+                auto a = Aspetto(*r);
+                a.push_back(std::to_string(esito));
+                aspetti.push_back(a);
+            }
+            EXPECT_EQ(aspetti[1], aspetti[0]);
+            EXPECT_EQ(eventi[1], eventi[0]);
+        }
+    // An image of another length: the archive is read.
+    auto r = Chiave(p, kCf1, '1', 2, h);
+    EXPECT_EQ(r->RequeryNoto(immagine + "x"), 0);
+    EXPECT_EQ(r->Field("QUNUQUA").Intero(), 5);
+    EXPECT_EQ(r->MoveNext(), 0);
+    EXPECT_EQ(r->Field("QQTRSEZ").Testo(), "3");
+}
+
 TEST_F(RecordTest, RecordRiusatoSiLeggeComeUnoNuovo) {
     Pds p;
     ASSERT_TRUE(p.Load("DEMO"));

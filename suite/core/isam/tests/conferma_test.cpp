@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "isam/giornale.h"
+#include "isam_fixture.h"
+
+namespace {
+
+namespace gl = isam::giornale;
+namespace fs = std::filesystem;
+
+using Conferma = RadiceTemporanea;
+
+uint64_t Leggi64(const std::string& b, size_t p) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<unsigned char>(b[p + i])) << (8 * i);
+    return v;
+}
+
+// The journal's body on the disk: each batch as its number, its length and its hash, then the
+// bytes Codifica makes of it, one after the other. The hash is checked by the reading that
+// follows (another opening), which takes nothing whose bytes do not match it.
+TEST_F(Conferma, TheJournalLaysEachBatchAsItsHeadAndTheBodyAfterTheBatchesBeforeIt) {
+    int errore = 0;
+    auto f = gl::File::Prendi(gl::Cartella(radice_), errore);
+    ASSERT_TRUE(f) << errore;
+    auto lotto = [&](uint64_t numero, int voci) {
+        gl::Lotto l;
+        l.numero = numero;
+        l.stato = gl::StatoLotto::InCorso;
+        for (const char* nome : {"qp", "unica"}) {
+            gl::Membro m;
+            m.db = (radice_ / "usr" / (std::string(nome) + ".db")).string();
+            for (int v = 0; v < voci; ++v)
+                m.voci.push_back({"k" + std::to_string(v), {v % 2 == 0, std::string(40, 'a')}, {true, std::string(64, 'A' + v % 26)}});
+            l.membri.push_back(std::move(m));
+        }
+        return l;
+    };
+    const std::vector<gl::Lotto> lotti = {lotto(1, 3), lotto(2, 200), lotto(3, 1)};
+    std::string atteso;
+    for (size_t i = 0; i < lotti.size(); ++i) {
+        ASSERT_EQ(f->ScriviLotto(lotti[i], {}, i > 0), 0);
+        std::string corpo;
+        ASSERT_TRUE(gl::Codifica(lotti[i], gl::Radici{radice_.string(), ""}, corpo));
+        atteso.append(20, '\0');
+        atteso.append(corpo);
+        std::ifstream in(f->Percorso(), std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(file.size(), 4096 + atteso.size());
+        for (size_t p = 4096, j = 0; j <= i; ++j) {
+            std::string c;
+            gl::Codifica(lotti[j], gl::Radici{radice_.string(), ""}, c);
+            EXPECT_EQ(Leggi64(file, p), lotti[j].numero);
+            EXPECT_EQ(Leggi64(file, p + 8) & 0xffffffffu, c.size());
+            EXPECT_EQ(file.compare(p + 20, c.size(), c), 0) << "batch " << j;
+            p += 20 + c.size();
+        }
+        auto altro = gl::File::Apri(f->Percorso());
+        ASSERT_TRUE(altro);
+        std::vector<gl::Lotto> letti;
+        ASSERT_TRUE(altro->LeggiLotti(letti, {}, nullptr));
+        ASSERT_EQ(letti.size(), i + 1);
+        EXPECT_EQ(letti.back().membri.size(), 2u);
+        EXPECT_EQ(letti.back().membri[1].voci.size(), lotti[i].membri[1].voci.size());
+    }
+}
+
+// The mark each archive keeps of the last batch it took, as processes of this and earlier
+// releases read it: the row "lotto:" and the journal's generation in 16 lowercase hex digits,
+// the batch's number in decimal. Rewritten in place at each batch.
+TEST_F(Conferma, EachArchiveOfACommittedBatchKeepsTheJournalsNumberUnderItsGeneration) {
+    const int qp = Nuovo("/usr/diz4/qp");
+    const int un = Nuovo("/usr/base/unica");
+    for (int lotto = 1; lotto <= 3; ++lotto) {
+        SCOPED_TRACE(lotto);
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        ASSERT_EQ(isamwa(qp, Rec("AAA", lotto)), 0);
+        ASSERT_EQ(isamwa(un, Rec("BBB", lotto)), 0);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        auto g = gl::File::Apri(gl::Cartella(radice_) / "giornale-01");
+        ASSERT_TRUE(g);
+        char chiave[32];
+        std::snprintf(chiave, sizeof chiave, "lotto:%016llx", static_cast<unsigned long long>(g->Generazione()));
+        for (int h : {qp, un}) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(isam::Percorso(h).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+            sqlite3_stmt* st = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT chiave, valore FROM meta WHERE chiave LIKE 'lotto:%'", -1, &st, nullptr),
+                      SQLITE_OK);
+            std::vector<std::pair<std::string, std::string>> righe;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                righe.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                   reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+            ASSERT_EQ(righe.size(), 1u);
+            EXPECT_EQ(righe[0].first, chiave);
+            EXPECT_EQ(righe[0].second, std::to_string(lotto));
+        }
+    }
+    isamcl(qp);
+    isamcl(un);
+}
+
+// A process whose batches go to one root, then another, then the first again: each batch is
+// journalled in its own root's folder, after the batches of that root's journal alone.
+TEST_F(Conferma, BatchesOfTwoRootsInTurnAreEachJournalledInTheirOwnRoot) {
+    const fs::path radici[2] = {radice_ / "uno", radice_ / "due"};
+    uint64_t lotti[2] = {0, 0};
+    for (int giro : {0, 1, 0, 0, 1}) {
+        SCOPED_TRACE(giro);
+        const fs::path& r = radici[giro];
+        suite::ImpostaRadiceDati(r);
+        const bool primo = lotti[giro] == 0;
+        const int qp = primo ? Nuovo("/usr/diz4/qp") : isamoo("/usr/diz4/qp", "u", "m");
+        const int un = primo ? Nuovo("/usr/base/unica") : isamoo("/usr/base/unica", "u", "m");
+        ASSERT_GE(qp, 1);
+        ASSERT_GE(un, 1);
+        ++lotti[giro];
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        ASSERT_EQ(isamwa(qp, Rec("AAA", static_cast<int>(lotti[giro]))), 0);
+        ASSERT_EQ(isamwa(un, Rec("BBB", static_cast<int>(lotti[giro]))), 0);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        isamcl(qp);
+        isamcl(un);
+        for (int k : {0, 1}) {
+            auto g = gl::File::Apri(gl::Cartella(radici[k]) / "giornale-01");
+            ASSERT_EQ(static_cast<bool>(g), lotti[k] > 0) << k;
+            if (g) {
+                EXPECT_EQ(g->Numero(), lotti[k]) << k;
+            }
+        }
+        EXPECT_FALSE(fs::exists(gl::Cartella(radice_)));
+    }
+}
+
+}  // namespace
