@@ -1,8 +1,13 @@
 // The XML return-file import end to end: files of several declarations through the map of the
 // XML dialect into a frontispiece archive and a numbered rows archive, the value forms, the
 // numbering of new rows, declarants met again, and files refused before anything is written.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "import/mappa_xml.h"
 #include "import/rapporto.h"
@@ -339,6 +344,49 @@ TEST_F(ImportXml, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlac
         EXPECT_NE(testo.find(std::string("Dichiarazioni importate: ") + c.esito), std::string::npos)
             << c.nome << "\n" << testo;
     }
+}
+
+// The telematic-file object with a step taken before each declarant is added, and the company
+// code the register of subjects gave each one.
+class TelematicoConPasso : public TelematicoProva {
+public:
+    std::function<void(const std::string&)> prima;
+    std::vector<std::pair<std::string, long long>> ditte;
+    DichiarazioneTelematica& AggiungiDichiarazione(std::string_view cf) override {
+        if (prima) prima(std::string(cf));
+        DichiarazioneTelematica& d = TelematicoProva::AggiungiDichiarazione(cf);
+        ditte.emplace_back(std::string(cf), d.RecordAnagrafico().Field("AUCODNO").Intero());
+        return d;
+    }
+};
+
+TEST_F(ImportXml, TheRegisterOfSubjectsLaidOrChangedByAnotherProcessDuringTheRunNamesTheDeclarantsAfter) {
+    // The register is the office's, shared by every workstation: the run finds in it, for each
+    // declarant as it is met, what it holds then. Laid by another process after the first
+    // declarant, then given one more subject, it names the second and the third.
+    SetUpPds();
+    constexpr const char* kC = "BNCCRL70C03L219X";
+    ASSERT_FALSE(fs::exists(radice / "base" / "unica.db"));
+    auto t = std::make_shared<TelematicoConPasso>();
+    t->mappe = telematico->mappe;
+    bool xml = true;
+    t->FormatoXml(xml);
+    const std::map<std::string, int> registrati = {{kB, 42}, {kC, 43}};
+    t->prima = [&](const std::string& cf) {
+        const auto r = registrati.find(cf);
+        if (r == registrati.end()) return;
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) ::_exit(telematico_prova::RegistraInUnica(r->first, r->second) ? 0 : 1);
+        int stato = -1;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << cf;
+    };
+    ModContr::Stato().FileTelematico = t;
+    Esegui({FileXml("ditte.xml", Dichiarazione(kA, "ROSSI") + Dichiarazione(kB, "VERDI") + Dichiarazione(kC, "BIANCHI"))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    EXPECT_EQ(t->ditte, (std::vector<std::pair<std::string, long long>>{{kA, 0}, {kB, 42}, {kC, 43}}));
+    EXPECT_NE(Frontespizio(kC), nullptr);
 }
 
 TEST_F(ImportXml, AnArchiveThatDoesNotOpenIsReportedAndItsDeclarationDropped) {

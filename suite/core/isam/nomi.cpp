@@ -130,6 +130,9 @@ bool Legame(const std::string& p, const char* coda) {
 // `mancante`, when given, is set when the look found that `db` named nothing (SenzaLegami).
 bool LegamiFuori(const fs::path& base, const std::string& db, bool* mancante) {
     if (!SenzaLegami(db, mancante) && !suite::LegamiDentroLeRadici(db)) return true;
+    // A database found missing is not opened and nothing is made beside it (the caller fails the
+    // open at once): links its log, shared-memory or lock name may be would carry nothing out.
+    if (mancante && *mancante) return false;
     // Every open that finds no connection asks, most often for a file that does not exist: the
     // log's and shared memory's names are made in one buffer, one after the other.
     const std::string& b = base.native();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "isam_fixture.h"
@@ -51,27 +52,36 @@ TEST_F(LegamiNellaRadice, AnArchiveWhoseFilesALinkLeadsOutOfTheRootIsRefused) {
     fs::remove_all(fuori, ec);
 }
 
-// An archive whose database does not exist: a link out of the root among its other files, or a
-// folder on its way that leads out, is refused as for an archive that exists; with none it is
-// missing, and a file laid there afterwards is found at the next open.
+// An archive whose database does not exist: a folder on its way that leads out of the root is
+// refused as for an archive that exists; otherwise it is missing, and nothing is made on either
+// side of a link out among its other files (log, shared memory, lock), which the open neither
+// follows nor creates. A database laid there afterwards is found at the next open, or refused for
+// the links beside it.
 TEST_F(LegamiNellaRadice, AMissingArchiveIsRefusedForTheLinksItsFilesWouldFollow) {
     const fs::path fuori = radice_.string() + "-fuori";
     fs::create_directories(fuori);
     std::ofstream(fuori / "altrui") << "dati di un altro";
     isamcl(Nuovo("/usr/diz4/modello"));
     isam::RilasciaFile(radice_ / "diz4" / "modello.db");  // closed, so that it can be copied whole
+    auto nomi = [](const fs::path& cartella) {
+        std::set<std::string> n;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(cartella, ec)) n.insert(e.path().filename());
+        return n;
+    };
     struct Caso {
         const char* nome;     // of the missing archive
         const char* legato;   // under the root: what becomes a link out of it, or nothing
         bool cartella;        // a folder, there before it becomes a link
-        int atteso;
+        int atteso;           // with the database missing
+        int posato;           // once the database is laid: 0 when it opens
     } casi[] = {
-        {"/usr/diz4/solo", nullptr, false, isam::ArchivioMancante},
-        {"/usr/diz9/solo", nullptr, false, isam::ArchivioMancante},  // no folder either
-        {"/usr/diz4/wal", "diz4/wal.db-wal", false, isam::NomeNonValido},
-        {"/usr/diz4/shm", "diz4/shm.db-shm", false, isam::NomeNonValido},
-        {"/usr/diz4/lck", "diz4/lck.lck", false, isam::NomeNonValido},
-        {"/usr/red7/cartella", "red7", true, isam::NomeNonValido},
+        {"/usr/diz4/solo", nullptr, false, isam::ArchivioMancante, 0},
+        {"/usr/diz9/solo", nullptr, false, isam::ArchivioMancante, 0},  // no folder either
+        {"/usr/diz4/wal", "diz4/wal.db-wal", false, isam::ArchivioMancante, isam::NomeNonValido},
+        {"/usr/diz4/shm", "diz4/shm.db-shm", false, isam::ArchivioMancante, isam::NomeNonValido},
+        {"/usr/diz4/lck", "diz4/lck.lck", false, isam::ArchivioMancante, isam::NomeNonValido},
+        {"/usr/red7/cartella", "red7", true, isam::NomeNonValido, -1},
     };
     for (const auto& c : casi) {
         if (c.cartella) fs::create_directories(radice_ / c.legato);
@@ -83,15 +93,25 @@ TEST_F(LegamiNellaRadice, AMissingArchiveIsRefusedForTheLinksItsFilesWouldFollow
         } else if (c.legato) {
             fs::create_symlink(fuori / "altrui", radice_ / c.legato);
         }
-        EXPECT_LT(isamoo(c.nome, "r", "m"), 0) << c.nome;
-        EXPECT_EQ(get_iserrno(), c.atteso) << c.nome;
-        if (c.atteso != isam::ArchivioMancante) continue;
         const fs::path db = radice_.string() + "/" + (c.nome + 5) + ".db";
+        const auto accanto = nomi(db.parent_path());
+        EXPECT_LT(isamoo(c.nome, "u", "m"), 0) << c.nome;
+        EXPECT_EQ(get_iserrno(), c.atteso) << c.nome;
+        EXPECT_EQ(nomi(fuori), std::set<std::string>{"altrui"}) << c.nome;
+        EXPECT_EQ(Contenuto(fuori / "altrui"), "dati di un altro") << c.nome;
+        if (c.cartella) continue;
+        EXPECT_EQ(nomi(db.parent_path()), accanto) << c.nome;
         fs::create_directories(db.parent_path());
         fs::copy_file(radice_ / "diz4" / "modello.db", db);  // laid by another hand
-        const int h = isamoo(c.nome, "r", "m");
-        EXPECT_GE(h, 1) << c.nome << " " << get_iserrno();
-        isamcl(h);
+        const int h = isamoo(c.nome, "u", "m");
+        if (c.posato == 0) {
+            EXPECT_GE(h, 1) << c.nome << " " << get_iserrno();
+            isamcl(h);
+        } else {
+            EXPECT_LT(h, 0) << c.nome;
+            EXPECT_EQ(get_iserrno(), c.posato) << c.nome;
+            EXPECT_EQ(nomi(fuori), std::set<std::string>{"altrui"}) << c.nome;
+        }
     }
     EXPECT_EQ(Contenuto(fuori / "altrui"), "dati di un altro");
     std::error_code ec;
