@@ -1,0 +1,417 @@
+#include "ret/dichiarazione.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "base/clock.h"
+#include "base/errore.h"
+#include "base/impronta.h"
+#include "base/resolver.h"
+#include "isam/isam.h"
+#include "records/istantanea_cartelle.h"
+#include "services/messaggi.h"
+#include "ret/dichiarazione_interno.h"
+
+using namespace dichiarazione_interno;
+
+// The stored states of a declarant's quadri: read at the opening, written back as they change.
+namespace {
+
+// The stored states of one declarant by quadro: of two records of one quadro the one read later
+// holds, as in a table by quadro written in the order of the reads. The thread keeps the room of
+// the images for the next declarant's opening.
+class StatiPerQuadro {
+public:
+    void Azzera() {
+        n_ = 0;
+        ordine_.clear();
+    }
+    void Aggiungi(std::string_view quadro, const std::string& img) {
+        if (n_ == voci_.size()) voci_.emplace_back();
+        voci_[n_].first.assign(quadro);
+        voci_[n_].second.assign(img);
+        ++n_;
+    }
+    // After the last Aggiungi: the records by quadro, each quadro's last one alone.
+    void Ordina() {
+        ordine_.resize(n_);
+        for (std::size_t i = 0; i < n_; ++i) ordine_[i] = i;
+        std::sort(ordine_.begin(), ordine_.end(), [&](std::size_t a, std::size_t b) {
+            const int c = voci_[a].first.compare(voci_[b].first);
+            return c != 0 ? c < 0 : a > b;
+        });
+        ordine_.erase(std::unique(ordine_.begin(), ordine_.end(),
+                                  [&](std::size_t a, std::size_t b) { return voci_[a].first == voci_[b].first; }),
+                      ordine_.end());
+    }
+    // Each quadro's record, in the order of the names.
+    template <typename F>
+    void PerOgni(F&& f) const {
+        for (std::size_t i : ordine_) f(std::string_view(voci_[i].first), voci_[i].second);
+    }
+    const std::string* Trova(std::string_view quadro) const {
+        auto it = std::lower_bound(ordine_.begin(), ordine_.end(), quadro,
+                                   [&](std::size_t i, std::string_view q) { return voci_[i].first < q; });
+        return it != ordine_.end() && voci_[*it].first == quadro ? &voci_[*it].second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> voci_;  // quadro, image; the first n_ in use
+    std::size_t n_ = 0;
+    std::vector<std::size_t> ordine_;
+};
+
+// The fields of a stored state, by their place in LetturaStati::campi.
+enum CampoStato : std::size_t {
+    cQuadro, cChiusa, cStampata, cDefinitiva, cCompilato, cCompOrig, cStampato, cDataStampa,
+    cAbilitato, cConfermato, cEscluso, cFlagAux, cDefinitivo, cNumeroCampiStato
+};
+constexpr const char* kNomiCampiStato[cNumeroCampiStato] = {
+    "STQUADRO", "STCHIUSA", "STSTAMPATA", "STDEFINITIVA", "STCOMPILATO", "STCOMPORIG", "STSTAMPATO",
+    "STDATASTAMPA", "STABILITATO", "STCONFERMATO", "STESCLUSO", "STFLAGAUX", "STDEFINITIVO"};
+
+struct StatoLetto {
+    std::string flag;  // the stored bytes 49..63
+    std::string data;
+};
+
+std::optional<bool> FlagDa(char c) {
+    if (c == 'S' || c == 's') return true;
+    if (c == 'N' || c == 'n') return false;
+    return std::nullopt;
+}
+
+char FlagA(bool b) { return b ? 'S' : 'N'; }
+
+// A field's stored bytes, read where they lie in the record's image (Field::RawValue without the copy).
+std::string_view Grezzo(const ::Record& r, const ::Field& f) {
+    return std::string_view(r.buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+}
+
+// A state that could not be stored stays in memory for this session; the user is told.
+void MostraErroreScrittura(int codice, const std::string& quadro) {
+    suite::MostraMessaggio("SCRITTURA: " + std::to_string(codice) + " - " + ArchivioStati + " (" +
+                               (quadro == QuadroDichiarazione ? std::string("dichiarazione")
+                                                              : "quadro " + quadro) +
+                               ")",
+                           suite::Pulsanti::OK, suite::Icona::Critico, "Dichiarazione");
+}
+
+}  // namespace
+
+void Dichiarazione::LeggiStati() {
+    // Stored states of the declarant: their images by quadro, read through one record, which the
+    // return keeps with its fields for the next declarants while the states' descriptor is the same.
+    static thread_local StatiPerQuadro letti;
+    letti.Azzera();
+    std::string err;
+    auto d = CaricaSet(DescrittoreStati, err);
+    static_assert(std::tuple_size_v<decltype(LetturaStati::campi)> == cNumeroCampiStato);
+    if (!letturaStati_) letturaStati_ = std::make_unique<LetturaStati>();
+    LetturaStati& ls = *letturaStati_;
+    if (d && d != ls.descrittore) {
+        ls.record = std::make_unique<::Record>(d, 0);
+        ls.campi.fill(nullptr);
+        const ArchivioDescrittore* a = d->Archivio(0);
+        ls.posto = a ? PostoArchivio(a->nome) : -1;
+        ls.descrittore = d;
+    }
+    if (!d) ls.posto = -1;
+    ::Record* r = d ? ls.record.get() : nullptr;
+    // Each field is looked up by its name once, at its first use (every quadro reads the same ones).
+    auto campo = [&](CampoStato c) -> ::Field& {
+        ::Field*& f = ls.campi[c];
+        if (!f) f = &r->Field(kNomiCampiStato[c]);
+        return *f;
+    };
+    // Compiled flags that follow the archives, then the host's manual flags. Each archive is
+    // opened once for the whole pass (a handle of this process sees every write made meanwhile).
+    // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
+    // quadro keeps what it found of them for the next declarants' passes.
+    const unsigned long scope = records::DescrittoriFissi::Corrente();
+    // Within a batch of groups of reads (a recomputation over the declarants) the archives stay
+    // open from one declarant's pass to the next, handed to the batch, which closes them at its
+    // end or when this process lets go of files (and then gives another view: they are not taken
+    // up again). A handle is an archive's name as the data root and the simulation level resolve
+    // it, whatever descriptor names it. An archive found missing is looked for again at the next
+    // pass.
+    uint64_t vistaLotto = isam::NumeroLottoLetture();
+    const int livello = suite::LivelloSimulazione();
+    std::filesystem::path radice = suite::RadiceDati();
+    std::vector<int> maniglie;
+    if (!maniglieTenute_.empty()) {
+        if (vistaLotto && vistaLotto == tenute_.vista && livello == tenute_.livello && radice == tenute_.radice) {
+            maniglie.swap(maniglieTenute_);
+            for (int& h : maniglie)
+                if (h == -1) h = ManigliaIgnota;
+        } else {
+            LasciaTenute();
+        }
+    }
+    maniglie.resize(nomiArchivi_.size(), ManigliaIgnota);
+    const std::vector<int> giaTenute = maniglie;  // the batch holds these already
+    std::unordered_map<std::string, std::shared_ptr<const Descrittore>> descrittori;
+    // The records read, in a table the thread keeps from one pass to the next: its entries are
+    // emptied rather than dropped, so that the next declarant's pass allocates nothing for them.
+    // An emptied entry matches no key, and is started afresh at its first look-up, as a new one
+    // is; a pass that opens another declaration meanwhile only makes this one read again.
+    static thread_local std::unordered_map<uint64_t, RecordLetti> recordLettiTenuti;
+    std::unordered_map<uint64_t, RecordLetti>& recordLetti = recordLettiTenuti;
+    if (recordLetti.size() > 256) recordLetti.clear();  // handles of archives long closed
+    for (auto& [posto, letti] : recordLetti) {
+        Libera(letti.record);
+        letti.Svuota();
+    }
+    for (RecordLetti& letti : lettiPerPosto_) {
+        Libera(letti.record);
+        letti.Svuota();
+    }
+    // Room for the archives of a return's quadri, taken at once rather than grown step by step.
+    recordLetti.reserve(64);
+    struct FineDerivazione {
+        Dichiarazione& d;
+        std::vector<int>& m;
+        const std::vector<int>& gia;
+        bool tieni;
+        ~FineDerivazione() {
+            d.maniglieDerivazione_ = nullptr;
+            d.descrittoriDerivazione_ = nullptr;
+            d.recordDerivazione_ = nullptr;
+            // Closed in the order of their names, as always, unless the batch keeps them.
+            bool tenute = false;
+            for (int posto : d.ordineArchivi_) {
+                if (static_cast<std::size_t>(posto) >= m.size()) continue;
+                int& h = m[static_cast<std::size_t>(posto)];
+                if (h < 0) continue;
+                const bool tenuta = static_cast<std::size_t>(posto) < gia.size() && gia[static_cast<std::size_t>(posto)] == h;
+                if (tieni && (tenuta || isam::TieniNelLottoLetture(h))) {
+                    tenute = true;
+                    continue;
+                }
+                isamcl(h);
+                h = ManigliaIgnota;
+            }
+            if (tenute) d.maniglieTenute_.swap(m);
+        }
+    } fine{*this, maniglie, giaTenute, vistaLotto != 0};
+    tenute_ = {vistaLotto, livello, std::move(radice)};
+    maniglieDerivazione_ = &maniglie;
+    if (scope == 0 || scope != descrittoriDelloScope_) {
+        descrittoriFissi_.clear();
+        descrittoriDelloScope_ = scope;
+        ++pianoDerivazione_;
+    }
+    descrittoriDerivazione_ = scope ? &descrittoriFissi_ : &descrittori;
+    recordDerivazione_ = &recordLetti;
+    {
+        const std::string& cf = dichiarante_.CodiceFiscale();
+        chiaveDichiarante_.assign(1, 'A');
+        chiaveDichiarante_.append(cf, 0, std::min<std::size_t>(cf.size(), 16));
+        chiaveDichiarante_.resize(LunghezzaChiaveDich, ' ');
+    }
+    // The states' archive is one of the pass's archives: within a batch of groups of reads it stays
+    // open for the next declarant as theirs do.
+    if (ls.posto >= 0) {
+        int& h = maniglie[static_cast<std::size_t>(ls.posto)];
+        if (h == ManigliaIgnota) h = ApriArchivio(*d, 0, false, false, false);
+        if (h < 0) h = -1;  // looked for again at the next pass
+        if (h >= 0) {
+            // The declarant's key and the dictionary's, laid into strings the thread keeps for the
+            // next declarant (nothing the walk calls opens another one).
+            static thread_local std::vector<std::pair<int, std::string>> fissi(2);
+            fissi[0].first = 0;
+            fissi[0].second.assign(chiaveDichiarante_);
+            fissi[1].first = 17;
+            if (diz_) fissi[1].second.assign(diz_->chiave, 0, 8);
+            else fissi[1].second.clear();
+            fissi[1].second.resize(8, ' ');
+            Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
+            const ::Field& quadro = campo(cQuadro);
+            const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
+            std::string img;
+            // The quadro's name where the record's image holds it.
+            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img))
+                letti.Aggiungi(SpogliaVista(std::string_view(img).substr(std::min(inizio, img.size()), lunghezza)), img);
+        }
+    }
+    letti.Ordina();
+    auto flag = [&](CampoStato c, bool def) {
+        const std::string_view v = Grezzo(*r, campo(c));
+        return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
+    };
+    if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
+        r->setBuffer(*dich);
+        chiusa_ = flag(cChiusa, false);
+        stampata_ = flag(cStampata, false);
+        definitiva_ = flag(cDefinitiva, false);
+    }
+    // From each record to its quadro (a dictionary names each quadro once): the return has many
+    // more quadri than a declarant has states stored.
+    letti.PerOgni([&](std::string_view nome, const std::string& img) {
+        DescrittoreQuadro* q = TrovaQuadro(nome);
+        if (!q) return;
+        StatoQuadro& s = q->stato_;
+        s.sospeso_ = true;
+        r->setBuffer(img);
+        s.compilato_ = flag(cCompilato, false);
+        s.compilatoOriginale_ = flag(cCompOrig, s.compilato_);
+        s.stampato_ = flag(cStampato, false);
+        s.dataStampa_ = campo(cDataStampa).Testo();
+        s.abilitato_ = flag(cAbilitato, q->def_->abilitato);
+        s.confermato_ = flag(cConfermato, false);
+        s.escluso_ = flag(cEscluso, false);
+        s.flagAusiliario_ = flag(cFlagAux, false);
+        s.definitivo_ = flag(cDefinitivo, false);
+        s.sospeso_ = false;
+    });
+    for (auto& q : quadri_) q->stato_.sospeso_ = false;
+    for (auto& q : quadri_) {
+        Deriva(*q);
+        // A handler may write the quadri's records: what was found empty is looked at again.
+        if (!AggiornamentoFlagQuadroManuale.Vuoto()) {
+            std::string k = q->Chiave();
+            int codice = 0;
+            AggiornamentoFlagQuadroManuale(k, codice);
+            DimenticaLetti();
+            // One that let go of files closed the handles the batch kept: they are opened again.
+            if (vistaLotto && isam::NumeroLottoLetture() != vistaLotto) {
+                for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
+                    if (giaTenute[i] >= 0 && maniglie[i] == giaTenute[i]) maniglie[i] = ManigliaIgnota;
+                vistaLotto = isam::NumeroLottoLetture();
+                tenute_.vista = vistaLotto;
+                fine.tieni = vistaLotto != 0;
+            }
+        }
+    }
+}
+
+void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
+    if (!aperto_) return;
+    if (recordDerivazione_) DimenticaLetti();
+    std::string err;
+    auto d = CaricaSet(DescrittoreStati, err);
+    if (!d) return;
+    Maniglia h(ApriArchivio(*d, 0, true, true, false));
+    if (h.h() < 0) {
+        MostraErroreScrittura(get_iserrno(), quadro);
+        return;
+    }
+    ::Record r(d, 0);
+    r.Clear();
+    r.Field("STTR").SetRawValue("A");
+    r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
+    r.Field("STDIZ").SetRawValue(Chiave());
+    r.Field("STQUADRO").SetRawValue(quadro);
+    campi(r);
+    r.fdArchivio(h.h());
+    if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), quadro);
+    r.fdArchivio(-1);
+}
+
+void Dichiarazione::SalvaStato(const StatoQuadro& s) {
+    ScriviRecordStato(s.chiave_, [&](::Record& r) {
+        auto f = [&](const char* campo, bool v) { r.Field(campo).SetRawValue(std::string(1, FlagA(v))); };
+        f("STCOMPILATO", s.compilato_);
+        f("STCOMPORIG", s.compilatoOriginale_);
+        f("STSTAMPATO", s.stampato_);
+        r.Field("STDATASTAMPA").SetValue(s.dataStampa_);
+        f("STABILITATO", s.abilitato_);
+        f("STCONFERMATO", s.confermato_);
+        f("STESCLUSO", s.escluso_);
+        f("STFLAGAUX", s.flagAusiliario_);
+        f("STDEFINITIVO", s.definitivo_);
+    });
+}
+
+void Dichiarazione::SalvaStatoDichiarazione() {
+    ScriviRecordStato(QuadroDichiarazione, [&](::Record& r) {
+        r.Field("STCHIUSA").SetRawValue(std::string(1, FlagA(chiusa_)));
+        r.Field("STSTAMPATA").SetRawValue(std::string(1, FlagA(stampata_)));
+        r.Field("STDEFINITIVA").SetRawValue(std::string(1, FlagA(definitiva_)));
+    });
+}
+
+void Dichiarazione::DichiarazioneChiusa(bool v) {
+    if (chiusa_ == v) return;
+    chiusa_ = v;
+    SalvaStatoDichiarazione();
+}
+
+void Dichiarazione::DichiarazioneStampata(bool v) {
+    if (stampata_ == v) return;
+    stampata_ = v;
+    SalvaStatoDichiarazione();
+}
+
+void Dichiarazione::ImpostaDichiarazioneDefinitiva(bool v) {
+    if (definitiva_ == v) return;
+    definitiva_ = v;
+    SalvaStatoDichiarazione();
+}
+
+void Dichiarazione::RileggiStati(int& esito) {
+    if (!aperto_) {
+        esito = -1;
+        return;
+    }
+    LeggiStati();
+    esito = 0;
+    AggiornamentoStatoQuadri();
+}
+
+void Dichiarazione::AggiornaStatoQuadro(std::string& quadro, bool rileggi, bool notifica,
+                                        long& risultato) {
+    std::string k = quadro.empty() ? quadroAttivo_ : quadro;
+    DescrittoreQuadro* q = TrovaQuadro(k);
+    if (!aperto_ || !q) {
+        risultato = -1;
+        return;
+    }
+    if (rileggi) Deriva(*q);
+    int codice = 0;
+    AggiornamentoFlagQuadroManuale(k, codice);
+    risultato = 0;
+    if (notifica) AggiornamentoStatoQuadri();
+}
+
+bool Dichiarazione::ImpostaCompilato(std::string_view quadro, int valore) {
+    DescrittoreQuadro* q = TrovaQuadro(quadro);
+    if (!aperto_ || !q) return false;
+    if (valore < 0) {
+        Deriva(*q);
+    } else {
+        q->stato_.Compilato(valore != 0);
+        if (suite::LivelloSimulazione() == 0) q->stato_.CompilatoOriginale(valore != 0);
+    }
+    return true;
+}
+
+bool Dichiarazione::DisattivaQuadro(std::string_view quadro) {
+    DescrittoreQuadro* q = TrovaQuadro(quadro);
+    if (!aperto_ || !q) return false;
+    q->stato_.Confermato(false);
+    return true;
+}
+
+bool Dichiarazione::MemorizzaStatoQuadri(std::string_view procedura) {
+    if (!aperto_) return false;
+    bool trovata = procedura.empty();
+    for (auto& q : quadri_) {
+        if (!procedura.empty() && q->KeyProcedura() != procedura) continue;
+        trovata = true;
+        SalvaStato(q->stato_);
+    }
+    SalvaStatoDichiarazione();
+    return trovata;
+}
+
+void Dichiarazione::AggiornaDichiarante(int& esito) {
+    if (!aperto_) {
+        esito = -1;
+        return;
+    }
+    if (auto g = LeggiGenerale(false)) generale_rec_ = g;
+    esito = 0;
+    AggiornamentoDichiarante();
+}
