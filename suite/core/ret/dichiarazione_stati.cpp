@@ -1,21 +1,10 @@
+// The stored states of a declarant's quadri: read at the opening, written back as they change.
 #include "ret/dichiarazione.h"
 
-#include <algorithm>
-#include <cstring>
-#include <functional>
-
-#include "base/clock.h"
-#include "base/errore.h"
-#include "base/impronta.h"
-#include "base/resolver.h"
-#include "isam/isam.h"
-#include "records/istantanea_cartelle.h"
-#include "services/messaggi.h"
 #include "ret/dichiarazione_interno.h"
 
 using namespace dichiarazione_interno;
 
-// The stored states of a declarant's quadri: read at the opening, written back as they change.
 namespace {
 
 // The stored states of one declarant by quadro: of two records of one quadro the one read later
