@@ -242,6 +242,15 @@ std::map<std::string, int> g_istruzioni;
 void ContaIstruzione(const isam::LetturaOsservata& o) {
     if (o.sql) ++g_istruzioni[o.db->substr(o.db->rfind('/') + 1)];
 }
+// What `calcolo` gives, its statements counted by archive in g_istruzioni.
+template <class F>
+std::string Contando(F&& calcolo) {
+    g_istruzioni.clear();
+    isam::OsservaLetture(ContaIstruzione);
+    std::string r = calcolo();
+    isam::OsservaLetture(nullptr);
+    return r;
+}
 
 TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     RedditoRC('2', "30000", 365);
@@ -358,10 +367,7 @@ TEST_F(ContestoRN, NelGruppoDellAperturaIRecordRNSiLeggonoSoloSeIlDichiaranteNeH
         isam::Letture gruppo;
         long codice = 0;
         EXPECT_TRUE(dich_->ApriDichiarante(kCF, codice));
-        g_istruzioni.clear();
-        isam::OsservaLetture(ContaIstruzione);
-        const std::string calcolo = Calcolo();
-        isam::OsservaLetture(nullptr);
+        const std::string calcolo = Contando([&] { return Calcolo(); });
         istruzioni = g_istruzioni["qn.db"];
         return calcolo;
     };
@@ -411,10 +417,7 @@ TEST_F(ContestoRN, IlRegistroDellAnnoPrimaCheNonHaIlDichiaranteNonSiRilegge) {
         isam::Letture gruppo;
         long codice = 0;
         ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-        g_istruzioni.clear();
-        isam::OsservaLetture(ContaIstruzione);
-        const std::string calcolo = Calcolo();
-        isam::OsservaLetture(nullptr);
+        const std::string calcolo = Contando([&] { return Calcolo(); });
         if (volta == 0) atteso = calcolo;
         EXPECT_EQ(calcolo, atteso);
     }
