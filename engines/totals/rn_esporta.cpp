@@ -228,7 +228,8 @@ void fnChiudiArchivio(int h) {
     isamcl(h);
 }
 
-// WfnChiamate on the answers of NotoVuoto the caller began with.
+// WfnChiamate without letting go of NotoVuoto's answers: the computation let go of them before
+// its read of record 'N', which they already take in.
 void Chiamate(char* primo, char* ricevente, char* secondo, int presente);
 
 int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c) {
