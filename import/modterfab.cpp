@@ -310,6 +310,14 @@ private:
 
 // The tables of the procedures and the element records they keep, each thread's, reached
 // through a plain pointer: one access to the thread's storage a procedure, with no guard to test.
+// Where the fields of a layout end, kept with the layout it was worked out for.
+struct FineLayout {
+    const LayoutDescrittore* layout = nullptr;
+    std::shared_ptr<const TabellaNomi> nomi;
+    std::size_t campi = 0;
+    std::size_t fine = 0;
+};
+
 struct DelThread {
     Tavola rigaTerreno, rigaFabbricato;       // the imported row in the shared sequence
     Tavola importatoTerreno, elementoTerreno;  // the field logic's imported row and element
@@ -319,6 +327,7 @@ struct DelThread {
     PianoCopie copieFabbricato, copieFabbricatoFine;
     std::shared_ptr<Record> recordTerreno, recordFabbricato;  // laid out again at each run
     std::string chiaveCanone;  // the room of a building's rent key, kept from row to row
+    FineLayout fineTerreno, fineFabbricato;  // where the element layouts' fields end
 };
 thread_local DelThread* t_delThread = nullptr;
 DelThread& DelThread_() {
@@ -762,11 +771,24 @@ void RiportaBuffer(const Record& elemento, std::string& buffer1) {
     buffer1.resize(terfab::DimensioneBuffer, ' ');
 }
 
-// Where the record's fields end.
-std::size_t FineCampi(Record& r) {
-    std::size_t fine = 0;
+// Where the record's fields end. The layout's own fields (the record's first ones) end where they
+// ended in the last record of that layout: that end is kept with the layout and its table of
+// names (a set loaded again is looked at anew); fields added in code are looked at every time.
+std::size_t FineCampi(Record& r, FineLayout& tenuta) {
     ::Fields& campi = r.Fields();
-    for (int i = 0; i < campi.Count(); ++i) {
+    const LayoutDescrittore* l = r.Layout();
+    int i = 0;
+    std::size_t fine = 0;
+    if (l && l->tabellaNomi && static_cast<std::size_t>(campi.Count()) >= l->campi.size()) {
+        if (tenuta.layout != l || tenuta.nomi != l->tabellaNomi || tenuta.campi != l->campi.size()) {
+            std::size_t f = 0;
+            for (const CampoDescrittore& c : l->campi) f = std::max(f, static_cast<std::size_t>(c.offset + c.dimensione));
+            tenuta = {l, l->tabellaNomi, l->campi.size(), f};
+        }
+        fine = tenuta.fine;
+        i = static_cast<int>(tenuta.campi);
+    }
+    for (; i < campi.Count(); ++i) {
         const ::Field& f = campi.Item(i);
         fine = std::max(fine, static_cast<std::size_t>(f.Start() + f.Length()));
     }
@@ -875,7 +897,7 @@ std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importa
                                               {true, "REDASTATER", "REDASTATERCOPIA"}};
     t.copieTerrenoElemento.Esegui(kDallElemento, imp, e);
     RiportaBuffer(*elemento, buffer1);
-    const std::size_t fine = FineCampi(*elemento);
+    const std::size_t fine = FineCampi(*elemento, t.fineTerreno);
     t.recordTerreno = std::move(elemento);
     return fine;
 }
@@ -948,7 +970,7 @@ std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& impo
     t.copieFabbricatoFine.Esegui(kDopoIlCanone, imp, e);
     RiportaBuffer(*elemento, buffer1);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
-    const std::size_t fine = FineCampi(*elemento);
+    const std::size_t fine = FineCampi(*elemento, t.fineFabbricato);
     t.recordFabbricato = std::move(elemento);
     return fine;
 }

@@ -99,6 +99,13 @@ void Esclusione(int codice, int annoRif, int ultimo) {
 
 bool Scrivi(int h, const char* rec) { return isamwa(h, rec) == 0 || isamrw(h, rec) == 0; }
 
+// isamrk of a record of quadro RN by the key laid in it: left out, as a failed read, when the
+// archive is known to hold none of the declarant's records (most declarants have none stored).
+bool LeggiRN(char* record) {
+    const int h = ArchivioForm(ArchivioRN::QuadroRN);
+    return !NotoVuoto(h, record) && isamrk(h, record, 0) == 0;
+}
+
 }  // namespace
 
 namespace {
@@ -221,6 +228,10 @@ void fnChiudiArchivio(int h) {
     isamcl(h);
 }
 
+// WfnChiamate without letting go of NotoVuoto's answers: the computation let go of them before
+// its read of record 'N', which they already take in.
+void Chiamate(char* primo, char* ricevente, char* secondo, int presente);
+
 int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a, int b, int c) {
     // One computation reads the declarant's quadri as they stand at one moment: one read
     // transaction per archive, and each descriptor looked for and checked once.
@@ -271,14 +282,15 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
     char rn[LunghezzaBufferRN];
     Inizializza(rn, sizeof rn, ' ', layout::BufferRN);
     ChiaveRN(rn, 'N');
-    int presente = isamrk(ArchivioForm(ArchivioRN::QuadroRN), rn, 0) == 0 ? 1 : 0;
+    DimenticaVuoti();
+    int presente = LeggiRN(rn) ? 1 : 0;
     std::memcpy(s.b.RecOneri, chiamante, LunghezzaRecordOneri);
     s.b.pRecordRSAlternativo = recordRS;
     s.b.interi[0] = a;
     s.b.interi[1] = b;
     s.b.interi[2] = c;
 
-    WfnChiamate(rn, rn, rn, presente);
+    Chiamate(rn, rn, rn, presente);
 
     std::memcpy(chiamante, s.b.RecOneri, LunghezzaRecordOneri);
     Metti(chiamante, oneri::RedditoComplessivo, I(rn, campo::RedditoComplessivo));
@@ -330,10 +342,18 @@ int WsbSettaAmbienteRd4qrn02() {
 }
 
 void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
-    Stato& s = S();
     DimenticaVuoti();
+    Chiamate(primo, ricevente, secondo, presente);
+}
+
+}  // extern "C"
+
+namespace rn {
+
+void Chiamate(char* primo, char* ricevente, char* secondo, int presente) {
+    Stato& s = S();
     ChiaveRN(primo + LunghezzaRecord, '1');
-    isamrk(ArchivioForm(ArchivioRN::QuadroRN), primo + LunghezzaRecord, 0);
+    LeggiRN(primo + LunghezzaRecord);
     s.bRecordPresente = presente;
     std::memcpy(s.b.RecRNApertura, primo, LunghezzaCoppia);
 
@@ -367,9 +387,9 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     // The first record of the second pair has a code of its own: with the code of record 'N' the
     // save would rewrite record 'N' with it.
     ChiaveRN(secondo, CodiceSecondaCoppia);
-    isamrk(ArchivioForm(ArchivioRN::QuadroRN), secondo, 0);
+    LeggiRN(secondo);
     ChiaveRN(secondo + LunghezzaRecord, '2');
-    int presente2 = isamrk(ArchivioForm(ArchivioRN::QuadroRN), secondo + LunghezzaRecord, 0) == 0;
+    int presente2 = LeggiRN(secondo + LunghezzaRecord) ? 1 : 0;
     if (!presente2) secondo[FlagCalcolo] = 'N';
     SalvaStatoPrimoPassaggio();
     s.bSecondoPassaggio = 1;
@@ -385,6 +405,10 @@ void WfnChiamate(char* primo, char* ricevente, char* secondo, int presente) {
     s.bSecondoPassaggio = 0;
     std::memcpy(s.b.RecOneri, copiaOneri, LunghezzaRecord);
 }
+
+}  // namespace rn
+
+extern "C" {
 
 int WfnRegistra(char* primo, char* secondo) {
     int h = ArchivioForm(ArchivioRN::QuadroRN);

@@ -242,6 +242,15 @@ std::map<std::string, int> g_istruzioni;
 void ContaIstruzione(const isam::LetturaOsservata& o) {
     if (o.sql) ++g_istruzioni[o.db->substr(o.db->rfind('/') + 1)];
 }
+// What `calcolo` gives, its statements counted by archive in g_istruzioni.
+template <class F>
+std::string Contando(F&& calcolo) {
+    g_istruzioni.clear();
+    isam::OsservaLetture(ContaIstruzione);
+    std::string r = calcolo();
+    isam::OsservaLetture(nullptr);
+    return r;
+}
 
 TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     RedditoRC('2', "30000", 365);
@@ -347,6 +356,43 @@ TEST_F(ContestoRN, IQuadriDaPiuSezioniSiLeggonoInUnaScansione) {
     for (auto [off, atteso] : negliAltri) EXPECT_EQ(Testo(rn::AQ(), off), atteso) << off;
 }
 
+// The declarant's own records of quadro RN (the pair of record 'N' and record '1') are read, in
+// the group of his opening, only when the archive holds some of his: where the opening found none
+// the computation gives the same bytes without a statement on the archive; with the records
+// stored it finds them (the stored mark at 1424 instead of a new record's 'X').
+TEST_F(ContestoRN, NelGruppoDellAperturaIRecordRNSiLeggonoSoloSeIlDichiaranteNeHa) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    const auto nelGruppo = [&](int& istruzioni) {
+        isam::Letture gruppo;
+        long codice = 0;
+        EXPECT_TRUE(dich_->ApriDichiarante(kCF, codice));
+        const std::string calcolo = Contando([&] { return Calcolo(); });
+        istruzioni = g_istruzioni["qn.db"];
+        return calcolo;
+    };
+    long codice = 0;
+    ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+    const std::string senza = Calcolo();
+    EXPECT_EQ(senza[1424], 'X');
+    int istruzioni = -1;
+    EXPECT_EQ(nelGruppo(istruzioni), senza);
+    EXPECT_EQ(istruzioni, 0);
+
+    for (char codiceRecord : {'N', '1'}) {
+        std::string r = Record('A', ' ', 0);
+        std::memcpy(r.data(), ChiaveN().data(), 20);
+        r[19] = codiceRecord;
+        r[1424] = ' ';
+        ASSERT_EQ(isamwa(set_->Handle(0), r.data()), 0);
+    }
+    ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+    const std::string con = Calcolo();
+    EXPECT_EQ(con[1424], ' ');
+    EXPECT_EQ(nelGruppo(istruzioni), con);
+    EXPECT_GT(istruzioni, 0);
+}
+
 // Last year's register, where the declarant is not, is not read once the archives know that it
 // holds none of his records (after a few asks): a recomputation's later computations read
 // nothing of it, and find what the first one found.
@@ -371,10 +417,7 @@ TEST_F(ContestoRN, IlRegistroDellAnnoPrimaCheNonHaIlDichiaranteNonSiRilegge) {
         isam::Letture gruppo;
         long codice = 0;
         ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
-        g_istruzioni.clear();
-        isam::OsservaLetture(ContaIstruzione);
-        const std::string calcolo = Calcolo();
-        isam::OsservaLetture(nullptr);
+        const std::string calcolo = Contando([&] { return Calcolo(); });
         if (volta == 0) atteso = calcolo;
         EXPECT_EQ(calcolo, atteso);
     }
