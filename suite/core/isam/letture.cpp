@@ -267,7 +267,7 @@ int IniziaCorsa(Connessione& c, uint64_t t, int i, const std::string& da, bool d
     Corsa& k = c.corse[n];
     k.transazione = t;
     k.indice = i;
-    k.da = da;
+    Copia(k.da, da.data(), da.size());
     k.daIncluso = daIncluso;
     k.usati = 0;
     k.fine = false;
@@ -285,7 +285,7 @@ bool AggiungiPasso(Connessione& c, int n, const char* buf, sqlite3_stmt* st) {
     if (k.usati == kMaxPassiCorsa) return false;
     if (k.usati == k.passi.size()) k.passi.emplace_back();
     PassoNoto& p = k.passi[k.usati++];
-    p.dati.assign(buf, static_cast<size_t>(c.def.lunghezzaRecord));
+    Copia(p.dati, buf, static_cast<size_t>(c.def.lunghezzaRecord));
     AssegnaBlob(p.kn, st, 1);
     return true;
 }
@@ -305,7 +305,7 @@ bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, 
     if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
         Chiave(c.piani[mh.indice], buf, chiave);
     } else if (tipo == Lettura::Successiva) {
-        chiave = mh.kn;
+        Copia(chiave, mh.kn.data(), mh.kn.size());
         if (mh.pos == Posizione::PrimaDi) domanda = Lettura::DaChiave;
     } else {
         chiave.clear();
@@ -341,8 +341,8 @@ bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, 
     }
     std::memcpy(buf, dati->data(), dati->size());
     mh.pos = Posizione::Su;
-    mh.kn = *kn;
-    if (doppia) mh.k0 = *k0;
+    Copia(mh.kn, kn->data(), kn->size());
+    if (doppia) Copia(mh.k0, k0->data(), k0->size());
     esito = Riuscito();
     return true;
 }
@@ -476,12 +476,12 @@ void Serba(Risposte& risposte, const Maniglia& mh, const char* buf, Lettura tipo
     Risposta& r = Posto(risposte);
     r.tipo = tipo;
     r.indice = mh.indice;
-    r.chiave = chiave;
+    Copia(r.chiave, chiave.data(), chiave.size());
     r.trovata = trovata;
     if (!trovata) return;
-    r.dati.assign(buf, static_cast<size_t>(mh.c->def.lunghezzaRecord));
-    r.kn = mh.kn;
-    if (doppia) r.k0 = mh.k0;
+    Copia(r.dati, buf, static_cast<size_t>(mh.c->def.lunghezzaRecord));
+    Copia(r.kn, mh.kn.data(), mh.kn.size());
+    if (doppia) Copia(r.k0, mh.k0.data(), mh.k0.size());
 }
 
 // The kept walk that a step of its own from the handle's place (its record, or the gap before its
