@@ -428,12 +428,10 @@ sqlite3_stmt* Interrogazione(Connessione& c, Maniglia& mh, const char* buf, Lett
     if (!st) return nullptr;
     if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
         if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
-        // The statement a walk steps on outlives the call, and the key with it; a read of one
-        // record is reset before the key changes.
-        if (apreCammino)
-            Lega(st, 1, chiave);
-        else
-            LegaFisso(st, 1, chiave);
+        // Bound where it lies: a read of one record is reset before the key changes, and the
+        // statement a walk steps on goes on only as the connection's scan, which every call
+        // that lays another key here stops first (its bindings cleared with it).
+        LegaFisso(st, 1, chiave);
         if (g_osservatore) Osserva(c, st, &chiave, nullptr);
     } else if (legami == Legami::Chiave1) {
         Lega(st, 1, mh.kn);
@@ -501,9 +499,11 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (Segnato(c) || c.inDubbio) [[unlikely]]
         if (int e = LottoInSospeso(s, c, false)) return Fallito(e);
     // A locked read reads the record as it stands; the others of a group read in its transaction.
+    // Most reads are in a group whose transaction the connection holds already: asked here,
+    // without the call.
     if (lock)
         FineLettura(c);
-    else
+    else if (s.letture > 0 && (c.lettura != s.numeroLetture || c.leggera))
         IniziaLettura(s, c);
     const int i = mh->indice;
     const IndiceIsam& ix = c.def.indici[static_cast<size_t>(i)];
