@@ -303,6 +303,63 @@ TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {
     isamcl(h);
 }
 
+// The declarations of a run each take a common batch, and the archives they open wait in the pool
+// between them: a file replaced, removed or left without its folder by another process after one
+// batch is seen as it now stands by the next batch's first open, not through the idle connection.
+TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSeenAsItNowStands) {
+    enum class Cambio { Sostituito, Rimosso, SenzaCartella };
+    for (const Cambio cambio : {Cambio::Sostituito, Cambio::Rimosso, Cambio::SenzaCartella}) {
+        SCOPED_TRACE(static_cast<int>(cambio));
+        isamcl(Nuovo());
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        int h = isamoo(kNome, "u", "m");
+        ASSERT_GE(h, 1) << get_iserrno();
+        ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "vecchio").c_str()), 0);
+        isamcl(h);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        const auto prima = isam::Connessioni();
+        const std::string db = FileDi(kNome);
+        if (cambio == Cambio::Sostituito) {
+            AltroProcesso f("sostituisci", radice_, "FiglioPool.Esegui");
+            ASSERT_GT(f.pid, 0);
+            EXPECT_EQ(f.Riga(), "0 0 0 0");
+            f.Attendi();
+        } else if (cambio == Cambio::Rimosso) {
+            for (const char* coda : {"", "-wal", "-shm"}) fs::remove(db + coda);
+            ASSERT_FALSE(fs::exists(db));
+        } else {
+            ASSERT_GT(fs::remove_all(fs::path(db).parent_path()), 0u);
+        }
+        EXPECT_EQ(isam::Connessioni().inattive, prima.inattive);  // the pool does not know yet
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        h = isamoo(kNome, "u", "m");
+        if (cambio != Cambio::Sostituito) {
+            EXPECT_LT(h, 0);
+            EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+            ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+            fs::create_directories(fs::path(db).parent_path());
+            continue;
+        }
+        ASSERT_GE(h, 1) << get_iserrno();
+        std::vector<std::string> visti;
+        std::string b(kLun, ' ');
+        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0))
+            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
+        EXPECT_EQ(visti, (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
+        isamcl(h);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        ASSERT_EQ(isam::RilasciaFile(db), 0);
+        h = isamoo(kNome, "r", "m");
+        b = Rec("AAA", 3);
+        EXPECT_EQ(isamrk(h, b.data(), 0), 0);
+        EXPECT_EQ(Libero(b), "scritto");
+        isamcl(h);
+        ASSERT_EQ(isam::RilasciaFile(db), 0);
+        ASSERT_TRUE(fs::remove(db));
+    }
+}
+
 // Within a batch of groups of reads an open for reading takes up the connection it has, but one
 // for writing looks at the path: a file replaced by another process meanwhile takes the writes,
 // and the reads from the next batch on. A batch that pauses between two groups (a message waiting
