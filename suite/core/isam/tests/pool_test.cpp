@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -305,8 +307,31 @@ TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {
 
 // The declarations of a run each take a common batch, and the archives they open wait in the pool
 // between them: a file replaced, removed or left without its folder by another process after one
-// batch is seen as it now stands by the next batch's first open, not through the idle connection.
+// batch is seen as it now stands by the next batch's first open, not through the idle connection;
+// a file and folder laid again after a batch that missed them are found by the next one.
 TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSeenAsItNowStands) {
+    // What another hand lays where the file or its folder went: a copy of an archive made and
+    // closed elsewhere.
+    std::string modello;
+    {
+        int h = Nuovo("/usr/diz4/qpmodello");
+        ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "modello").c_str()), 0);
+        isamcl(h);
+        const std::string m = FileDi("/usr/diz4/qpmodello");
+        ASSERT_EQ(isam::RilasciaFile(m), 0);
+        std::ifstream in(m, std::ios::binary);
+        modello.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(modello.empty());
+        in.close();
+        ASSERT_TRUE(fs::remove(m));
+    }
+    auto descrizioni = [](int handle) {
+        std::vector<std::string> visti;
+        std::string b(kLun, ' ');
+        for (int rc = isamrf(handle, b.data(), 0); rc == 0; rc = isamrn(handle, b.data(), 0))
+            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
+        return visti;
+    };
     enum class Cambio { Sostituito, Rimosso, SenzaCartella };
     for (const Cambio cambio : {Cambio::Sostituito, Cambio::Rimosso, Cambio::SenzaCartella}) {
         SCOPED_TRACE(static_cast<int>(cambio));
@@ -337,15 +362,22 @@ TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSee
             EXPECT_LT(h, 0);
             EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
             ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+            // laid again, folder and all, before the batch after
             fs::create_directories(fs::path(db).parent_path());
+            std::ofstream(db, std::ios::binary) << modello;
+            ASSERT_EQ(isam::InizioLottoComune(), 0);
+            h = isamoo(kNome, "r", "m");
+            ASSERT_GE(h, 1) << get_iserrno();
+            EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 modello"}));
+            isamcl(h);
+            ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+            ASSERT_EQ(isam::RilasciaFile(db), 0);
+            ASSERT_TRUE(fs::remove(db));
             continue;
         }
         ASSERT_GE(h, 1) << get_iserrno();
-        std::vector<std::string> visti;
-        std::string b(kLun, ' ');
-        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0))
-            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
-        EXPECT_EQ(visti, (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        std::string b;
         ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
         isamcl(h);
         ASSERT_EQ(isam::ConfermaLottoComune(), 0);
