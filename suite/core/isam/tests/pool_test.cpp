@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "figlio.h"
 #include "isam/pagina.h"
@@ -38,6 +39,15 @@ std::string Libero(const std::string& r) {
     std::string t = r.substr(38, 26);
     t.erase(t.find_last_not_of(' ') + 1);
     return t;
+}
+
+// Each record of the archive in key order, as its number and free text.
+std::vector<std::string> Descrizioni(int h) {
+    std::vector<std::string> visti;
+    std::string b(kLun, ' ');
+    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0))
+        visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
+    return visti;
 }
 
 // PRAGMA wal_checkpoint(TRUNCATE) on the file through a connection of its own: the first column
@@ -290,17 +300,13 @@ TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {
     ASSERT_GE(h, 1) << get_iserrno();
     EXPECT_EQ(isam::Connessioni().aperte, prima.aperte + 1);
     EXPECT_EQ(isam::Connessioni().inattive, prima.inattive - 1);
-    std::vector<std::string> visti;
-    std::string b(kLun, ' ');
-    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0))
-        visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
-    EXPECT_EQ(visti, (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+    EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
     // The new file takes writes, and keeps them.
     ASSERT_EQ(isamwa(h, Rec("AAA", 4).c_str()), 0);
     isamcl(h);
     ASSERT_EQ(isam::RilasciaFile(FileDi(kNome)), 0);
     h = isamoo(kNome, "r", "m");
-    b = Rec("AAA", 4);
+    std::string b = Rec("AAA", 4);
     EXPECT_EQ(isamrk(h, b.data(), 0), 0);
     isamcl(h);
 }
@@ -325,13 +331,6 @@ TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSee
         in.close();
         ASSERT_TRUE(fs::remove(m));
     }
-    auto descrizioni = [](int handle) {
-        std::vector<std::string> visti;
-        std::string b(kLun, ' ');
-        for (int rc = isamrf(handle, b.data(), 0); rc == 0; rc = isamrn(handle, b.data(), 0))
-            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
-        return visti;
-    };
     enum class Cambio { Sostituito, Rimosso, SenzaCartella };
     for (const Cambio cambio : {Cambio::Sostituito, Cambio::Rimosso, Cambio::SenzaCartella}) {
         SCOPED_TRACE(static_cast<int>(cambio));
@@ -368,7 +367,7 @@ TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSee
             ASSERT_EQ(isam::InizioLottoComune(), 0);
             h = isamoo(kNome, "r", "m");
             ASSERT_GE(h, 1) << get_iserrno();
-            EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 modello"}));
+            EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 modello"}));
             isamcl(h);
             ASSERT_EQ(isam::AnnullaLottoComune(), 0);
             ASSERT_EQ(isam::RilasciaFile(db), 0);
@@ -376,14 +375,13 @@ TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSee
             continue;
         }
         ASSERT_GE(h, 1) << get_iserrno();
-        EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
-        std::string b;
+        EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
         ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
         isamcl(h);
         ASSERT_EQ(isam::ConfermaLottoComune(), 0);
         ASSERT_EQ(isam::RilasciaFile(db), 0);
         h = isamoo(kNome, "r", "m");
-        b = Rec("AAA", 3);
+        std::string b = Rec("AAA", 3);
         EXPECT_EQ(isamrk(h, b.data(), 0), 0);
         EXPECT_EQ(Libero(b), "scritto");
         isamcl(h);
@@ -400,20 +398,13 @@ TEST_F(DueProcessiPool, InABatchOfReadsAFileReplacedByAnotherProcessTakesTheWrit
     int h = Nuovo();
     ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "vecchio").c_str()), 0);
     isamcl(h);
-    auto descrizioni = [](int handle) {
-        std::vector<std::string> visti;
-        std::string b(kLun, ' ');
-        for (int rc = isamrf(handle, b.data(), 0); rc == 0; rc = isamrn(handle, b.data(), 0))
-            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
-        return visti;
-    };
     {
         isam::LottoLetture lotto;
         {
             isam::Letture gruppo;
             h = isamoo(kNome, "r", "m");
             ASSERT_GE(h, 1);
-            EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 vecchio"}));
+            EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 vecchio"}));
             isamcl(h);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -426,13 +417,13 @@ TEST_F(DueProcessiPool, InABatchOfReadsAFileReplacedByAnotherProcessTakesTheWrit
         isam::Letture gruppo;
         h = isamoo(kNome, "u", "m");
         ASSERT_GE(h, 1) << get_iserrno();
-        EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
         ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
         isamcl(h);
     }
     h = isamoo(kNome, "r", "m");
     ASSERT_GE(h, 1);
-    EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo", "3 scritto"}));
+    EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo", "3 scritto"}));
     isamcl(h);
 }
 
