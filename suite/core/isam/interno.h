@@ -614,13 +614,21 @@ inline Maniglia* Trova(Stato& s, int h) {
 }
 
 
+// `n` bytes from `p` into `dest`, as dest.assign(p, n) leaves it. The reads copy keys and records
+// into strings that already have their length (the room kept from read to read, the keys of one
+// index all of one length): only the bytes are copied then, without the general replace.
+inline void Copia(std::string& dest, const char* p, size_t n) {
+    if (dest.size() != n) dest.resize(n);
+    if (n) std::memcpy(dest.data(), p, n);
+}
+
 // The column's value is taken once: each sqlite3_column_* call looks the column up again.
 inline void AssegnaBlob(std::string& dest, sqlite3_stmt* st, int i) {
     sqlite3_value* v = sqlite3_column_value(st, i);
     const void* p = sqlite3_value_blob(v);
     int n = sqlite3_value_bytes(v);
     if (p)
-        dest.assign(static_cast<const char*>(p), static_cast<size_t>(n));
+        Copia(dest, static_cast<const char*>(p), static_cast<size_t>(n));
     else
         dest.clear();
 }

@@ -267,7 +267,7 @@ int IniziaCorsa(Connessione& c, uint64_t t, int i, const std::string& da, bool d
     Corsa& k = c.corse[n];
     k.transazione = t;
     k.indice = i;
-    k.da = da;
+    Copia(k.da, da.data(), da.size());
     k.daIncluso = daIncluso;
     k.usati = 0;
     k.fine = false;
@@ -285,7 +285,7 @@ bool AggiungiPasso(Connessione& c, int n, const char* buf, sqlite3_stmt* st) {
     if (k.usati == kMaxPassiCorsa) return false;
     if (k.usati == k.passi.size()) k.passi.emplace_back();
     PassoNoto& p = k.passi[k.usati++];
-    p.dati.assign(buf, static_cast<size_t>(c.def.lunghezzaRecord));
+    Copia(p.dati, buf, static_cast<size_t>(c.def.lunghezzaRecord));
     AssegnaBlob(p.kn, st, 1);
     return true;
 }
@@ -305,7 +305,7 @@ bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, 
     if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
         Chiave(c.piani[mh.indice], buf, chiave);
     } else if (tipo == Lettura::Successiva) {
-        chiave = mh.kn;
+        Copia(chiave, mh.kn.data(), mh.kn.size());
         if (mh.pos == Posizione::PrimaDi) domanda = Lettura::DaChiave;
     } else {
         chiave.clear();
@@ -341,8 +341,8 @@ bool DaRisposte(Risposte& r, uint64_t t, Maniglia& mh, char* buf, Lettura tipo, 
     }
     std::memcpy(buf, dati->data(), dati->size());
     mh.pos = Posizione::Su;
-    mh.kn = *kn;
-    if (doppia) mh.k0 = *k0;
+    Copia(mh.kn, kn->data(), kn->size());
+    if (doppia) Copia(mh.k0, k0->data(), k0->size());
     esito = Riuscito();
     return true;
 }
@@ -428,12 +428,10 @@ sqlite3_stmt* Interrogazione(Connessione& c, Maniglia& mh, const char* buf, Lett
     if (!st) return nullptr;
     if (tipo == Lettura::Esatta || tipo == Lettura::DaChiave) {
         if (!chiaveFatta) Chiave(c.piani[i], buf, chiave);
-        // The statement a walk steps on outlives the call, and the key with it; a read of one
-        // record is reset before the key changes.
-        if (apreCammino)
-            Lega(st, 1, chiave);
-        else
-            LegaFisso(st, 1, chiave);
+        // Bound where it lies: a read of one record is reset before the key changes, and the
+        // statement a walk steps on goes on only as the connection's scan, which every call
+        // that lays another key here stops first (its bindings cleared with it).
+        LegaFisso(st, 1, chiave);
         if (g_osservatore) Osserva(c, st, &chiave, nullptr);
     } else if (legami == Legami::Chiave1) {
         Lega(st, 1, mh.kn);
@@ -476,12 +474,12 @@ void Serba(Risposte& risposte, const Maniglia& mh, const char* buf, Lettura tipo
     Risposta& r = Posto(risposte);
     r.tipo = tipo;
     r.indice = mh.indice;
-    r.chiave = chiave;
+    Copia(r.chiave, chiave.data(), chiave.size());
     r.trovata = trovata;
     if (!trovata) return;
-    r.dati.assign(buf, static_cast<size_t>(mh.c->def.lunghezzaRecord));
-    r.kn = mh.kn;
-    if (doppia) r.k0 = mh.k0;
+    Copia(r.dati, buf, static_cast<size_t>(mh.c->def.lunghezzaRecord));
+    Copia(r.kn, mh.kn.data(), mh.kn.size());
+    if (doppia) Copia(r.k0, mh.k0.data(), mh.k0.size());
 }
 
 // The kept walk that a step of its own from the handle's place (its record, or the gap before its
@@ -501,9 +499,11 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     if (Segnato(c) || c.inDubbio) [[unlikely]]
         if (int e = LottoInSospeso(s, c, false)) return Fallito(e);
     // A locked read reads the record as it stands; the others of a group read in its transaction.
+    // Most reads are in a group whose transaction the connection holds already: asked here,
+    // without the call.
     if (lock)
         FineLettura(c);
-    else
+    else if (s.letture > 0 && (c.lettura != s.numeroLetture || c.leggera))
         IniziaLettura(s, c);
     const int i = mh->indice;
     const IndiceIsam& ix = c.def.indici[static_cast<size_t>(i)];

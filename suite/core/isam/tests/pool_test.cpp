@@ -11,8 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "figlio.h"
 #include "isam/pagina.h"
@@ -36,6 +39,15 @@ std::string Libero(const std::string& r) {
     std::string t = r.substr(38, 26);
     t.erase(t.find_last_not_of(' ') + 1);
     return t;
+}
+
+// Each record of the archive in key order, as its number and free text.
+std::vector<std::string> Descrizioni(int h) {
+    std::vector<std::string> visti;
+    std::string b(kLun, ' ');
+    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0))
+        visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
+    return visti;
 }
 
 // PRAGMA wal_checkpoint(TRUNCATE) on the file through a connection of its own: the first column
@@ -288,19 +300,94 @@ TEST_F(DueProcessiPool, AFileReplacedByAnotherProcessIsOpenedAfresh) {
     ASSERT_GE(h, 1) << get_iserrno();
     EXPECT_EQ(isam::Connessioni().aperte, prima.aperte + 1);
     EXPECT_EQ(isam::Connessioni().inattive, prima.inattive - 1);
-    std::vector<std::string> visti;
-    std::string b(kLun, ' ');
-    for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0))
-        visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
-    EXPECT_EQ(visti, (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+    EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
     // The new file takes writes, and keeps them.
     ASSERT_EQ(isamwa(h, Rec("AAA", 4).c_str()), 0);
     isamcl(h);
     ASSERT_EQ(isam::RilasciaFile(FileDi(kNome)), 0);
     h = isamoo(kNome, "r", "m");
-    b = Rec("AAA", 4);
+    std::string b = Rec("AAA", 4);
     EXPECT_EQ(isamrk(h, b.data(), 0), 0);
     isamcl(h);
+}
+
+// The declarations of a run each take a common batch, and the archives they open wait in the pool
+// between them: a file replaced, removed or left without its folder by another process after one
+// batch is seen as it now stands by the next batch's first open, not through the idle connection;
+// a file and folder laid again after a batch that missed them are found by the next one.
+TEST_F(DueProcessiPool, BetweenTwoCommonBatchesAFileChangedByAnotherProcessIsSeenAsItNowStands) {
+    // What another hand lays where the file or its folder went: a copy of an archive made and
+    // closed elsewhere.
+    std::string modello;
+    {
+        int h = Nuovo("/usr/diz4/qpmodello");
+        ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "modello").c_str()), 0);
+        isamcl(h);
+        const std::string m = FileDi("/usr/diz4/qpmodello");
+        ASSERT_EQ(isam::RilasciaFile(m), 0);
+        std::ifstream in(m, std::ios::binary);
+        modello.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(modello.empty());
+        in.close();
+        ASSERT_TRUE(fs::remove(m));
+    }
+    enum class Cambio { Sostituito, Rimosso, SenzaCartella };
+    for (const Cambio cambio : {Cambio::Sostituito, Cambio::Rimosso, Cambio::SenzaCartella}) {
+        SCOPED_TRACE(static_cast<int>(cambio));
+        isamcl(Nuovo());
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        int h = isamoo(kNome, "u", "m");
+        ASSERT_GE(h, 1) << get_iserrno();
+        ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "vecchio").c_str()), 0);
+        isamcl(h);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        const auto prima = isam::Connessioni();
+        const std::string db = FileDi(kNome);
+        if (cambio == Cambio::Sostituito) {
+            AltroProcesso f("sostituisci", radice_, "FiglioPool.Esegui");
+            ASSERT_GT(f.pid, 0);
+            EXPECT_EQ(f.Riga(), "0 0 0 0");
+            f.Attendi();
+        } else if (cambio == Cambio::Rimosso) {
+            for (const char* coda : {"", "-wal", "-shm"}) fs::remove(db + coda);
+            ASSERT_FALSE(fs::exists(db));
+        } else {
+            ASSERT_GT(fs::remove_all(fs::path(db).parent_path()), 0u);
+        }
+        EXPECT_EQ(isam::Connessioni().inattive, prima.inattive);  // the pool does not know yet
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        h = isamoo(kNome, "u", "m");
+        if (cambio != Cambio::Sostituito) {
+            EXPECT_LT(h, 0);
+            EXPECT_EQ(get_iserrno(), isam::ArchivioMancante);
+            ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+            // laid again, folder and all, before the batch after
+            fs::create_directories(fs::path(db).parent_path());
+            std::ofstream(db, std::ios::binary) << modello;
+            ASSERT_EQ(isam::InizioLottoComune(), 0);
+            h = isamoo(kNome, "r", "m");
+            ASSERT_GE(h, 1) << get_iserrno();
+            EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 modello"}));
+            isamcl(h);
+            ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+            ASSERT_EQ(isam::RilasciaFile(db), 0);
+            ASSERT_TRUE(fs::remove(db));
+            continue;
+        }
+        ASSERT_GE(h, 1) << get_iserrno();
+        EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
+        isamcl(h);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        ASSERT_EQ(isam::RilasciaFile(db), 0);
+        h = isamoo(kNome, "r", "m");
+        std::string b = Rec("AAA", 3);
+        EXPECT_EQ(isamrk(h, b.data(), 0), 0);
+        EXPECT_EQ(Libero(b), "scritto");
+        isamcl(h);
+        ASSERT_EQ(isam::RilasciaFile(db), 0);
+        ASSERT_TRUE(fs::remove(db));
+    }
 }
 
 // Within a batch of groups of reads an open for reading takes up the connection it has, but one
@@ -311,20 +398,13 @@ TEST_F(DueProcessiPool, InABatchOfReadsAFileReplacedByAnotherProcessTakesTheWrit
     int h = Nuovo();
     ASSERT_EQ(isamwa(h, Rec("AAA", 1, 'P', 0, "", "vecchio").c_str()), 0);
     isamcl(h);
-    auto descrizioni = [](int handle) {
-        std::vector<std::string> visti;
-        std::string b(kLun, ' ');
-        for (int rc = isamrf(handle, b.data(), 0); rc == 0; rc = isamrn(handle, b.data(), 0))
-            visti.push_back(std::to_string(LeggiInt2(b, 17)) + " " + Libero(b));
-        return visti;
-    };
     {
         isam::LottoLetture lotto;
         {
             isam::Letture gruppo;
             h = isamoo(kNome, "r", "m");
             ASSERT_GE(h, 1);
-            EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 vecchio"}));
+            EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 vecchio"}));
             isamcl(h);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -337,13 +417,13 @@ TEST_F(DueProcessiPool, InABatchOfReadsAFileReplacedByAnotherProcessTakesTheWrit
         isam::Letture gruppo;
         h = isamoo(kNome, "u", "m");
         ASSERT_GE(h, 1) << get_iserrno();
-        EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
+        EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo"}));
         ASSERT_EQ(isamwa(h, Rec("AAA", 3, 'P', 0, "", "scritto").c_str()), 0);
         isamcl(h);
     }
     h = isamoo(kNome, "r", "m");
     ASSERT_GE(h, 1);
-    EXPECT_EQ(descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo", "3 scritto"}));
+    EXPECT_EQ(Descrizioni(h), (std::vector<std::string>{"1 nuovo", "2 nuovo", "3 scritto"}));
     isamcl(h);
 }
 
