@@ -93,7 +93,10 @@ private:
     // steps are then one sum, capped once (a cap once reached holds, the step not being negative).
     float Avanzato(float v, float passo, long k) const {
         constexpr double kInteriEsatti = 16777216.0;
-        if (k > 0 && passo >= 0 && v >= 0 && v == std::trunc(v)) {
+        // A value past 2^24 ends past it with any sum, so only a whole value up to it is asked
+        // about, which the conversion to an integer keeps as it is.
+        if (k > 0 && passo >= 0 && v >= 0 && v <= static_cast<float>(kInteriEsatti) &&
+            static_cast<float>(static_cast<int32_t>(v)) == v) {
             const double fine = static_cast<double>(v) + static_cast<double>(k) * static_cast<double>(passo);
             if (fine <= kInteriEsatti) return std::min(static_cast<float>(fine), massimoCampi_);
         }
