@@ -679,8 +679,10 @@ bool Scansione::FileUtf8() {
 
 void Scansione::Esegui() {
     auto& r = Importazione();
-    // 1. - 3. The studies file, the caption and the studies object.
-    fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
+    // 1. - 3. The studies file, the caption and the studies object. The file is written only for
+    // the ISA importer, made before the scan when the run acquires studies: a run without one
+    // asks nothing of the user's folder.
+    if (r.ImportatoreIsa) fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
     if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
     FileInEsame(percorso_);
     DichiarazioneInEsame("");
