@@ -403,19 +403,20 @@ public:
     };
     static constexpr size_t kMassimo = 1u << 20;
 
-    // Made ready for the bytes of a scan: true when the records of these bytes are indexed.
-    bool Per(const std::shared_ptr<const std::string>& contenuto) {
-        if (!contenuto || contenuto->size() > kMassimo) return false;
-        if (Stesso(contenuto)) return true;
-        contenuto_ = contenuto;
-        const size_t record = contenuto->size() / static_cast<size_t>(gesttelem::LunghezzaRecord);
-        tratti_.assign(record, Tratto{});
-        voci_.clear();
-        return true;
+    // Whether the records of the bytes are indexed.
+    static bool Indicizzati(const std::shared_ptr<const std::string>& contenuto) {
+        return contenuto && contenuto->size() <= kMassimo;
     }
-    // The lettered slots of record `n` (from 0) of the indexed bytes, whose slots begin at `testo`,
-    // in their order; found in the record the first time it is asked for.
-    std::pair<const Voce*, const Voce*> Di(size_t n, const char* testo) {
+    // The lettered slots of record `n` (from 0) of the bytes (indexed ones), whose slots begin at
+    // `testo`, in their order; found in the record the first time it is asked for. The index is of
+    // one file's bytes at a time: a scan of other bytes started meanwhile (from within this one)
+    // makes it anew, and this one's again when it goes on.
+    std::pair<const Voce*, const Voce*> Di(const std::shared_ptr<const std::string>& contenuto, size_t n, const char* testo) {
+        if (!Stesso(contenuto)) {
+            contenuto_ = contenuto;
+            tratti_.assign(contenuto->size() / static_cast<size_t>(gesttelem::LunghezzaRecord), Tratto{});
+            voci_.clear();
+        }
         Tratto& t = tratti_[n];
         if (!t.fatto) {
             t.inizio = static_cast<uint32_t>(voci_.size());
@@ -711,7 +712,7 @@ void Scansione::Esegui() {
         }
     }
     tenuto_ = tenuto;
-    indicizzato_ = CaselleIndicizzate().Per(tenuto);
+    indicizzato_ = CaselleConLettere::Indicizzati(tenuto);
     if (!tenuto) utf8_ = TestoUtf8(percorso_);
     // The records read from the file, or looked at in the bytes kept, where they lie.
     std::string record;
@@ -827,14 +828,14 @@ void Scansione::Quadro(std::string_view record) {
         // Only the record's lettered slots: a blank one is never read (with a quadro named its
         // letters are not blank, with none named blank letters are passed over).
         const size_t n = static_cast<size_t>(record.data() - tenuto_->data()) / static_cast<size_t>(gesttelem::LunghezzaRecord);
-        const auto [da, a] = CaselleIndicizzate().Di(n, testo);
-        if (parola) {
-            for (const auto* v = da; v != a; ++v)
-                if (v->parola == *parola) letta(v->k);
-        } else {
-            for (const auto* v = da; v != a; ++v)
-                if (quadro.Letta(testo + v->k * LarghezzaCasella)) letta(v->k);
-        }
+        // The slots to read are taken out of the index before any is read, which may let another
+        // scan make the index anew.
+        uint8_t daLeggere[kCaselle];
+        size_t quante = 0;
+        const auto [da, a] = CaselleIndicizzate().Di(tenuto_, n, testo);
+        for (const auto* v = da; v != a; ++v)
+            if (parola ? v->parola == *parola : quadro.Letta(testo + v->k * LarghezzaCasella)) daLeggere[quante++] = v->k;
+        for (size_t i = 0; i < quante; ++i) letta(daLeggere[i]);
     } else if (parola) {
         for (size_t k = 0; k < kCaselle; ++k) {
             uint16_t w;
