@@ -50,8 +50,8 @@ public:
     // `passi` steps of `n` each, as that many AggiungiCampo(n) would take them: the same yields
     // at the same steps, each after the bar is drawn as it stands then, the same values; the bar
     // drawn once more at the end instead of at every step. The scan takes the blank slots of a
-    // record so, a few calls a record instead of one per slot.
-    void AggiungiCampi(long passi, int16_t n) {
+    // record so, a few calls a record instead of one per slot; kept inline in its loop.
+    [[gnu::always_inline]] void AggiungiCampi(long passi, int16_t n) {
         if (passi <= 0) return;
         const float passo = static_cast<float>(n);
         for (;;) {

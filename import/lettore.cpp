@@ -419,12 +419,17 @@ public:
         }
         Tratto& t = tratti_[n];
         if (!t.fatto) {
-            t.inizio = static_cast<uint32_t>(voci_.size());
+            // Gathered in place first, so that the look at the 75 slots costs no more than the
+            // scan's own look at them.
+            Voce trovate[kCaselle];
+            size_t quante = 0;
             for (size_t k = 0; k < kCaselle; ++k) {
                 uint16_t w;
                 std::memcpy(&w, testo + k * LarghezzaCasella, 2);
-                if (w != kBianco) voci_.push_back(Voce{w, static_cast<uint8_t>(k)});
+                if (w != kBianco) trovate[quante++] = Voce{w, static_cast<uint8_t>(k)};
             }
+            t.inizio = static_cast<uint32_t>(voci_.size());
+            voci_.insert(voci_.end(), trovate, trovate + quante);
             t.fine = static_cast<uint32_t>(voci_.size());
             t.fatto = true;
         }
