@@ -423,10 +423,11 @@ public:
             // scan's own look at them.
             Voce trovate[kCaselle];
             size_t quante = 0;
-            for (size_t k = 0; k < kCaselle; ++k) {
+            const char* const fine = testo + kCaselle * LarghezzaCasella;
+            for (const char* p = testo; p != fine; p += LarghezzaCasella) {
                 uint16_t w;
-                std::memcpy(&w, testo + k * LarghezzaCasella, 2);
-                if (w != kBianco) trovate[quante++] = Voce{w, static_cast<uint8_t>(k)};
+                std::memcpy(&w, p, 2);
+                if (w != kBianco) trovate[quante++] = Voce{w, static_cast<uint8_t>((p - testo) / LarghezzaCasella)};
             }
             t.inizio = static_cast<uint32_t>(voci_.size());
             voci_.insert(voci_.end(), trovate, trovate + quante);
