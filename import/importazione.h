@@ -50,8 +50,8 @@ public:
     // `passi` steps of `n` each, as that many AggiungiCampo(n) would take them: the same yields
     // at the same steps, each after the bar is drawn as it stands then, the same values; the bar
     // drawn once more at the end instead of at every step. The scan takes the blank slots of a
-    // record so, a few calls a record instead of one per slot.
-    void AggiungiCampi(long passi, int16_t n) {
+    // record so, a few calls a record instead of one per slot; kept inline in its loop.
+    [[gnu::always_inline]] void AggiungiCampi(long passi, int16_t n) {
         if (passi <= 0) return;
         const float passo = static_cast<float>(n);
         for (;;) {
@@ -93,7 +93,10 @@ private:
     // steps are then one sum, capped once (a cap once reached holds, the step not being negative).
     float Avanzato(float v, float passo, long k) const {
         constexpr double kInteriEsatti = 16777216.0;
-        if (k > 0 && passo >= 0 && v >= 0 && v == std::trunc(v)) {
+        // A value past 2^24 ends past it with any sum, so only a whole value up to it is asked
+        // about, which the conversion to an integer keeps as it is.
+        if (k > 0 && passo >= 0 && v >= 0 && v <= static_cast<float>(kInteriEsatti) &&
+            static_cast<float>(static_cast<int32_t>(v)) == v) {
             const double fine = static_cast<double>(v) + static_cast<double>(k) * static_cast<double>(passo);
             if (fine <= kInteriEsatti) return std::min(static_cast<float>(fine), massimoCampi_);
         }

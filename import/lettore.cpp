@@ -48,6 +48,8 @@ constexpr long LarghezzaCodice = 8;
 // The slots of a record: as many as fit whole from the first one on.
 constexpr size_t kCaselle = static_cast<size_t>((gesttelem::LunghezzaRecord - PrimaCasella) / LarghezzaCasella);
 static_assert(kCaselle == 75);
+// A slot's two blank letters read as one word (the same either way round).
+constexpr uint16_t kBianco = ' ' | (' ' << 8);
 // An ISA record is written to the study file up to and including its carriage return.
 constexpr size_t LarghezzaRigaStudio = 1899;
 // The header and the trailer of a file, which the progress maximum leaves out.
@@ -386,6 +388,76 @@ bool TestoUtf8Tenuto(const std::shared_ptr<const std::string>& contenuto) {
     return u.utf8;
 }
 
+// The slots of a file's records that carry letters (any but blank), found once for bytes kept in
+// memory. The individual return reads one declarant's file in one run per quadro, and the
+// telematic-file object hands every run the very same kept bytes while the file is unchanged: each
+// run after the first goes over the few lettered slots of a record instead of all 75. The slots
+// depend on the bytes alone, so the index holds while they are the ones it was made of (the same
+// owner: the bytes are never changed). Only bytes of up to 1 MB, which the object keeps past a
+// run, are indexed.
+class CaselleConLettere {
+public:
+    struct Voce {
+        uint16_t parola;  // the slot's two letters as one word
+        uint8_t k;        // the slot, from 0
+    };
+    static constexpr size_t kMassimo = 1u << 20;
+
+    // Whether the records of the bytes are indexed.
+    static bool Indicizzati(const std::shared_ptr<const std::string>& contenuto) {
+        return contenuto && contenuto->size() <= kMassimo;
+    }
+    // The lettered slots of record `n` (from 0) of the bytes (indexed ones), whose slots begin at
+    // `testo`, in their order; found in the record the first time it is asked for. The index is of
+    // one file's bytes at a time: a scan of other bytes started meanwhile (from within this one)
+    // makes it anew, and this one's again when it goes on.
+    std::pair<const Voce*, const Voce*> Di(const std::shared_ptr<const std::string>& contenuto, size_t n, const char* testo) {
+        if (!Stesso(contenuto)) {
+            contenuto_ = contenuto;
+            tratti_.assign(contenuto->size() / static_cast<size_t>(gesttelem::LunghezzaRecord), Tratto{});
+            voci_.clear();
+        }
+        Tratto& t = tratti_[n];
+        if (!t.fatto) {
+            // Gathered in place first, so that the look at the 75 slots costs no more than the
+            // scan's own look at them.
+            Voce trovate[kCaselle];
+            size_t quante = 0;
+            const char* const fine = testo + kCaselle * LarghezzaCasella;
+            for (const char* p = testo; p != fine; p += LarghezzaCasella) {
+                uint16_t w;
+                std::memcpy(&w, p, 2);
+                if (w != kBianco) trovate[quante++] = Voce{w, static_cast<uint8_t>((p - testo) / LarghezzaCasella)};
+            }
+            t.inizio = static_cast<uint32_t>(voci_.size());
+            voci_.insert(voci_.end(), trovate, trovate + quante);
+            t.fine = static_cast<uint32_t>(voci_.size());
+            t.fatto = true;
+        }
+        return {voci_.data() + t.inizio, voci_.data() + t.fine};
+    }
+
+private:
+    struct Tratto {
+        uint32_t inizio = 0, fine = 0;
+        bool fatto = false;
+    };
+    // Whether the bytes are those indexed: the same owner, which the index's weak hold keeps from
+    // being taken by other bytes.
+    bool Stesso(const std::shared_ptr<const std::string>& contenuto) const {
+        return !contenuto_.expired() && !contenuto_.owner_before(contenuto) && !contenuto.owner_before(contenuto_);
+    }
+
+    std::weak_ptr<const std::string> contenuto_;
+    std::vector<Tratto> tratti_;
+    std::vector<Voce> voci_;
+};
+static_assert(kCaselle <= 255);
+CaselleConLettere& CaselleIndicizzate() {
+    static auto* c = new CaselleConLettere;
+    return *c;
+}
+
 // The per-record work ignores errors: a failing step is passed over and the next one runs.
 template <typename F>
 void Ignora(F&& f) {
@@ -498,6 +570,7 @@ private:
     std::string percorso_;
     std::optional<bool> utf8_;  // the file's text is UTF-8: its values are converted
     std::shared_ptr<const std::string> tenuto_;  // the bytes the check is made on, when kept
+    bool indicizzato_ = false;  // the lettered slots of the kept bytes' records are indexed
     long dichiarazioni_ = 0;  // the declaration records met
     std::string ripetuta_;    // columns 2-17 of a declaration met again, until the next one
     std::string procedura_;
@@ -613,8 +686,10 @@ bool Scansione::FileUtf8() {
 
 void Scansione::Esegui() {
     auto& r = Importazione();
-    // 1. - 3. The studies file, the caption and the studies object.
-    fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
+    // 1. - 3. The studies file, the caption and the studies object. The file is written only for
+    // the ISA importer, made before the scan when the run acquires studies: a run without one
+    // asks nothing of the user's folder.
+    if (r.ImportatoreIsa) fileStudi_ = ModContr::ContestoApp().PathUtente() + "studi";
     if (r.Progresso) r.Progresso->Didascalia("Scansione file: " + percorso_);
     FileInEsame(percorso_);
     DichiarazioneInEsame("");
@@ -643,6 +718,7 @@ void Scansione::Esegui() {
         }
     }
     tenuto_ = tenuto;
+    indicizzato_ = CaselleConLettere::Indicizzati(tenuto);
     if (!tenuto) utf8_ = TestoUtf8(percorso_);
     // The records read from the file, or looked at in the bytes kept, where they lie.
     std::string record;
@@ -753,7 +829,20 @@ void Scansione::Quadro(std::string_view record) {
     // A slot of another quadro, a blank one among them, is not looked at further (Casella takes
     // only slots of the quadro of the call); most slots of a record are blank. With a quadro
     // named, a slot's letters are one word compared with its letters' word.
-    if (const std::optional<uint16_t> parola = quadro.UnaParola()) {
+    const std::optional<uint16_t> parola = quadro.UnaParola();
+    if (indicizzato_ && (!parola || *parola != kBianco)) {
+        // Only the record's lettered slots: a blank one is never read (with a quadro named its
+        // letters are not blank, with none named blank letters are passed over).
+        const size_t n = static_cast<size_t>(record.data() - tenuto_->data()) / static_cast<size_t>(gesttelem::LunghezzaRecord);
+        // The slots to read are taken out of the index before any is read, which may let another
+        // scan make the index anew.
+        uint8_t daLeggere[kCaselle];
+        size_t quante = 0;
+        const auto [da, a] = CaselleIndicizzate().Di(tenuto_, n, testo);
+        for (const auto* v = da; v != a; ++v)
+            if (parola ? v->parola == *parola : quadro.Letta(testo + v->k * LarghezzaCasella)) daLeggere[quante++] = v->k;
+        for (size_t i = 0; i < quante; ++i) letta(daLeggere[i]);
+    } else if (parola) {
         for (size_t k = 0; k < kCaselle; ++k) {
             uint16_t w;
             std::memcpy(&w, testo + k * LarghezzaCasella, 2);

@@ -268,14 +268,22 @@ void Larghezze(DescrittoreCampo& d) {
     d.LunghezzaValore = corto ? 11 : 16;
 }
 
+// Whether the telematic-file object leaves every code as it is: a kept reading is then taken up
+// as it was read, its codes not handed to the object again.
+bool CodiciInvariati() {
+    const auto& t = Stato().FileTelematico;
+    return t && t->CodiciInvariati();
+}
+
 // A line read before without fault, filled in the reading's order over what `d` held, whose
-// texts and lists keep their room: their items are written over, not made anew. A conversion that
-// fails leaves `d` as the reading would, nothing after the codes filled.
-void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d) {
+// texts and lists keep their room: their items are written over, not made anew. The codes are
+// converted unless the object leaves them as they are; a conversion that fails leaves `d` as the
+// reading would, nothing after the codes filled.
+void Riprendi(const DescrittoreCampo& letto, DescrittoreCampo& d, bool invariati) {
     try {
         CopiaTesto(d.ListaCodici, letto.ListaCodici);
         CopiaTesti(d.Codici, letto.Codici);
-        Converti(d.Codici);
+        if (!invariati) Converti(d.Codici);
     } catch (...) {
         d.InizioRiga = d.InizioColonna = d.LunghezzaColonna = 0;
         d.LunghezzaCodice = d.LunghezzaValore = d.NumeroCampi = 0;
@@ -311,9 +319,9 @@ bool Leggi(const std::string& riga, DescrittoreCampo& d) {
     Segnalando(d, [&] {
         PartiCampo& divisa = Tenuta(riga, true)->second;
         if (divisa.letto) {
-            Riprendi(*divisa.letto, d);
-            const auto& t = Stato().FileTelematico;
-            ripresa = t && t->CodiciInvariati();
+            const bool invariati = CodiciInvariati();
+            Riprendi(*divisa.letto, d, invariati);
+            ripresa = invariati;
             return;
         }
         d = DescrittoreCampo{};
@@ -343,12 +351,11 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d) { Leggi(riga, d); }
 bool GetCampoRipetibile(const std::string& riga, DescrittoreCampo& d) { return Leggi(riga, d); }
 
 void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d) {
-    Segnalando(d, [&] { Riprendi(letto, d); });
+    Segnalando(d, [&] { Riprendi(letto, d, CodiciInvariati()); });
 }
 
 const DescrittoreCampo* CampoLetto(const std::string& riga) {
-    const auto& t = Stato().FileTelematico;
-    if (!t || !t->CodiciInvariati()) return nullptr;
+    if (!CodiciInvariati()) return nullptr;
     // A line not met before is not kept here: no kept line is let go.
     const RigaTenuta* r = Tenuta(riga, false);
     return r && r->second.letto ? &*r->second.letto : nullptr;

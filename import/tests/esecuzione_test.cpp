@@ -482,7 +482,8 @@ TEST(Avanzamento, StepsTakenTogetherYieldWhereOneByOneTheyWould) {
                          // a maximum that is not a whole number; steps back
                          Caso{7, 23, 2, 30.5}, Caso{4, 20, -1, 100},
                          // sums up to 2^24 and past it, where a float no longer holds every odd number
-                         Caso{511, 1, 32767, 1e9}, Caso{510, 9, 32767, 1e9}, Caso{511, 12, 32767, 16777300}}) {
+                         Caso{511, 1, 32767, 1e9}, Caso{510, 9, 32767, 1e9}, Caso{511, 12, 32767, 16777300},
+                         Caso{513, 10, 32767, 1e9}}) {
         SCOPED_TRACE(::testing::Message() << c.prima << " + " << c.insieme << " x " << c.passo);
         Notato uno, insieme;
         uno.NumCampi(c.massimo);

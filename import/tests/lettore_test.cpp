@@ -165,6 +165,91 @@ TEST_F(Lettore, EverySlotOfTheQuadroIsReadAndTheProgressStepsOncePerSlot) {
     EXPECT_EQ(notato.disegnato, atteso.ValoreCampi());
 }
 
+// Runs of one quadro each over a file, as the individual return imports a declarant, between
+// runs over another file: an object that hands every run the very same kept bytes of its file (so
+// that a run after the first takes the record's slots from what an earlier run found) reads each
+// quadro's slots, in the same order and with the same progress yields, as one that hands none (the
+// file read from disk, every slot looked at).
+TEST_F(Lettore, RunsOverTheSameKeptBytesReadTheSlotsAsRunsOverTheFileOnDisk) {
+    class Tenuti : public TelematicoProva {
+    public:
+        std::shared_ptr<const std::string> byte;
+        std::shared_ptr<const std::string> PrendiContenuto(const std::string&) override { return byte; }
+    };
+    class Notato : public importazione::Avanzamento {
+    public:
+        std::vector<float> cedimenti;
+
+    protected:
+        void ElaboraMessaggi() override { cedimenti.push_back(ValoreCampi()); }
+    };
+    const auto record = [](std::initializer_list<std::pair<size_t, const char*>> caselle) {
+        std::string d = Riga('D', kDichiarante, 1);
+        for (const auto& [k, testo] : caselle) Colonna(d, 90 + 24 * k, testo);
+        return d;
+    };
+    const std::string primo = File(
+        "quadri", "RPF23",
+        {Riga('B', kAltro, 1), Riga('D', kAltro, 1, {{"RU001001", "9"}, {"RZ001001", "9"}}), Riga('B', kDichiarante, 1),
+         record({{0, "RU001001" "1"}, {3, "RZ001001" "2"}, {4, "RU002001" "3"}, {40, "RX001001" "4"},
+                 {41, "RU003001" "5"}, {73, "RZ001001" "6"}, {74, "RU001001" "7"}}),
+         Riga('D', kDichiarante, 2, {{"RZ001001", "8"}, {"RU002001", "8"}}),
+         Riga('U', kDichiarante, -1, {{"RU002001", "10"}})});
+    // The same records in number and kind, the slots elsewhere.
+    const std::string secondo = File(
+        "altri", "RPF23",
+        {Riga('B', kAltro, 1), Riga('D', kAltro, 1), Riga('B', kDichiarante, 1),
+         record({{10, "RZ001001" "a"}, {11, "RU001001" "b"}, {60, "RU002001" "c"}}), Riga('D', kDichiarante, 2),
+         Riga('U', kDichiarante, -1, {{"RX001001", "d"}})});
+    const auto byte = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    };
+    const std::shared_ptr<const std::string> tenuti[] = {byte(primo), byte(secondo)};
+    struct Lettura {
+        std::vector<std::pair<std::string, std::string>> gruppi, valori;
+        std::vector<float> cedimenti;
+        bool operator==(const Lettura&) const = default;
+    };
+    const std::pair<int, const char*> run[] = {{0, "RU"}, {1, "RU"}, {0, "RZ"}, {1, "RZ"}, {0, "RX"}, {0, "RU"}, {0, "R"}, {1, "RX"}};
+    const auto letture = [&](bool conTenuti) {
+        std::vector<Lettura> v;
+        for (const auto& [file, quadro] : run) {
+            auto t = std::make_shared<Tenuti>();
+            if (conTenuti) t->byte = tenuti[file];
+            StatoDellaRun(t, kDichiarante);
+            Notato notato;
+            importazione::Importazione().Progresso = &notato;
+            importazione::Importazione().QuadroElaborato = quadro;
+            Esegui({file == 0 ? primo : secondo});
+            v.push_back({Gruppi(), Valori(), notato.cedimenti});
+            importazione::Importazione().Progresso = &progresso;
+        }
+        return v;
+    };
+    const std::vector<Lettura> daDisco = letture(false), tenute = letture(true);
+    ASSERT_EQ(daDisco.size(), tenute.size());
+    for (size_t i = 0; i < daDisco.size(); ++i) EXPECT_TRUE(daDisco[i] == tenute[i]) << i;
+    // The runs read what they should: the declarant's slots of the quadro alone, in their order.
+    const std::vector<std::pair<std::string, std::string>> ru{
+        {"RU001001", "RU1|RU001001" "1"}, {"RU002001", "RU1|RU002001" "3"}, {"RU003001", "RU1|RU003001" "5"},
+        {"RU001001A", "RU1|RU001001" "7"}, {"RU002001A", "RU2|RU002001" "8"}, {"RU002001AA", "RU3|RU002001" "10"}};
+    EXPECT_EQ(tenute[0].valori, ru);
+    EXPECT_EQ(tenute[5].valori, ru);
+    const std::vector<std::pair<std::string, std::string>> rz{
+        {"RZ001001", "RZ1|RZ001001" "2"}, {"RZ001001A", "RZ1|RZ001001" "6"}, {"RZ001001AA", "RZ2|RZ001001" "8"}};
+    EXPECT_EQ(tenute[2].valori, rz);
+    const std::vector<std::pair<std::string, std::string>> rx{{"RX001001", "RX1|RX001001" "4"}};
+    EXPECT_EQ(tenute[4].valori, rx);
+    const std::vector<std::pair<std::string, std::string>> ruAltro{{"RU001001", "RU1|RU001001" "b"},
+                                                                  {"RU002001", "RU1|RU002001" "c"}};
+    EXPECT_EQ(tenute[1].valori, ruAltro);
+    const std::vector<std::pair<std::string, std::string>> rxAltro{{"RX001001", "RX1|RX001001" "d"}};
+    EXPECT_EQ(tenute[7].valori, rxAltro);
+    // A quadro of one letter reads no slot.
+    EXPECT_TRUE(tenute[6].valori.empty());
+}
+
 TEST_F(Lettore, AnF24AmountIsCutByPositionWithItsDecimalsAfterAComma) {
     importazione::Importazione().Procedura = "DEL";
     std::string v = Riga('V', kDichiarante, -1);
