@@ -250,6 +250,12 @@ public:
         const auto& gruppi = *ultimi_;
         return j >= 1 && static_cast<size_t>(j) <= gruppi.size() ? gruppi[static_cast<size_t>(j) - 1] : nullptr;
     }
+    // Whether Gruppo would answer again as it did last, for the quadro asked last: the map's
+    // groups are the same collection, not grown.
+    bool Invariati() const {
+        const auto& mappa = ModContr::Stato().colGruppi;
+        return ultimi_ && !mappa_.expired() && indirizzo_ == mappa.get() && conteggio_ == mappa->Count();
+    }
 
 private:
     std::weak_ptr<cGestCollections> mappa_;
@@ -634,6 +640,28 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     r.UltimoNumeroElemento = v_;
 }
 
+// A copy of a name in a text the thread keeps for it, handed from one holder to the next: every
+// element's post-import holds its archive's name for a report that almost never comes, and a text
+// of its own would be made and let go each time. A holder met while another holds the room (a
+// post-import that imports in turn) makes a text of its own.
+class NomeDiParte {
+public:
+    explicit NomeDiParte(const std::string& nome) : t_(std::move(Stanza())) { t_.assign(nome); }
+    ~NomeDiParte() {
+        if (t_.capacity() >= Stanza().capacity()) Stanza() = std::move(t_);
+    }
+    NomeDiParte(const NomeDiParte&) = delete;
+    NomeDiParte& operator=(const NomeDiParte&) = delete;
+    const std::string& Testo() const { return t_; }
+
+private:
+    static std::string& Stanza() {
+        static thread_local std::string stanza;
+        return stanza;
+    }
+    std::string t_;
+};
+
 }  // namespace
 
 void ImportaQuadro(const cQuadro& quadro) {
@@ -653,11 +681,14 @@ void ImportaQuadro(const cQuadro& quadro) {
     } scritti;
     CampoCodiceFiscale campoCodiceFiscale;
     CodiceDelQuadro codici;
+    // Each group is asked for twice, as the next of the one before and then as the current one:
+    // the second answer is the first while the map's groups are as they were.
+    std::shared_ptr<cGruppo> prossimo;
     for (int j = 1;; ++j) {
         if (r.Interrompi) return;
-        auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
+        auto gruppo = j > 1 && DellaMappa().Invariati() ? std::move(prossimo) : DellaMappa().Gruppo(quadro.Key, j);
         if (!gruppo) return;
-        const auto prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
+        prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
         ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale, codici, prossimo.get()).Esegui(j, !prossimo);
     }
 }
@@ -665,7 +696,9 @@ void ImportaQuadro(const cQuadro& quadro) {
 void ElaboraQuadro(DescrittoreArchivio& d) {
     ModContr::LasciaScritto();
     auto& r = Importazione();
-    const std::string archivio = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
+    // The archive a report names, as the element's start has it (the method may move the
+    // descriptor): kept in the thread's room for it, not in a text made for every element.
+    const NomeDiParte archivio(d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto);
     // 1. The post-import method, and the archive it moves the record to.
     try {
         if (!d.FunzionePostImpor().empty() && r.Dispatcher) {
@@ -676,14 +709,14 @@ void ElaboraQuadro(DescrittoreArchivio& d) {
             }
         }
     } catch (const Errore& e) {
-        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio);
+        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio.Testo());
         return;
     }
     // 2. The host's event.
     try {
         if (r.EventoElaboraQuadro && d.Record) r.EventoElaboraQuadro(*d.Record);
     } catch (const Errore& e) {
-        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio);
+        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio.Testo());
     }
 }
 
