@@ -264,6 +264,9 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
 }
 
 void ScriviTesto(::Field& campo, std::string_view testo) {
+    // A text field takes the text's bytes as they are, cut or blank-padded to its width, which is
+    // all its SetValue does (through a padded copy) and never refuses.
+    if (campo.Tipo() == TipoTesto) return campo.SetRawValue(testo);
     if (!campo.SetValue(testo))
         throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(testo));
 }
