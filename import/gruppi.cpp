@@ -19,6 +19,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/oneri_importazione.h"
 #include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
@@ -478,6 +479,11 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     if (!consolidato) r.Progressivo = 0;
     if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) r.GruppoPadre.reset();
     if (!ModContr::ApriArchivio(1, d, true)) return;
+    // A main record the expense rows hold on this archive, of the layout this group reads and
+    // writes, is stored first: the group reads and writes the stored one. The archive is written,
+    // so a record kept as written last is let go.
+    if (d.Record->Layout() && ModImpTeOneri::ScriviPrincipaleSe(d.FileArchivio->Handle(), d.Record->Layout()->numero))
+        ModContr::LasciaScritto();
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
     // the archive is not read, and the key is only made, for its refusals: no instance reads or
@@ -684,13 +690,15 @@ void ImportaQuadro(const cQuadro& quadro) {
     // Each group is asked for twice, as the next of the one before and then as the current one:
     // the second answer is the first while the map's groups are as they were.
     std::shared_ptr<cGruppo> prossimo;
-    for (int j = 1;; ++j) {
-        if (r.Interrompi) return;
+    for (int j = 1; !r.Interrompi; ++j) {
         auto gruppo = j > 1 && DellaMappa().Invariati() ? std::move(prossimo) : DellaMappa().Gruppo(quadro.Key, j);
-        if (!gruppo) return;
+        if (!gruppo) break;
         prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
         ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale, codici, prossimo.get()).Esegui(j, !prossimo);
     }
+    // The individual return's expense rows hold their main record no further than their quadro:
+    // the next quadri's steps read it stored.
+    ModImpTeOneri::ScriviPrincipaleDelModello(ModImpTeOneri::ModelloPF);
 }
 
 void ElaboraQuadro(DescrittoreArchivio& d) {
