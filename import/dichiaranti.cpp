@@ -22,9 +22,9 @@ namespace importazione {
 namespace {
 
 constexpr const char* kProceduraDeleghe = "DEL";
-constexpr const char* kProceduraIva = "IVA";
+constexpr std::string_view kProceduraIva = "IVA";
 // The income returns whose map 2 is the VAT return.
-constexpr const char* kProcedureConIva[] = {"USP", "QOV", "USC", "ENC"};
+constexpr std::string_view kProcedureConIva[] = {"USP", "QOV", "USC", "ENC"};
 
 // Columns of the records, from 1.
 constexpr long ColonnaCodiceFiscale = 2;
@@ -233,10 +233,14 @@ int ClassificaRecordV(const std::string& sRiga) {
 
 bool SelectIVA_770(int nLista) {
     auto& r = Importazione();
-    bool conIva = false;
-    for (const char* p : kProcedureConIva)
-        if (r.Procedura == p) conIva = true;
-    r.ListaIva = (r.Procedura == kProceduraIva && nLista == 1) || (conIva && nLista == 2);
+    // Asked at every quadro of every declaration: the procedure matters for the two lists only.
+    const std::string_view procedura = r.Procedura;
+    auto conIva = [&] {
+        for (const std::string_view p : kProcedureConIva)
+            if (procedura == p) return true;
+        return false;
+    };
+    r.ListaIva = (nLista == 1 && procedura == kProceduraIva) || (nLista == 2 && conIva());
     return true;
 }
 

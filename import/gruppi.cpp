@@ -19,6 +19,7 @@
 #include "import/importazione.h"
 #include "import/interno.h"
 #include "import/modcontr.h"
+#include "import/oneri_importazione.h"
 #include "import/rapporto.h"
 #include "import/routine.h"
 #include "import/testo.h"
@@ -250,6 +251,12 @@ public:
         const auto& gruppi = *ultimi_;
         return j >= 1 && static_cast<size_t>(j) <= gruppi.size() ? gruppi[static_cast<size_t>(j) - 1] : nullptr;
     }
+    // Whether Gruppo would answer again as it did last, for the quadro asked last: the map's
+    // groups are the same collection, not grown.
+    bool Invariati() const {
+        const auto& mappa = ModContr::Stato().colGruppi;
+        return ultimi_ && !mappa_.expired() && indirizzo_ == mappa.get() && conteggio_ == mappa->Count();
+    }
 
 private:
     std::weak_ptr<cGestCollections> mappa_;
@@ -472,6 +479,11 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     if (!consolidato) r.Progressivo = 0;
     if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) r.GruppoPadre.reset();
     if (!ModContr::ApriArchivio(1, d, true)) return;
+    // A main record the expense rows hold on this archive, of the layout this group reads and
+    // writes, is stored first: the group reads and writes the stored one. The archive is written,
+    // so a record kept as written last is let go.
+    if (d.Record->Layout() && ModImpTeOneri::ScriviPrincipaleSe(d.FileArchivio->Handle(), d.Record->Layout()->numero))
+        ModContr::LasciaScritto();
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
     // the archive is not read, and the key is only made, for its refusals: no instance reads or
@@ -634,6 +646,28 @@ void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
     r.UltimoNumeroElemento = v_;
 }
 
+// A copy of a name in a text the thread keeps for it, handed from one holder to the next: every
+// element's post-import holds its archive's name for a report that almost never comes, and a text
+// of its own would be made and let go each time. A holder met while another holds the room (a
+// post-import that imports in turn) makes a text of its own.
+class NomeDiParte {
+public:
+    explicit NomeDiParte(const std::string& nome) : t_(std::move(Stanza())) { t_.assign(nome); }
+    ~NomeDiParte() {
+        if (t_.capacity() >= Stanza().capacity()) Stanza() = std::move(t_);
+    }
+    NomeDiParte(const NomeDiParte&) = delete;
+    NomeDiParte& operator=(const NomeDiParte&) = delete;
+    const std::string& Testo() const { return t_; }
+
+private:
+    static std::string& Stanza() {
+        static thread_local std::string stanza;
+        return stanza;
+    }
+    std::string t_;
+};
+
 }  // namespace
 
 void ImportaQuadro(const cQuadro& quadro) {
@@ -653,19 +687,26 @@ void ImportaQuadro(const cQuadro& quadro) {
     } scritti;
     CampoCodiceFiscale campoCodiceFiscale;
     CodiceDelQuadro codici;
-    for (int j = 1;; ++j) {
-        if (r.Interrompi) return;
-        auto gruppo = DellaMappa().Gruppo(quadro.Key, j);
-        if (!gruppo) return;
-        const auto prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
+    // Each group is asked for twice, as the next of the one before and then as the current one:
+    // the second answer is the first while the map's groups are as they were.
+    std::shared_ptr<cGruppo> prossimo;
+    for (int j = 1; !r.Interrompi; ++j) {
+        auto gruppo = j > 1 && DellaMappa().Invariati() ? std::move(prossimo) : DellaMappa().Gruppo(quadro.Key, j);
+        if (!gruppo) break;
+        prossimo = DellaMappa().Gruppo(quadro.Key, j + 1);
         ImportazioneGruppo(quadro, gruppo, campoCodiceFiscale, codici, prossimo.get()).Esegui(j, !prossimo);
     }
+    // The individual return's expense rows hold their main record no further than their quadro:
+    // the next quadri's steps read it stored.
+    ModImpTeOneri::ScriviPrincipaleDelModello(ModImpTeOneri::ModelloPF);
 }
 
 void ElaboraQuadro(DescrittoreArchivio& d) {
     ModContr::LasciaScritto();
     auto& r = Importazione();
-    const std::string archivio = d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto;
+    // The archive a report names, as the element's start has it (the method may move the
+    // descriptor): kept in the thread's room for it, not in a text made for every element.
+    const NomeDiParte archivio(d.NomiArchivio.size() > 1 ? d.NomiArchivio[1] : d.NomeScritto);
     // 1. The post-import method, and the archive it moves the record to.
     try {
         if (!d.FunzionePostImpor().empty() && r.Dispatcher) {
@@ -676,14 +717,14 @@ void ElaboraQuadro(DescrittoreArchivio& d) {
             }
         }
     } catch (const Errore& e) {
-        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio);
+        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio.Testo());
         return;
     }
     // 2. The host's event.
     try {
         if (r.EventoElaboraQuadro && d.Record) r.EventoElaboraQuadro(*d.Record);
     } catch (const Errore& e) {
-        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio);
+        fnSegnalaErrore(e, StileCritico, kTitoloElabora, "Archivio: " + archivio.Testo());
     }
 }
 

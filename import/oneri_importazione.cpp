@@ -690,10 +690,11 @@ void Aggiungi(Record& principale, long inizio, double valore, bool azzera) {
     f.SetValue((azzera ? 0.0 : f.Numero()) + valore);
 }
 
-// The 730's main record of quadro E as the expense rows of the declaration being written left it,
-// not stored yet: every row of the quadro changes it, and it is stored once, in the declaration's
-// batch, before the batch commits (ScriviPrincipaleInSospeso). Only inside a common batch, which
-// a dropped declaration drops with it (ScartaPrincipaleInSospeso).
+// The main record of the expenses quadro (the 730's quadro E, the individual return's quadro RP)
+// as the expense rows of the declaration being written left it, not stored yet: every row of the
+// quadro changes it, and it is stored once, in the declaration's batch, before the batch commits
+// or another step reads it (ScriviPrincipaleInSospeso). Only inside a common batch, which a
+// dropped declaration drops with it (ScartaPrincipaleInSospeso).
 struct PrincipaleInSospeso {
     // The record of the main layout that holds the image and writes it, laid again for the next
     // declaration.
@@ -704,6 +705,9 @@ struct PrincipaleInSospeso {
     // and a read gives.
     std::string percorso;
     int lunghezza = 0;
+    // The file the archive layer opened under that name, and the model whose rows hold it.
+    std::string file;
+    int modello = -1;
     bool presente = false;
 };
 
@@ -733,15 +737,18 @@ void LeggiInSospeso(Record& principale) {
     principale.setBuffer(letto);
 }
 
-// Holds `principale` (with the key image `chiave`, on the model's archive open on `handle`) in
-// place of storing it.
-void TieniInSospeso(Record& principale, const std::string& chiave, int handle, int layout) {
+// Holds `principale` (with the key image `chiave`, on the archive of model `m` open on `handle`)
+// in place of storing it.
+void TieniInSospeso(Record& principale, const std::string& chiave, int handle, int layout, const Modello& m,
+                    int modello) {
     PrincipaleInSospeso& s = InSospeso();
     if (!s.presente) {
         RecordDelSetComeNuovo(layout, s.record);
         s.chiave = chiave;
-        s.percorso = importazione::PercorsoArchivioTenuto(k730.archivioQuadro);
+        s.percorso = importazione::PercorsoArchivioTenuto(m.archivioQuadro);
         s.lunghezza = isam::LunghezzaRecord(handle);
+        s.file = isam::Percorso(handle);
+        s.modello = modello;
         s.presente = true;
     }
     s.record->setBuffer(principale.buffer());
@@ -755,7 +762,8 @@ void ScriviPrincipaleInSospeso() {
     s.presente = false;
     try {
         FileIsam a;
-        if (!a.Open(s.percorso, 3, 1)) throw Errore(101, std::string("Archivio non aperto: ") + k730.archivioQuadro);
+        if (!a.Open(s.percorso, 3, 1))
+            throw Errore(101, std::string("Archivio non aperto: ") + DatiModello(s.modello)->archivioQuadro);
         s.record->fdArchivio(a.Handle());
         const int esito = s.record->Save(1);
         s.record->fdArchivio(-1);
@@ -767,6 +775,19 @@ void ScriviPrincipaleInSospeso() {
 }
 
 void ScartaPrincipaleInSospeso() { InSospeso().presente = false; }
+
+void ScriviPrincipaleDelModello(int modello) {
+    if (InSospeso().presente && InSospeso().modello == modello) ScriviPrincipaleInSospeso();
+}
+
+bool ScriviPrincipaleSe(int handle, int layout) {
+    const PrincipaleInSospeso& s = InSospeso();
+    if (!s.presente || !s.record->Layout() || s.record->Layout()->numero != layout || s.file.empty() ||
+        isam::Percorso(handle) != s.file)
+        return false;
+    ScriviPrincipaleInSospeso();
+    return true;
+}
 
 void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
                        int layoutRiga) {
@@ -790,9 +811,10 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         principale->fdArchivio(handleScrittura);
         principale->SetKey(0);
         ChiavePrincipale(*principale, r);
-        // The 730's record stays in the declaration's batch, held until the batch commits; a
-        // record held for another key is stored first.
-        const bool tenere = modello == Modello730 && isam::LottoComuneAperto();
+        // The record stays in the declaration's batch, held until the batch commits or another
+        // step reads it; a record held for another key is stored first.
+        const Modello* datiModello = DatiModello(modello);
+        const bool tenere = datiModello && isam::LottoComuneAperto();
         struct Chiave {
             std::string testo;
         };
@@ -919,7 +941,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             }
             break;
         }
-        if (tenere) TieniInSospeso(*principale, chiave, handleScrittura, layoutPrincipale);
+        if (tenere) TieniInSospeso(*principale, chiave, handleScrittura, layoutPrincipale, *datiModello, modello);
         else if (principale->Save(1) != 0)
             throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
     } catch (const Errore& e) {

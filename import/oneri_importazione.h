@@ -93,15 +93,21 @@ bool fnSezioneFamPerDetr(Record& r);
 void SezioneEnergetica_Oneri(Record& riga, Record& principale, int modello);
 
 // ---- the core ---------------------------------------------------------------------------------
-// For the 730 (handleScrittura open on its quadro's archive) inside a declaration's batch, the
-// main record is not stored at every row: it is held, the next rows of the same declarant carry
-// their records into the one held, and it is stored once, by ScriviPrincipaleInSospeso, which the
-// import calls before the batch commits, and before any other step reads the main record. Outside
-// a batch, and for the individual return, every call stores it.
+// Inside a declaration's batch (handleScrittura open on the model's quadro archive) the main
+// record is not stored at every row: it is held, the next rows of the same declarant carry their
+// records into the one held, and it is stored once, by ScriviPrincipaleInSospeso, which the import
+// calls before the batch commits, and before any other step reads the main record (the individual
+// return's own: when the group import of its quadro ends, and before a map group of the main
+// record's layout on its archive, ScriviPrincipaleSe). Outside a batch every call stores it.
 void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int layoutPrincipale, int modello,
                        int layoutRiga);
 // Stores the main record held, if any (a refused write: as a refused write of sbAggiornaFlagMan).
 void ScriviPrincipaleInSospeso();
+// The same for a record held by model `modello` only.
+void ScriviPrincipaleDelModello(int modello);
+// The same for a record held on the archive file open on `handle` with the layout numbered
+// `layout`: true when one was stored (the archive was written).
+bool ScriviPrincipaleSe(int handle, int layout);
 // Forgets it: its batch was dropped.
 void ScartaPrincipaleInSospeso();
 void sbInizializzaFlag_Oneri(Record& r, int modello);

@@ -46,6 +46,10 @@ void ScriviTesto(::Field& campo, std::string_view testo);
 // The text of a file into a text field, cut to the field's width when it is longer: then a line of
 // the report (naming `campo`, under `titolo`) says what was stored. Refusals as ScriviTesto.
 void ScriviTestoDelFile(::Field& campo, std::string_view testo, const std::string& campo_, const std::string& titolo);
+// The same with the report's name made only for a cut text, as the code and the target field:
+// "<codice> (<destinazione>)".
+void ScriviTestoDelFile(::Field& campo, std::string_view testo, std::string_view codice, std::string_view destinazione,
+                        const std::string& titolo);
 // A number (TestoNumero's form) by the field's type: integers rounded half to even, amounts exact.
 void ScriviNumero(::Field& campo, const std::string& numero);
 // The same for a number of a file: one the field cannot hold leaves the field empty (0) and is

@@ -204,10 +204,10 @@ void Scrittura::PerTipo(::Field& f, bool seguito) {
     if (tipo == TipoTesto) {
         // A date held as text is a date all the same: stored as the file gives it, once it is one.
         if (c_.Formato == kFormatoData && !seguito && !VistaTrim(valore_).empty()) DataDelFile(valore_);
-        // A text longer than its field is stored cut, and the report says so.
-        const std::string campo = codice_ + " (" + destinazione_ + ")";
-        if (seguito) ScriviTestoDelFile(f, f.Value().Testo() + Seguito(valore_), campo, kTitolo);
-        else ScriviTestoDelFile(f, VistaTrim(valore_), campo, kTitolo);
+        // A text longer than its field is stored cut, and the report says so (naming the line's
+        // code and the field).
+        if (seguito) ScriviTestoDelFile(f, f.Value().Testo() + Seguito(valore_), codice_, destinazione_, kTitolo);
+        else ScriviTestoDelFile(f, VistaTrim(valore_), codice_, destinazione_, kTitolo);
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
     } else if (tipo == TipoImporto) {
         // A plain amount's bytes made here; any other goes through the record layer's store, and

@@ -264,15 +264,26 @@ std::optional<std::string> DataDiSistema(std::string_view testo) {
 }
 
 void ScriviTesto(::Field& campo, std::string_view testo) {
+    // A text field takes the text's bytes as they are, cut or blank-padded to its width, which is
+    // all its SetValue does (through a padded copy) and never refuses.
+    if (campo.Tipo() == TipoTesto) return campo.SetRawValue(testo);
     if (!campo.SetValue(testo))
         throw Errore(ErrTipo, "Valore non accettato dal campo " + Nome(campo) + ": " + suite::Cp1252ToUtf8(testo));
 }
 
-void ScriviTestoDelFile(::Field& campo, std::string_view testo, const std::string& nome, const std::string& titolo) {
+namespace {
+
+// The text stored; the part of it the field cannot hold (its trailing blanks aside), when there is
+// one, for the report.
+std::optional<std::string_view> TestoTroncato(::Field& campo, std::string_view testo) {
     ScriviTesto(campo, testo);
     std::string_view pieno = testo;
     while (!pieno.empty() && pieno.back() == ' ') pieno.remove_suffix(1);
-    if (static_cast<long>(pieno.size()) <= campo.Length()) return;
+    if (static_cast<long>(pieno.size()) <= campo.Length()) return std::nullopt;
+    return pieno;
+}
+
+void SegnalaTroncato(::Field& campo, std::string_view pieno, const std::string& nome, const std::string& titolo) {
     Segnala(titolo,
             RigaRapporto{.campo = nome,
                          .valore = std::string(pieno),
@@ -280,6 +291,22 @@ void ScriviTestoDelFile(::Field& campo, std::string_view testo, const std::strin
                          .nota = "memorizzato \"" + suite::Cp1252ToUtf8(pieno.substr(0, static_cast<size_t>(campo.Length()))) +
                                  "\" (" + std::to_string(campo.Length()) + " caratteri)"},
             StileAvvisoValori);
+}
+
+}  // namespace
+
+void ScriviTestoDelFile(::Field& campo, std::string_view testo, const std::string& nome, const std::string& titolo) {
+    if (const auto pieno = TestoTroncato(campo, testo)) SegnalaTroncato(campo, *pieno, nome, titolo);
+}
+
+void ScriviTestoDelFile(::Field& campo, std::string_view testo, std::string_view codice, std::string_view destinazione,
+                        const std::string& titolo) {
+    const auto pieno = TestoTroncato(campo, testo);
+    if (!pieno) return;
+    std::string nome;
+    nome.reserve(codice.size() + destinazione.size() + 3);
+    nome.append(codice).append(" (").append(destinazione).append(")");
+    SegnalaTroncato(campo, *pieno, nome, titolo);
 }
 
 void ScriviNumeroDelFile(::Field& campo, const std::string& numero, const std::string& valore) {

@@ -797,6 +797,45 @@ TEST_F(Mappa740, TheMainRecordRowsOfQuadroRPStandWhereTheFormShowsThem) {
     EXPECT_EQ(righe, std::vector<double>{50.00});
 }
 
+// The expense rows of quadro RP carry their amounts and switches into the quadro's main record
+// before and after the map groups of the main record's own boxes (the instalment options, the
+// returned sums), which read and write it themselves in between: the record stored holds all of
+// them, once, with the rows of the second module after those of the first.
+TEST_F(Mappa740, TheMainRecordOfQuadroRPHoldsTheRowsAroundItsOwnBoxes) {
+    RegistraDichiarante();
+    PonteRedditoNullo ponte;
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RP008001", "12"}, {"RP008002", "100,00"},                                  // before the boxes
+               {"RP090001", "3"}, {"RP090002", "200,00"},                                   // instalments
+               {"RP033001", "120,00"}, {"RP033002", "30,00"},                               // returned sums
+               {"RP004001", "2"}, {"RP004002", "2000,00"}, {"RP005001", "2"}, {"RP005002", "1000,00"},
+               {"RP073001", "900,00"}, {"RP073002", "12"}}),                                // after them
+         Riga('D', kCf, 2, {{"RP008001", "12"}, {"RP008002", "50,00"}, {"RP026001", "6"}, {"RP026002", "400,00"}})});
+    Importa(file, "RP");
+    ASSERT_EQ(Mostrato(), "");
+    auto principale = Leggi(1, 7, Chiave(kRP, "M"));
+    ASSERT_TRUE(principale);
+    // The boxes of the main record's own map groups.
+    const std::pair<const char*, double> importi[] = {
+        {"RPI1257", 120.00}, {"RPI1264", 30.00}, {"REDRATPREDICTOT", 200.00},  // read and written by the groups
+        {"RPI0059", 500.00}, {"RPI0075", 1000.00}, {"REDAFFITTOTEIMP", 900.00},  // rows after them
+        {"RPI1350", 50.00},                                                     // the rows' last of the kind
+        {"RPI0426", 400.00},                                                    // a row of the second module
+    };
+    for (const auto& [campo, valore] : importi) EXPECT_DOUBLE_EQ(principale->Field(campo).Numero(), valore) << campo;
+    for (const char* interruttore : {"REDCHKISTRSEC", "REDCHKVEICHAND", "REDCHKCANIGUIDA", "RPF0425", "REDCALMAN"})
+        EXPECT_EQ(principale->Field(interruttore).Testo(), "S") << interruttore;
+    // One main record of the declarant.
+    int principali = 0;
+    auto r = Leggi(1, 7, Chiave(kRP, "M"));
+    for (const auto& b : RecordDi("/usr/diz4/qp")) {
+        r->setBuffer(b);
+        if (r->Field("REDTRSEZ").Testo() == "M") ++principali;
+    }
+    EXPECT_EQ(principali, 1);
+}
+
 // The tenants' rows of RP71 (codes 1, 2 and 4, one module each, code 4 with its rent) and the
 // worker's row of RP72: the days and the percentage of each (and the rent) reach the quadro's main
 // record where its form shows that row, and stay there once the record is stored (they are read

@@ -268,3 +268,22 @@ TEST_F(Routine, TheNextElementFollowsTheLastConsecutiveStoredOne) {
 }
 
 }  // namespace
+
+// The VAT list of a quadro: the first list of the VAT return, the second of the procedures that
+// carry a VAT part; no other procedure (nor a name only like theirs) and no other list.
+TEST(ListaIva, OnlyTheListsOfTheProceduresWithAVatPartAreVatLists) {
+    const char* procedure[] = {"IVA", "USP", "QOV", "USC", "ENC", "740", "IV", "IVAX", "usp", ""};
+    auto& r = importazione::Importazione();
+    const std::string prima = r.Procedura;
+    for (const char* p : procedure)
+        for (const int lista : {0, 1, 2, 3}) {
+            r.Procedura = p;
+            r.ListaIva = !r.ListaIva;
+            importazione::SelectIVA_770(lista);
+            const std::string q = p;
+            const bool attesa = (q == "IVA" && lista == 1) ||
+                                ((q == "USP" || q == "QOV" || q == "USC" || q == "ENC") && lista == 2);
+            EXPECT_EQ(r.ListaIva, attesa) << p << " " << lista;
+        }
+    r.Procedura = prima;
+}

@@ -2,7 +2,8 @@
 // layer's own write of its text stores, the first time and every time after, whatever the
 // measures of the field; a number the field refuses is refused every time. An element number of
 // a key stores what the suite's own store makes of its text, and is refused where that is. A field
-// asked for by name is the one the record's own lookup finds.
+// asked for by name is the one the record's own lookup finds. A text written into a text field
+// stores, marks and tells what the field's own write does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +42,36 @@ TEST(ScritturaImporti, EveryWriteStoresWhatTheLayerStoresForTheTextAndTheMeasure
             EXPECT_EQ(scritto.Field("A").RawValue(), atteso.Field("A").RawValue())
                 << c.numero << " " << c.lunghezza << " " << c.cifre << " " << c.decimali << " " << passata;
         }
+}
+
+TEST(ScritturaTesti, EveryTextStoresAndTellsWhatTheFieldsOwnWriteDoes) {
+    // Widths around the field writes' small room, texts shorter, as long and longer than the
+    // field, blanks and NULs, over blank and written fields, and the field's own bytes again.
+    const int larghezze[] = {1, 5, 256, 300};
+    const std::string testi[] = {"", "A", "AB ", "XYZWV", "XYZWVU", std::string("A\0B", 3), "   ", std::string(400, 'Q')};
+    const std::string prima[] = {"", "ZZZZZ", std::string(300, 'k')};
+    for (const int w : larghezze)
+        for (const std::string& p : prima)
+            for (const std::string& t : testi)
+                for (const bool suoi : {false, true}) {
+                    Record atteso, scritto;
+                    int avvisiAttesi = 0, avvisi = 0;
+                    for (Record* r : {&atteso, &scritto}) {
+                        r->Fields().Add("T", TipoTesto, 2, w, w, 0);
+                        r->setBuffer(std::string(2, '#') + p);
+                        r->setChanged(false);
+                    }
+                    atteso.FieldChange.Collega([&](::Field&) { ++avvisiAttesi; });
+                    scritto.FieldChange.Collega([&](::Field&) { ++avvisi; });
+                    // The field's own stored bytes, read where they lie, written back over it.
+                    const std::string_view da = suoi ? importazione::Grezzo(scritto.Field("T")) : std::string_view(t);
+                    const std::string copia(da);
+                    atteso.Field("T").SetValue(std::string_view(suoi ? copia : t));
+                    importazione::ScriviTesto(scritto.Field("T"), da);
+                    EXPECT_EQ(scritto.buffer(), atteso.buffer()) << w << " " << t.size() << " " << p.size() << " " << suoi;
+                    EXPECT_EQ(scritto.Changed(), atteso.Changed()) << w << " " << t.size() << " " << p.size() << " " << suoi;
+                    EXPECT_EQ(avvisi, avvisiAttesi) << w << " " << t.size() << " " << p.size() << " " << suoi;
+                }
 }
 
 TEST(NumeriChiave, AnElementNumberStoresWhatTheSuitesStoreMakesOfItsText) {

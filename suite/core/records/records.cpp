@@ -199,6 +199,44 @@ std::optional<double> NumeroDiImporto(const char* p, int dimensione, int cifre, 
     return r.neg ? -q : q;
 }
 
+// An amount to be written, rounded to d decimals (0..7) as the field's write rounds it: the
+// shortest text that reads back as x, rounded halves away from zero. Straight from the double
+// where that is certain: that text and x differ by half an ulp of x at most, so x·10^d and the
+// computed product both lie within a few ulps of the text's own value at scale d, and only a
+// half within that distance could round either way. false there, and past 2^40 where the ulps
+// grow coarse: the text answers.
+bool ImportoDiretto(double x, int d, bool& neg, std::uint64_t& mag) {
+    static constexpr double kPotenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    const double y = std::fabs(x) * kPotenze[d];
+    if (!(y < 0x1p40)) return false;
+    const double intera = std::floor(y);
+    const double resto = y - intera;  // exact
+    const double margine = y * 0x1p-48;
+    if (std::fabs(resto - 0.5) <= margine) return false;
+    mag = static_cast<std::uint64_t>(intera) + (resto > 0.5 ? 1 : 0);
+    neg = mag != 0 && std::signbit(x);
+    return true;
+}
+
+// The bytes of an amount field of 1 to 16 bytes for the value (neg, mag / 10^scala), mag below
+// 2^40, checked as the amount's text written is: the mask's digits at the field's decimals, then
+// the field's own digits once the decimals it does not use are dropped. false: it does not fit.
+bool ImportoInCampo(bool neg, std::uint64_t mag, int scala, int cifre, int dimensione, char* f) {
+    static constexpr std::uint64_t kDieci[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                               10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                               100000000000ULL, 1000000000000ULL, 10000000000000ULL};
+    if (cifre < 14 && mag >= kDieci[cifre]) return false;
+    kel32::Valore v;
+    v.neg = neg;
+    v.mag = mag;
+    v.scala = scala;
+    kel32::Normalizza(v);
+    const int campo = kel32::CifreCampo(dimensione);
+    if (campo < 14 && static_cast<std::uint64_t>(v.mag) >= kDieci[campo]) return false;
+    kel32::Scrivi(v, f, dimensione);
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -369,6 +407,15 @@ bool Field::SetValue(double numero) {
     if (!std::isfinite(numero)) return Rifiuta();
     switch (d_->tipo) {
         case TipoImporto: {
+            const int d = d_->decimali;
+            bool neg = false;
+            std::uint64_t mag = 0;
+            if (d >= 0 && d <= 7 && kel32::LunghezzaValida(d_->dimensione) && ImportoDiretto(numero, d, neg, mag)) {
+                char f[16];
+                if (!ImportoInCampo(neg, mag, d, d_->cifre > 0 ? d_->cifre : 2 * d_->dimensione - 1, d_->dimensione, f))
+                    return Rifiuta();
+                return Scrivi(f);
+            }
             char t[512];
             auto [p, ec] = std::to_chars(t, t + sizeof t, numero, std::chars_format::fixed);
             const std::string_view testo = ec != std::errc() ? std::string_view("0") : std::string_view(t, p);

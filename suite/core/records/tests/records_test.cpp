@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -109,6 +110,85 @@ TEST_F(RecordTest, ImportiDaNumeroComeDaTestoArrotondato) {
         ASSERT_TRUE(t->Field(c.campo).SetValue(c.testo)) << c.testo;
         EXPECT_EQ(n->Field(c.campo).RawValue(), t->Field(c.campo).RawValue()) << c.numero;
         EXPECT_EQ(n->Field(c.campo).Testo(), c.testo) << c.numero;
+    }
+}
+
+// The text an amount written as a number stands for: the shortest text that reads back as the
+// number, rounded at d decimals, halves away from zero.
+std::string TestoArrotondato(double x, int d) {
+    char b[512];
+    auto [fine, ec] = std::to_chars(b, b + sizeof b, x, std::chars_format::fixed);
+    EXPECT_EQ(ec, std::errc());
+    std::string t(b, fine);
+    const bool neg = t.front() == '-';
+    if (neg) t.erase(0, 1);
+    const auto punto = t.find('.');
+    std::string intera = t.substr(0, punto), fraz = punto == std::string::npos ? "" : t.substr(punto + 1);
+    const bool su = fraz.size() > static_cast<size_t>(d) && fraz[static_cast<size_t>(d)] >= '5';
+    fraz.resize(static_cast<size_t>(d), '0');
+    std::string cifre = intera + fraz;
+    for (auto i = cifre.size(); su; --i) {
+        if (i == 0) {
+            cifre.insert(0, "1");
+            break;
+        }
+        if (cifre[i - 1] == '9') {
+            cifre[i - 1] = '0';
+        } else {
+            ++cifre[i - 1];
+            break;
+        }
+    }
+    const bool zero = cifre.find_first_not_of('0') == std::string::npos;
+    std::string r = (neg && !zero ? "-" : "") + cifre.substr(0, cifre.size() - static_cast<size_t>(d));
+    if (d > 0) r += "." + cifre.substr(cifre.size() - static_cast<size_t>(d));
+    return r;
+}
+
+// Any number written into an amount field lays the bytes, and is refused, exactly as its rounded
+// text is: fields of every width, mask and scale, numbers that are halves in their shortest text
+// but not in binary and the reverse, their neighbours, signs, zeros, the tiny and the too wide.
+TEST_F(RecordTest, ImportiDaNumeroIdenticiAlTestoInOgniCampo) {
+    ScriviDescrittore(radice_ / "descrittori", "forme.x",
+                      "DESCRITTORE FORME\nARCHIVIO 0 /usr/diz4/fo 80\nINDICE 0 0 K A:0:1:0\nLAYOUT 0 L 0 80\n"
+                      "CAMPO TR 0 0 1 1 0\nCAMPO A2 5 1 7 13 2\nCAMPO B3 5 8 4 7 3\nCAMPO C0 5 12 3 5 0\n"
+                      "CAMPO D7 5 15 9 17 7\nCAMPO E1 5 24 2 3 1\nCAMPO F4 5 26 12 23 4\nCAMPO G5 5 38 7 9 5\n"
+                      "CAMPO H0 5 45 1 1 0\nCAMPO K2 5 54 7 4 2\n");
+    Pds p;
+    ASSERT_TRUE(p.Load("forme")) << p.UltimoErrore();
+    std::vector<double> numeri = {0.0,    -0.0,   2.675,  -2.675, 1.005,   0.125,  -0.125, 0.5,     -0.5,
+                                  1.5,    2.5,    9.995,  -0.004, -0.005,  1e-300, 5e-324, 0.1 + 0.2, 1e15,
+                                  -1e15,  99.995, 0.0005, 0x1p40, -0x1p40, 0x1p40 - 0.5, 99999.95, 123456789012.0,
+                                  99999999999.995, 1e22, 4503599627370495.5, 0.45, 1234.5678949999};
+    std::mt19937_64 caso(20261231);
+    for (int i = 0; i < 4000; ++i) {
+        // Decimals of few digits, many of them halves at some scale, and their binary neighbours.
+        const double base = static_cast<double>(static_cast<long long>(caso() % 2000000001ULL) - 1000000000LL) /
+                            std::pow(10.0, static_cast<double>(caso() % 9));
+        numeri.push_back(base);
+        numeri.push_back(std::nextafter(base, 1e300));
+        numeri.push_back(std::nextafter(base, -1e300));
+        // Any double of moderate size.
+        numeri.push_back(std::ldexp(static_cast<double>(caso() >> 11), static_cast<int>(caso() % 80) - 90));
+    }
+    const struct {
+        const char* campo;
+        int decimali;
+    } campi[] = {{"A2", 2}, {"B3", 3}, {"C0", 0}, {"D7", 7}, {"E1", 1}, {"F4", 4}, {"G5", 5}, {"H0", 0}, {"K2", 2}};
+    auto n = p.Record(0);
+    auto t = p.Record(0);
+    for (const auto& c : campi) {
+        for (double x : numeri) {
+            const std::string testo = TestoArrotondato(x, c.decimali);
+            n->Clear();
+            t->Clear();
+            const bool daNumero = n->Field(c.campo).SetValue(x);
+            const bool daTesto = t->Field(c.campo).SetValue(testo);
+            ASSERT_EQ(daNumero, daTesto) << c.campo << " " << testo;
+            ASSERT_EQ(n->Field(c.campo).RawValue(), t->Field(c.campo).RawValue()) << c.campo << " " << testo;
+            ASSERT_EQ(n->State(), t->State()) << c.campo << " " << testo;
+            ASSERT_EQ(n->Iserrno(), t->Iserrno()) << c.campo << " " << testo;
+        }
     }
 }
 
