@@ -27,6 +27,7 @@
 #include "import/stato.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
+#include "import/xml_scrittura.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -613,7 +614,7 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     // what the run replaced and numbered under the keys of the last one (all of them that
     // declarant's, who does not come again) is forgotten.
     f.DimenticaDichiarazioni();
-    DimenticaNumeriXml();
+    DimenticaSoloNumeriXml();
     AzzeraSostituzioniXml();
     AzzeraSostituzioni();
     DichiarazioneTelematica& nuova = f.AggiungiDichiarazione(cf);

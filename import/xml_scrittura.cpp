@@ -23,6 +23,7 @@
 #include "import/stato.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
+#include "import/xml_scrittura.h"
 #include "records/descrittore.h"
 #include "isam/isam.h"
 #include "records/records.h"
@@ -122,7 +123,8 @@ CampiNoti& Noti() {
 // Records of the working archives' layouts that a write is done with, laid out again for the next
 // write of the same layout instead of made anew (Pds::Record takes one only when no one else
 // holds it and it is as its layout made it but for its values). Let go whenever the numbers are
-// (DimenticaNumeriXml), and so at the end of every run.
+// but at a new declaration (DimenticaNumeriXml, not DimenticaSoloNumeriXml), and so at the end of
+// every run.
 constexpr size_t kRicambiMassimi = 8;
 std::vector<std::shared_ptr<Record>>& Ricambi() {
     // Room for all from the start: a record is given back by destructors, which must not throw.
@@ -811,6 +813,8 @@ void ScritturaArchivio::ScriviBlocchi() {
 }  // namespace
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
+
+void DimenticaSoloNumeriXml() { NumeriDati().clear(); }
 
 void DimenticaNumeriXml() {
     NumeriDati().clear();
