@@ -107,6 +107,18 @@ void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
     archivio_.clear();
 }
 
+void cCampoXml::Azzera() {
+    Key.clear();
+    Value.clear();
+    NodeXml.reset();
+    CampoCtl.reset();
+    macro_.reset();
+    tipo_.clear();
+    archivio_.clear();
+    parent_.reset();
+    campi_.reset();
+}
+
 void cCampoXml::CaricaDatiControllo(std::string_view RigaLst) {
     macro_ = std::make_shared<const std::vector<std::string>>(Dividi(RigaLst, kSterlina));
 }

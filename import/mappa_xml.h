@@ -82,6 +82,8 @@ public:
     void CopiaDati(const cCampoXml& OldCampo);
     // The macro list from the "£"-separated items of the text.
     void CaricaDatiControllo(std::string_view RigaLst);
+    // As a node made new, keeping the room of its texts.
+    void Azzera();
 
 private:
     static const std::string& Nessuna();  // the empty macro

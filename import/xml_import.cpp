@@ -376,6 +376,19 @@ private:
         Importazione().Progresso->AggiungiCampo(uno);
     }
 
+    // With a write walk the nodes written and let go are taken again by the elements after them,
+    // as new: a file's thousands of declarations are of the same few nodes, which are then made
+    // once for the largest of them instead of once for every element (a node and its data node
+    // are an allocation each, and the node's list of children one more). At most kRiciclati of
+    // each are kept.
+    static constexpr size_t kRiciclati = 1024;
+    std::unique_ptr<NodoXml> NuovoNodo(NodoXml::Genere genere, NodoXml* padre);
+    // The node and every node below it, as new, for NuovoNodo.
+    void RiciclaNodo(std::unique_ptr<NodoXml> n);
+    std::shared_ptr<cCampoXml> NuovoDato();
+    // A data node no one else holds, for NuovoDato; one still held elsewhere is only let go.
+    void RiciclaDato(std::shared_ptr<cCampoXml> d);
+
     cGestCollectionsXml& radice_;
     ChiaviFigli& chiaviRadice_;
     RicercheMappa& ricerche_;
@@ -384,6 +397,8 @@ private:
     std::vector<Aperto> elementi_;
     size_t aperti_ = 0;  // the elements open, the first of elementi_
     std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
+    std::vector<std::unique_ptr<NodoXml>> nodiLiberi_;
+    std::vector<std::shared_ptr<cCampoXml>> datiLiberi_;
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
 
@@ -741,6 +756,51 @@ void CaricamentoXml::Percorri() {
         if (p.termine) scrittura_->Termine(*p.dato);
         else scrittura_->Inizio(*p.dato);
     }
+    // Each data node has one own step and one end step: the own steps let go first, the end
+    // steps then leave each node to the one step alone.
+    for (Passo& p : passi_)
+        if (!p.termine) p.dato.reset();
+    for (Passo& p : passi_)
+        if (p.termine) RiciclaDato(std::move(p.dato));
+}
+
+std::unique_ptr<NodoXml> CaricamentoXml::NuovoNodo(NodoXml::Genere genere, NodoXml* padre) {
+    std::unique_ptr<NodoXml> n;
+    if (nodiLiberi_.empty()) {
+        n = std::make_unique<NodoXml>();
+    } else {
+        n = std::move(nodiLiberi_.back());
+        nodiLiberi_.pop_back();
+    }
+    n->genere = genere;
+    n->padre = padre;
+    return n;
+}
+
+void CaricamentoXml::RiciclaNodo(std::unique_ptr<NodoXml> n) {
+    for (auto& f : n->figli) RiciclaNodo(std::move(f));
+    if (nodiLiberi_.size() >= kRiciclati) return;
+    // As make_unique makes it, keeping the room of its texts and lists.
+    n->genere = NodoXml::Genere::Documento;
+    n->nome.clear();
+    n->attributi.clear();
+    n->testo.clear();
+    n->figli.clear();
+    n->padre = nullptr;
+    nodiLiberi_.push_back(std::move(n));
+}
+
+std::shared_ptr<cCampoXml> CaricamentoXml::NuovoDato() {
+    if (datiLiberi_.empty()) return std::make_shared<cCampoXml>();
+    auto d = std::move(datiLiberi_.back());
+    datiLiberi_.pop_back();
+    return d;
+}
+
+void CaricamentoXml::RiciclaDato(std::shared_ptr<cCampoXml> d) {
+    if (!d || d.use_count() != 1 || datiLiberi_.size() >= kRiciclati) return;
+    d->Azzera();
+    datiLiberi_.push_back(std::move(d));
 }
 
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
@@ -752,7 +812,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         scrittura_->Inizio(*padre->dato);
     }
     NodoXml* padreXml = padre ? padre->nodo : documento_.get();
-    auto n = std::make_unique<NodoXml>();
+    auto n = scrittura_ ? NuovoNodo(NodoXml::Genere::Elemento, padreXml) : std::make_unique<NodoXml>();
     n->genere = NodoXml::Genere::Elemento;
     n->nome = std::move(nome);
     n->attributi = std::move(attributi);
@@ -772,7 +832,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
-        dato = std::make_shared<cCampoXml>();
+        dato = NuovoDato();
         dato->Key = std::move(chiave);
         // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
         if (trattenuto) passi_.push_back(Passo{dato});
@@ -807,7 +867,7 @@ void CaricamentoXml::Testo(std::string testo) {
         else a.testo = std::move(testo);
     }
     if (a.trattenuto) {
-        auto n = std::make_unique<NodoXml>();
+        auto n = scrittura_ ? NuovoNodo(NodoXml::Genere::Testo, a.nodo) : std::make_unique<NodoXml>();
         n->genere = NodoXml::Genere::Testo;
         n->testo = std::move(testo);
         n->padre = a.nodo;
@@ -840,8 +900,10 @@ void CaricamentoXml::Chiusura() {
         if (!a.avviato) scrittura_->Inizio(*a.dato);
         scrittura_->Termine(*a.dato);
     }
-    a.dato.reset();
-    a.nodo->padre->figli.pop_back();
+    RiciclaDato(std::move(a.dato));
+    auto& fratelli = a.nodo->padre->figli;
+    RiciclaNodo(std::move(fratelli.back()));
+    fratelli.pop_back();
 }
 
 // The files of the run in order, each checked whole before anything of it is read: a file that
