@@ -39,6 +39,11 @@ std::shared_ptr<ElementoXml> cGestCollectionsXml::Add(int mTipo, std::string_vie
     return nullptr;
 }
 
+bool cGestCollectionsXml::Aggiungi(const std::shared_ptr<ElementoXml>& e, std::string_view sKey) {
+    e->Key.assign(sKey);
+    return voci_.Inserisci(sKey, e) == CollezioneChiavi<ElementoXml>::Esito::Inserito;
+}
+
 std::shared_ptr<cCampoXml> cGestCollectionsXml::Campo(std::string_view chiave) const {
     return suite::Come<cCampoXml>(voci_.Item(chiave));
 }

@@ -7,6 +7,7 @@
 // taken one after the other.
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -531,10 +532,25 @@ public:
 private:
     void Avvia(const std::string& chiave);
     void Scrivi();
+    // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
+    // the values it collects: the same few archives are written for every declaration, and
+    // making each anew with an entry for each value cost more than most of their writes.
+    void Ricicla(std::shared_ptr<cArchivioXml> a);
+    std::shared_ptr<ElementoXml> NuovaVoce();
     void InizioDichiarazione(const NodoXml& e);
     void FineDichiarazione();
 
     std::shared_ptr<cArchivioXml> corrente_;
+    static constexpr size_t kArchiviLiberi = 8;
+    static constexpr size_t kVociLibere = 256;
+    std::vector<std::shared_ptr<cArchivioXml>> archiviLiberi_;
+    std::vector<std::shared_ptr<ElementoXml>> vociLibere_;  // each a cCampoXml as new
+    // The template of the last archive started, under its key in the map's archives of that
+    // version.
+    const cGestCollectionsXml* modelli_ = nullptr;
+    uint64_t versioneModelli_ = 0;
+    std::string chiaveModello_;
+    std::shared_ptr<cArchivioXml> modello_;
     std::string percorso_;  // the key of the node being collected (Inizio)
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
@@ -548,17 +564,30 @@ private:
 
 void Scrittura::Avvia(const std::string& chiave) {
     auto& s = ModContr::Stato();
-    auto modello = s.ArchiviXml ? s.ArchiviXml->Archivio(chiave) : nullptr;
-    if (!modello) throw Errore(ErrIndice, "Archivio " + suite::Cp1252ToUtf8(chiave) + " assente nella mappa");
-    corrente_ = std::make_shared<cArchivioXml>();
+    // The template found by name once for as long as the map's archives and the key stay.
+    if (!s.ArchiviXml || s.ArchiviXml.get() != modelli_ || s.ArchiviXml->Versione() != versioneModelli_ ||
+        !StessiByte(chiave, chiaveModello_)) {
+        modello_ = s.ArchiviXml ? s.ArchiviXml->Archivio(chiave) : nullptr;
+        modelli_ = s.ArchiviXml.get();
+        versioneModelli_ = s.ArchiviXml ? s.ArchiviXml->Versione() : 0;
+        chiaveModello_ = chiave;
+    }
+    if (!modello_) throw Errore(ErrIndice, "Archivio " + suite::Cp1252ToUtf8(chiave) + " assente nella mappa");
+    if (archiviLiberi_.empty()) {
+        corrente_ = std::make_shared<cArchivioXml>();
+    } else {
+        corrente_ = std::move(archiviLiberi_.back());
+        archiviLiberi_.pop_back();
+    }
     corrente_->Key = chiave;
-    corrente_->CopiaDati(*modello);
+    corrente_->CopiaDati(*modello_);
 }
 
 void Scrittura::Scrivi() {
     auto a = std::move(corrente_);
     corrente_.reset();
-    if (!a || scartata_) return;
+    if (!a) return;
+    if (scartata_) return Ricicla(std::move(a));
     try {
         if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
     } catch (const DichiarazioneRifiutata& e) {
@@ -566,6 +595,31 @@ void Scrittura::Scrivi() {
         Segnala(kTitoloElabora, e.Riga());
         if (inDichiarazione_) scartata_ = true;
     }
+    Ricicla(std::move(a));
+}
+
+void Scrittura::Ricicla(std::shared_ptr<cArchivioXml> a) {
+    // Only what no one else holds: the archive, its collection (held by the archive and here) and
+    // each of its entries.
+    if (a.use_count() != 1 || archiviLiberi_.size() >= kArchiviLiberi) return;
+    const auto campi = a->Campi();
+    if (campi.use_count() != 2) return;
+    const size_t prima = vociLibere_.size();
+    for (const auto& v : *campi)
+        if (v.use_count() == 1 && vociLibere_.size() < kVociLibere && typeid(*v) == typeid(cCampoXml))
+            vociLibere_.push_back(v);
+    campi->Azzera();
+    for (size_t i = prima; i < vociLibere_.size(); ++i) static_cast<cCampoXml&>(*vociLibere_[i]).Azzera();
+    a->Key.clear();
+    a->NoCancella = false;
+    archiviLiberi_.push_back(std::move(a));
+}
+
+std::shared_ptr<ElementoXml> Scrittura::NuovaVoce() {
+    if (vociLibere_.empty()) return std::make_shared<cCampoXml>();
+    auto v = std::move(vociLibere_.back());
+    vociLibere_.pop_back();
+    return v;
 }
 
 void Scrittura::InizioDichiarazione(const NodoXml& e) {
@@ -733,9 +787,9 @@ void Scrittura::Inizio(cCampoXml& d) {
     if (!d.MacroCampo(0).empty()) {
         // Under the first key free in the collection, k then k with "A" appended until it is:
         // found by adding, as k is never empty and an Add refused is a key taken.
-        std::shared_ptr<ElementoXml> nuovo;
-        while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
-        if (auto copia = suite::Come<cCampoXml>(nuovo)) copia->CopiaDati(d);
+        const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
+        while (!campi->Aggiungi(nuovo, k)) k += "A";
+        static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
 }
 

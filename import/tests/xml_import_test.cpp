@@ -529,6 +529,30 @@ TEST_F(ImportXml, TheRunReadingAsTheFileComesWritesWhatTheWholeTreeWouldAndKeeps
     importazione::ChiudiRapporto();
 }
 
+// What one declaration's walk leaves to the next (the working archives and their entries, the
+// records written, the nodes of the elements) is taken up as new: the declarations of one run
+// are stored as each would be by a run of its own.
+TEST_F(ImportXml, TheDeclarationsOfOneRunAreStoredAsEachInARunOfItsOwn) {
+    SetUpPds();
+    const std::string kC = "BNCLRA85C03L219X";
+    const std::vector<std::string> dichiarazioni = {
+        Dichiarazione(kA, "ROSSI", {"1", "2,5", "3"}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDE</Codice><Barrata/>"),
+        Dichiarazione(kB, "VERDI", {}, "<Data>31122022</Data><Importo>12</Importo>"),
+        Dichiarazione(kC, "BIANCHI", {"9"}, "<Vuoto/><Alt>TERZO</Alt><Nota>n</Nota>"),
+    };
+    std::string tutte;
+    for (const auto& d : dichiarazioni) tutte += d;
+    Esegui({FileXml("tutte.xml", tutte)});
+    const auto insieme = Fotografia();
+    ASSERT_EQ(insieme[0].size(), 3u);
+    ASSERT_EQ(insieme[1].size(), 4u);
+    for (int n : {0, 1, 2}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0);
+    for (int n : {0, 1, 2}) CreaArchivio("IMPXML", n);
+    for (size_t i = 0; i < dichiarazioni.size(); ++i)
+        Esegui({FileXml("sola" + std::to_string(i) + ".xml", dichiarazioni[i])});
+    EXPECT_EQ(Fotografia(), insieme);
+}
+
 // ---- refused values and declarations -------------------------------------------------------------
 
 TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
