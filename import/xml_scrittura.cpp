@@ -459,6 +459,57 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     return n;
 }
 
+// The key fields laid for the declaration's records of one layout and key definition, with the
+// bytes they took: the next record of that archive in the declaration takes the bytes instead of
+// its values converted and laid again, since nothing they come from changes within a declaration
+// (its tax code and company code, the supply's year, the map's fixed values; a post-import
+// function, which may change anything, forgets them with the numbers, as a new declaration
+// does). Kept only when laying them said nothing and refused nothing, and never for a key with a
+// prospect's element number, which is read from the archive.
+struct ChiaveStesa {
+    struct Parte {
+        int ruolo = 0;
+        std::string macro, valore;  // the key part's definition
+        std::string byte;           // what its field holds once laid
+    };
+    const LayoutDescrittore* layout = nullptr;
+    int numPds = 0, indiceRecord = 0, chiaveLettura = 0;
+    std::vector<Parte> parti;  // key parts 1..n
+    int numeroElemento = -1;   // PreparaChiaveXml's answer
+};
+constexpr size_t kChiaviSteseMassime = 8;
+std::vector<ChiaveStesa>& ChiaviStese() {
+    static auto* v = new std::vector<ChiaveStesa>;
+    return *v;
+}
+
+const ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
+    for (const ChiaveStesa& c : ChiaviStese()) {
+        if (c.layout != r.Layout() || c.numPds != w.NumPds() || c.indiceRecord != w.IndiceRecord() ||
+            c.chiaveLettura != w.ChiaveLettura() || c.parti.size() != static_cast<size_t>(w.NumeroCampiChiave()))
+            continue;
+        bool uguale = true;
+        for (int i = 1; uguale && i <= w.NumeroCampiChiave(); ++i) {
+            const ChiaveStesa::Parte& p = c.parti[static_cast<size_t>(i - 1)];
+            uguale = p.ruolo == w.TipoCampiChiave(i) && p.macro == w.MacroCampiChiave(i) && p.valore == w.ValoreCampiChiave(i);
+        }
+        if (uguale) return &c;
+    }
+    return nullptr;
+}
+
+void RicordaChiaveStesa(const cArchivioXml& w, Record& r, int numeroElemento) {
+    auto& stese = ChiaviStese();
+    if (stese.size() >= kChiaviSteseMassime) return;
+    ChiaveStesa c{r.Layout(), w.NumPds(), w.IndiceRecord(), w.ChiaveLettura(), {}, numeroElemento};
+    c.parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+        const std::string& nome = w.MacroCampiChiave(i);
+        c.parti.push_back({w.TipoCampiChiave(i), nome, w.ValoreCampiChiave(i), nome.empty() ? std::string() : Campo(r, nome).RawValue()});
+    }
+    stese.push_back(std::move(c));
+}
+
 // A fresh record of the working archive's layout with the key of the current declaration; the
 // index of the last element-number key part (-1 when none).
 int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_ptr<Record>& r) {
@@ -472,6 +523,14 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
     r->Clear();
+    if (const ChiaveStesa* c = ChiaveStesaDi(w, *r)) {
+        for (const ChiaveStesa::Parte& p : c->parti)
+            if (!p.macro.empty()) Campo(*r, p.macro).SetRawValue(p.byte);
+        return c->numeroElemento;
+    }
+    const size_t righe = RigheRapporto().size();
+    const int stato = r->State();
+    bool stendibile = true;
     int k = -1;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
@@ -486,6 +545,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
                 ValoreFisso(*r, w, i);
                 break;
             case RuoloNumElemProsp:
+                stendibile = false;
                 if (k >= 0 && !w.ValoreCampiChiave(k).empty())
                     Campo(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
                 k = i;
@@ -494,6 +554,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
             default: ValoreFisso(*r, w, i);
         }
     }
+    if (stendibile && RigheRapporto().size() == righe && r->State() == stato) RicordaChiaveStesa(w, *r, k);
     return k;
 }
 
@@ -814,10 +875,14 @@ void ScritturaArchivio::ScriviBlocchi() {
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
-void DimenticaSoloNumeriXml() { NumeriDati().clear(); }
+void DimenticaSoloNumeriXml() {
+    NumeriDati().clear();
+    ChiaviStese().clear();
+}
 
 void DimenticaNumeriXml() {
     NumeriDati().clear();
+    ChiaviStese().clear();
     Ricambi().clear();
     Noti().Per(nullptr);
 }

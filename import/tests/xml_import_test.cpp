@@ -637,6 +637,31 @@ TEST_F(ImportXml, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationF
     }
 }
 
+// A key part whose fixed value its field holds only cut is said for every record it is laid in,
+// the first of the declaration and the ones after it alike.
+TEST_F(ImportXml, AKeyValueItsFieldHoldsOnlyCutIsSaidForEveryRecordItIsLaidIn) {
+    const std::string p = "\xA7";
+    PreparaMappaXml("xmltroncata", {
+             std::string("DESCRITTORE: IMPXML"),
+             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
+             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-RX;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
+             "Fornitura" + p + "@",
+             "Fornitura$Dichiarazione" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
+             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
+             "Fornitura$Dichiarazione$Righi" + p + "@A2",
+             "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
+             "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
+    });
+    Esegui({FileXml("tronca.xml", Dichiarazione(kA, "ROSSI", {"1", "2", "3"}) + Dichiarazione(kB, "VERDI", {"4", "5"}))});
+    std::vector<std::string> tronchi;
+    for (const auto& r : importazione::RigheRapporto())
+        if (r.motivo == importazione::kTestoTroncato) tronchi.push_back(r.dichiarazione + " " + r.campo + " " + r.valore);
+    const std::string a = std::string(kA) + " XRTR RX", b = std::string(kB) + " XRTR RX";
+    EXPECT_EQ(tronchi, (std::vector<std::string>{a, a, a, b, b}));
+}
+
 TEST_F(ImportXml, ATaxCodeInLowerCaseIsTheSameDeclarantInCapitalsWithALine) {
     SetUpPds();
     std::string minuscolo = kA;
