@@ -476,15 +476,25 @@ struct ChiaveStesa {
     int numPds = 0, indiceRecord = 0, chiaveLettura = 0;
     std::vector<Parte> parti;  // key parts 1..n
     int numeroElemento = -1;   // PreparaChiaveXml's answer
+    // What ChiaveNumeriValida makes of a record holding only these key fields (it reads nothing
+    // else, and nothing it reads changes within the declaration), once worked out.
+    bool numeri = false;
+    std::string chiaveNumeri;
+    std::vector<std::string> partiNumeri;
 };
 constexpr size_t kChiaviSteseMassime = 8;
 std::vector<ChiaveStesa>& ChiaviStese() {
-    static auto* v = new std::vector<ChiaveStesa>;
+    // Room for all from the start: an entry stays where it is while the key it was asked for is used.
+    static auto* v = [] {
+        auto* s = new std::vector<ChiaveStesa>;
+        s->reserve(kChiaviSteseMassime);
+        return s;
+    }();
     return *v;
 }
 
-const ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
-    for (const ChiaveStesa& c : ChiaviStese()) {
+ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
+    for (ChiaveStesa& c : ChiaviStese()) {
         if (c.layout != r.Layout() || c.numPds != w.NumPds() || c.indiceRecord != w.IndiceRecord() ||
             c.chiaveLettura != w.ChiaveLettura() || c.parti.size() != static_cast<size_t>(w.NumeroCampiChiave()))
             continue;
@@ -498,21 +508,28 @@ const ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
     return nullptr;
 }
 
-void RicordaChiaveStesa(const cArchivioXml& w, Record& r, int numeroElemento) {
+ChiaveStesa* RicordaChiaveStesa(const cArchivioXml& w, Record& r, int numeroElemento) {
     auto& stese = ChiaviStese();
-    if (stese.size() >= kChiaviSteseMassime) return;
-    ChiaveStesa c{r.Layout(), w.NumPds(), w.IndiceRecord(), w.ChiaveLettura(), {}, numeroElemento};
+    if (stese.size() >= kChiaviSteseMassime) return nullptr;
+    ChiaveStesa c;
+    c.layout = r.Layout();
+    c.numPds = w.NumPds();
+    c.indiceRecord = w.IndiceRecord();
+    c.chiaveLettura = w.ChiaveLettura();
+    c.numeroElemento = numeroElemento;
     c.parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
         c.parti.push_back({w.TipoCampiChiave(i), nome, w.ValoreCampiChiave(i), nome.empty() ? std::string() : Campo(r, nome).RawValue()});
     }
-    stese.push_back(std::move(c));
+    return &stese.emplace_back(std::move(c));
 }
 
 // A fresh record of the working archive's layout with the key of the current declaration; the
-// index of the last element-number key part (-1 when none).
-int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_ptr<Record>& r) {
+// index of the last element-number key part (-1 when none). `stesa`: the key's entry among the
+// laid keys, or nullptr when it has none; good until the next one is laid or they are forgotten.
+int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_ptr<Record>& r, ChiaveStesa*& stesa) {
+    stesa = nullptr;
     auto& s = ModContr::Stato();
     if (w.NumPds() < 1 || static_cast<size_t>(w.NumPds()) >= s.DescrittoriCaricati.size() ||
         !s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())])
@@ -523,9 +540,10 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
     r->Clear();
-    if (const ChiaveStesa* c = ChiaveStesaDi(w, *r)) {
+    if (ChiaveStesa* c = ChiaveStesaDi(w, *r)) {
         for (const ChiaveStesa::Parte& p : c->parti)
             if (!p.macro.empty()) Campo(*r, p.macro).SetRawValue(p.byte);
+        stesa = c;
         return c->numeroElemento;
     }
     const size_t righe = RigheRapporto().size();
@@ -554,7 +572,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
             default: ValoreFisso(*r, w, i);
         }
     }
-    if (stendibile && RigheRapporto().size() == righe && r->State() == stato) RicordaChiaveStesa(w, *r, k);
+    if (stendibile && RigheRapporto().size() == righe && r->State() == stato) stesa = RicordaChiaveStesa(w, *r, k);
     return k;
 }
 
@@ -670,11 +688,24 @@ bool ScritturaArchivio::Esegui() {
     }
     try {
         // 3. - 4. The key prepared and the record replaced or added.
-        const int a = PreparaChiaveXml(w_, file_, r_);
+        ChiaveStesa* stesa = nullptr;
+        const int a = PreparaChiaveXml(w_, file_, r_, stesa);
         if (w_.isMul() == 1) {
             if (a >= 0) {
-                // The key stays as it is while the stored records are replaced: read once for both.
-                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
+                // The key stays as it is while the stored records are replaced: read once for both,
+                // and once for the declaration's records of the archive whose key fields were laid
+                // once (the record holds nothing else yet).
+                if (stesa && stesa->numeri) {
+                    chiaveNumero_ = stesa->chiaveNumeri;
+                    partiNumero_ = stesa->partiNumeri;
+                } else {
+                    chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
+                    if (stesa) {
+                        stesa->numeri = true;
+                        stesa->chiaveNumeri = chiaveNumero_;
+                        stesa->partiNumeri = partiNumero_;
+                    }
+                }
                 SostituisciRecord(*r_, w_, a, chiaveNumero_);
                 ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
