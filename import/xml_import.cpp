@@ -6,6 +6,7 @@
 // and the write pass over a whole tree (ScansioneFileXml, ElaboraCampiXml) are the same steps
 // taken one after the other.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -134,8 +135,11 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 // ends in "A"s) gets further "A"s. Keys compare folded, as the collections compare them.
 class ChiaviFigli {
 public:
-    std::string Prossima(const std::string& nome) {
-        std::string piegata = nome;
+    // The key of the next child named `nome`, written in `chiave`.
+    void Prossima(const std::string& nome, std::string& chiave) {
+        // Folded in a text kept from one child to the next.
+        std::string& piegata = piegata_;
+        piegata.assign(nome);
         PiegaInPosto(piegata);
         // The name's entry, found once: it stays good while no entry is made after it.
         Voce* proprio = &Di(piegata);
@@ -144,10 +148,11 @@ public:
         if (n == 0 && !proprio->data && !PresaNumerata(piegata)) {
             proprio->data = true;
             proprio->fratelli = 1;
-            return nome;
+            chiave.assign(nome);
+            return;
         }
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
-        std::string chiave = nome;
+        chiave.assign(nome);
         std::string data = piegata;
         if (n > 0) {
             const size_t a = static_cast<size_t>(std::min(n, kAMassime));
@@ -180,7 +185,6 @@ public:
             data += 'a';
         }
         (proprio ? *proprio : Di(piegata)).fratelli = n + 1;
-        return chiave;
     }
 
     // As new, keeping the room of its few texts.
@@ -242,6 +246,7 @@ private:
     }
 
     static constexpr size_t kPoche = 16;
+    std::string piegata_;
     std::vector<std::pair<std::string, Voce>> poche_;  // while the table is empty
     std::unordered_map<std::string, Voce> tabella_;
 };
@@ -285,6 +290,12 @@ public:
     // to the next and copied only when new: the ancestors' names are not walked again for each
     // element. No name holds a NUL, the separator of the name and the scope.
     const Risposta& Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito, int catenaPadre) {
+        // The same question as one of the last ones asked, told apart by its parts without
+        // building it: the elements of every declaration ask the few questions of the first.
+        Recente& recente = recenti_[Posto(catenaPadre, n.nome)];
+        if (recente.risposta && recente.catena == catenaPadre && StessiByte(recente.nome, n.nome) &&
+            recente.ambito == ambito)
+            return *recente.risposta;
         domanda_.assign(reinterpret_cast<const char*>(&catenaPadre), sizeof catenaPadre);
         domanda_ += n.nome;
         const size_t catena = domanda_.size();
@@ -295,10 +306,24 @@ public:
             const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
             it = trovate_.emplace(domanda_, Risposta{numero, TrovaCampoMappa(n, padreDati, nullptr)}).first;
         }
+        // The answers stay where they are in the table of those found (which never lets one go).
+        recente = Recente{catenaPadre, n.nome, ambito, &it->second};
         return it->second;
     }
 
 private:
+    struct Recente {
+        int catena = 0;
+        std::string nome, ambito;
+        const Risposta* risposta = nullptr;
+    };
+    static constexpr size_t kRecenti = 256;
+    static size_t Posto(int catena, const std::string& nome) {
+        const uint64_t w = nome.size() < 8 ? CortoDa(nome.data(), nome.size()) : OttoDa(nome.data()) ^ OttoDa(nome.data() + nome.size() - 8);
+        const uint64_t h = (w ^ (static_cast<uint64_t>(static_cast<uint32_t>(catena)) << 32) ^ nome.size()) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h >> 56);
+    }
+    std::array<Recente, kRecenti> recenti_;
     std::string domanda_;
     std::optional<std::unordered_set<std::string>> nomi_;
     std::unordered_map<std::string, int> catene_;  // a parent's chain and a name: the chain
@@ -399,6 +424,7 @@ private:
     size_t aperti_ = 0;  // the elements open, the first of elementi_
     std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
     std::vector<std::unique_ptr<NodoXml>> nodiLiberi_;
+    std::string chiave_;  // the key of the element opening (Apertura), its room kept
     std::vector<std::shared_ptr<cCampoXml>> datiLiberi_;
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
@@ -878,7 +904,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
+    std::string& chiave = chiave_;
+    (padre ? padre->chiavi : chiaviRadice_).Prossima(nodo->nome, chiave);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     if (!scrittura_) {
@@ -887,7 +914,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
         dato = NuovoDato();
-        dato->Key = std::move(chiave);
+        dato->Key.assign(chiave);
         // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
         if (trattenuto) passi_.push_back(Passo{dato});
     }
