@@ -870,7 +870,7 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
         "<a>" + lungo + "</a>",
         "<a v=\"" + lungo + "\"/>",
         annidati(importazione::ProfonditaMassimaXml),
-        "<a>\r</a>", "<a b=\"\r\n\"/>", "<a></a >",
+        "<a>\r</a>", "<a b=\"\r\n\"/>", "<a></a >", "<a></a\r\n>", "<a><ab></ab><a.b/></a>",
     };
     // What the plain reading leaves to the stream reader, read or refused.
     const std::vector<std::string> lasciati = {
@@ -880,6 +880,7 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
         "<a><b></a>", "<a></a><b/>", "<a>x</a>y", "x<a/>", "<a b=\"1\" b=\"2\"/>", "<a b=\"<\"/>", "<a>]]></a>",
         "<a>&x;</a>", "<a>&amp</a>", "<a>&#1;</a>", "<a>&#13;&#10;&#9;</a>", "<a b='&#10;&#9;'/>", "<a>&#xE8;&#233;</a>",
         "<a b=\"1\"c=\"2\"/>", "<a b=1/>", "<1a/>", "<a></ a>", "</a>", "<a>", "", "  ",
+        "<ab></a>", "<a></ab>", "<a></a1>", "<a></a.>", "<a.b></a>", "<a></>", "<a></a", "<a><b></b></b></a>",
         "<?xml version=\"1.1\"?><a/>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE8</a>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>e</a>", " <?xml version=\"1.0\"?><a/>",
         "<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>", "<?xml encoding=\"UTF-8\"?><a/>",
