@@ -63,6 +63,15 @@ constexpr const char* kCampoTipoTessera = "TSSFDTR";
 // as it reads), which costs no copy of a shared pointer.
 using NodoCondiviso = std::shared_ptr<const NodoXml>;
 
+// The object let go last, taken back from those kept for the next ones; none when none is kept.
+template <class Puntatore>
+Puntatore Ripreso(std::vector<Puntatore>& liberi) {
+    if (liberi.empty()) return nullptr;
+    Puntatore p = std::move(liberi.back());
+    liberi.pop_back();
+    return p;
+}
+
 const NodoXml* ElementoDi(const cCampoXml& c) {
     if (const auto* p = std::any_cast<const NodoXml*>(&c.NodeXml)) return *p;
     if (const auto* p = std::any_cast<NodoCondiviso>(&c.NodeXml)) return p->get();
@@ -642,10 +651,8 @@ void Scrittura::Ricicla(std::shared_ptr<cArchivioXml> a) {
 }
 
 std::shared_ptr<ElementoXml> Scrittura::NuovaVoce() {
-    if (vociLibere_.empty()) return std::make_shared<cCampoXml>();
-    auto v = std::move(vociLibere_.back());
-    vociLibere_.pop_back();
-    return v;
+    if (auto v = Ripreso(vociLibere_)) return v;
+    return std::make_shared<cCampoXml>();
 }
 
 void Scrittura::InizioDichiarazione(const NodoXml& e) {
@@ -845,13 +852,8 @@ void CaricamentoXml::Percorri() {
 }
 
 std::unique_ptr<NodoXml> CaricamentoXml::NuovoNodo(NodoXml::Genere genere, NodoXml* padre) {
-    std::unique_ptr<NodoXml> n;
-    if (nodiLiberi_.empty()) {
-        n = std::make_unique<NodoXml>();
-    } else {
-        n = std::move(nodiLiberi_.back());
-        nodiLiberi_.pop_back();
-    }
+    std::unique_ptr<NodoXml> n = Ripreso(nodiLiberi_);
+    if (!n) n = std::make_unique<NodoXml>();
     n->genere = genere;
     n->padre = padre;
     return n;
@@ -871,10 +873,8 @@ void CaricamentoXml::RiciclaNodo(std::unique_ptr<NodoXml> n) {
 }
 
 std::shared_ptr<cCampoXml> CaricamentoXml::NuovoDato() {
-    if (datiLiberi_.empty()) return std::make_shared<cCampoXml>();
-    auto d = std::move(datiLiberi_.back());
-    datiLiberi_.pop_back();
-    return d;
+    if (auto d = Ripreso(datiLiberi_)) return d;
+    return std::make_shared<cCampoXml>();
 }
 
 void CaricamentoXml::RiciclaDato(std::shared_ptr<cCampoXml> d) {

@@ -15,6 +15,7 @@
 #include "import/testo.h"
 #include "import/xml_documento.h"
 #include "motore_fixture.h"
+#include "xml_fronte_righi.h"
 
 namespace {
 
@@ -640,20 +641,11 @@ TEST_F(ImportXml, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationF
 // A key part whose fixed value its field holds only cut is said for every record it is laid in,
 // the first of the declaration and the ones after it alike.
 TEST_F(ImportXml, AKeyValueItsFieldHoldsOnlyCutIsSaidForEveryRecordItIsLaidIn) {
-    const std::string p = "\xA7";
-    PreparaMappaXml("xmltroncata", {
-             std::string("DESCRITTORE: IMPXML"),
-             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
-             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-RX;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
-             "Fornitura" + p + "@",
-             "Fornitura$Dichiarazione" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
-             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
-             "Fornitura$Dichiarazione$Righi" + p + "@A2",
-             "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
-             "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
-    });
+    // The map of the many-declarations tests, its rows' record kind "RX" into a field of one.
+    auto righe = prova_xml::MappaFronteRighi();
+    for (auto& r : righe)
+        if (r.find("TIPORECORD-R;") != std::string::npos) r.replace(r.find("TIPORECORD-R;"), 13, "TIPORECORD-RX;");
+    PreparaMappaXml("xmltroncata", righe);
     Esegui({FileXml("tronca.xml", Dichiarazione(kA, "ROSSI", {"1", "2", "3"}) + Dichiarazione(kB, "VERDI", {"4", "5"}))});
     std::vector<std::string> tronchi;
     for (const auto& r : importazione::RigheRapporto())
