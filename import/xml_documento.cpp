@@ -289,6 +289,11 @@ private:
             ++i_;
             return true;
         }
+        return Entita(out);
+    }
+    // An entity at i_ ("&...;"): one of the five predefined ones, or a character reference to
+    // printable ASCII.
+    bool Entita(std::string& out) {
         const size_t fine = d_.find(';', i_);
         if (fine == std::string_view::npos || fine - i_ > 8) return false;
         const std::string_view e = d_.substr(i_ + 1, fine - i_ - 1);
@@ -357,32 +362,35 @@ private:
             SaltaSpazi();
             if (!Prendi('=')) return false;
             SaltaSpazi();
-            if (i_ >= d_.size() || (d_[i_] != '"' && d_[i_] != '\'')) return false;
-            const char virgolette = d_[i_++];
             std::string valore;
-            while (i_ < d_.size() && d_[i_] != virgolette) {
-                size_t j = i_;
-                while (j < d_.size() && d_[j] != virgolette && d_[j] != '\t' && d_[j] != '\n' &&
-                       (Semplice(d_[j]) || d_[j] == ']'))
-                    ++j;
-                if (j > i_) {
-                    valore.append(d_.data() + i_, j - i_);
-                    i_ = j;
-                    if (valore.size() > ValoreMassimoXml) return false;
-                    continue;
-                }
-                if (d_[i_] == '<') return false;
-                const bool entita = d_[i_] == '&';
-                if (!Carattere(valore)) return false;
-                // A line end or a tab written as such is a blank in a value.
-                if (!entita && (valore.back() == '\n' || valore.back() == '\t')) valore.back() = ' ';
-                if (valore.size() > ValoreMassimoXml) return false;
-            }
-            if (!Prendi(virgolette)) return false;
+            if (!ValoreAttributo(valore)) return false;
             for (const auto& [n, v] : attributi_)
                 if (n == nome) return false;
             attributi_.emplace_back(std::string(nome), std::move(valore));
         }
+    }
+    // A quoted attribute value at i_, its quotes taken.
+    bool ValoreAttributo(std::string& valore) {
+        if (i_ >= d_.size() || (d_[i_] != '"' && d_[i_] != '\'')) return false;
+        const char virgolette = d_[i_++];
+        while (i_ < d_.size() && d_[i_] != virgolette) {
+            size_t j = i_;
+            while (j < d_.size() && d_[j] != virgolette && d_[j] != '\t' && d_[j] != '\n' && (Semplice(d_[j]) || d_[j] == ']'))
+                ++j;
+            if (j > i_) {
+                valore.append(d_.data() + i_, j - i_);
+                i_ = j;
+                if (valore.size() > ValoreMassimoXml) return false;
+                continue;
+            }
+            if (d_[i_] == '<') return false;
+            const bool entita = d_[i_] == '&';
+            if (!Carattere(valore)) return false;
+            // A line end or a tab written as such is a blank in a value.
+            if (!entita && (valore.back() == '\n' || valore.back() == '\t')) valore.back() = ' ';
+            if (valore.size() > ValoreMassimoXml) return false;
+        }
+        return Prendi(virgolette);
     }
 
     std::string_view d_;
