@@ -113,6 +113,9 @@ void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
 }
 
 void cCampoXml::Azzera() {
+    // A long value's room is let go: a value may be as long as a text of the file.
+    constexpr size_t kStanzaTenuta = 1024;
+    if (Value.capacity() > kStanzaTenuta) std::string().swap(Value);
     Key.clear();
     Value.clear();
     NodeXml.reset();

@@ -84,7 +84,7 @@ public:
     void CopiaDati(const cCampoXml& OldCampo);
     // The macro list from the "£"-separated items of the text.
     void CaricaDatiControllo(std::string_view RigaLst);
-    // As a node made new, keeping the room of its texts.
+    // As a node made new, keeping the room of its texts (but of a long value).
     void Azzera();
 
 private:

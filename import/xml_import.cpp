@@ -417,6 +417,7 @@ private:
     // are an allocation each, and the node's list of children one more). At most kRiciclati of
     // each are kept.
     static constexpr size_t kRiciclati = 1024;
+    static constexpr size_t kStanzaTenuta = 1024;  // bytes of a text kept with a node
     std::unique_ptr<NodoXml> NuovoNodo(NodoXml::Genere genere, NodoXml* padre);
     // The node and every node below it, as new, for NuovoNodo.
     void RiciclaNodo(std::unique_ptr<NodoXml> n);
@@ -862,10 +863,12 @@ std::unique_ptr<NodoXml> CaricamentoXml::NuovoNodo(NodoXml::Genere genere, NodoX
 void CaricamentoXml::RiciclaNodo(std::unique_ptr<NodoXml> n) {
     for (auto& f : n->figli) RiciclaNodo(std::move(f));
     if (nodiLiberi_.size() >= kRiciclati) return;
-    // As make_unique makes it, keeping the room of its texts and lists.
+    // As make_unique makes it, keeping the room of its texts and lists but of a long text (a
+    // text may take up to ValoreMassimoXml bytes, and the nodes kept are many).
     n->genere = NodoXml::Genere::Documento;
     n->nome.clear();
     n->attributi.clear();
+    if (n->testo.capacity() > kStanzaTenuta) std::string().swap(n->testo);
     n->testo.clear();
     n->figli.clear();
     n->padre = nullptr;
