@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -262,6 +263,16 @@ public:
         while (celle < n * 2) celle *= 2;
         if (celle > celle_.size()) Cresci(celle);
     }
+    // Every item and key taken out, the room of the list, the table and the keys' text kept: a
+    // collection filled again with about as many keys makes none of them anew.
+    void Azzera() {
+        voci_.clear();
+        std::fill(celle_.begin(), celle_.end(), Cella{});
+        testi_.clear();
+        morti_ = 0;
+        piene_ = 0;
+        versione_ = NuovaVersione();
+    }
     // Changes at every item inserted or removed, and with every assignment: no two contents of
     // any collection of the process share a number, so an answer worked out on a collection holds
     // while the collection and its number are the same.
@@ -453,6 +464,7 @@ public:
     bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
     long Count() const { return voci_.Count(); }
     void Prenota(size_t n) { voci_.Prenota(n); }
+    void Azzera() { voci_.Azzera(); }
     uint64_t Versione() const { return voci_.Versione(); }
     // False for a missing key or position (an error for the caller).
     bool Remove(std::string_view chiave) { return voci_.Remove(chiave); }

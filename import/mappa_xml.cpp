@@ -39,6 +39,11 @@ std::shared_ptr<ElementoXml> cGestCollectionsXml::Add(int mTipo, std::string_vie
     return nullptr;
 }
 
+bool cGestCollectionsXml::Aggiungi(const std::shared_ptr<ElementoXml>& e, std::string_view sKey) {
+    e->Key.assign(sKey);
+    return voci_.Inserisci(sKey, e) == CollezioneChiavi<ElementoXml>::Esito::Inserito;
+}
+
 std::shared_ptr<cCampoXml> cGestCollectionsXml::Campo(std::string_view chiave) const {
     return suite::Come<cCampoXml>(voci_.Item(chiave));
 }
@@ -105,6 +110,21 @@ void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
             return;
         }
     archivio_.clear();
+}
+
+void cCampoXml::Azzera() {
+    // A long value's room is let go: a value may be as long as a text of the file.
+    constexpr size_t kStanzaTenuta = 1024;
+    if (Value.capacity() > kStanzaTenuta) std::string().swap(Value);
+    Key.clear();
+    Value.clear();
+    NodeXml.reset();
+    CampoCtl.reset();
+    macro_.reset();
+    tipo_.clear();
+    archivio_.clear();
+    parent_.reset();
+    campi_.reset();
 }
 
 void cCampoXml::CaricaDatiControllo(std::string_view RigaLst) {

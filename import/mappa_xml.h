@@ -47,6 +47,8 @@ public:
     // empty.
     std::shared_ptr<ElementoXml> Add(int mTipo, std::string_view sKey, std::string_view Before = {},
                                      std::string_view After = {}, bool DaiErrore = false);
+    // As Add, of an item made before (its Key becomes the key also when it is refused).
+    bool Aggiungi(const std::shared_ptr<ElementoXml>& e, std::string_view sKey);
     // The item under the key when it is a node, or a template.
     std::shared_ptr<cCampoXml> Campo(std::string_view chiave) const;
     std::shared_ptr<cArchivioXml> Archivio(std::string_view chiave) const;
@@ -82,6 +84,8 @@ public:
     void CopiaDati(const cCampoXml& OldCampo);
     // The macro list from the "£"-separated items of the text.
     void CaricaDatiControllo(std::string_view RigaLst);
+    // As a node made new, keeping the room of its texts (but of a long value).
+    void Azzera();
 
 private:
     static const std::string& Nessuna();  // the empty macro

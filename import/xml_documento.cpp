@@ -137,50 +137,59 @@ public:
     bool Esegui(AscoltatoreXml* ascoltatore) {
         a_ = ascoltatore;
         i_ = 0;
+        profondita_ = 0;
+        radiceChiusa_ = false;
+        aperti_.clear();
         if (Segue("<?xml") && !Dichiarazione()) return false;
-        int profondita = 0;
-        bool radiceChiusa = false;
-        std::vector<std::string_view> aperti;
         while (i_ < d_.size()) {
             if (d_[i_] != '<') {
-                if (!Testo(profondita)) return false;
+                if (!Testo(profondita_)) return false;
                 continue;
             }
-            ChiudiTesto(profondita);
+            ChiudiTesto(profondita_);
             if (i_ + 1 >= d_.size()) return false;
-            if (d_[i_ + 1] == '/') {
-                i_ += 2;
-                const std::string_view nome = Nome();
-                SaltaSpazi();
-                if (nome.empty() || aperti.empty() || nome != aperti.back() || !Prendi('>')) return false;
-                aperti.pop_back();
-                --profondita;
-                if (a_) a_->Chiusura();
-                radiceChiusa = profondita == 0;
-                continue;
-            }
-            ++i_;
-            if (radiceChiusa || ++profondita > ProfonditaMassimaXml) return false;
-            const std::string_view nome = Nome();
-            if (nome.empty()) return false;
-            if (!Attributi()) return false;
-            const bool vuoto = Prendi('/');
-            if (!Prendi('>')) return false;
-            if (a_) a_->Apertura(std::string(nome), std::move(attributi_));
-            if (vuoto) {
-                --profondita;
-                if (a_) a_->Chiusura();
-                radiceChiusa = profondita == 0;
-            } else {
-                aperti.push_back(nome);
-            }
+            if (!(d_[i_ + 1] == '/' ? TagDiChiusura() : TagDiApertura())) return false;
         }
         // What follows the root is whitespace (Testo).
         testo_.clear();
-        return radiceChiusa;
+        return radiceChiusa_;
     }
 
 private:
+    // "</name>" at i_, of the element open last: its name compared where it lies, and only
+    // whitespace and ">" after it (so no longer name either).
+    bool TagDiChiusura() {
+        i_ += 2;
+        if (aperti_.empty()) return false;
+        const std::string_view atteso = aperti_.back();
+        if (d_.substr(i_, atteso.size()) != atteso) return false;
+        i_ += atteso.size();
+        SaltaSpazi();
+        if (!Prendi('>')) return false;
+        aperti_.pop_back();
+        Chiuso();
+        return true;
+    }
+    // "<name attributes>" or "<name attributes/>" at i_.
+    bool TagDiApertura() {
+        ++i_;
+        if (radiceChiusa_ || ++profondita_ > ProfonditaMassimaXml) return false;
+        const std::string_view nome = Nome();
+        if (nome.empty()) return false;
+        if (!Attributi()) return false;
+        const bool vuoto = Prendi('/');
+        if (!Prendi('>')) return false;
+        if (a_) a_->Apertura(std::string(nome), std::move(attributi_));
+        if (vuoto) Chiuso();
+        else aperti_.push_back(nome);
+        return true;
+    }
+    void Chiuso() {
+        --profondita_;
+        if (a_) a_->Chiusura();
+        radiceChiusa_ = profondita_ == 0;
+    }
+
     // The bytes that stand for themselves in a text: printable ASCII but "<", "&" and "]" (which
     // may close a section), and the tab and the line feed. A value takes the blanks apart.
     static constexpr std::array<bool, 256> kSemplici = [] {
@@ -191,8 +200,21 @@ private:
     }();
     static bool Semplice(char c) { return kSemplici[static_cast<unsigned char>(c)]; }
     static bool Spazio(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    static bool Iniziale(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-    static bool DelNome(char c) { return Iniziale(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+    // The bytes a name may begin with (ASCII letters and "_"), and those it may go on with (digits,
+    // "." and "-" too).
+    static constexpr std::array<bool, 256> kIniziali = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        return t;
+    }();
+    static constexpr std::array<bool, 256> kDelNome = [] {
+        std::array<bool, 256> t = kIniziali;
+        for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] = true;
+        t['.'] = t['-'] = true;
+        return t;
+    }();
+    static bool Iniziale(char c) { return kIniziali[static_cast<unsigned char>(c)]; }
+    static bool DelNome(char c) { return kDelNome[static_cast<unsigned char>(c)]; }
     bool Segue(std::string_view t) const { return d_.substr(i_, t.size()) == t; }
     bool Prendi(char c) {
         if (i_ >= d_.size() || d_[i_] != c) return false;
@@ -267,6 +289,11 @@ private:
             ++i_;
             return true;
         }
+        return Entita(out);
+    }
+    // An entity at i_ ("&...;"): one of the five predefined ones, or a character reference to
+    // printable ASCII.
+    bool Entita(std::string& out) {
         const size_t fine = d_.find(';', i_);
         if (fine == std::string_view::npos || fine - i_ > 8) return false;
         const std::string_view e = d_.substr(i_ + 1, fine - i_ - 1);
@@ -335,37 +362,43 @@ private:
             SaltaSpazi();
             if (!Prendi('=')) return false;
             SaltaSpazi();
-            if (i_ >= d_.size() || (d_[i_] != '"' && d_[i_] != '\'')) return false;
-            const char virgolette = d_[i_++];
             std::string valore;
-            while (i_ < d_.size() && d_[i_] != virgolette) {
-                size_t j = i_;
-                while (j < d_.size() && d_[j] != virgolette && d_[j] != '\t' && d_[j] != '\n' &&
-                       (Semplice(d_[j]) || d_[j] == ']'))
-                    ++j;
-                if (j > i_) {
-                    valore.append(d_.data() + i_, j - i_);
-                    i_ = j;
-                    if (valore.size() > ValoreMassimoXml) return false;
-                    continue;
-                }
-                if (d_[i_] == '<') return false;
-                const bool entita = d_[i_] == '&';
-                if (!Carattere(valore)) return false;
-                // A line end or a tab written as such is a blank in a value.
-                if (!entita && (valore.back() == '\n' || valore.back() == '\t')) valore.back() = ' ';
-                if (valore.size() > ValoreMassimoXml) return false;
-            }
-            if (!Prendi(virgolette)) return false;
+            if (!ValoreAttributo(valore)) return false;
             for (const auto& [n, v] : attributi_)
                 if (n == nome) return false;
             attributi_.emplace_back(std::string(nome), std::move(valore));
         }
     }
+    // A quoted attribute value at i_, its quotes taken.
+    bool ValoreAttributo(std::string& valore) {
+        if (i_ >= d_.size() || (d_[i_] != '"' && d_[i_] != '\'')) return false;
+        const char virgolette = d_[i_++];
+        while (i_ < d_.size() && d_[i_] != virgolette) {
+            size_t j = i_;
+            while (j < d_.size() && d_[j] != virgolette && d_[j] != '\t' && d_[j] != '\n' && (Semplice(d_[j]) || d_[j] == ']'))
+                ++j;
+            if (j > i_) {
+                valore.append(d_.data() + i_, j - i_);
+                i_ = j;
+                if (valore.size() > ValoreMassimoXml) return false;
+                continue;
+            }
+            if (d_[i_] == '<') return false;
+            const bool entita = d_[i_] == '&';
+            if (!Carattere(valore)) return false;
+            // A line end or a tab written as such is a blank in a value.
+            if (!entita && (valore.back() == '\n' || valore.back() == '\t')) valore.back() = ' ';
+            if (valore.size() > ValoreMassimoXml) return false;
+        }
+        return Prendi(virgolette);
+    }
 
     std::string_view d_;
     size_t i_ = 0;
     AscoltatoreXml* a_ = nullptr;
+    int profondita_ = 0;
+    bool radiceChiusa_ = false;
+    std::vector<std::string_view> aperti_;  // the names of the elements open, innermost last
     std::string testo_;
     AttributiXml attributi_;
 };

@@ -6,7 +6,9 @@
 // and the write pass over a whole tree (ScansioneFileXml, ElaboraCampiXml) are the same steps
 // taken one after the other.
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -27,6 +29,7 @@
 #include "import/stato.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
+#include "import/xml_scrittura.h"
 #include "records/records.h"
 #include "ret/dichiarazione.h"
 #include "services/messaggi.h"
@@ -59,6 +62,15 @@ constexpr const char* kCampoTipoTessera = "TSSFDTR";
 // (the load pass), or only named when the node is let go before its element (the run that writes
 // as it reads), which costs no copy of a shared pointer.
 using NodoCondiviso = std::shared_ptr<const NodoXml>;
+
+// The object let go last, taken back from those kept for the next ones; none when none is kept.
+template <class Puntatore>
+Puntatore Ripreso(std::vector<Puntatore>& liberi) {
+    if (liberi.empty()) return nullptr;
+    Puntatore p = std::move(liberi.back());
+    liberi.pop_back();
+    return p;
+}
 
 const NodoXml* ElementoDi(const cCampoXml& c) {
     if (const auto* p = std::any_cast<const NodoXml*>(&c.NodeXml)) return *p;
@@ -132,8 +144,11 @@ std::shared_ptr<cCampoXml> TrovaCampoMappa(const NodoXml& n, const cCampoXml* pa
 // ends in "A"s) gets further "A"s. Keys compare folded, as the collections compare them.
 class ChiaviFigli {
 public:
-    std::string Prossima(const std::string& nome) {
-        std::string piegata = nome;
+    // The key of the next child named `nome`, written in `chiave`.
+    void Prossima(const std::string& nome, std::string& chiave) {
+        // Folded in a text kept from one child to the next.
+        std::string& piegata = piegata_;
+        piegata.assign(nome);
         PiegaInPosto(piegata);
         // The name's entry, found once: it stays good while no entry is made after it.
         Voce* proprio = &Di(piegata);
@@ -142,10 +157,11 @@ public:
         if (n == 0 && !proprio->data && !PresaNumerata(piegata)) {
             proprio->data = true;
             proprio->fratelli = 1;
-            return nome;
+            chiave.assign(nome);
+            return;
         }
         // What is appended folds to "a"s and digits: the folded key is built beside the key.
-        std::string chiave = nome;
+        chiave.assign(nome);
         std::string data = piegata;
         if (n > 0) {
             const size_t a = static_cast<size_t>(std::min(n, kAMassime));
@@ -178,7 +194,6 @@ public:
             data += 'a';
         }
         (proprio ? *proprio : Di(piegata)).fratelli = n + 1;
-        return chiave;
     }
 
     // As new, keeping the room of its few texts.
@@ -240,6 +255,7 @@ private:
     }
 
     static constexpr size_t kPoche = 16;
+    std::string piegata_;
     std::vector<std::pair<std::string, Voce>> poche_;  // while the table is empty
     std::unordered_map<std::string, Voce> tabella_;
 };
@@ -283,6 +299,12 @@ public:
     // to the next and copied only when new: the ancestors' names are not walked again for each
     // element. No name holds a NUL, the separator of the name and the scope.
     const Risposta& Trova(const NodoXml& n, const cCampoXml* padreDati, const std::string& ambito, int catenaPadre) {
+        // The same question as one of the last ones asked, told apart by its parts without
+        // building it: the elements of every declaration ask the few questions of the first.
+        Recente& recente = recenti_[Posto(catenaPadre, n.nome)];
+        if (recente.risposta && recente.catena == catenaPadre && StessiByte(recente.nome, n.nome) &&
+            recente.ambito == ambito)
+            return *recente.risposta;
         domanda_.assign(reinterpret_cast<const char*>(&catenaPadre), sizeof catenaPadre);
         domanda_ += n.nome;
         const size_t catena = domanda_.size();
@@ -293,10 +315,24 @@ public:
             const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
             it = trovate_.emplace(domanda_, Risposta{numero, TrovaCampoMappa(n, padreDati, nullptr)}).first;
         }
+        // The answers stay where they are in the table of those found (which never lets one go).
+        recente = Recente{catenaPadre, n.nome, ambito, &it->second};
         return it->second;
     }
 
 private:
+    struct Recente {
+        int catena = 0;
+        std::string nome, ambito;
+        const Risposta* risposta = nullptr;
+    };
+    static constexpr size_t kRecenti = 256;
+    static size_t Posto(int catena, const std::string& nome) {
+        const uint64_t w = nome.size() < 8 ? CortoDa(nome.data(), nome.size()) : OttoDa(nome.data()) ^ OttoDa(nome.data() + nome.size() - 8);
+        const uint64_t h = (w ^ (static_cast<uint64_t>(static_cast<uint32_t>(catena)) << 32) ^ nome.size()) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h >> 56);
+    }
+    std::array<Recente, kRecenti> recenti_;
     std::string domanda_;
     std::optional<std::unordered_set<std::string>> nomi_;
     std::unordered_map<std::string, int> catene_;  // a parent's chain and a name: the chain
@@ -375,6 +411,20 @@ private:
         Importazione().Progresso->AggiungiCampo(uno);
     }
 
+    // With a write walk the nodes written and let go are taken again by the elements after them,
+    // as new: a file's thousands of declarations are of the same few nodes, which are then made
+    // once for the largest of them instead of once for every element (a node and its data node
+    // are an allocation each, and the node's list of children one more). At most kRiciclati of
+    // each are kept.
+    static constexpr size_t kRiciclati = 1024;
+    static constexpr size_t kStanzaTenuta = 1024;  // bytes of a text kept with a node
+    std::unique_ptr<NodoXml> NuovoNodo(NodoXml::Genere genere, NodoXml* padre);
+    // The node and every node below it, as new, for NuovoNodo.
+    void RiciclaNodo(std::unique_ptr<NodoXml> n);
+    std::shared_ptr<cCampoXml> NuovoDato();
+    // A data node no one else holds, for NuovoDato; one still held elsewhere is only let go.
+    void RiciclaDato(std::shared_ptr<cCampoXml> d);
+
     cGestCollectionsXml& radice_;
     ChiaviFigli& chiaviRadice_;
     RicercheMappa& ricerche_;
@@ -383,6 +433,9 @@ private:
     std::vector<Aperto> elementi_;
     size_t aperti_ = 0;  // the elements open, the first of elementi_
     std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
+    std::vector<std::unique_ptr<NodoXml>> nodiLiberi_;
+    std::string chiave_;  // the key of the element opening (Apertura), its room kept
+    std::vector<std::shared_ptr<cCampoXml>> datiLiberi_;
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
 
@@ -515,10 +568,25 @@ public:
 private:
     void Avvia(const std::string& chiave);
     void Scrivi();
+    // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
+    // the values it collects: the same few archives are written for every declaration, and
+    // making each anew with an entry for each value cost more than most of their writes.
+    void Ricicla(std::shared_ptr<cArchivioXml> a);
+    std::shared_ptr<ElementoXml> NuovaVoce();
     void InizioDichiarazione(const NodoXml& e);
     void FineDichiarazione();
 
     std::shared_ptr<cArchivioXml> corrente_;
+    static constexpr size_t kArchiviLiberi = 8;
+    static constexpr size_t kVociLibere = 256;
+    std::vector<std::shared_ptr<cArchivioXml>> archiviLiberi_;
+    std::vector<std::shared_ptr<ElementoXml>> vociLibere_;  // each a cCampoXml as new
+    // The template of the last archive started, under its key in the map's archives of that
+    // version.
+    const cGestCollectionsXml* modelli_ = nullptr;
+    uint64_t versioneModelli_ = 0;
+    std::string chiaveModello_;
+    std::shared_ptr<cArchivioXml> modello_;
     std::string percorso_;  // the key of the node being collected (Inizio)
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
@@ -532,17 +600,30 @@ private:
 
 void Scrittura::Avvia(const std::string& chiave) {
     auto& s = ModContr::Stato();
-    auto modello = s.ArchiviXml ? s.ArchiviXml->Archivio(chiave) : nullptr;
-    if (!modello) throw Errore(ErrIndice, "Archivio " + suite::Cp1252ToUtf8(chiave) + " assente nella mappa");
-    corrente_ = std::make_shared<cArchivioXml>();
+    // The template found by name once for as long as the map's archives and the key stay.
+    if (!s.ArchiviXml || s.ArchiviXml.get() != modelli_ || s.ArchiviXml->Versione() != versioneModelli_ ||
+        !StessiByte(chiave, chiaveModello_)) {
+        modello_ = s.ArchiviXml ? s.ArchiviXml->Archivio(chiave) : nullptr;
+        modelli_ = s.ArchiviXml.get();
+        versioneModelli_ = s.ArchiviXml ? s.ArchiviXml->Versione() : 0;
+        chiaveModello_ = chiave;
+    }
+    if (!modello_) throw Errore(ErrIndice, "Archivio " + suite::Cp1252ToUtf8(chiave) + " assente nella mappa");
+    if (archiviLiberi_.empty()) {
+        corrente_ = std::make_shared<cArchivioXml>();
+    } else {
+        corrente_ = std::move(archiviLiberi_.back());
+        archiviLiberi_.pop_back();
+    }
     corrente_->Key = chiave;
-    corrente_->CopiaDati(*modello);
+    corrente_->CopiaDati(*modello_);
 }
 
 void Scrittura::Scrivi() {
     auto a = std::move(corrente_);
     corrente_.reset();
-    if (!a || scartata_) return;
+    if (!a) return;
+    if (scartata_) return Ricicla(std::move(a));
     try {
         if (!ScriviArchivioXml(*a) && inDichiarazione_) scartata_ = true;
     } catch (const DichiarazioneRifiutata& e) {
@@ -550,6 +631,29 @@ void Scrittura::Scrivi() {
         Segnala(kTitoloElabora, e.Riga());
         if (inDichiarazione_) scartata_ = true;
     }
+    Ricicla(std::move(a));
+}
+
+void Scrittura::Ricicla(std::shared_ptr<cArchivioXml> a) {
+    // Only what no one else holds: the archive, its collection (held by the archive and here) and
+    // each of its entries.
+    if (a.use_count() != 1 || archiviLiberi_.size() >= kArchiviLiberi) return;
+    const auto campi = a->Campi();
+    if (campi.use_count() != 2) return;
+    const size_t prima = vociLibere_.size();
+    for (const auto& v : *campi)
+        if (v.use_count() == 1 && vociLibere_.size() < kVociLibere && typeid(*v) == typeid(cCampoXml))
+            vociLibere_.push_back(v);
+    campi->Azzera();
+    for (size_t i = prima; i < vociLibere_.size(); ++i) static_cast<cCampoXml&>(*vociLibere_[i]).Azzera();
+    a->Key.clear();
+    a->NoCancella = false;
+    archiviLiberi_.push_back(std::move(a));
+}
+
+std::shared_ptr<ElementoXml> Scrittura::NuovaVoce() {
+    if (auto v = Ripreso(vociLibere_)) return v;
+    return std::make_shared<cCampoXml>();
 }
 
 void Scrittura::InizioDichiarazione(const NodoXml& e) {
@@ -613,7 +717,7 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
     // what the run replaced and numbered under the keys of the last one (all of them that
     // declarant's, who does not come again) is forgotten.
     f.DimenticaDichiarazioni();
-    DimenticaNumeriXml();
+    DimenticaSoloNumeriXml();
     AzzeraSostituzioniXml();
     AzzeraSostituzioni();
     DichiarazioneTelematica& nuova = f.AggiungiDichiarazione(cf);
@@ -717,9 +821,9 @@ void Scrittura::Inizio(cCampoXml& d) {
     if (!d.MacroCampo(0).empty()) {
         // Under the first key free in the collection, k then k with "A" appended until it is:
         // found by adding, as k is never empty and an Add refused is a key taken.
-        std::shared_ptr<ElementoXml> nuovo;
-        while (!(nuovo = campi->Add(TipoCampoXml, k))) k += "A";
-        if (auto copia = suite::Come<cCampoXml>(nuovo)) copia->CopiaDati(d);
+        const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
+        while (!campi->Aggiungi(nuovo, k)) k += "A";
+        static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
 }
 
@@ -740,6 +844,46 @@ void CaricamentoXml::Percorri() {
         if (p.termine) scrittura_->Termine(*p.dato);
         else scrittura_->Inizio(*p.dato);
     }
+    // Each data node has one own step and one end step: the own steps let go first, the end
+    // steps then leave each node to the one step alone.
+    for (Passo& p : passi_)
+        if (!p.termine) p.dato.reset();
+    for (Passo& p : passi_)
+        if (p.termine) RiciclaDato(std::move(p.dato));
+}
+
+std::unique_ptr<NodoXml> CaricamentoXml::NuovoNodo(NodoXml::Genere genere, NodoXml* padre) {
+    std::unique_ptr<NodoXml> n = Ripreso(nodiLiberi_);
+    if (!n) n = std::make_unique<NodoXml>();
+    n->genere = genere;
+    n->padre = padre;
+    return n;
+}
+
+void CaricamentoXml::RiciclaNodo(std::unique_ptr<NodoXml> n) {
+    for (auto& f : n->figli) RiciclaNodo(std::move(f));
+    if (nodiLiberi_.size() >= kRiciclati) return;
+    // As make_unique makes it, keeping the room of its texts and lists but of a long text (a
+    // text may take up to ValoreMassimoXml bytes, and the nodes kept are many).
+    n->genere = NodoXml::Genere::Documento;
+    n->nome.clear();
+    n->attributi.clear();
+    if (n->testo.capacity() > kStanzaTenuta) std::string().swap(n->testo);
+    n->testo.clear();
+    n->figli.clear();
+    n->padre = nullptr;
+    nodiLiberi_.push_back(std::move(n));
+}
+
+std::shared_ptr<cCampoXml> CaricamentoXml::NuovoDato() {
+    if (auto d = Ripreso(datiLiberi_)) return d;
+    return std::make_shared<cCampoXml>();
+}
+
+void CaricamentoXml::RiciclaDato(std::shared_ptr<cCampoXml> d) {
+    if (!d || d.use_count() != 1 || datiLiberi_.size() >= kRiciclati) return;
+    d->Azzera();
+    datiLiberi_.push_back(std::move(d));
 }
 
 void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
@@ -751,7 +895,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         scrittura_->Inizio(*padre->dato);
     }
     NodoXml* padreXml = padre ? padre->nodo : documento_.get();
-    auto n = std::make_unique<NodoXml>();
+    auto n = scrittura_ ? NuovoNodo(NodoXml::Genere::Elemento, padreXml) : std::make_unique<NodoXml>();
     n->genere = NodoXml::Genere::Elemento;
     n->nome = std::move(nome);
     n->attributi = std::move(attributi);
@@ -763,7 +907,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    std::string chiave = padre ? padre->chiavi.Prossima(nodo->nome) : chiaviRadice_.Prossima(nodo->nome);
+    std::string& chiave = chiave_;
+    (padre ? padre->chiavi : chiaviRadice_).Prossima(nodo->nome, chiave);
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     if (!scrittura_) {
@@ -771,8 +916,8 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
-        dato = std::make_shared<cCampoXml>();
-        dato->Key = std::move(chiave);
+        dato = NuovoDato();
+        dato->Key.assign(chiave);
         // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
         if (trattenuto) passi_.push_back(Passo{dato});
     }
@@ -806,7 +951,7 @@ void CaricamentoXml::Testo(std::string testo) {
         else a.testo = std::move(testo);
     }
     if (a.trattenuto) {
-        auto n = std::make_unique<NodoXml>();
+        auto n = scrittura_ ? NuovoNodo(NodoXml::Genere::Testo, a.nodo) : std::make_unique<NodoXml>();
         n->genere = NodoXml::Genere::Testo;
         n->testo = std::move(testo);
         n->padre = a.nodo;
@@ -839,8 +984,10 @@ void CaricamentoXml::Chiusura() {
         if (!a.avviato) scrittura_->Inizio(*a.dato);
         scrittura_->Termine(*a.dato);
     }
-    a.dato.reset();
-    a.nodo->padre->figli.pop_back();
+    RiciclaDato(std::move(a.dato));
+    auto& fratelli = a.nodo->padre->figli;
+    RiciclaNodo(std::move(fratelli.back()));
+    fratelli.pop_back();
 }
 
 // The files of the run in order, each checked whole before anything of it is read: a file that

@@ -23,6 +23,7 @@
 #include "import/stato.h"
 #include "import/testo.h"
 #include "import/xml_documento.h"
+#include "import/xml_scrittura.h"
 #include "records/descrittore.h"
 #include "isam/isam.h"
 #include "records/records.h"
@@ -122,7 +123,8 @@ CampiNoti& Noti() {
 // Records of the working archives' layouts that a write is done with, laid out again for the next
 // write of the same layout instead of made anew (Pds::Record takes one only when no one else
 // holds it and it is as its layout made it but for its values). Let go whenever the numbers are
-// (DimenticaNumeriXml), and so at the end of every run.
+// but at a new declaration (DimenticaNumeriXml, not DimenticaSoloNumeriXml), and so at the end of
+// every run.
 constexpr size_t kRicambiMassimi = 8;
 std::vector<std::shared_ptr<Record>>& Ricambi() {
     // Room for all from the start: a record is given back by destructors, which must not throw.
@@ -457,9 +459,77 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     return n;
 }
 
+// The key fields laid for the declaration's records of one layout and key definition, with the
+// bytes they took: the next record of that archive in the declaration takes the bytes instead of
+// its values converted and laid again, since nothing they come from changes within a declaration
+// (its tax code and company code, the supply's year, the map's fixed values; a post-import
+// function, which may change anything, forgets them with the numbers, as a new declaration
+// does). Kept only when laying them said nothing and refused nothing, and never for a key with a
+// prospect's element number, which is read from the archive.
+struct ChiaveStesa {
+    struct Parte {
+        int ruolo = 0;
+        std::string macro, valore;  // the key part's definition
+        std::string byte;           // what its field holds once laid
+    };
+    const LayoutDescrittore* layout = nullptr;
+    int numPds = 0, indiceRecord = 0, chiaveLettura = 0;
+    std::vector<Parte> parti;  // key parts 1..n
+    int numeroElemento = -1;   // PreparaChiaveXml's answer
+    // What ChiaveNumeriValida makes of a record holding only these key fields (it reads nothing
+    // else, and nothing it reads changes within the declaration), once worked out.
+    bool numeri = false;
+    std::string chiaveNumeri;
+    std::vector<std::string> partiNumeri;
+};
+constexpr size_t kChiaviSteseMassime = 8;
+std::vector<ChiaveStesa>& ChiaviStese() {
+    // Room for all from the start: an entry stays where it is while the key it was asked for is used.
+    static auto* v = [] {
+        auto* s = new std::vector<ChiaveStesa>;
+        s->reserve(kChiaviSteseMassime);
+        return s;
+    }();
+    return *v;
+}
+
+ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
+    for (ChiaveStesa& c : ChiaviStese()) {
+        if (c.layout != r.Layout() || c.numPds != w.NumPds() || c.indiceRecord != w.IndiceRecord() ||
+            c.chiaveLettura != w.ChiaveLettura() || c.parti.size() != static_cast<size_t>(w.NumeroCampiChiave()))
+            continue;
+        bool uguale = true;
+        for (int i = 1; uguale && i <= w.NumeroCampiChiave(); ++i) {
+            const ChiaveStesa::Parte& p = c.parti[static_cast<size_t>(i - 1)];
+            uguale = p.ruolo == w.TipoCampiChiave(i) && p.macro == w.MacroCampiChiave(i) && p.valore == w.ValoreCampiChiave(i);
+        }
+        if (uguale) return &c;
+    }
+    return nullptr;
+}
+
+ChiaveStesa* RicordaChiaveStesa(const cArchivioXml& w, Record& r, int numeroElemento) {
+    auto& stese = ChiaviStese();
+    if (stese.size() >= kChiaviSteseMassime) return nullptr;
+    ChiaveStesa c;
+    c.layout = r.Layout();
+    c.numPds = w.NumPds();
+    c.indiceRecord = w.IndiceRecord();
+    c.chiaveLettura = w.ChiaveLettura();
+    c.numeroElemento = numeroElemento;
+    c.parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+        const std::string& nome = w.MacroCampiChiave(i);
+        c.parti.push_back({w.TipoCampiChiave(i), nome, w.ValoreCampiChiave(i), nome.empty() ? std::string() : Campo(r, nome).RawValue()});
+    }
+    return &stese.emplace_back(std::move(c));
+}
+
 // A fresh record of the working archive's layout with the key of the current declaration; the
-// index of the last element-number key part (-1 when none).
-int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_ptr<Record>& r) {
+// index of the last element-number key part (-1 when none). `stesa`: the key's entry among the
+// laid keys, or nullptr when it has none; good until the next one is laid or they are forgotten.
+int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_ptr<Record>& r, ChiaveStesa*& stesa) {
+    stesa = nullptr;
     auto& s = ModContr::Stato();
     if (w.NumPds() < 1 || static_cast<size_t>(w.NumPds()) >= s.DescrittoriCaricati.size() ||
         !s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())])
@@ -470,6 +540,15 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
     r->Clear();
+    if (ChiaveStesa* c = ChiaveStesaDi(w, *r)) {
+        for (const ChiaveStesa::Parte& p : c->parti)
+            if (!p.macro.empty()) Campo(*r, p.macro).SetRawValue(p.byte);
+        stesa = c;
+        return c->numeroElemento;
+    }
+    const size_t righe = RigheRapporto().size();
+    const int stato = r->State();
+    bool stendibile = true;
     int k = -1;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
@@ -484,6 +563,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
                 ValoreFisso(*r, w, i);
                 break;
             case RuoloNumElemProsp:
+                stendibile = false;
                 if (k >= 0 && !w.ValoreCampiChiave(k).empty())
                     Campo(*r, w.MacroCampiChiave(k)).SetValue(UltimoNumeroElemento(*r, w, k));
                 k = i;
@@ -492,6 +572,7 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
             default: ValoreFisso(*r, w, i);
         }
     }
+    if (stendibile && RigheRapporto().size() == righe && r->State() == stato) stesa = RicordaChiaveStesa(w, *r, k);
     return k;
 }
 
@@ -607,11 +688,24 @@ bool ScritturaArchivio::Esegui() {
     }
     try {
         // 3. - 4. The key prepared and the record replaced or added.
-        const int a = PreparaChiaveXml(w_, file_, r_);
+        ChiaveStesa* stesa = nullptr;
+        const int a = PreparaChiaveXml(w_, file_, r_, stesa);
         if (w_.isMul() == 1) {
             if (a >= 0) {
-                // The key stays as it is while the stored records are replaced: read once for both.
-                chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
+                // The key stays as it is while the stored records are replaced: read once for both,
+                // and once for the declaration's records of the archive whose key fields were laid
+                // once (the record holds nothing else yet).
+                if (stesa && stesa->numeri) {
+                    chiaveNumero_ = stesa->chiaveNumeri;
+                    partiNumero_ = stesa->partiNumeri;
+                } else {
+                    chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
+                    if (stesa) {
+                        stesa->numeri = true;
+                        stesa->chiaveNumeri = chiaveNumero_;
+                        stesa->partiNumeri = partiNumero_;
+                    }
+                }
                 SostituisciRecord(*r_, w_, a, chiaveNumero_);
                 ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
                 numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
@@ -812,8 +906,14 @@ void ScritturaArchivio::ScriviBlocchi() {
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
+void DimenticaSoloNumeriXml() {
+    NumeriDati().clear();
+    ChiaviStese().clear();
+}
+
 void DimenticaNumeriXml() {
     NumeriDati().clear();
+    ChiaviStese().clear();
     Ricambi().clear();
     Noti().Per(nullptr);
 }

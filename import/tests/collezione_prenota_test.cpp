@@ -1,5 +1,6 @@
-// Room made ahead in a keyed collection (Prenota) changes only its room: the same steps on a
-// collection given room and on one without any give the same outcomes, items and order.
+// Room made ahead in a keyed collection (Prenota), or kept when it is emptied (Azzera), changes
+// only its room: the same steps on a collection given room and on one without any give the same
+// outcomes, items and order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +54,32 @@ TEST(CollezioneChiavi, RoomMadeAheadChangesNothingTheCollectionHoldsOrFinds) {
                          Caso{-1, 300}, Caso{64, 64}}) {
         Collezione con;
         EXPECT_EQ(Passi(con, c.prima, c.dopo), attesi) << c.prima << " / " << c.dopo;
+    }
+}
+
+// Emptied keeping its room, a collection takes the same steps as a new one: nothing of what it
+// held is found, counted or walked, and its version is one never given before.
+TEST(CollezioneChiavi, AnEmptiedCollectionTakesEveryStepAsANewOne) {
+    Collezione nuova;
+    const auto attesi = Passi(nuova, -1, -1);
+    for (const long stanza : {-1L, 3L, 500L}) {
+        Collezione c;
+        Passi(c, stanza, -1);
+        const auto prima = c.Versione();
+        c.Azzera();
+        EXPECT_NE(c.Versione(), prima);
+        EXPECT_EQ(c.Count(), 0);
+        EXPECT_FALSE(c.Contiene("RU1A0"));
+        EXPECT_FALSE(c.Contiene("PRIMA"));
+        EXPECT_EQ(c.begin(), c.end());
+        EXPECT_EQ(Passi(c, -1, -1), attesi) << stanza;
+        // Twice over, and with keys of more than sixteen bytes held when it was emptied.
+        c.Azzera();
+        const std::string lunga = "Fornitura$Dichiarazione$Righi$Rigo$Importo-XRIMP";
+        ASSERT_EQ(c.Inserisci(lunga, std::make_shared<std::string>(lunga)), Collezione::Esito::Inserito);
+        c.Azzera();
+        EXPECT_FALSE(c.Contiene(lunga));
+        EXPECT_EQ(Passi(c, -1, -1), attesi) << stanza;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "import/testo.h"
 #include "import/xml_documento.h"
 #include "motore_fixture.h"
+#include "xml_fronte_righi.h"
 
 namespace {
 
@@ -529,6 +530,30 @@ TEST_F(ImportXml, TheRunReadingAsTheFileComesWritesWhatTheWholeTreeWouldAndKeeps
     importazione::ChiudiRapporto();
 }
 
+// What one declaration's walk leaves to the next (the working archives and their entries, the
+// records written, the nodes of the elements) is taken up as new: the declarations of one run
+// are stored as each would be by a run of its own.
+TEST_F(ImportXml, TheDeclarationsOfOneRunAreStoredAsEachInARunOfItsOwn) {
+    SetUpPds();
+    const std::string kC = "BNCLRA85C03L219X";
+    const std::vector<std::string> dichiarazioni = {
+        Dichiarazione(kA, "ROSSI", {"1", "2,5", "3"}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDE</Codice><Barrata/>"),
+        Dichiarazione(kB, "VERDI", {}, "<Data>31122022</Data><Importo>12</Importo>"),
+        Dichiarazione(kC, "BIANCHI", {"9"}, "<Vuoto/><Alt>TERZO</Alt><Nota>n</Nota>"),
+    };
+    std::string tutte;
+    for (const auto& d : dichiarazioni) tutte += d;
+    Esegui({FileXml("tutte.xml", tutte)});
+    const auto insieme = Fotografia();
+    ASSERT_EQ(insieme[0].size(), 3u);
+    ASSERT_EQ(insieme[1].size(), 4u);
+    for (int n : {0, 1, 2}) ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0);
+    for (int n : {0, 1, 2}) CreaArchivio("IMPXML", n);
+    for (size_t i = 0; i < dichiarazioni.size(); ++i)
+        Esegui({FileXml("sola" + std::to_string(i) + ".xml", dichiarazioni[i])});
+    EXPECT_EQ(Fotografia(), insieme);
+}
+
 // ---- refused values and declarations -------------------------------------------------------------
 
 TEST_F(ImportXml, ARefusedValueIsAReportLineAndTheRestOfTheFileIsImported) {
@@ -611,6 +636,22 @@ TEST_F(ImportXml, AValueStoredOtherwiseOrLeftOutIsALineNamingItsFileDeclarationF
         EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "2.00"}})) << c.nome;
         ASSERT_NE(Frontespizio(kC), nullptr) << c.nome;
     }
+}
+
+// A key part whose fixed value its field holds only cut is said for every record it is laid in,
+// the first of the declaration and the ones after it alike.
+TEST_F(ImportXml, AKeyValueItsFieldHoldsOnlyCutIsSaidForEveryRecordItIsLaidIn) {
+    // The map of the many-declarations tests, its rows' record kind "RX" into a field of one.
+    auto righe = prova_xml::MappaFronteRighi();
+    for (auto& r : righe)
+        if (r.find("TIPORECORD-R;") != std::string::npos) r.replace(r.find("TIPORECORD-R;"), 13, "TIPORECORD-RX;");
+    PreparaMappaXml("xmltroncata", righe);
+    Esegui({FileXml("tronca.xml", Dichiarazione(kA, "ROSSI", {"1", "2", "3"}) + Dichiarazione(kB, "VERDI", {"4", "5"}))});
+    std::vector<std::string> tronchi;
+    for (const auto& r : importazione::RigheRapporto())
+        if (r.motivo == importazione::kTestoTroncato) tronchi.push_back(r.dichiarazione + " " + r.campo + " " + r.valore);
+    const std::string a = std::string(kA) + " XRTR RX", b = std::string(kB) + " XRTR RX";
+    EXPECT_EQ(tronchi, (std::vector<std::string>{a, a, a, b, b}));
 }
 
 TEST_F(ImportXml, ATaxCodeInLowerCaseIsTheSameDeclarantInCapitalsWithALine) {
@@ -821,7 +862,7 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
         "<a>" + lungo + "</a>",
         "<a v=\"" + lungo + "\"/>",
         annidati(importazione::ProfonditaMassimaXml),
-        "<a>\r</a>", "<a b=\"\r\n\"/>", "<a></a >",
+        "<a>\r</a>", "<a b=\"\r\n\"/>", "<a></a >", "<a></a\r\n>", "<a><ab></ab><a.b/></a>",
     };
     // What the plain reading leaves to the stream reader, read or refused.
     const std::vector<std::string> lasciati = {
@@ -831,6 +872,7 @@ TEST(DocumentoXml, EveryDocumentReadsAsTheStreamReaderReadsIt) {
         "<a><b></a>", "<a></a><b/>", "<a>x</a>y", "x<a/>", "<a b=\"1\" b=\"2\"/>", "<a b=\"<\"/>", "<a>]]></a>",
         "<a>&x;</a>", "<a>&amp</a>", "<a>&#1;</a>", "<a>&#13;&#10;&#9;</a>", "<a b='&#10;&#9;'/>", "<a>&#xE8;&#233;</a>",
         "<a b=\"1\"c=\"2\"/>", "<a b=1/>", "<1a/>", "<a></ a>", "</a>", "<a>", "", "  ",
+        "<ab></a>", "<a></ab>", "<a></a1>", "<a></a.>", "<a.b></a>", "<a></>", "<a></a", "<a><b></b></b></a>",
         "<?xml version=\"1.1\"?><a/>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE8</a>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>e</a>", " <?xml version=\"1.0\"?><a/>",
         "<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>", "<?xml encoding=\"UTF-8\"?><a/>",
