@@ -529,8 +529,11 @@ struct Stato {
     // The thread that ends the scans' snapshots once they are too old.
     std::condition_variable_any* sveglia = new std::condition_variable_any;
     bool custode = false;        // started in this process
-    bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
     bool custodeMancato = false; // could not be started: scans do not keep their statement
+    // When the watcher looks next (max: it waits for a wake-up; min: it is about to look). A
+    // deadline entrusted to it no earlier than this needs no wake-up: it finds it when it looks.
+    Orologio::time_point custodePrevisto = Orologio::time_point::max();
+    uint64_t affidati = 0;  // deadlines entrusted so far: the watcher waits on while they come
     // The pool of connections whose last handle closed.
     int inattive = 0;
     uint64_t turno = 0;
@@ -729,7 +732,7 @@ void Rilascia(Stato& s, Connessione* c);
 bool RilasciaSotto(Stato& s, std::string p);
 
 // custode.cpp
-bool AffidaAlCustode(Stato& s);
+bool AffidaAlCustode(Stato& s, Orologio::time_point scadenza);
 
 // nomi.cpp
 std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo);
