@@ -3,6 +3,7 @@
 // of each record before the batch, and the one the batch leaves, are kept for the journal
 // (Connessione::toccati).
 #include <mutex>
+#include <tuple>
 
 #include "isam/interno.h"
 
@@ -83,19 +84,24 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     const bool singola = !c.lotto;
     if (singola)
         if (int e = IniziaScrittura(s, c)) return Fallito(e);
-    auto fallisce = [&](int e) {
-        if (singola) AnnullaSeAperta(c);
-        return Fallito(e);
-    };
 
     CalcolaChiavi(c, rec);
     const std::string& k0 = c.chiavi[0];
-    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0))
-        return fallisce(isam::RecordBloccato);
+    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0)) {
+        if (singola) AnnullaSeAperta(c);
+        return Fallito(isam::RecordBloccato);
+    }
     // In the common batch the record as it stood before the batch is kept at its first write, for
-    // the journal of a commit over several archives, and so is the record each write leaves.
-    auto toccato = c.comune ? c.toccati.find(k0) : c.toccati.end();
-    const bool registra = c.comune && toccato == c.toccati.end();
+    // the journal of a commit over several archives, and so is the record each write leaves. Its
+    // entry is made here, with the one look-up of the key, and taken away if the write fails.
+    auto toccato = c.toccati.end();
+    bool registra = false;
+    if (c.comune) std::tie(toccato, registra) = c.toccati.try_emplace(k0);
+    auto fallisce = [&](int e) {
+        if (registra) c.toccati.erase(toccato);
+        if (singola) AnnullaSeAperta(c);
+        return Fallito(e);
+    };
     gl::Immagine prima;
     // A save runs the rewrite, and the add when that finds no record; in the common batch a save
     // of a record the batch has not written either knows from the read below which one to run,
@@ -154,17 +160,19 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     }
     if (e) return fallisce(e);
     if (!aggiunta && cambiati == 0) return fallisce(isam::RecordAssente);
-    if (tipo == Scrittura::Salva) c.salvaAggiunse = aggiunta;
+    // What a save of a record new to the batch did says what the next such save will likely do;
+    // a save of a record the batch wrote already says nothing of them.
+    if (tipo == Scrittura::Salva && registra) c.salvaAggiunse = aggiunta;
     if (singola) {
         const int rc = EseguiAltra(c, AConferma);
         if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
     }
     if (c.comune) {
-        if (registra) {
-            if (c.toccati.empty()) ++s.archiviScritti;
-            toccato = c.toccati.emplace(k0, Toccato{std::move(prima), {}, false}).first;
-        }
         Toccato& t = toccato->second;
+        if (registra) {
+            if (c.toccati.size() == 1) ++s.archiviScritti;
+            t.prima = std::move(prima);
+        }
         t.dopoNoto = s.archiviScritti >= 2;
         t.dopo.presente = t.dopoNoto && tipo != Scrittura::Cancella;
         if (t.dopo.presente)
