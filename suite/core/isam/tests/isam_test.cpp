@@ -792,8 +792,9 @@ TEST_F(Isam, EverySnapshotLeftStandingIsGivenBackWhateverTheWatcherWasWaitingFor
              }
          },
          false},
-        {"a transaction for the next group begun before a later scan", [] {}, true},
-        {"a transaction for the next group, the watcher asleep", [] { std::this_thread::sleep_for(Ms(120)); }, true},
+        {"a transaction held for the next group, begun before a later scan", [] {}, true},
+        {"a transaction held for the next group, the watcher asleep", [] { std::this_thread::sleep_for(Ms(120)); },
+         true},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -806,18 +807,28 @@ TEST_F(Isam, EverySnapshotLeftStandingIsGivenBackWhateverTheWatcherWasWaitingFor
             EXPECT_EQ(LeggiInt2(b, 17), 3);
             continue;
         }
+        // A group held on by the next one (on a machine so loaded that the moment passes, a few
+        // tries) leaves its transaction, begun by the first, to wait again: its deadline comes
+        // before that of a scan of another archive begun in the second and left standing.
         isam::LottoLetture lotto;
-        {
+        bool ripresa = false;
+        for (int prova = 0; prova < 5 && !ripresa; ++prova) {
+            uint64_t vista = 0;
+            {
+                isam::Letture gruppo;
+                ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+                ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+                vista = isam::VistaLetture(h);
+            }
             isam::Letture gruppo;
-            std::string k = Rec("AAA", 2);
-            ASSERT_EQ(isamrk(h, k.data(), 0), 0);  // the group's transaction on the archive begins
-            std::this_thread::sleep_for(Ms(5));
-            // A scan of another archive begun later, left standing: its deadline comes after
-            // the held transaction's.
+            ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+            ripresa = isam::VistaLetture(h) == vista;
             ASSERT_EQ(isamrf(altra, b.data(), 0), 0);
             ASSERT_EQ(isamrn(altra, b.data(), 0), 0);
         }
+        EXPECT_TRUE(ripresa);
         EXPECT_GE(liberato(isam::Percorso(h)), 0);
+        EXPECT_GE(liberato(isam::Percorso(altra)), 0);
         isam::Letture gruppo;
         std::string k = Rec("AAA", 3);
         ASSERT_EQ(isamrk(h, k.data(), 0), 0);
