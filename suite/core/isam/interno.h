@@ -183,6 +183,7 @@ struct Toccato {
     gl::Immagine prima, dopo;
     bool dopoNoto = false;
 };
+constexpr size_t kRiservaToccati = 64;
 
 // The header of an archive's log index, as every connection of the file shares it (the first 48
 // bytes of its shared-memory file). SQLite rewrites it at every commit of any connection, with a
@@ -355,6 +356,11 @@ struct Connessione {
     // In the common batch: the image before the batch of every record it wrote, by primary key,
     // and the one its last write left (what the batch's transaction holds for it now).
     std::unordered_map<std::string, Toccato, HashChiave> toccati;
+    // Entries of `toccati` that earlier batches gave back, with the room of their key and images,
+    // for the records of the next ones: an import writes the same few records of an archive for
+    // every declaration, and each would otherwise take and give back that room (at most
+    // kRiservaToccati).
+    std::vector<std::unordered_map<std::string, Toccato, HashChiave>::node_type> riserva;
     // The connection's last save (Scrittura::Salva) added its record: in the common batch the next
     // save of a record the batch has not written tries the add first.
     bool salvaAggiunse = false;
@@ -759,7 +765,8 @@ void ChiudiTenute(Stato& s);
 // scritture.cpp
 void CalcolaChiavi(Connessione& c, const char* rec);
 void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec);
-gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore);
+int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im);
+void RendiToccati(Connessione& c);
 
 // lotti.cpp
 int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune = false);
