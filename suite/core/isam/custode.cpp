@@ -93,13 +93,17 @@ void Custode() {
         const auto ora = Orologio::now();
         std::optional<Orologio::time_point> prossima;
         for (auto& [p, c] : s.connessioni) {
+            const auto fine = c->inizioTransazione + kAbbandonoCursore;
             if (c->sospesa) {
                 // A transaction that waits for the next group gives its snapshot back as a scan does.
-                auto scadenza = c->inizioTransazione + kAbbandonoCursore;
-                if (scadenza <= ora)
+                if (fine <= ora)
                     FineLettura(*c);
-                else if (!prossima || scadenza < *prossima)
-                    prossima = scadenza;
+                else if (!prossima || fine < *prossima)
+                    prossima = fine;
+            } else if (c->lettura && !c->leggera && s.lottoLetture > 0 && fine > ora) {
+                // One a group of a batch reads in now may wait for the next group when this one
+                // ends, until the same moment: looked at then, its wait needs no wake-up.
+                if (!prossima || fine < *prossima) prossima = fine;
             }
             if (!c->cursore.st) continue;
             auto scadenza = c->cursore.inizio + kAbbandonoCursore;
