@@ -211,8 +211,29 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     l.generazione = g->Generazione();
     l.numero = g->Numero() + 1;
     l.stato = gl::StatoLotto::InCorso;
+    // The entries lend their room to the journal's batch and take it back, for the next batch,
+    // whichever way this one ends (Restituzione's end, before the batch's).
+    struct Restituzione {
+        const std::vector<Connessione*>& membri;
+        gl::Lotto& l;
+        std::vector<size_t> da;  // where each member's entries begin in its room kept
+        ~Restituzione() {
+            for (size_t i = 0; i < l.membri.size(); ++i) {
+                auto& riserva = membri[i]->riserva;
+                auto& voci = l.membri[i].voci;
+                for (size_t j = 0; j < voci.size() && da[i] + j < riserva.size(); ++j) {
+                    auto& n = riserva[da[i] + j];
+                    n.key().swap(voci[j].k0);
+                    n.mapped().prima.dati.swap(voci[j].prima.dati);
+                    n.mapped().dopo.dati.swap(voci[j].dopo.dati);
+                }
+            }
+        }
+    } restituzione{membri, l, {}};
+    l.membri.reserve(membri.size());
     for (Connessione* c : membri) {
-        gl::Membro m;
+        restituzione.da.push_back(c->riserva.size());
+        gl::Membro& m = l.membri.emplace_back();
         m.db = c->db;
         m.voci.reserve(c->toccati.size());
         // The image after, when kept, is the one the batch's last write of the record left: the
@@ -221,15 +242,19 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
             auto n = c->toccati.extract(c->toccati.begin());
             Toccato& t = n.mapped();
             if (!t.dopoNoto) {
-                t.dopo = LeggiDati(*c, n.key(), errore);
-                if (errore) {
+                if ((errore = LeggiDati(*c, n.key(), t.dopo))) {
                     g->SbloccaLotto();
                     return rinuncia(errore);
                 }
             }
-            m.voci.push_back(gl::Voce{std::move(n.key()), std::move(t.prima), std::move(t.dopo)});
+            gl::Voce& v = m.voci.emplace_back();
+            v.k0.swap(n.key());
+            v.prima.presente = t.prima.presente;
+            v.prima.dati.swap(t.prima.dati);
+            v.dopo.presente = t.dopo.presente;
+            v.dopo.dati.swap(t.dopo.dati);
+            if (c->riserva.size() < kRiservaToccati) c->riserva.push_back(std::move(n));
         }
-        l.membri.push_back(std::move(m));
     }
     if (int e = g->ScriviLotto(l, radici.precedente, true)) {
         g->SbloccaLotto();

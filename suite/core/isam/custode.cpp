@@ -73,25 +73,37 @@ void DopoNelFiglio() {
     s.pid = getpid();
     // The parent's thread did not come along, and its wait state must not be inherited.
     s.sveglia = new std::condition_variable_any;  // NOLINT: the parent's is left as it is
-    s.custode = s.custodeFermo = s.custodeMancato = false;
+    s.custode = s.custodeMancato = false;
+    s.custodePrevisto = Orologio::time_point::max();
+    s.affidati = 0;
 }
 
 namespace {
 
+// The watcher looks at the connections at the earliest deadline it knows. With none left it
+// looks once more a hold later while deadlines keep being entrusted (an import begins a scan for
+// every declaration), and waits without a deadline only after a hold in which none came: a new
+// scan's deadline falls a hold after its start, so while the watcher goes round it needs no
+// wake-up (AffidaAlCustode), and an idle process keeps a thread that sleeps.
 void Custode() {
     Stato& s = S();
     std::unique_lock<Serratura> l(s.m);
+    uint64_t visti = s.affidati;
     for (;;) {
         const auto ora = Orologio::now();
         std::optional<Orologio::time_point> prossima;
         for (auto& [p, c] : s.connessioni) {
+            const auto fine = c->inizioTransazione + kAbbandonoCursore;
             if (c->sospesa) {
                 // A transaction that waits for the next group gives its snapshot back as a scan does.
-                auto scadenza = c->inizioTransazione + kAbbandonoCursore;
-                if (scadenza <= ora)
+                if (fine <= ora)
                     FineLettura(*c);
-                else if (!prossima || scadenza < *prossima)
-                    prossima = scadenza;
+                else if (!prossima || fine < *prossima)
+                    prossima = fine;
+            } else if (c->lettura && !c->leggera && s.lottoLetture > 0 && fine > ora) {
+                // One a group of a batch reads in now may wait for the next group when this one
+                // ends, until the same moment: looked at then, its wait needs no wake-up.
+                if (!prossima || fine < *prossima) prossima = fine;
             }
             if (!c->cursore.st) continue;
             auto scadenza = c->cursore.inizio + kAbbandonoCursore;
@@ -100,12 +112,16 @@ void Custode() {
             else if (!prossima || scadenza < *prossima)
                 prossima = scadenza;
         }
+        if (!prossima && s.affidati != visti) prossima = ora + kAbbandonoCursore;
+        visti = s.affidati;
         std::condition_variable_any* cv = s.sveglia;
-        s.custodeFermo = !prossima;
+        s.custodePrevisto = prossima ? *prossima : Orologio::time_point::max();
         if (prossima)
             cv->wait_until(l, *prossima);
         else
             cv->wait(l);
+        // Woken, in time or not, it looks now: a deadline entrusted meanwhile is no earlier.
+        s.custodePrevisto = Orologio::time_point::min();
     }
 }
 
@@ -124,10 +140,12 @@ void AllaFine() {
 
 }  // namespace
 
-// Makes sure a new scan's snapshot (or a transaction left waiting for the next group) will be
-// ended in time; false when that cannot be promised.
-bool AffidaAlCustode(Stato& s) {
+// Makes sure a new scan's snapshot (or a transaction left waiting for the next group), to be
+// ended at `scadenza`, will be ended in time; false when that cannot be promised. The watcher is
+// woken only for a deadline earlier than it means to look: mostly it finds the new one itself.
+bool AffidaAlCustode(Stato& s, Orologio::time_point scadenza) {
     if (s.custodeMancato) return false;
+    ++s.affidati;
     if (!s.custode) {
         try {
             std::thread(Custode).detach();
@@ -136,10 +154,11 @@ bool AffidaAlCustode(Stato& s) {
             return false;
         }
         s.custode = true;
+        s.custodePrevisto = Orologio::time_point::min();  // its first look is to come
         return true;
     }
-    if (s.custodeFermo) {
-        s.custodeFermo = false;
+    if (scadenza < s.custodePrevisto) {
+        s.custodePrevisto = scadenza;
         s.sveglia->notify_one();
     }
     return true;

@@ -187,7 +187,8 @@ void FineLetture() {
         if (!c || c->lettura != s.numeroLetture) continue;
         // Within a batch of groups a transaction that may wait for the next group does, instead
         // of ending (its begin and end take the file's locks); the watchdog ends it in time.
-        if (s.lottoLetture > 0 && !c->leggera && PuoAttendere(*c, ora) && AffidaAlCustode(s)) {
+        if (s.lottoLetture > 0 && !c->leggera && PuoAttendere(*c, ora) &&
+            AffidaAlCustode(s, c->inizioTransazione + kAbbandonoCursore)) {
             FermaCursore(*c);
             c->sospesa = true;
             c->modificheSospesa = sqlite3_total_changes64(c->conn);

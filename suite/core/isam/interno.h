@@ -183,6 +183,7 @@ struct Toccato {
     gl::Immagine prima, dopo;
     bool dopoNoto = false;
 };
+constexpr size_t kRiservaToccati = 64;
 
 // The header of an archive's log index, as every connection of the file shares it (the first 48
 // bytes of its shared-memory file). SQLite rewrites it at every commit of any connection, with a
@@ -355,6 +356,11 @@ struct Connessione {
     // In the common batch: the image before the batch of every record it wrote, by primary key,
     // and the one its last write left (what the batch's transaction holds for it now).
     std::unordered_map<std::string, Toccato, HashChiave> toccati;
+    // Entries of `toccati` that earlier batches gave back, with the room of their key and images,
+    // for the records of the next ones: an import writes the same few records of an archive for
+    // every declaration, and each would otherwise take and give back that room (at most
+    // kRiservaToccati).
+    std::vector<std::unordered_map<std::string, Toccato, HashChiave>::node_type> riserva;
     // The connection's last save (Scrittura::Salva) added its record: in the common batch the next
     // save of a record the batch has not written tries the add first.
     bool salvaAggiunse = false;
@@ -529,8 +535,11 @@ struct Stato {
     // The thread that ends the scans' snapshots once they are too old.
     std::condition_variable_any* sveglia = new std::condition_variable_any;
     bool custode = false;        // started in this process
-    bool custodeFermo = false;   // waiting with no deadline: wake it for a new scan
     bool custodeMancato = false; // could not be started: scans do not keep their statement
+    // When the watcher looks next (max: it waits for a wake-up; min: it is about to look). A
+    // deadline entrusted to it no earlier than this needs no wake-up: it finds it when it looks.
+    Orologio::time_point custodePrevisto = Orologio::time_point::max();
+    uint64_t affidati = 0;  // deadlines entrusted so far: the watcher waits on while they come
     // The pool of connections whose last handle closed.
     int inattive = 0;
     uint64_t turno = 0;
@@ -737,7 +746,7 @@ void Rilascia(Stato& s, Connessione* c);
 bool RilasciaSotto(Stato& s, std::string p);
 
 // custode.cpp
-bool AffidaAlCustode(Stato& s);
+bool AffidaAlCustode(Stato& s, Orologio::time_point scadenza);
 
 // nomi.cpp
 std::optional<fs::path> Risolvi(const char* nome, suite::ModoNome modo);
@@ -764,7 +773,8 @@ void ChiudiTenute(Stato& s);
 // scritture.cpp
 void CalcolaChiavi(Connessione& c, const char* rec);
 void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec);
-gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore);
+int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im);
+void RendiToccati(Connessione& c);
 
 // lotti.cpp
 int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune = false);

@@ -370,7 +370,7 @@ void Continua(Stato& s, Connessione& c, sqlite3_stmt* st, int h, Maniglia* mh, b
     k.avanti = avanti;
     k.inizio = Orologio::now();
     k.corsa = -1;  // its records are not kept unless its caller says so
-    if (!AffidaAlCustode(s)) FermaCursore(c);
+    if (!AffidaAlCustode(s, k.inizio + kAbbandonoCursore)) FermaCursore(c);
 }
 
 // Whether the read is answered from what the batch of groups of reads keeps (see DaRisposte): a

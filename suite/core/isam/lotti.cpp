@@ -121,7 +121,7 @@ int FineLottoComune(bool conferma) {
     // Each connection's commits stay unsynced until a write of its own (IniziaScrittura) or the
     // settling of a batch in doubt syncs them again: the next batch finds them as it needs them.
     for (Connessione* c : comuni) {
-        c->toccati.clear();
+        RendiToccati(*c);
         c->lotto = c->comune = false;
         Rilascia(s, c);
     }

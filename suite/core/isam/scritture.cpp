@@ -3,6 +3,7 @@
 // of each record before the batch, and the one the batch leaves, are kept for the journal
 // (Connessione::toccati).
 #include <mutex>
+#include <tuple>
 
 #include "isam/interno.h"
 
@@ -23,16 +24,15 @@ void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec) {
         if (i < nIdx) LegaFisso(st, i + 2, c.chiavi[i]);  // undefined indexes stay NULL
 }
 
-// The record of primary key `k0` as the connection sees it; on failure `errore` is set.
-gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore) {
-    gl::Immagine im;
-    errore = 0;
+// The record of primary key `k0` as the connection sees it, into `im` (its room kept): 0, or the
+// error.
+int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im) {
+    im.presente = false;
+    im.dati.clear();
     sqlite3_stmt* st = Prepara(c, c.altre[ALeggiDati], kSqlAltre[ALeggiDati]);
-    if (!st) {
-        errore = CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
-        return im;
-    }
+    if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
     LegaFisso(st, 1, k0);
+    int errore = 0;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         im.presente = true;
@@ -42,7 +42,14 @@ gl::Immagine LeggiDati(Connessione& c, const std::string& k0, int& errore) {
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    return im;
+    return errore;
+}
+
+// The entries of the records the batch wrote, ended with it, keep their room for the next batch.
+void RendiToccati(Connessione& c) {
+    while (!c.toccati.empty() && c.riserva.size() < kRiservaToccati)
+        c.riserva.push_back(c.toccati.extract(c.toccati.begin()));
+    c.toccati.clear();
 }
 
 namespace {
@@ -83,20 +90,43 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     const bool singola = !c.lotto;
     if (singola)
         if (int e = IniziaScrittura(s, c)) return Fallito(e);
-    auto fallisce = [&](int e) {
-        if (singola) AnnullaSeAperta(c);
-        return Fallito(e);
-    };
 
     CalcolaChiavi(c, rec);
     const std::string& k0 = c.chiavi[0];
-    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0))
-        return fallisce(isam::RecordBloccato);
+    if (tipo != Scrittura::Aggiungi && ForseBloccato(c) && BloccatoDaAltri(*mh, k0)) {
+        if (singola) AnnullaSeAperta(c);
+        return Fallito(isam::RecordBloccato);
+    }
     // In the common batch the record as it stood before the batch is kept at its first write, for
-    // the journal of a commit over several archives, and so is the record each write leaves.
-    auto toccato = c.comune ? c.toccati.find(k0) : c.toccati.end();
-    const bool registra = c.comune && toccato == c.toccati.end();
-    gl::Immagine prima;
+    // the journal of a commit over several archives, and so is the record each write leaves. Its
+    // entry is made here, with the one look-up of the key, and taken away if the write fails.
+    auto toccato = c.toccati.end();
+    bool registra = false;
+    if (c.comune) {
+        if (c.riserva.empty()) {
+            std::tie(toccato, registra) = c.toccati.try_emplace(k0);
+        } else {
+            auto& libera = c.riserva.back();
+            libera.key().assign(k0);
+            auto messa = c.toccati.insert(std::move(libera));
+            toccato = messa.position;
+            registra = messa.inserted;
+            if (registra)
+                c.riserva.pop_back();
+            else
+                libera = std::move(messa.node);
+        }
+    }
+    auto fallisce = [&](int e) {
+        if (registra) c.riserva.push_back(c.toccati.extract(toccato));
+        if (singola) AnnullaSeAperta(c);
+        return Fallito(e);
+    };
+    // The record before the batch, read into its entry: only a record new to the batch is read.
+    gl::Immagine nessuna;
+    gl::Immagine& prima = registra ? toccato->second.prima : nessuna;
+    prima.presente = false;
+    prima.dati.clear();
     // A save runs the rewrite, and the add when that finds no record; in the common batch a save
     // of a record the batch has not written either knows from the read below which one to run,
     // or, after a save that added (a run of new records: an import into an empty archive), tries
@@ -106,9 +136,7 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (provaAggiunta) {
         aggiunta = true;
     } else if (registra && tipo != Scrittura::Aggiungi) {
-        int e = 0;
-        prima = LeggiDati(c, k0, e);
-        if (e) return fallisce(e);
+        if (int e = LeggiDati(c, k0, prima)) return fallisce(e);
         // The batch's write lock is held since its first write: a record absent now is absent to
         // the statement too, which would change nothing. A save of a new record so reads it once
         // and adds it.
@@ -143,8 +171,7 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     if (provaAggiunta && e == isam::ChiaveDuplicata) {
         // The key is there, or the record takes a key of a unique secondary index: the read tells
         // which, as the rewrite first would have.
-        prima = LeggiDati(c, k0, e);
-        if (e) return fallisce(e);
+        if ((e = LeggiDati(c, k0, prima))) return fallisce(e);
         if (!prima.presente) return fallisce(isam::ChiaveDuplicata);
         aggiunta = false;
         e = esegui(false);
@@ -154,17 +181,16 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
     }
     if (e) return fallisce(e);
     if (!aggiunta && cambiati == 0) return fallisce(isam::RecordAssente);
-    if (tipo == Scrittura::Salva) c.salvaAggiunse = aggiunta;
+    // What a save of a record new to the batch did says what the next such save will likely do;
+    // a save of a record the batch wrote already says nothing of them.
+    if (tipo == Scrittura::Salva && registra) c.salvaAggiunse = aggiunta;
     if (singola) {
         const int rc = EseguiAltra(c, AConferma);
         if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
     }
     if (c.comune) {
-        if (registra) {
-            if (c.toccati.empty()) ++s.archiviScritti;
-            toccato = c.toccati.emplace(k0, Toccato{std::move(prima), {}, false}).first;
-        }
         Toccato& t = toccato->second;
+        if (registra && c.toccati.size() == 1) ++s.archiviScritti;
         t.dopoNoto = s.archiviScritti >= 2;
         t.dopo.presente = t.dopoNoto && tipo != Scrittura::Cancella;
         if (t.dopo.presente)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +142,78 @@ TEST_F(Conferma, BatchesOfTwoRootsInTurnAreEachJournalledInTheirOwnRoot) {
         }
         EXPECT_FALSE(fs::exists(gl::Cartella(radice_)));
     }
+}
+
+// Batch after batch on the same archives, each journals the images of its own records alone: a
+// record added has no image before, a record deleted none after, one written twice the last
+// write after, one there before the batch its committed bytes before; the archive written first
+// (its images after read at the commit) and the one after it alike.
+TEST_F(Conferma, EachBatchOfARunJournalsTheImagesOfItsOwnRecordsAlone) {
+    const int a = Nuovo("/usr/diz4/qp");
+    const int b = Nuovo("/usr/base/unica");
+    std::map<std::string, std::map<std::string, std::string>> archivi;  // db -> name -> record
+    const std::map<std::string, int> maniglie = {{isam::Percorso(a), a}, {isam::Percorso(b), b}};
+    constexpr int kPer = 5;  // records of each kind in a batch
+    for (const auto& [db, h] : maniglie)
+        for (int n = 0; n < kPer; ++n) {
+            archivi[db]["E" + std::to_string(n)] = Rec("E", n, 'P', 0, "", "prima di tutto");
+            ASSERT_EQ(isamwa(h, archivi[db]["E" + std::to_string(n)].c_str()), 0);
+        }
+    using Coppia = std::pair<std::string, std::string>;  // before and after, "-" when absent
+    for (int giro = 1; giro <= 4; ++giro) {
+        SCOPED_TRACE(giro);
+        const std::string g = std::to_string(giro);
+        std::map<std::string, std::vector<Coppia>> attese;
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        for (const auto& [db, h] : maniglie) {
+            auto& arch = archivi[db];
+            auto& attesa = attese[db];
+            // New records first: they take the entries the last batch gave back, of every kind.
+            for (int n = 0; n < kPer; ++n) {
+                const std::string nuovo = Rec("N" + g, n);
+                ASSERT_EQ(isamwa(h, nuovo.c_str()), 0);
+                attesa.push_back({"-", nuovo});
+                arch["N" + g + "." + std::to_string(n)] = nuovo;
+            }
+            for (int n = 0; n < kPer; ++n) {
+                const std::string e = Rec("E", n, 'P', 0, "", "giro " + g);
+                ASSERT_EQ(isamrw(h, e.c_str()), 0);
+                attesa.push_back({arch["E" + std::to_string(n)], e});
+                arch["E" + std::to_string(n)] = e;
+            }
+            if (giro > 1) {
+                const std::string via = "N" + std::to_string(giro - 1) + ".0";
+                ASSERT_EQ(isamdr(h, arch[via].c_str()), 0);
+                attesa.push_back({arch[via], "-"});
+                arch.erase(via);
+            }
+            const std::string due = Rec("S" + g, 1, 'P', 0, "", "seconda " + g);
+            ASSERT_EQ(isamsv(h, Rec("S" + g, 1, 'P', 0, "", "prima " + g).c_str()), 0);
+            ASSERT_EQ(isamsv(h, due.c_str()), 0);
+            attesa.push_back({"-", due});
+            arch["S" + g] = due;
+        }
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0) << get_iserrno();
+        const auto file = gl::File::Elenco(gl::Cartella(radice_));
+        ASSERT_EQ(file.size(), 1u);
+        auto f = gl::File::Apri(file.front());
+        ASSERT_TRUE(f);
+        std::vector<gl::Lotto> lotti;
+        ASSERT_TRUE(f->LeggiLotti(lotti, {}, nullptr));
+        ASSERT_FALSE(lotti.empty());
+        ASSERT_EQ(lotti.back().membri.size(), 2u);
+        for (const gl::Membro& m : lotti.back().membri) {
+            std::vector<Coppia> lette;
+            for (const gl::Voce& v : m.voci)
+                lette.push_back({v.prima.presente ? v.prima.dati : "-", v.dopo.presente ? v.dopo.dati : "-"});
+            std::vector<Coppia> attesa = attese[m.db];
+            std::sort(lette.begin(), lette.end());
+            std::sort(attesa.begin(), attesa.end());
+            EXPECT_EQ(lette, attesa) << m.db;
+        }
+    }
+    isamcl(b);
+    isamcl(a);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,61 @@ TEST_F(LottoComune, KeyedReadsOfRecordsTheBatchWroteAnswerAsTheCommittedArchive)
     EXPECT_EQ(nelLotto, LettureChiave(a));
     isamcl(a);
     isamcl(b);
+}
+
+}  // namespace
+
+// Every statement this program steps (letture_ripetute_test.cpp counts them).
+extern std::atomic<long> g_passi;
+
+namespace {
+
+// Saves in the common batch answer and store as the rewrite and then the add would, whichever
+// statement each tries first: a save of a record new to the batch reads it first, or, after
+// such a save added, tries the add; a save of a record the batch wrote already rewrites it, and
+// says nothing of how the next new record is saved; a refused save leaves the batch as if it
+// had not been asked. The statements each save steps show which way it went.
+TEST_F(LottoComune, SavesAnswerAsRewriteThenAddWhicheverStatementTheyTryFirst) {
+    const int a = Nuovo("/usr/diz4/qp");
+    const int b = Nuovo("/usr/base/unica");
+    ASSERT_EQ(isamwa(a, Rec("PRIMA", 1, 'P', 0, "prima").c_str()), 0);
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    ASSERT_EQ(isamwa(b, Rec("ALTRO", 1).c_str()), 0);  // a batch of two archives: journalled
+    struct Passo {
+        const char* cf;
+        const char* descrizione;
+        int rc, errore;
+        long istruzioni;  // statements stepped
+    };
+    const Passo passi[] = {
+        {"NUOVO1", "n1", 0, 0, 4},    // the archive joins the batch (its sync setting, begin), read, add
+        {"NUOVO2", "n2", 0, 0, 1},    // after a save that added: the add alone
+        {"NUOVO2", "n2 bis", 0, 0, 1},  // written by the batch already: the rewrite
+        {"NUOVO3", "n3", 0, 0, 1},    // still a run of new records: the add alone
+        {"PRIMA", "prima bis", 0, 0, 3},  // there before the batch: the add refused, read, rewrite
+        {"NUOVO4", "prima bis", -1, isam::ChiaveDuplicata, 2},  // read, add refused: a unique index
+        {"NUOVO5", "n5", 0, 0, 2},    // after a save that rewrote: read, add
+        {"NUOVO6", "n3", -1, isam::ChiaveDuplicata, 2},  // add refused, read: absent, refused
+        {"NUOVO4", "n4", 0, 0, 1},    // the refused save left nothing: a new record, the add alone
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(std::string(p.cf) + " " + p.descrizione);
+        const long prima = g_passi.load();
+        EXPECT_EQ(isamsv(a, Rec(p.cf, 1, 'P', 0, p.descrizione).c_str()), p.rc);
+        EXPECT_EQ(get_iserrno(), p.errore);
+        EXPECT_EQ(g_passi.load() - prima, p.istruzioni);
+    }
+    ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+    std::vector<std::string> descrizioni;
+    std::string r(kLun, ' ');
+    for (int rc = isamrf(a, r.data(), 0); rc == 0; rc = isamrn(a, r.data(), 0))
+        descrizioni.push_back(r.substr(1, 16).substr(0, r.substr(1, 16).find(' ')) + "=" +
+                              r.substr(28, 10).substr(0, r.substr(28, 10).find_last_not_of(' ') + 1));
+    EXPECT_EQ(descrizioni, (std::vector<std::string>{"NUOVO1=n1", "NUOVO2=n2 bis", "NUOVO3=n3", "NUOVO4=n4",
+                                                     "NUOVO5=n5", "PRIMA=prima bis"}));
+    EXPECT_EQ(Conta("/usr/base/unica"), 1u);
+    isamcl(b);
+    isamcl(a);
 }
 
 }  // namespace

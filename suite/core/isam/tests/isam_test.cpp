@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -740,6 +741,100 @@ TEST_F(Isam, AScanLeftStandingDoesNotHoldBackTheLog) {
     // And the scan goes on from where it stood.
     ASSERT_EQ(isamrn(h, b.data(), 0), 0);
     EXPECT_EQ(LeggiInt2(b, 17), 3);
+    isamcl(h);
+}
+
+// However the watcher stands when a snapshot is left standing (asleep after a quiet while, going
+// round after scans that ended by themselves, or meant to look later than a transaction that a
+// batch of reads holds for its next group must end), the snapshot is given back: another
+// connection can empty the log soon after the hold, and the reads then go on as before.
+TEST_F(Isam, EverySnapshotLeftStandingIsGivenBackWhateverTheWatcherWasWaitingFor) {
+    int h = Nuovo();
+    int altra = Nuovo("/usr/diz4/qq");
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+        ASSERT_EQ(isamwa(altra, Rec("AAA", n).c_str()), 0);
+    }
+    using Ms = std::chrono::milliseconds;
+    // Until `db` lets another connection empty its log: the time taken, or -1 past two seconds.
+    auto liberato = [](const std::string& file) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO meta VALUES('prova', 'x')", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        const auto inizio = std::chrono::steady_clock::now();
+        long ms = -1;
+        while (std::chrono::steady_clock::now() - inizio < std::chrono::seconds(2)) {
+            if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
+                ms = static_cast<long>(std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - inizio).count());
+                break;
+            }
+            std::this_thread::sleep_for(Ms(2));
+        }
+        sqlite3_close(db);
+        return ms;
+    };
+    std::string b(kLun, ' ');
+    struct Caso {
+        const char* nome;
+        std::function<void()> prima;  // how the watcher stands before the snapshot is left
+        bool nelLotto;                // a transaction held for the next group, or a scan
+    };
+    const std::vector<Caso> casi = {
+        {"asleep after a quiet while", [] { std::this_thread::sleep_for(Ms(120)); }, false},
+        {"going round after scans that ended",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 ASSERT_EQ(isamrf(altra, b.data(), 0), 0);
+                 ASSERT_EQ(isamrn(altra, b.data(), 0), 0);
+                 ASSERT_EQ(isamrk(altra, b.data(), 0), 0);  // a read by key ends the scan
+                 std::this_thread::sleep_for(Ms(3));
+             }
+         },
+         false},
+        {"a transaction held for the next group, begun before a later scan", [] {}, true},
+        {"a transaction held for the next group, the watcher asleep", [] { std::this_thread::sleep_for(Ms(120)); },
+         true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prima();
+        if (!caso.nelLotto) {
+            ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+            ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+            EXPECT_GE(liberato(isam::Percorso(h)), 0);
+            ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+            EXPECT_EQ(LeggiInt2(b, 17), 3);
+            continue;
+        }
+        // A group held on by the next one (on a machine so loaded that the moment passes, a few
+        // tries) leaves its transaction, begun by the first, to wait again: its deadline comes
+        // before that of a scan of another archive begun in the second and left standing.
+        isam::LottoLetture lotto;
+        bool ripresa = false;
+        for (int prova = 0; prova < 5 && !ripresa; ++prova) {
+            uint64_t vista = 0;
+            {
+                isam::Letture gruppo;
+                ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+                ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+                vista = isam::VistaLetture(h);
+            }
+            isam::Letture gruppo;
+            ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+            ripresa = isam::VistaLetture(h) == vista;
+            ASSERT_EQ(isamrf(altra, b.data(), 0), 0);
+            ASSERT_EQ(isamrn(altra, b.data(), 0), 0);
+        }
+        EXPECT_TRUE(ripresa);
+        EXPECT_GE(liberato(isam::Percorso(h)), 0);
+        EXPECT_GE(liberato(isam::Percorso(altra)), 0);
+        isam::Letture gruppo;
+        std::string k = Rec("AAA", 3);
+        ASSERT_EQ(isamrk(h, k.data(), 0), 0);
+        EXPECT_EQ(LeggiInt2(k, 17), 3);
+    }
+    isamcl(altra);
     isamcl(h);
 }
 
