@@ -214,13 +214,13 @@ void RiempiDichiarazione() {
 
     long azienda = d->Dichiarante().CodiceAzienda();
     const std::string& cf = d->Dichiarante().CodiceFiscale();
-    std::string cognome, nome;
-    if (auto g = d->RecordGenerale()) {
-        const std::string& b = g->buffer();
-        if (b.size() >= 84) {
-            cognome = b.substr(strproc::G_Cognome, 40);
-            nome = b.substr(strproc::G_Nome, 25);
-        }
+    // Read in place from the general record, which stays held until the fill ends.
+    const std::shared_ptr<Record> g = d->RecordGenerale();
+    std::string_view cognome, nome;
+    if (g && g->buffer().size() >= 84) {
+        const std::string_view b = g->buffer();
+        cognome = b.substr(strproc::G_Cognome, 40);
+        nome = b.substr(strproc::G_Nome, 25);
     }
     Intero4(s + strdich::InteroChiave, 0);
     Testo(s + strdich::CodiceFiscale, 16, cf);
@@ -240,9 +240,9 @@ char* StrutturaProcedura(const std::string& chiave) {
     return p->data();
 }
 
-// Fills the structure of procedure `chiave`; true when the return has it and a declarant is open.
-bool RiempiProcedura(const std::string& chiave) {
-    char* s = StrutturaProcedura(chiave);
+// Fills `s`, the structure of procedure `chiave`; true when the return has it and a declarant is
+// open.
+bool RiempiProcedura(const std::string& chiave, char* s) {
     // The declarant's record is blank wherever the procedure's record does not fill it.
     char* rec = s + strproc::RecordDichiarante;
     const auto bianco = [rec](size_t da) { std::memset(rec + da, ' ', strproc::LunghezzaRecordDichiarante - da); };
@@ -335,7 +335,7 @@ int Modalita() { return g_modalita; }
 
 void Aggiorna() {
     RiempiDichiarazione();
-    for (auto& [k, v] : g_proc) RiempiProcedura(k);
+    for (auto& [k, v] : g_proc) RiempiProcedura(k, v->data());
 }
 
 void ImpostaDati730(const Dati730& dati) { g_dati730 = dati; }
@@ -360,8 +360,8 @@ int WGetStructProcedura(char* chiaveProcedura, char** lp, char** lpDati) {
         if (Dichiarazione* d = Dichiarazione::Corrente(); d && d->Aperta()) k = ProceduraCorrente(*d);
         if (chiaveProcedura) CopiaC(chiaveProcedura, strproc::LunghezzaChiave + 1, k);
     }
-    bool ok = RiempiProcedura(k);
     char* s = StrutturaProcedura(k);
+    bool ok = RiempiProcedura(k, s);
     if (lp) *lp = s;
     if (lpDati) *lpDati = s + strproc::RecordDichiarante;
     return ok ? 0 : -1;
