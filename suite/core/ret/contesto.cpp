@@ -8,6 +8,10 @@
 #include <memory>
 #include <string_view>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "base/release.h"
 #include "kel32/kel32.h"
 #include "ret/contesto_730.h"
@@ -68,6 +72,51 @@ std::string ProceduraCorrente(Dichiarazione& d) {
     return {};
 }
 
+// Whether the n bytes at p are all zero. The bytes between the parts of a structure are read at
+// every fill (more than 30,000 a computation): they are or-ed together a vector at a time, one load
+// each, rather than compared with as many zeros. The whole range is read, zero or not: it almost
+// always is, and then nothing is left to be found earlier.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i Carica(const char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// n at least 256.
+__attribute__((target("avx2"))) bool TuttiZeriAvx2(const char* p, size_t n) {
+    const auto carica = [p](size_t i) __attribute__((target("avx2"))) { return Carica(p + i); };
+    // One accumulator for each load of a step, each taking one load: the loads fold into the ors
+    // and no or waits for another. The last step ends with the range (it reads some bytes twice).
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
+    const auto passo = [&](size_t i) __attribute__((target("avx2"))) {
+        a0 = _mm256_or_si256(a0, carica(i));
+        a1 = _mm256_or_si256(a1, carica(i + 32));
+        a2 = _mm256_or_si256(a2, carica(i + 64));
+        a3 = _mm256_or_si256(a3, carica(i + 96));
+        a4 = _mm256_or_si256(a4, carica(i + 128));
+        a5 = _mm256_or_si256(a5, carica(i + 160));
+        a6 = _mm256_or_si256(a6, carica(i + 192));
+        a7 = _mm256_or_si256(a7, carica(i + 224));
+    };
+    const size_t ultimo = n - 256;
+    for (size_t i = 0;; i = std::min(i + 256, ultimo)) {
+        passo(i);
+        if (i == ultimo) break;
+    }
+    a0 = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(a0, a1), _mm256_or_si256(a2, a3)),
+                         _mm256_or_si256(_mm256_or_si256(a4, a5), _mm256_or_si256(a6, a7)));
+    return _mm256_testz_si256(a0, a0) != 0;
+}
+#endif
+
+bool TuttiZeri(const char* p, size_t n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && n >= 256) return TuttiZeriAvx2(p, n);
+#endif
+    // Every byte the same as the one before it, and the first zero.
+    return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0);
+}
+
 // A part of a structure that a fill writes: cleared first, or laid whole by the fill itself.
 struct Parte {
     int inizio;
@@ -79,11 +128,9 @@ struct Parte {
 // bytes between the parts are cleared again, but only where they are not zero already (they
 // almost always are: they make most of the structure). The parts, in order of offset.
 void Prepara(char* s, int lunghezza, std::initializer_list<Parte> parti) {
-    static const std::array<char, strproc::Lunghezza> kZeri{};
-    static_assert(strproc::Lunghezza >= strdich::Lunghezza);
     const auto ripulisci = [s](int da, int a) {
         const auto n = static_cast<size_t>(a - da);
-        if (n > 0 && std::memcmp(s + da, kZeri.data(), n) != 0) std::memset(s + da, 0, n);
+        if (n > 0 && !TuttiZeri(s + da, n)) std::memset(s + da, 0, n);
     };
     int da = 0;
     for (const Parte& p : parti) {
@@ -92,6 +139,40 @@ void Prepara(char* s, int lunghezza, std::initializer_list<Parte> parti) {
         da = p.fine;
     }
     ripulisci(da, lunghezza);
+}
+
+// The office options' places in the office record, found by name once for the record and its
+// layout: every computation fills the return structure, and the names would be looked up again
+// each time. Kept while the return keeps that very record (its loading makes a new one) with that
+// layout and as many fields (a field added in code could be the one named).
+struct CampiStudio {
+    std::weak_ptr<const Record> record;
+    const LayoutDescrittore* layout = nullptr;
+    int campi = -1;
+    int usoCrediti = -1;     // REDCOMPCREDACC, -1 when the record has none
+    int maggiorazione = -1;  // REDPERCMAGG740
+    ::Field* Campo(Record& st, int i) const { return i < 0 ? nullptr : &st.Fields().Item(i); }
+};
+
+int IndiceCampo(Record& st, std::string_view nome) {
+    ::Fields& campi = st.Fields();
+    if (::Field* f = campi.Trova(nome))
+        for (int i = 0; i < campi.Count(); ++i)
+            if (&campi.Item(i) == f) return i;
+    return -1;
+}
+
+const CampiStudio& CampiDelloStudio(const std::shared_ptr<Record>& st) {
+    static CampiStudio c;
+    const bool stesso = !c.record.owner_before(st) && !st.owner_before(c.record) && !c.record.expired();
+    if (!stesso || c.layout != st->Layout() || c.campi != st->Fields().Count()) {
+        c.record = st;
+        c.layout = st->Layout();
+        c.campi = st->Fields().Count();
+        c.usoCrediti = IndiceCampo(*st, "REDCOMPCREDACC");
+        c.maggiorazione = IndiceCampo(*st, "REDPERCMAGG740");
+    }
+    return c;
 }
 
 void RiempiDichiarazione() {
@@ -116,11 +197,12 @@ void RiempiDichiarazione() {
     if (!d || !d->Aperta()) return;
     // The office options, where office record 0 holds them.
     if (auto st = d->RecordStudio(0)) {
-        if (::Field* f = st->Fields().Trova("REDCOMPCREDACC"); f && !f->IsEmpty()) {
+        const CampiStudio& campi = CampiDelloStudio(st);
+        if (::Field* f = campi.Campo(*st, campi.usoCrediti); f && !f->IsEmpty()) {
             std::string v = f->Testo();
             s[strdich::FlagUsoCrediti] = (v == "X" || v == "S") ? 'X' : ' ';
         }
-        if (::Field* f = st->Fields().Trova("REDPERCMAGG740");
+        if (::Field* f = campi.Campo(*st, campi.maggiorazione);
             f && f->Tipo() == 5 && f->Length() == 7 && !f->IsEmpty()) {
             Intero4(s + strdich::FlagStudio, 1);
             std::memcpy(s + strdich::PercentualeMaggiorazione, st->buffer().data() + f->Start(), 7);
@@ -132,13 +214,13 @@ void RiempiDichiarazione() {
 
     long azienda = d->Dichiarante().CodiceAzienda();
     const std::string& cf = d->Dichiarante().CodiceFiscale();
-    std::string cognome, nome;
-    if (auto g = d->RecordGenerale()) {
-        const std::string& b = g->buffer();
-        if (b.size() >= 84) {
-            cognome = b.substr(strproc::G_Cognome, 40);
-            nome = b.substr(strproc::G_Nome, 25);
-        }
+    // Read in place from the general record, which stays held until the fill ends.
+    const std::shared_ptr<Record> g = d->RecordGenerale();
+    std::string_view cognome, nome;
+    if (g && g->buffer().size() >= 84) {
+        const std::string_view b = g->buffer();
+        cognome = b.substr(strproc::G_Cognome, 40);
+        nome = b.substr(strproc::G_Nome, 25);
     }
     Intero4(s + strdich::InteroChiave, 0);
     Testo(s + strdich::CodiceFiscale, 16, cf);
@@ -158,9 +240,9 @@ char* StrutturaProcedura(const std::string& chiave) {
     return p->data();
 }
 
-// Fills the structure of procedure `chiave`; true when the return has it and a declarant is open.
-bool RiempiProcedura(const std::string& chiave) {
-    char* s = StrutturaProcedura(chiave);
+// Fills `s`, the structure of procedure `chiave`; true when the return has it and a declarant is
+// open.
+bool RiempiProcedura(const std::string& chiave, char* s) {
     // The declarant's record is blank wherever the procedure's record does not fill it.
     char* rec = s + strproc::RecordDichiarante;
     const auto bianco = [rec](size_t da) { std::memset(rec + da, ' ', strproc::LunghezzaRecordDichiarante - da); };
@@ -253,7 +335,7 @@ int Modalita() { return g_modalita; }
 
 void Aggiorna() {
     RiempiDichiarazione();
-    for (auto& [k, v] : g_proc) RiempiProcedura(k);
+    for (auto& [k, v] : g_proc) RiempiProcedura(k, v->data());
 }
 
 void ImpostaDati730(const Dati730& dati) { g_dati730 = dati; }
@@ -278,8 +360,8 @@ int WGetStructProcedura(char* chiaveProcedura, char** lp, char** lpDati) {
         if (Dichiarazione* d = Dichiarazione::Corrente(); d && d->Aperta()) k = ProceduraCorrente(*d);
         if (chiaveProcedura) CopiaC(chiaveProcedura, strproc::LunghezzaChiave + 1, k);
     }
-    bool ok = RiempiProcedura(k);
     char* s = StrutturaProcedura(k);
+    bool ok = RiempiProcedura(k, s);
     if (lp) *lp = s;
     if (lpDati) *lpDati = s + strproc::RecordDichiarante;
     return ok ? 0 : -1;

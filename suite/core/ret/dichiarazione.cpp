@@ -323,6 +323,7 @@ bool Dichiarazione::Apri() {
     if (!d || d != precedente) {
         quadri_.clear();
         perChiave_.clear();
+        ++versioneQuadri_;
         procedure_.clear();
         generale_ = nullptr;
     }
@@ -375,6 +376,7 @@ bool Dichiarazione::Ricicla() {
 }
 
 void Dichiarazione::CostruisciQuadri() {
+    ++versioneQuadri_;
     for (const auto& q : diz_->quadri) {
         quadri_.emplace_back(new DescrittoreQuadro(this, &q));
         perChiave_.emplace(q.chiave, quadri_.back().get());
@@ -450,15 +452,23 @@ int Dichiarazione::AnnoContabile() {
 std::shared_ptr<::Record> Dichiarazione::LeggiGenerale(bool originale, bool ricorda) {
     if (ricorda) generaleLetto_.vista = 0;
     if (!diz_ || diz_->descrittoreGenerale.empty()) return nullptr;
-    std::string err;
-    auto d = CaricaSet(diz_->descrittoreGenerale, err);
+    auto d = CaricaNelloScope(diz_->descrittoreGenerale, records::DescrittoriFissi::Corrente(), descrittoriDelloScope_,
+                              descrittoriFissi_);
     if (!d) return nullptr;
     std::string cf = dichiarante_.CodiceFiscale();
     uint64_t vista = 0;
+    // The opening reads through the handle of the archive that the batch keeps for the quadri,
+    // when it keeps one: the same archive, named the same, in the same batch.
+    int tenuta = -1;
+    const GeneraleLetto& letto = generaleLetto_;
+    if (ricorda && letto.descrittore == d && letto.originale == originale && letto.posto >= 0 &&
+        static_cast<std::size_t>(letto.posto) < maniglieTenute_.size() &&
+        maniglieTenute_[static_cast<std::size_t>(letto.posto)] >= 0 && TenuteValgono(isam::NumeroLottoLetture()))
+        tenuta = maniglieTenute_[static_cast<std::size_t>(letto.posto)];
     auto r = LeggiPerChiave(
         d, diz_->layoutGenerale, diz_->indiceGenerale,
         [&](std::string& img, const IndiceDescrittore& idx) { PosaTipoCodiceFiscale(img, idx, cf); },
-        originale, ricorda ? &vista : nullptr);
+        originale, ricorda ? &vista : nullptr, tenuta);
     const LayoutDescrittore* l = r && vista ? d->Layout(diz_->layoutGenerale) : nullptr;
     if (const ArchivioDescrittore* a = l ? d->Archivio(l->archivio) : nullptr) {
         GeneraleLetto& g = generaleLetto_;
@@ -696,10 +706,27 @@ int Dichiarazione::EntrataLetti(int posto, int tipo) {
 
 void Dichiarazione::DimenticaLetti() {
     if (recordDerivazione_) recordDerivazione_->clear();
-    for (RecordLetti& letti : lettiPerPosto_) {
+    SvuotaLettiUsati();
+}
+
+void Dichiarazione::SvuotaLettiUsati() {
+    // Only an entry given a key holds anything: the others are as new.
+    for (const std::size_t i : lettiUsati_) {
+        RecordLetti& letti = lettiPerPosto_[i];
         Libera(letti.record);
         letti.Svuota();
     }
+    lettiUsati_.clear();
+}
+
+bool Dichiarazione::TenuteValgono(uint64_t vistaLotto) {
+    if (!vistaLotto || vistaLotto != tenute_.vista) return false;
+    // Taken after the number, the level and the root are at least as new as it.
+    const unsigned long generazione = suite::GenerazioneRadici();
+    if (tenute_.generazione == generazione) return true;
+    if (suite::LivelloSimulazione() != tenute_.livello || suite::RadiceDati() != tenute_.radice) return false;
+    tenute_.generazione = generazione;
+    return true;
 }
 
 std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool originale) {
@@ -777,6 +804,9 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
             entrata >= 0 ? lettiPerPosto_[static_cast<std::size_t>(entrata)] : (*recordDerivazione_)[posto];
         if (chiave.size() != letti.lunghezzaChiave || std::memcmp(letti.chiave.data(), chiave.data(), chiave.size()) != 0) {
             Libera(letti.record);
+            // An entry of the plan that held no key is counted among those to empty.
+            if (entrata >= 0 && letti.lunghezzaChiave == SIZE_MAX && letti.record.empty() && !letti.tutti)
+                lettiUsati_.push_back(static_cast<std::size_t>(entrata));
             letti.Svuota();
             letti.lunghezzaChiave = chiave.size() <= letti.chiave.size() ? chiave.size() : SIZE_MAX;
             if (letti.lunghezzaChiave != SIZE_MAX) std::memcpy(letti.chiave.data(), chiave.data(), chiave.size());

@@ -454,6 +454,7 @@ private:
     std::vector<std::unique_ptr<DescrittoreQuadro>> quadri_;
     // by the quadri's keys as the dictionary (held by diz_) spells them
     std::map<std::string_view, DescrittoreQuadro*> perChiave_;
+    uint64_t versioneQuadri_ = 1;  // moves on whenever the quadri are made again or dropped
     std::vector<std::unique_ptr<::ProceduraDichiarazione>> procedure_;
     DescrittoreQuadro* generale_ = nullptr;
     std::unique_ptr<suite::DefinizioneQuadro> defFrontespizio_;
@@ -473,8 +474,15 @@ private:
         uint64_t vista = 0;
         int livello = 0;
         std::filesystem::path radice;
+        // suite::GenerazioneRadici() when the level and the root were taken: while it stays the
+        // same, so do they.
+        std::optional<unsigned long> generazione;
     } tenute_;
     void LasciaTenute();  // closes the handles kept, when they are still open, and forgets them
+    // Whether the handles kept serve in the batch of view `vistaLotto`: kept under it, at the
+    // simulation level and the data root of now.
+    bool TenuteValgono(uint64_t vistaLotto);
+    void SvuotaLettiUsati();  // empties the entries of lettiUsati_
     // The names of the archives that derivations have read, each once, and their places in the
     // order of the names (the order the handles of a pass close in). A name's place never changes.
     std::vector<std::string> nomiArchivi_;
@@ -517,6 +525,7 @@ private:
     // archive name and kind (postiLetti_), reached without a look-up: every quadro kept in one
     // archive under one kind takes the same entry. Emptied with the table above.
     std::vector<RecordLetti> lettiPerPosto_;
+    std::vector<std::size_t> lettiUsati_;  // the entries given a key since they were last emptied
     std::vector<std::pair<int, int>> postiLetti_;  // the name's place and the kind of each entry
     unsigned long pianoLetti_ = 0;                 // the plan the entries were given under
     int EntrataLetti(int posto, int tipo);
@@ -543,7 +552,18 @@ private:
         std::shared_ptr<const Descrittore> descrittore;
         std::unique_ptr<::Record> record;
         std::array<::Field*, 13> campi{};
+        std::size_t fineCampi = 0;  // where the furthest of those fields ends in the record
         int posto = -1;  // of the states' archive among the names of the archives read
+        // The last print date's stored bytes and their text.
+        std::optional<std::pair<std::string, std::string>> dataLetta;
+        // By the place a state was read at: the quadro of the name read there last, over the
+        // quadri of versioneQuadri_.
+        struct Risolto {
+            std::string nome;
+            DescrittoreQuadro* quadro = nullptr;
+            uint64_t versione = 0;
+        };
+        std::vector<Risolto> risolti;
     };
     std::unique_ptr<LetturaStati> letturaStati_;
     // What the opening found absent: the read transaction of the archive and the 17 bytes, in an

@@ -57,6 +57,22 @@ inline std::shared_ptr<const Descrittore> CaricaSet(const std::string& nome, std
     return Pds::Condiviso(nome, errore);
 }
 
+// A descriptor by its name. Within one scope of fixed descriptors every load of a name gives the
+// same one: `scope` (records::DescrittoriFissi::Corrente()) being `scopeFissi`, the one the table
+// `fissi` was filled in, the table's serves. One that did not load is looked for again, and the
+// table keeps only what loaded (what it holds already stays as it is).
+inline std::shared_ptr<const Descrittore> CaricaNelloScope(
+    const std::string& nome, unsigned long scope, unsigned long scopeFissi,
+    std::unordered_map<std::string, std::shared_ptr<const Descrittore>>& fissi) {
+    std::string err;
+    if (scope == 0 || scope != scopeFissi) return CaricaSet(nome, err);
+    const auto it = fissi.find(nome);
+    if (it != fissi.end() && it->second) return it->second;
+    std::shared_ptr<const Descrittore> d = CaricaSet(nome, err);
+    if (d && it == fissi.end()) fissi.emplace(nome, d);
+    return d;
+}
+
 // An ISAM handle closed at the end of the scope.
 class Maniglia {
 public:
@@ -94,27 +110,30 @@ inline int ApriArchivio(const Descrittore& d, int archivio, bool aggiorna, bool 
 }
 
 // Reads the record of `layout` whose key on `indice` is laid by `posa` into a fresh image. With
-// `vista`, the read transaction the record was read in (isam::VistaLetture) goes there.
+// `vista`, the read transaction the record was read in (isam::VistaLetture) goes there. `tenuta`:
+// a read handle of the same archive that the caller keeps open, read through instead of opening
+// one (the record takes nothing of where the handle stood).
 inline std::shared_ptr<Record> LeggiPerChiave(const std::shared_ptr<const Descrittore>& d, int layout,
                                        const std::string& indice,
                                        const std::function<void(std::string&,
                                                                 const IndiceDescrittore&)>& posa,
-                                       bool originale, uint64_t* vista = nullptr) {
+                                       bool originale, uint64_t* vista = nullptr, int tenuta = -1) {
     const LayoutDescrittore* l = d->Layout(layout);
     if (!l) return nullptr;
     const IndiceDescrittore* idx =
         indice.empty() ? d->Indice(l->archivio, 0) : d->IndicePerNome(indice, l->archivio);
     if (!idx) return nullptr;
-    Maniglia h(ApriArchivio(*d, l->archivio, false, false, originale));
-    if (h.h() < 0) return nullptr;
+    Maniglia propria(tenuta >= 0 ? -1 : ApriArchivio(*d, l->archivio, false, false, originale));
+    const int h = tenuta >= 0 ? tenuta : propria.h();
+    if (h < 0) return nullptr;
     auto r = std::make_shared<Record>(d, layout);
-    std::string img(static_cast<std::size_t>(std::max(l->lunghezza, isam::LunghezzaRecord(h.h()))), ' ');
+    std::string img(static_cast<std::size_t>(std::max(l->lunghezza, isam::LunghezzaRecord(h))), ' ');
     posa(img, *idx);
     r->setBuffer(img);
-    r->fdArchivio(h.h());
+    r->fdArchivio(h);
     r->SetKey(idx->numero);
     int st = r->Reposition(false);
-    if (st == 0 && vista) *vista = isam::VistaLetture(h.h());
+    if (st == 0 && vista) *vista = isam::VistaLetture(h);
     r->fdArchivio(-1);
     if (st != 0) return nullptr;
     r->setChanged(false);

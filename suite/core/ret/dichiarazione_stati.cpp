@@ -34,11 +34,12 @@ public:
                                   [&](std::size_t a, std::size_t b) { return voci_[a].first == voci_[b].first; }),
                       ordine_.end());
     }
-    // Each quadro's record, in the order of the names.
+    // Each quadro's record, in the order of the names, with the place it was added at.
     template <typename F>
     void PerOgni(F&& f) const {
-        for (std::size_t i : ordine_) f(std::string_view(voci_[i].first), voci_[i].second);
+        for (std::size_t i : ordine_) f(i, std::string_view(voci_[i].first), voci_[i].second);
     }
+    std::size_t Quanti() const { return n_; }
     const std::string* Trova(std::string_view quadro) const {
         auto it = std::lower_bound(ordine_.begin(), ordine_.end(), quadro,
                                    [&](std::size_t i, std::string_view q) { return voci_[i].first < q; });
@@ -73,9 +74,10 @@ std::optional<bool> FlagDa(char c) {
 
 char FlagA(bool b) { return b ? 'S' : 'N'; }
 
-// A field's stored bytes, read where they lie in the record's image (Field::RawValue without the copy).
-std::string_view Grezzo(const ::Record& r, const ::Field& f) {
-    return std::string_view(r.buffer()).substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
+// A field's stored bytes, read where they lie in an image at least as long as the record's
+// (Field::RawValue without the copy).
+std::string_view Grezzo(std::string_view img, const ::Field& f) {
+    return img.substr(static_cast<size_t>(f.Start()), static_cast<size_t>(f.Length()));
 }
 
 // A state that could not be stored stays in memory for this session; the user is told.
@@ -94,14 +96,16 @@ void Dichiarazione::LeggiStati() {
     // return keeps with its fields for the next declarants while the states' descriptor is the same.
     static thread_local StatiPerQuadro letti;
     letti.Azzera();
-    std::string err;
-    auto d = CaricaSet(DescrittoreStati, err);
+    const unsigned long scope = records::DescrittoriFissi::Corrente();
+    auto d = CaricaNelloScope(DescrittoreStati, scope, descrittoriDelloScope_, descrittoriFissi_);
     static_assert(std::tuple_size_v<decltype(LetturaStati::campi)> == cNumeroCampiStato);
     if (!letturaStati_) letturaStati_ = std::make_unique<LetturaStati>();
     LetturaStati& ls = *letturaStati_;
     if (d && d != ls.descrittore) {
         ls.record = std::make_unique<::Record>(d, 0);
         ls.campi.fill(nullptr);
+        ls.fineCampi = 0;
+        ls.dataLetta.reset();
         const ArchivioDescrittore* a = d->Archivio(0);
         ls.posto = a ? PostoArchivio(a->nome) : -1;
         ls.descrittore = d;
@@ -114,11 +118,20 @@ void Dichiarazione::LeggiStati() {
         if (!f) f = &r->Field(kNomiCampiStato[c]);
         return *f;
     };
+    // Where the fields end in the record: an image read at least that long holds each field's bytes
+    // where the record would once the image is laid into it. (A field the descriptor lacks is
+    // still refused where it is read, as before.)
+    if (r && ls.fineCampi == 0) {
+        std::size_t fine = 1;
+        for (const char* nome : kNomiCampiStato)
+            if (const ::Field* f = r->Fields().Trova(nome))
+                fine = std::max(fine, static_cast<std::size_t>(f->Start()) + static_cast<std::size_t>(f->Length()));
+        ls.fineCampi = fine;
+    }
     // Compiled flags that follow the archives, then the host's manual flags. Each archive is
     // opened once for the whole pass (a handle of this process sees every write made meanwhile).
     // Inside one scope of fixed descriptors every declarant's pass finds the same ones, and each
     // quadro keeps what it found of them for the next declarants' passes.
-    const unsigned long scope = records::DescrittoriFissi::Corrente();
     // Within a batch of groups of reads (a recomputation over the declarants) the archives stay
     // open from one declarant's pass to the next, handed to the batch, which closes them at its
     // end or when this process lets go of files (and then gives another view: they are not taken
@@ -126,11 +139,9 @@ void Dichiarazione::LeggiStati() {
     // it, whatever descriptor names it. An archive found missing is looked for again at the next
     // pass.
     uint64_t vistaLotto = isam::NumeroLottoLetture();
-    const int livello = suite::LivelloSimulazione();
-    std::filesystem::path radice = suite::RadiceDati();
     std::vector<int> maniglie;
     if (!maniglieTenute_.empty()) {
-        if (vistaLotto && vistaLotto == tenute_.vista && livello == tenute_.livello && radice == tenute_.radice) {
+        if (TenuteValgono(vistaLotto)) {
             maniglie.swap(maniglieTenute_);
             for (int& h : maniglie)
                 if (h == -1) h = ManigliaIgnota;
@@ -152,10 +163,7 @@ void Dichiarazione::LeggiStati() {
         Libera(letti.record);
         letti.Svuota();
     }
-    for (RecordLetti& letti : lettiPerPosto_) {
-        Libera(letti.record);
-        letti.Svuota();
-    }
+    SvuotaLettiUsati();
     // Room for the archives of a return's quadri, taken at once rather than grown step by step.
     recordLetti.reserve(64);
     struct FineDerivazione {
@@ -184,7 +192,13 @@ void Dichiarazione::LeggiStati() {
             if (tenute) d.maniglieTenute_.swap(m);
         }
     } fine{*this, maniglie, giaTenute, vistaLotto != 0};
-    tenute_ = {vistaLotto, livello, std::move(radice)};
+    // The level and the root the handles are kept under, looked at again only when set meanwhile.
+    tenute_.vista = vistaLotto;
+    if (const unsigned long generazione = suite::GenerazioneRadici(); tenute_.generazione != generazione) {
+        tenute_.livello = suite::LivelloSimulazione();
+        tenute_.radice = suite::RadiceDati();
+        tenute_.generazione = generazione;
+    }
     maniglieDerivazione_ = &maniglie;
     if (scope == 0 || scope != descrittoriDelloScope_) {
         descrittoriFissi_.clear();
@@ -225,28 +239,57 @@ void Dichiarazione::LeggiStati() {
         }
     }
     letti.Ordina();
+    // The record's image as laid into the record: the image read itself when it is long enough
+    // for every field (laying it changes none of those bytes), else the record's buffer.
+    std::string_view immagine;
+    auto posa = [&](const std::string& img) {
+        if (img.size() >= ls.fineCampi) {
+            immagine = img;
+        } else {
+            r->setBuffer(img);
+            immagine = r->buffer();
+        }
+    };
     auto flag = [&](CampoStato c, bool def) {
-        const std::string_view v = Grezzo(*r, campo(c));
+        const std::string_view v = Grezzo(immagine, campo(c));
         return FlagDa(v.empty() ? '\0' : v[0]).value_or(def);
     };
     if (const std::string* dich = letti.Trova(QuadroDichiarazione)) {
-        r->setBuffer(*dich);
+        posa(*dich);
         chiusa_ = flag(cChiusa, false);
         stampata_ = flag(cStampata, false);
         definitiva_ = flag(cDefinitiva, false);
     }
+    // The print date's text follows from its bytes alone: the last bytes' text serves again.
+    auto dataStampa = [&](std::string& testo) {
+        const ::Field& f = campo(cDataStampa);
+        const std::string_view grezzo = Grezzo(immagine, f);
+        if (!ls.dataLetta || ls.dataLetta->first != grezzo) {
+            if (immagine.data() != r->buffer().data()) r->setBuffer(immagine);
+            ls.dataLetta.emplace(std::string(grezzo), f.Testo());
+        }
+        testo.assign(ls.dataLetta->second);
+    };
     // From each record to its quadro (a dictionary names each quadro once): the return has many
-    // more quadri than a declarant has states stored.
-    letti.PerOgni([&](std::string_view nome, const std::string& img) {
-        DescrittoreQuadro* q = TrovaQuadro(nome);
+    // more quadri than a declarant has states stored. A place that held the same name at the last
+    // pass, over the same quadri, has its quadro already.
+    if (ls.risolti.size() < letti.Quanti()) ls.risolti.resize(letti.Quanti());
+    letti.PerOgni([&](std::size_t i, std::string_view nome, const std::string& img) {
+        LetturaStati::Risolto& risolto = ls.risolti[i];
+        if (risolto.versione != versioneQuadri_ || risolto.nome != nome) {
+            risolto.nome.assign(nome);
+            risolto.quadro = TrovaQuadro(nome);
+            risolto.versione = versioneQuadri_;
+        }
+        DescrittoreQuadro* q = risolto.quadro;
         if (!q) return;
         StatoQuadro& s = q->stato_;
         s.sospeso_ = true;
-        r->setBuffer(img);
+        posa(img);
         s.compilato_ = flag(cCompilato, false);
         s.compilatoOriginale_ = flag(cCompOrig, s.compilato_);
         s.stampato_ = flag(cStampato, false);
-        s.dataStampa_ = campo(cDataStampa).Testo();
+        dataStampa(s.dataStampa_);
         s.abilitato_ = flag(cAbilitato, q->def_->abilitato);
         s.confermato_ = flag(cConfermato, false);
         s.escluso_ = flag(cEscluso, false);

@@ -90,6 +90,34 @@ TEST_F(ContestoDichiarazione, LaStrutturaDellaDichiarazioneAlleSuePosizioni) {
     EXPECT_EQ(WGetStructDichiarazione(), p);
 }
 
+// The office options are read from the office record at every fill: a value changed in it since
+// shows at the next one, and a record loaded again (the office saved elsewhere) is the one read.
+TEST_F(ContestoDichiarazione, LeOpzioniDelloStudioSeguonoIlRecordDelloStudio) {
+    ApriRossi();
+    auto studio = dich_->RecordStudio(0);
+    ASSERT_TRUE(studio);
+    char* p = WGetStructDichiarazione();
+    ASSERT_EQ(p[strdich::FlagUsoCrediti], 'X');
+    for (auto [valore, atteso] : {std::pair{"N", ' '}, {"S", 'X'}, {"", 'X'}, {"x", ' '}, {"X", 'X'}}) {
+        SCOPED_TRACE(valore);
+        studio->Field("REDCOMPCREDACC").SetValue(valore);
+        EXPECT_EQ(WGetStructDichiarazione()[strdich::FlagUsoCrediti], atteso);
+    }
+    studio->Field("REDPERCMAGG740").SetValue("1.25");
+    studio->Field("REDCOMPCREDACC").SetValue("N");
+    char t[32];
+    ASSERT_EQ(cfload(t, WGetStructDichiarazione(), strdich::PercentualeMaggiorazione, 7, 5, 13, 2), 0);
+    EXPECT_STREQ(t, "1.25");
+    // Loaded again from the archive: a new record, with the stored values.
+    ASSERT_EQ(WAggiornaStudio(), 0);
+    ASSERT_NE(dich_->RecordStudio(0), studio);
+    studio.reset();
+    p = WGetStructDichiarazione();
+    EXPECT_EQ(p[strdich::FlagUsoCrediti], 'X');
+    ASSERT_EQ(cfload(t, p, strdich::PercentualeMaggiorazione, 7, 5, 13, 2), 0);
+    EXPECT_STREQ(t, "0.40");
+}
+
 // A library keeps the pointer; opening another declarant shows through it.
 TEST_F(ContestoDichiarazione, IlPuntatoreRestaValidoEMostraLUltimoDichiarante) {
     ApriRossi();
@@ -160,11 +188,17 @@ TEST_F(ContestoDichiarazione, OgniRiempimentoRifaTuttaLaStruttura) {
         const char* nome;
         bool dichiarante;
         std::vector<std::pair<int, int>> scritture;  // offset, length written over with 'Z'
+        std::vector<std::pair<int, int>> soloProcedura = {};  // past the end of the return's
     };
     const std::vector<Caso> casi = {
         {"byte sparsi", true, {{0, 1}, {63, 2}, {130, 1}, {5000, 1}, {16800, 3}, {17000, 1}}},
         {"tutta", true, {{0, strdich::Lunghezza}}},
         {"estremi", true, {{0, 1}, {strdich::Lunghezza - 1, 1}}},
+        // The first and last byte of every stretch between the parts of either structure.
+        {"margini delle parti", true, {{393, 1}, {1023, 1}, {1108, 1}, {1598, 1}, {1616, 1}, {16811, 1},
+                                       {16879, 1}, {618, 1}, {16743, 1}, {16760, 1}, {17407, 1}},
+         {{18795, 1}, {18796, 1}, {19400, 20}}},
+        {"meno di un vettore", true, {{400, 31}, {1110, 33}, {16880, 17}}},
         {"senza dichiarante", false, {{0, strdich::Lunghezza}}},
     };
     for (const Caso& c : casi) {
@@ -182,6 +216,7 @@ TEST_F(ContestoDichiarazione, OgniRiempimentoRifaTuttaLaStruttura) {
             std::memset(p + off, 'Z', static_cast<size_t>(lun));
             std::memset(p + strproc::Lunghezza - lun, 'Z', static_cast<size_t>(lun));
         }
+        for (auto [off, lun] : c.soloProcedura) std::memset(p + off, 'Z', static_cast<size_t>(lun));
         EXPECT_EQ(std::string(WGetStructDichiarazione(), strdich::Lunghezza), dich);
         char* q = nullptr;
         WGetStructProcedura(chiave, &q);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,40 @@ protected:
     void Apri(Dichiarazione& d) {
         d.NomeFile("tq.dic");
         ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+    }
+    // Through a connection of its own (another program): the declarant's records of the archive's
+    // file deleted, or with one byte of their data changed.
+    static void CambiaFuori(const std::filesystem::path& db, const char* cf,
+                            std::optional<std::pair<std::size_t, char>> byte) {
+        sqlite3* c = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &c), SQLITE_OK);
+        sqlite3_busy_timeout(c, 5000);
+        sqlite3_stmt* leggi = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(c, "SELECT rowid, data FROM rec WHERE substr(k0, 2, 16) = ?1", -1, &leggi, nullptr),
+                  SQLITE_OK) << sqlite3_errmsg(c);
+        sqlite3_bind_blob(leggi, 1, cf, 16, SQLITE_STATIC);
+        std::vector<std::pair<sqlite3_int64, std::string>> righe;
+        while (sqlite3_step(leggi) == SQLITE_ROW)
+            righe.emplace_back(sqlite3_column_int64(leggi, 0),
+                               std::string(static_cast<const char*>(sqlite3_column_blob(leggi, 1)),
+                                           static_cast<std::size_t>(sqlite3_column_bytes(leggi, 1))));
+        sqlite3_finalize(leggi);
+        ASSERT_FALSE(righe.empty());
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(c, byte ? "UPDATE rec SET data = ?2 WHERE rowid = ?1" : "DELETE FROM rec WHERE rowid = ?1",
+                                     -1, &st, nullptr),
+                  SQLITE_OK) << sqlite3_errmsg(c);
+        for (auto& [riga, dati] : righe) {
+            sqlite3_bind_int64(st, 1, riga);
+            if (byte) {
+                dati.at(byte->first) = byte->second;
+                sqlite3_bind_blob(st, 2, dati.data(), static_cast<int>(dati.size()), SQLITE_STATIC);
+            }
+            EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(c);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(c);
     }
     static std::string Compilati(Dichiarazione& d) {
         std::string s;
@@ -455,6 +490,31 @@ TEST_F(Quadri, IQuadriNellArchivioDelRecordGeneraleLoSeguono) {
             EXPECT_EQ(Compilati(d), "1000");
             d.AggiornamentoFlagQuadroManuale.Scollega(connessione);
             ASSERT_NO_FATAL_FAILURE(aggiungi(Rossi, '1', "X"));
+            // Deleted and written again by another connection between two openings (in a
+            // recomputation the archive stays open from one opening to the next): each opening
+            // reads the general record as the archive now holds it.
+            const std::filesystem::path db = radice_ / "diz4" / (std::string(c.archivio) + ".db");
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            ASSERT_NO_FATAL_FAILURE(CambiaFuori(db, Rossi, std::nullopt));
+            EXPECT_FALSE(d.ApriDichiarante(Rossi));
+            ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+            ASSERT_NO_FATAL_FAILURE(aggiungi(Rossi, '1', "X"));
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            EXPECT_EQ(Compilati(d), "1110");
+            ASSERT_NO_FATAL_FAILURE(CambiaFuori(db, Rossi, std::pair<std::size_t, char>{20, ' '}));
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            EXPECT_EQ(Compilati(d), "1100");
+            ASSERT_NO_FATAL_FAILURE(CambiaFuori(db, Rossi, std::pair<std::size_t, char>{20, 'X'}));
+            // Let go of and taken away (a restore): not found; put back: found again.
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            ASSERT_EQ(isam::RilasciaFile(db), 0);
+            const std::filesystem::path copia = radice_ / "tg.copia";
+            std::filesystem::rename(db, copia);
+            EXPECT_FALSE(d.ApriDichiarante(Rossi));
+            ASSERT_EQ(isam::RilasciaFile(db), 0);
+            std::filesystem::rename(copia, db);
+            ASSERT_TRUE(d.ApriDichiarante(Rossi));
+            EXPECT_EQ(Compilati(d), "1110");
         }
     }
 }
@@ -545,37 +605,66 @@ TEST_F(Quadri, UnValoreImpostatoValeFinoAllaProssimaDerivazione) {
 // a quadro without one keeps the state it starts with, and the whole declaration finds its own.
 TEST_F(Quadri, OgniQuadroRitrovaIlSuoStatoRegistrato) {
     const std::vector<std::string> nomi{"Q", "Q_SETTE", "Q_OTTO_8", "Q_PIU_DI_SETTE", "Q_SETT2", "Q_1"};
-    std::string diz = TestaDizionario("TST", "P");
-    for (const std::string& n : nomi) diz += "[QUADRO " + n + "]\nProcedura = P\nDescrittore = tq\nArchivio = -\n";
-    Scrivi("dizionari/tl.dic", diz);
+    auto dizionario = [&](const std::vector<std::string>& quadri) {
+        std::string diz = TestaDizionario("TST", "P");
+        for (const std::string& n : quadri) diz += "[QUADRO " + n + "]\nProcedura = P\nDescrittore = tq\nArchivio = -\n";
+        return diz;
+    };
+    Scrivi("dizionari/tl.dic", dizionario(nomi));
+    // The same dictionary's quadri in another order, after one more.
+    std::vector<std::string> altri{"Q_ALTRO"};
+    for (std::size_t i = 0; i < nomi.size(); ++i) altri.push_back(nomi[(i + 2) % nomi.size()]);
+    Scrivi("dizionari/tl2.dic", dizionario(altri));
     auto data = [](std::size_t i) { return "2023010" + std::to_string(i + 1); };
-    {
+    // What each declarant stored by quadro: the print date, and whether excluded. Rossi's in another
+    // order than the quadri's and one not at all; Verdi's fewer, under other names at the same
+    // places of the reads, two with one date (Rossi's fourth) and one with none.
+    struct Stato {
+        std::string data;
+        bool escluso = false;
+    };
+    const std::map<std::string, std::map<std::size_t, Stato>> stati{
+        {Rossi, {{4, {data(4)}}, {0, {data(0)}}, {3, {data(3)}}, {2, {data(2)}}, {5, {data(5)}}}},
+        {Verdi, {{5, {data(3), true}}, {1, {data(3)}}, {3, {""}}}},
+        {Bianchi, {}},
+    };
+    for (const auto& [cf, suoi] : stati) {
         Dichiarazione d;
         d.NomeFile("tl.dic");
         ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
-        ASSERT_TRUE(d.ApriDichiarante(Rossi));
-        // Written in another order than the quadri's, and one not at all.
-        for (std::size_t i : {4u, 0u, 3u, 2u, 5u}) {
+        ASSERT_TRUE(d.ApriDichiarante(cf));
+        for (const auto& [i, st] : suoi) {
             StatoQuadro& s = d.Quadro(nomi[i])->Stato();
-            s.DataStampa(data(i));
+            s.DataStampa(st.data);
+            s.Escluso(st.escluso);
             s.Stampato(true);
         }
-        d.DichiarazioneChiusa(true);
+        if (cf == Rossi) d.DichiarazioneChiusa(true);
     }
     Dichiarazione d;
     d.NomeFile("tl.dic");
     ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
-    for (const char* cf : {Bianchi, Rossi}) {
-        SCOPED_TRACE(cf);
-        ASSERT_TRUE(d.ApriDichiarante(cf));
-        const bool suoi = std::string(cf) == Rossi;
-        for (std::size_t i = 0; i < nomi.size(); ++i) {
-            SCOPED_TRACE(nomi[i]);
-            const StatoQuadro& s = d.Quadro(nomi[i])->Stato();
-            EXPECT_EQ(s.Stampato(), suoi && i != 1);
-            EXPECT_EQ(s.DataStampa(), suoi && i != 1 ? data(i) : "");
+    for (const char* dic : {"tl.dic", "tl2.dic"}) {
+        SCOPED_TRACE(dic);
+        if (dic != std::string("tl.dic")) {
+            d.NomeFile(dic);
+            ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
         }
-        EXPECT_EQ(d.DichiarazioneChiusa(), suoi);
+        for (const char* cf : {Bianchi, Rossi, Verdi, Rossi, Verdi}) {
+            SCOPED_TRACE(cf);
+            ASSERT_TRUE(d.ApriDichiarante(cf));
+            const auto& suoi = stati.at(cf);
+            for (std::size_t i = 0; i < nomi.size(); ++i) {
+                SCOPED_TRACE(nomi[i]);
+                const StatoQuadro& s = d.Quadro(nomi[i])->Stato();
+                const auto it = suoi.find(i);
+                EXPECT_EQ(s.Stampato(), it != suoi.end());
+                EXPECT_EQ(s.DataStampa(), it != suoi.end() ? it->second.data : "");
+                EXPECT_EQ(s.Escluso(), it != suoi.end() && it->second.escluso);
+            }
+            if (dic != std::string("tl.dic")) EXPECT_FALSE(d.Quadro("Q_ALTRO")->Stato().Stampato());
+            EXPECT_EQ(d.DichiarazioneChiusa(), cf == std::string(Rossi));
+        }
     }
 }
 
