@@ -8,10 +8,6 @@
 #include <memory>
 #include <string_view>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "base/release.h"
 #include "kel32/kel32.h"
 #include "ret/contesto_730.h"
@@ -72,51 +68,6 @@ std::string ProceduraCorrente(Dichiarazione& d) {
     return {};
 }
 
-// Whether the n bytes at p are all zero. The bytes between the parts of a structure are read at
-// every fill (more than 30,000 a computation): they are or-ed together a vector at a time, one load
-// each, rather than compared with as many zeros. The whole range is read, zero or not: it almost
-// always is, and then nothing is left to be found earlier.
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) inline __m256i Carica(const char* p) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-// n at least 256.
-__attribute__((target("avx2"))) bool TuttiZeriAvx2(const char* p, size_t n) {
-    const auto carica = [p](size_t i) __attribute__((target("avx2"))) { return Carica(p + i); };
-    // One accumulator for each load of a step, each taking one load: the loads fold into the ors
-    // and no or waits for another. The last step ends with the range (it reads some bytes twice).
-    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
-    const auto passo = [&](size_t i) __attribute__((target("avx2"))) {
-        a0 = _mm256_or_si256(a0, carica(i));
-        a1 = _mm256_or_si256(a1, carica(i + 32));
-        a2 = _mm256_or_si256(a2, carica(i + 64));
-        a3 = _mm256_or_si256(a3, carica(i + 96));
-        a4 = _mm256_or_si256(a4, carica(i + 128));
-        a5 = _mm256_or_si256(a5, carica(i + 160));
-        a6 = _mm256_or_si256(a6, carica(i + 192));
-        a7 = _mm256_or_si256(a7, carica(i + 224));
-    };
-    const size_t ultimo = n - 256;
-    for (size_t i = 0;; i = std::min(i + 256, ultimo)) {
-        passo(i);
-        if (i == ultimo) break;
-    }
-    a0 = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(a0, a1), _mm256_or_si256(a2, a3)),
-                         _mm256_or_si256(_mm256_or_si256(a4, a5), _mm256_or_si256(a6, a7)));
-    return _mm256_testz_si256(a0, a0) != 0;
-}
-#endif
-
-bool TuttiZeri(const char* p, size_t n) {
-#if defined(__x86_64__)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && n >= 256) return TuttiZeriAvx2(p, n);
-#endif
-    // Every byte the same as the one before it, and the first zero.
-    return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0);
-}
-
 // A part of a structure that a fill writes: cleared first, or laid whole by the fill itself.
 struct Parte {
     int inizio;
@@ -128,9 +79,11 @@ struct Parte {
 // bytes between the parts are cleared again, but only where they are not zero already (they
 // almost always are: they make most of the structure). The parts, in order of offset.
 void Prepara(char* s, int lunghezza, std::initializer_list<Parte> parti) {
+    static const std::array<char, strproc::Lunghezza> kZeri{};
+    static_assert(strproc::Lunghezza >= strdich::Lunghezza);
     const auto ripulisci = [s](int da, int a) {
         const auto n = static_cast<size_t>(a - da);
-        if (n > 0 && !TuttiZeri(s + da, n)) std::memset(s + da, 0, n);
+        if (n > 0 && std::memcmp(s + da, kZeri.data(), n) != 0) std::memset(s + da, 0, n);
     };
     int da = 0;
     for (const Parte& p : parti) {

@@ -61,6 +61,9 @@
 
 class Dichiarazione;
 class DescrittoreQuadro;
+namespace dichiarazione_interno {
+class StatiPerQuadro;
+}
 
 // The open declarant. The shell fills it before ApriDichiarante and clears it after closing.
 class Dichiarante {
@@ -432,6 +435,8 @@ private:
     void ChiudiInterno();
     void CaricaStudi();
     void LeggiStati();
+    struct LetturaStati;
+    void PosaStatiLetti(const dichiarazione_interno::StatiPerQuadro& letti, LetturaStati& ls);
     void Deriva(DescrittoreQuadro& q);
     std::optional<bool> HaRecord(DescrittoreQuadro& quadro, bool originale);
     void Assente(uint64_t vista, const std::string& chiave);  // into senzaRecord_

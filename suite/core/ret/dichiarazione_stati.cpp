@@ -5,7 +5,7 @@
 
 using namespace dichiarazione_interno;
 
-namespace {
+namespace dichiarazione_interno {
 
 // The stored states of one declarant by quadro: of two records of one quadro the one read later
 // holds, as in a table by quadro written in the order of the reads. The thread keeps the room of
@@ -51,6 +51,10 @@ private:
     std::size_t n_ = 0;
     std::vector<std::size_t> ordine_;
 };
+
+}  // namespace dichiarazione_interno
+
+namespace {
 
 // The fields of a stored state, by their place in LetturaStati::campi.
 enum CampoStato : std::size_t {
@@ -239,6 +243,36 @@ void Dichiarazione::LeggiStati() {
         }
     }
     letti.Ordina();
+    PosaStatiLetti(letti, ls);
+    for (auto& q : quadri_) q->stato_.sospeso_ = false;
+    for (auto& q : quadri_) {
+        Deriva(*q);
+        // A handler may write the quadri's records: what was found empty is looked at again.
+        if (!AggiornamentoFlagQuadroManuale.Vuoto()) {
+            std::string k = q->Chiave();
+            int codice = 0;
+            AggiornamentoFlagQuadroManuale(k, codice);
+            DimenticaLetti();
+            // One that let go of files closed the handles the batch kept: they are opened again.
+            if (vistaLotto && isam::NumeroLottoLetture() != vistaLotto) {
+                for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
+                    if (giaTenute[i] >= 0 && maniglie[i] == giaTenute[i]) maniglie[i] = ManigliaIgnota;
+                vistaLotto = isam::NumeroLottoLetture();
+                tenute_.vista = vistaLotto;
+                fine.tieni = vistaLotto != 0;
+            }
+        }
+    }
+}
+
+// The states read laid into the declaration's and each quadro's flags.
+void Dichiarazione::PosaStatiLetti(const StatiPerQuadro& letti, LetturaStati& ls) {
+    ::Record* r = ls.record.get();
+    auto campo = [&](CampoStato c) -> ::Field& {
+        ::Field*& f = ls.campi[c];
+        if (!f) f = &r->Field(kNomiCampiStato[c]);
+        return *f;
+    };
     // The record's image as laid into the record: the image read itself when it is long enough
     // for every field (laying it changes none of those bytes), else the record's buffer.
     std::string_view immagine;
@@ -297,25 +331,6 @@ void Dichiarazione::LeggiStati() {
         s.definitivo_ = flag(cDefinitivo, false);
         s.sospeso_ = false;
     });
-    for (auto& q : quadri_) q->stato_.sospeso_ = false;
-    for (auto& q : quadri_) {
-        Deriva(*q);
-        // A handler may write the quadri's records: what was found empty is looked at again.
-        if (!AggiornamentoFlagQuadroManuale.Vuoto()) {
-            std::string k = q->Chiave();
-            int codice = 0;
-            AggiornamentoFlagQuadroManuale(k, codice);
-            DimenticaLetti();
-            // One that let go of files closed the handles the batch kept: they are opened again.
-            if (vistaLotto && isam::NumeroLottoLetture() != vistaLotto) {
-                for (std::size_t i = 0; i < maniglie.size() && i < giaTenute.size(); ++i)
-                    if (giaTenute[i] >= 0 && maniglie[i] == giaTenute[i]) maniglie[i] = ManigliaIgnota;
-                vistaLotto = isam::NumeroLottoLetture();
-                tenute_.vista = vistaLotto;
-                fine.tieni = vistaLotto != 0;
-            }
-        }
-    }
 }
 
 void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
