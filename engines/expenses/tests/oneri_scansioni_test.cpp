@@ -4,12 +4,34 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 
 #include "isam/lotto.h"
 #include "oneri_fixture.h"
 
 namespace {
+
+// The two key layouts the positioned search for the next number is taken for: declarant, kind
+// and number, without and with the row after them.
+struct ChiaveProspetti {
+    int lunghezza;
+    std::vector<SegmentoChiave> segmenti;
+};
+const std::vector<ChiaveProspetti>& ChiaviDeiProspetti() {
+    static const std::vector<ChiaveProspetti> chiavi = {
+        {24, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}}},
+        {2048, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}},
+    };
+    return chiavi;
+}
+
+// A new archive of prospects laid as `k`, opened for writing.
+int ArchivioProspetti(const std::string& nome, const ChiaveProspetti& k) {
+    if (ais_build(nome.c_str(), DefinizioneArchivio{k.lunghezza, {{k.segmenti, false}}}) != 0) return -1;
+    return isamoo(nome.c_str(), "u", "m");
+}
 
 class Scansioni : public RadiceOneri {
 protected:
@@ -71,21 +93,13 @@ TEST_F(Scansioni, ProssimoNumeroComeLaScansioneDiTuttoLArchivio) {
     const char lettera = 'k';
     const char* prima = "BNCLRA82C45F205Z";  // before kCF
     const char* dopo = "VRDGNN75B02F205Q";   // after kCF
-    struct Chiave {
-        int lunghezza;
-        std::vector<SegmentoChiave> segmenti;
-    };
-    const std::vector<Chiave> chiavi = {
-        {24, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}}},
-        {2048, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}},
-    };
+    const std::vector<ChiaveProspetti>& chiavi = ChiaviDeiProspetti();
     int progressivo = 0;
-    for (const Chiave& k : chiavi) {
+    for (const ChiaveProspetti& k : chiavi) {
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(c.nome) + ", record di " + std::to_string(k.lunghezza));
             const std::string nome = "/usr/lavoro/numeri_" + std::to_string(++progressivo);
-            ASSERT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{k.lunghezza, {{k.segmenti, false}}}), 0);
-            const int h = isamoo(nome.c_str(), "u", "m");
+            const int h = ArchivioProspetti(nome, k);
             ASSERT_GT(h, 0);
             auto scrivi = [&](char l, int numero, int riga, const char* cf) {
                 std::string r = Record(l, numero, k.lunghezza, cf);
@@ -240,20 +254,12 @@ TEST_F(Scansioni, NelLottoComuneIlProssimoNumeroSegueLeScrittureComeLoLeggerebbe
         {'?', k, 0, 0, kCF, false},    {'+', k, 5, 0, kCF, false},   {'?', k, 0, 0, kCF, false},
         {'+', k, 6, 0, kCF, false},    {'?', k, 0, 0, kCF, true},
     };
-    struct Chiave {
-        int lunghezza;
-        std::vector<SegmentoChiave> segmenti;
-    };
-    const std::vector<Chiave> chiavi = {
-        {24, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}}},
-        {2048, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}},
-    };
+    const std::vector<ChiaveProspetti>& chiavi = ChiaviDeiProspetti();
     int progressivo = 0;
     // What the steps give on a new archive: each answer and each step's record or error.
-    auto esegui = [&](const Chiave& c, bool vicini, bool inLotto) {
+    auto esegui = [&](const ChiaveProspetti& c, bool vicini, bool inLotto) {
         const std::string nome = "/usr/lavoro/lotto_numeri_" + std::to_string(++progressivo);
-        EXPECT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{c.lunghezza, {{c.segmenti, false}}}), 0);
-        const int h = isamoo(nome.c_str(), "u", "m");
+        const int h = ArchivioProspetti(nome, c);
         EXPECT_GT(h, 0);
         auto record = [&](char lettera, int numero, int riga, const char* cf) {
             std::string r = Record(lettera, numero, c.lunghezza, cf);
@@ -290,7 +296,7 @@ TEST_F(Scansioni, NelLottoComuneIlProssimoNumeroSegueLeScrittureComeLoLeggerebbe
         isamcl(h);
         return visto;
     };
-    for (const Chiave& c : chiavi)
+    for (const ChiaveProspetti& c : chiavi)
         for (const bool vicini : {false, true}) {
             SCOPED_TRACE("record di " + std::to_string(c.lunghezza) + (vicini ? ", con altri dichiaranti" : ""));
             const std::vector<std::string> dasoli = esegui(c, vicini, false);
@@ -313,14 +319,26 @@ TEST_F(Scansioni, IlProssimoNumeroDiUnLottoNonViveOltreIlLotto) {
         std::string r = Record('k', 0, lunghezza);
         return fnCerca_Last_ProspW32(r.data(), h);
     };
-    {
-        isam::LottoComune lotto;
-        aggiungi('k', 1);
-        EXPECT_EQ(numero(), 2);
-        aggiungi('k', 2);
-        EXPECT_EQ(numero(), 3);
-        ASSERT_EQ(lotto.Conferma(), 0);
-    }
+    // A batch of prospects added one after the other, each followed by the next number.
+    auto lotto = [&](std::initializer_list<std::pair<char, int>> aggiunti, std::initializer_list<int> attesi,
+                     bool conferma) {
+        isam::LottoComune l;
+        const int* atteso = attesi.begin();
+        for (const auto& [lettera, n] : aggiunti) {
+            aggiungi(lettera, n);
+            EXPECT_EQ(numero(), *atteso++) << lettera << n;
+        }
+        EXPECT_EQ(conferma ? l.Conferma() : l.Annulla(), 0);
+    };
+    // The archive let go of, `f` done on its file, and opened again.
+    auto riapri = [&](auto&& f) {
+        isamcl(h);
+        ASSERT_EQ(isam::RilasciaFile(db), 0);
+        f();
+        h = isamoo(nome.c_str(), "u", "m");
+        ASSERT_GT(h, 0);
+    };
+    lotto({{'k', 1}, {'k', 2}}, {2, 3}, true);
     // Another process adds the third.
     const std::string terzo = Record('k', 3, lunghezza);
     const pid_t figlio = ::fork();
@@ -332,47 +350,17 @@ TEST_F(Scansioni, IlProssimoNumeroDiUnLottoNonViveOltreIlLotto) {
     int stato = -1;
     ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
     ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
-    {
-        isam::LottoComune lotto;
-        aggiungi('l', 1);
-        EXPECT_EQ(numero(), 4);
-        aggiungi('k', 4);
-        EXPECT_EQ(numero(), 5);
-        aggiungi('k', 5);
-        EXPECT_EQ(numero(), 6);
-        ASSERT_EQ(lotto.Annulla(), 0);
-    }
-    {
-        isam::LottoComune lotto;
-        aggiungi('l', 2);
-        EXPECT_EQ(numero(), 4);
-        ASSERT_EQ(lotto.Conferma(), 0);
-    }
+    lotto({{'l', 1}, {'k', 4}, {'k', 5}}, {4, 5, 6}, false);
+    lotto({{'l', 2}}, {4}, true);
     // A copy of the archive with three prospects, put back after a batch that added a fourth.
-    isamcl(h);
-    ASSERT_EQ(isam::RilasciaFile(db), 0);
     const std::filesystem::path copia = db + ".copia";
-    std::filesystem::copy_file(db, copia);
-    h = isamoo(nome.c_str(), "u", "m");
-    ASSERT_GT(h, 0);
-    {
-        isam::LottoComune lotto;
-        aggiungi('k', 4);
-        EXPECT_EQ(numero(), 5);
-        ASSERT_EQ(lotto.Conferma(), 0);
-    }
-    isamcl(h);
-    ASSERT_EQ(isam::RilasciaFile(db), 0);
-    std::filesystem::copy_file(copia, db, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(copia);
-    h = isamoo(nome.c_str(), "u", "m");
-    ASSERT_GT(h, 0);
-    {
-        isam::LottoComune lotto;
-        aggiungi('l', 3);
-        EXPECT_EQ(numero(), 4);
-        ASSERT_EQ(lotto.Conferma(), 0);
-    }
+    riapri([&] { std::filesystem::copy_file(db, copia); });
+    lotto({{'k', 4}}, {5}, true);
+    riapri([&] {
+        std::filesystem::copy_file(copia, db, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(copia);
+    });
+    lotto({{'l', 3}}, {4}, true);
     isamcl(h);
 }
 
