@@ -9,6 +9,7 @@
 #include "engines/campi/rp.h"
 #include "engines/expenses/oneri.h"
 #include "isam/isam.h"
+#include "isam/note.h"
 #include "kel32/kel32.h"
 #include "services/kelmessaggi.h"
 
@@ -258,23 +259,11 @@ struct UltimaRicerca {
     bool inFondo = false;
 };
 
-}  // namespace
-
-// The walk from number 0 costs a read per record of the kind, and the import numbers every
-// prospect it adds: with the key laid as declarant, kind, number (and row), the same answer comes
-// from the record just before the kind's first 999, read by positioning there and stepping back.
-// The walk starts at number 0 (and the record's own row): a record numbered below 0 is never met,
-// and one numbered 0 gives 1 whether met or not. What the positioning cannot settle alone (a
-// number of the kind above 999, a failed read, another key) is left to the walk.
-// With nothing at or after the key, the positioned read fails and the archive's last record is the
-// one before it: while a declarant's prospects of a kind are added at the archive's end (every
-// new prospect goes before the key), the next search for them reads that last record alone, the
-// read the positioned one would be followed by, and takes its answer when the record still lies
-// before the key.
-int fnProssimoNumeroProspetto(char* record, int handle) {
-    if (!record) return 1;
-    const int chiave = ChiaveProspetti(handle);
-    if (chiave == 0) return ProssimoNumeroScorrendo(record, handle);
+// The positioned search (see fnProssimoNumeroProspetto): `posizionata` tells whether the answer
+// came from the record the handle now stands on, the one before the kind's first 999 (the walk's
+// answers and those of failed reads do not).
+int NumeroPosizionato(char* record, int handle, int chiave, bool& posizionata) {
+    posizionata = false;
     // The key's image and a read's, in texts of the thread that keep their room (a search at every
     // new prospect).
     struct Immagini {
@@ -302,7 +291,10 @@ int fnProssimoNumeroProspetto(char* record, int handle) {
     if (stessa) {
         letto.resize(buf.size());
         if (isamrl(handle, letto.data(), 0) == 0) {
-            if (UltimoPrimaDellaChiave(handle, letto, buf)) return dopo(letto.data());
+            if (UltimoPrimaDellaChiave(handle, letto, buf)) {
+                posizionata = true;
+                return dopo(letto.data());
+            }
         } else if (get_iserrno() == isam::FineArchivio) {
             return 1;  // an empty archive: the positioned read and the last one both find nothing
         }
@@ -316,6 +308,7 @@ int fnProssimoNumeroProspetto(char* record, int handle) {
         if (delTipo(buf.data()) && ldint(buf.data() + OffNumero) != 999) return ProssimoNumeroScorrendo(record, handle);
         if (isamrp(handle, buf.data(), 0) != 0)
             return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
+        posizionata = true;
         return dopo(buf.data());
     }
     if (get_iserrno() != isam::FineArchivio) return ProssimoNumeroScorrendo(record, handle);
@@ -323,7 +316,44 @@ int fnProssimoNumeroProspetto(char* record, int handle) {
     if (isamrl(handle, letto.data(), 0) != 0)
         return get_iserrno() == isam::FineArchivio ? 1 : ProssimoNumeroScorrendo(record, handle);
     u.inFondo = UltimoPrimaDellaChiave(handle, letto, buf);
+    posizionata = true;
     return dopo(letto.data());
+}
+
+}  // namespace
+
+// The walk from number 0 costs a read per record of the kind, and the import numbers every
+// prospect it adds: with the key laid as declarant, kind, number (and row), the same answer comes
+// from the record just before the kind's first 999, read by positioning there and stepping back.
+// The walk starts at number 0 (and the record's own row): a record numbered below 0 is never met,
+// and one numbered 0 gives 1 whether met or not. What the positioning cannot settle alone (a
+// number of the kind above 999, a failed read, another key) is left to the walk.
+// With nothing at or after the key, the positioned read fails and the archive's last record is the
+// one before it: while a declarant's prospects of a kind are added at the archive's end (every
+// new prospect goes before the key), the next search for them reads that last record alone, the
+// read the positioned one would be followed by, and takes its answer when the record still lies
+// before the key.
+//
+// Inside the write transaction of a batch on the archive (an import storing a declaration), the
+// answer is noted with the archive layer, which keeps it up to date through this process's writes,
+// the only ones that can change the archive meanwhile: the next search for the same declarant and
+// kind answers from the note without reading, and leaves the handle where the reads would. Only
+// the positioned answers are noted; a prospect added numbered 999 or more, or 0 or less, or one
+// removed, drops the note.
+int fnProssimoNumeroProspetto(char* record, int handle) {
+    if (!record) return 1;
+    const int chiave = ChiaveProspetti(handle);
+    if (chiave == 0) return ProssimoNumeroScorrendo(record, handle);
+    // Declarant and kind are the key's first three segments, the number the one after them.
+    constexpr int kSegmentiTipo = 3;
+    int noto = 0;
+    if (isam::Annotato(handle, record, kSegmentiTipo, noto)) return noto + 1;
+    const isam::MomentoScrittura momento = isam::Momento(handle);
+    bool posizionata = false;
+    const int numero = NumeroPosizionato(record, handle, chiave, posizionata);
+    if (posizionata && momento.transazione != 0)
+        isam::Annota(handle, momento, record, kSegmentiTipo, numero - 1, 0, 999);
+    return numero;
 }
 
 void sbEliminaProspetti(char* record) {

@@ -1,8 +1,37 @@
 // Scans over the declarant's prospect records: next number, totals by kind, two-column totals,
 // flags in other records and the removal of every prospect.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <initializer_list>
+#include <utility>
+#include <optional>
+
+#include "isam/lotto.h"
 #include "oneri_fixture.h"
 
 namespace {
+
+// The two key layouts the positioned search for the next number is taken for: declarant, kind
+// and number, without and with the row after them.
+struct ChiaveProspetti {
+    int lunghezza;
+    std::vector<SegmentoChiave> segmenti;
+};
+const std::vector<ChiaveProspetti>& ChiaviDeiProspetti() {
+    static const std::vector<ChiaveProspetti> chiavi = {
+        {24, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}}},
+        {2048, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}},
+    };
+    return chiavi;
+}
+
+// A new archive of prospects laid as `k`, opened for writing.
+int ArchivioProspetti(const std::string& nome, const ChiaveProspetti& k) {
+    if (ais_build(nome.c_str(), DefinizioneArchivio{k.lunghezza, {{k.segmenti, false}}}) != 0) return -1;
+    return isamoo(nome.c_str(), "u", "m");
+}
 
 class Scansioni : public RadiceOneri {
 protected:
@@ -64,21 +93,13 @@ TEST_F(Scansioni, ProssimoNumeroComeLaScansioneDiTuttoLArchivio) {
     const char lettera = 'k';
     const char* prima = "BNCLRA82C45F205Z";  // before kCF
     const char* dopo = "VRDGNN75B02F205Q";   // after kCF
-    struct Chiave {
-        int lunghezza;
-        std::vector<SegmentoChiave> segmenti;
-    };
-    const std::vector<Chiave> chiavi = {
-        {24, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}}},
-        {2048, {{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}},
-    };
+    const std::vector<ChiaveProspetti>& chiavi = ChiaviDeiProspetti();
     int progressivo = 0;
-    for (const Chiave& k : chiavi) {
+    for (const ChiaveProspetti& k : chiavi) {
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(c.nome) + ", record di " + std::to_string(k.lunghezza));
             const std::string nome = "/usr/lavoro/numeri_" + std::to_string(++progressivo);
-            ASSERT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{k.lunghezza, {{k.segmenti, false}}}), 0);
-            const int h = isamoo(nome.c_str(), "u", "m");
+            const int h = ArchivioProspetti(nome, k);
             ASSERT_GT(h, 0);
             auto scrivi = [&](char l, int numero, int riga, const char* cf) {
                 std::string r = Record(l, numero, k.lunghezza, cf);
@@ -194,6 +215,153 @@ TEST_F(Scansioni, ProssimoNumeroDopoUnaRicercaInFondoAllArchivio) {
             isamcl(h);
         }
     }
+}
+
+// The read statements the archives start while set (isam::OsservaLetture).
+std::atomic<int> g_letture{0};
+void ContaLettura(const isam::LetturaOsservata& l) {
+    if (l.sql) ++g_letture;
+}
+
+// Inside the common batch the next number follows the batch's own writes without reading again;
+// the answers, and the records the handle steps to after them, are those of the same steps made
+// each as a transaction of its own: adds below, at and past the 999, of number 0 and below, of
+// another row of a number, of other kinds and declarants, removals, a search for another
+// declarant in between; on both key layouts, with and without records after the kind.
+TEST_F(Scansioni, NelLottoComuneIlProssimoNumeroSegueLeScrittureComeLoLeggerebbe) {
+    struct Passo {
+        char azione;  // '+' add, '-' remove, '?' search (then a step forward, a search, a step back)
+        char lettera;
+        int numero, riga;
+        const char* cf;
+        bool dallaNota;  // in the batch the search reads nothing
+    };
+    const char k = 'k', l = 'l';
+    const char* prima = "BNCLRA82C45F205Z";  // before kCF
+    const char* dopo = "VRDGNN75B02F205Q";   // after kCF
+    const std::vector<Passo> passi = {
+        {'+', k, 1, 0, kCF, false},    {'?', k, 0, 0, kCF, false},   {'?', k, 0, 0, kCF, true},
+        {'+', k, 2, 0, kCF, false},    {'?', k, 0, 0, kCF, true},    {'+', k, 2, 5, kCF, false},
+        {'?', k, 0, 0, kCF, true},     {'+', l, 1, 0, kCF, false},   {'?', k, 0, 0, kCF, true},
+        {'+', k, 1, 3, kCF, false},    {'?', k, 0, 0, kCF, true},    {'?', k, 0, 0, prima, false},
+        {'?', k, 0, 0, kCF, true},     {'+', k, 999, 0, kCF, false}, {'?', k, 0, 0, kCF, false},
+        {'+', k, 3, 0, kCF, false},    {'?', k, 0, 0, kCF, true},    {'+', k, 1000, 0, kCF, false},
+        {'?', k, 0, 0, kCF, false},    {'-', k, 3, 0, kCF, false},   {'?', k, 0, 0, kCF, false},
+        {'+', k, 0, 0, kCF, false},    {'?', k, 0, 0, kCF, false},   {'+', k, -4, 0, kCF, false},
+        {'?', k, 0, 0, kCF, false},    {'-', k, 1, 0, kCF, false},   {'-', k, 1, 3, kCF, false},
+        {'-', k, 2, 0, kCF, false},    {'-', k, 2, 5, kCF, false},   {'-', k, 999, 0, kCF, false},
+        {'-', k, 1000, 0, kCF, false}, {'-', k, 0, 0, kCF, false},   {'-', k, -4, 0, kCF, false},
+        {'?', k, 0, 0, kCF, false},    {'+', k, 5, 0, kCF, false},   {'?', k, 0, 0, kCF, false},
+        {'+', k, 6, 0, kCF, false},    {'?', k, 0, 0, kCF, true},
+    };
+    const std::vector<ChiaveProspetti>& chiavi = ChiaviDeiProspetti();
+    int progressivo = 0;
+    // What the steps give on a new archive: each answer and each step's record or error.
+    auto esegui = [&](const ChiaveProspetti& c, bool vicini, bool inLotto) {
+        const std::string nome = "/usr/lavoro/lotto_numeri_" + std::to_string(++progressivo);
+        const int h = ArchivioProspetti(nome, c);
+        EXPECT_GT(h, 0);
+        auto record = [&](char lettera, int numero, int riga, const char* cf) {
+            std::string r = Record(lettera, numero, c.lunghezza, cf);
+            stint(riga, r.data() + 19);
+            return r;
+        };
+        if (vicini)
+            for (const char* cf : {prima, dopo}) EXPECT_EQ(isamwa(h, record(k, 1, 0, cf).data()), 0);
+        std::optional<isam::LottoComune> lotto;
+        if (inLotto) lotto.emplace();
+        std::vector<std::string> visto;
+        std::string b(static_cast<size_t>(c.lunghezza), ' ');
+        auto passo = [&](int rc) { visto.push_back(rc == 0 ? b.substr(0, 22) : "errore " + std::to_string(get_iserrno())); };
+        for (size_t i = 0; i < passi.size(); ++i) {
+            const Passo& p = passi[i];
+            std::string r = record(p.lettera, p.numero, p.riga, p.cf);
+            if (p.azione == '+') {
+                visto.push_back("+" + std::to_string(isamwa(h, r.data())));
+            } else if (p.azione == '-') {
+                visto.push_back("-" + std::to_string(isamdr(h, r.data())));
+            } else {
+                g_letture = 0;
+                isam::OsservaLetture(ContaLettura);
+                const int numero = fnCerca_Last_ProspW32(r.data(), h);
+                isam::OsservaLetture(nullptr);
+                if (inLotto && p.dallaNota) { EXPECT_EQ(g_letture.load(), 0) << "passo " << i; }
+                visto.push_back("=" + std::to_string(numero));
+                passo(isamrn(h, b.data(), 0));
+                visto.push_back("=" + std::to_string(fnCerca_Last_ProspW32(r.data(), h)));
+                passo(isamrp(h, b.data(), 0));
+            }
+        }
+        if (lotto) EXPECT_EQ(lotto->Conferma(), 0);
+        isamcl(h);
+        return visto;
+    };
+    for (const ChiaveProspetti& c : chiavi)
+        for (const bool vicini : {false, true}) {
+            SCOPED_TRACE("record di " + std::to_string(c.lunghezza) + (vicini ? ", con altri dichiaranti" : ""));
+            const std::vector<std::string> dasoli = esegui(c, vicini, false);
+            EXPECT_EQ(esegui(c, vicini, true), dasoli);
+        }
+}
+
+// From one common batch to the next, and after a batch dropped, the next number is the one the
+// archive now holds: another process's prospect committed between two batches, the prospects of a
+// dropped batch, and an archive put back from a copy between two batches.
+TEST_F(Scansioni, IlProssimoNumeroDiUnLottoNonViveOltreIlLotto) {
+    const std::string nome = "/usr/lavoro/lotti_successivi";
+    const int lunghezza = 2048;
+    ASSERT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{lunghezza, {{{{0, 1, 0}, {1, 16, 0}, {21, 1, 0}, {17, 2, 1}, {19, 2, 1}}, false}}}), 0);
+    int h = isamoo(nome.c_str(), "u", "m");
+    ASSERT_GT(h, 0);
+    const std::string db = isam::Percorso(h);
+    auto aggiungi = [&](char lettera, int numero) { ASSERT_EQ(isamwa(h, Record(lettera, numero, lunghezza).data()), 0) << get_iserrno(); };
+    auto numero = [&]() {
+        std::string r = Record('k', 0, lunghezza);
+        return fnCerca_Last_ProspW32(r.data(), h);
+    };
+    // A batch of prospects added one after the other, each followed by the next number.
+    auto lotto = [&](std::initializer_list<std::pair<char, int>> aggiunti, std::initializer_list<int> attesi,
+                     bool conferma) {
+        isam::LottoComune l;
+        const int* atteso = attesi.begin();
+        for (const auto& [lettera, n] : aggiunti) {
+            aggiungi(lettera, n);
+            EXPECT_EQ(numero(), *atteso++) << lettera << n;
+        }
+        EXPECT_EQ(conferma ? l.Conferma() : l.Annulla(), 0);
+    };
+    // The archive let go of, `f` done on its file, and opened again.
+    auto riapri = [&](auto&& f) {
+        isamcl(h);
+        ASSERT_EQ(isam::RilasciaFile(db), 0);
+        f();
+        h = isamoo(nome.c_str(), "u", "m");
+        ASSERT_GT(h, 0);
+    };
+    lotto({{'k', 1}, {'k', 2}}, {2, 3}, true);
+    // Another process adds the third.
+    const std::string terzo = Record('k', 3, lunghezza);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        const int altro = isamoo(nome.c_str(), "u", "m");
+        ::_exit(altro > 0 && isamwa(altro, terzo.data()) == 0 && isamcl(altro) == 0 ? 0 : 1);
+    }
+    int stato = -1;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    lotto({{'l', 1}, {'k', 4}, {'k', 5}}, {4, 5, 6}, false);
+    lotto({{'l', 2}}, {4}, true);
+    // A copy of the archive with three prospects, put back after a batch that added a fourth.
+    const std::filesystem::path copia = db + ".copia";
+    riapri([&] { std::filesystem::copy_file(db, copia); });
+    lotto({{'k', 4}}, {5}, true);
+    riapri([&] {
+        std::filesystem::copy_file(copia, db, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(copia);
+    });
+    lotto({{'l', 3}}, {4}, true);
+    isamcl(h);
 }
 
 TEST_F(Scansioni, TotaleDelTipoContaIlProprioImportoUnaVolta) {

@@ -32,7 +32,8 @@
 //   sommari.cpp      summaries of the beginnings of keys (ForseHaRecord)
 //   scritture.cpp    writes
 //   lotti.cpp        the write transactions: single writes, one archive's batch, the common batch,
-//                    and the guards of both batches (lotto.h)
+//                    and the guards of both batches (lotto.h); the notes callers keep in a write
+//                    transaction (note.h)
 //   conferma.cpp     the common batch's commit over several archives, through the journal
 //   sospesi.cpp      the marks of a batch in doubt, and settling such a batch
 #include <sqlite3.h>
@@ -184,6 +185,19 @@ struct Toccato {
     bool dopoNoto = false;
 };
 constexpr size_t kRiservaToccati = 64;
+
+// A caller's note on the records under a beginning of the primary key (isam::Annota), kept inside
+// one write transaction of the connection while every change made in it is one of its writes
+// (which follow the note: SeguiNote).
+struct Nota {
+    uint64_t scrittura = 0;   // the write transaction it holds in (Connessione::scrittura)
+    int64_t modifiche = 0;    // the connection's count of changes it has followed up to
+    std::string inizio;       // the beginning, as the primary key's sort key lays it
+    int larghezza = 2;        // of the integer segment after it (2 or 4 bytes)
+    int valore = 0, minimo = 0, massimo = 0;
+    std::string posizione;    // the sort key of the record the caller's handle stood on
+};
+constexpr size_t kMaxNote = 8;
 
 // The header of an archive's log index, as every connection of the file shares it (the first 48
 // bytes of its shared-memory file). SQLite rewrites it at every commit of any connection, with a
@@ -361,6 +375,14 @@ struct Connessione {
     // every declaration, and each would otherwise take and give back that room (at most
     // kRiservaToccati).
     std::vector<std::unordered_map<std::string, Toccato, HashChiave>::node_type> riserva;
+    // The write transaction the connection holds (IniziaScrittura): its number, never given to
+    // another, 0 once it ends (the commit and rollback hooks set it so, whichever statement ends
+    // it); `ganci` once those hooks are set. The notes laid in it (isam::Annota), at most kMaxNote,
+    // `prossimaNota` the one given up next.
+    uint64_t scrittura = 0;
+    bool ganci = false;
+    std::vector<Nota> note;
+    size_t prossimaNota = 0;
     // The connection's last save (Scrittura::Salva) added its record: in the common batch the next
     // save of a record the batch has not written tries the add first.
     bool salvaAggiunse = false;
@@ -561,6 +583,7 @@ struct Stato {
     int letture = 0;
     uint64_t numeroLetture = 0;
     uint64_t numeroTransazioni = 0;  // read transactions begun for groups, never reused
+    uint64_t numeroScritture = 0;    // write transactions begun (Connessione::scrittura)
     // Held by pointer, so that the end of a group looks up no file: a connection closed while the
     // group is open leaves its entry empty (Congeda).
     std::vector<Connessione*> inLettura;
@@ -775,6 +798,9 @@ void CalcolaChiavi(Connessione& c, const char* rec);
 void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec);
 int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im);
 void RendiToccati(Connessione& c);
+// After a write that changed the connection's count of changes from `prima`: the notes follow
+// it (an add or save under a note's beginning raises it or drops it, a delete drops it).
+void SeguiNote(Connessione& c, const std::string& k0, Scrittura tipo, int64_t prima);
 
 // lotti.cpp
 int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune = false);

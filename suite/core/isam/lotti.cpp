@@ -9,6 +9,7 @@
 
 #include "isam/interno.h"
 #include "isam/lotto.h"
+#include "isam/note.h"
 #include "isam/rete.h"
 
 namespace isam::interno {
@@ -19,6 +20,28 @@ void Sincronizzate(Connessione& c) {
     EseguiAltra(c, APiena);
     c.nonSincronizzata = false;
 }
+
+namespace {
+// Whichever statement ends a write transaction (a commit, a rollback, one SQLite makes after a
+// failure), its number and its notes go with it.
+int AllaConferma(void* c) {
+    static_cast<Connessione*>(c)->scrittura = 0;
+    return 0;
+}
+void AllAnnullamento(void* c) { static_cast<Connessione*>(c)->scrittura = 0; }
+
+int Iniziata(Stato& s, Connessione& c) {
+    if (!c.ganci) {
+        sqlite3_commit_hook(c.conn, AllaConferma, &c);
+        sqlite3_rollback_hook(c.conn, AllAnnullamento, &c);
+        c.ganci = true;
+    }
+    c.scrittura = ++s.numeroScritture;
+    c.note.clear();
+    c.prossimaNota = 0;
+    return 0;
+}
+}  // namespace
 
 // Opens the write transaction of a write or a batch on the archive. A batch in doubt on it is
 // settled (or waited for) first, with the archive's write lock let go meanwhile.
@@ -39,11 +62,11 @@ int IniziaScrittura(Stato& s, Connessione& c, bool delLottoComune) {
     for (;;) {
         const int rc = EseguiAltra(c, AInizio);
         if (rc != SQLITE_OK) return CodiceSqlite(rc, c.conn);
-        if (s.inRisoluzione || (!Segnato(c) && !c.inDubbio)) return 0;
+        if (s.inRisoluzione || (!Segnato(c) && !c.inDubbio)) return Iniziata(s, c);
         // Under the archive's write lock no other process sets a mark: one that cannot be read is
         // no batch's (bytes that are not ours) and does not stop the write.
         Segno sg;
-        if (!c.inDubbio && !LeggiSegno(c, sg)) return 0;
+        if (!c.inDubbio && !LeggiSegno(c, sg)) return Iniziata(s, c);
         EseguiAltra(c, AAnnulla);
         if (int e = LottoInSospeso(s, c, true, &attesa)) return e;
         // Another batch of another process met after this one: the same wait goes on.
@@ -82,6 +105,23 @@ int SulLotto(int h, int azione) {
     }
     Esegui(c.conn, "ROLLBACK");
     return Riuscito();
+}
+
+// The connection holds the write transaction its number says.
+bool InScrittura(const Connessione& c) { return c.scrittura != 0 && !sqlite3_get_autocommit(c.conn); }
+
+// The length of the sort key's first `segmenti` segments of the primary key, when an integer
+// segment follows them (its width in `larghezza`); 0 otherwise.
+size_t LunghezzaInizio(const Connessione& c, int segmenti, int& larghezza) {
+    if (c.def.indici.empty() || segmenti < 1) return 0;
+    const std::vector<SegmentoChiave>& sg = c.def.indici[0].segmenti;
+    if (static_cast<size_t>(segmenti) >= sg.size()) return 0;
+    const SegmentoChiave& dopo = sg[static_cast<size_t>(segmenti)];
+    if (dopo.tipo != 1 && dopo.tipo != 2) return 0;
+    larghezza = dopo.lunghezza;
+    size_t n = 0;
+    for (int i = 0; i < segmenti; ++i) n += static_cast<size_t>(sg[static_cast<size_t>(i)].lunghezza);
+    return n;
 }
 
 // Ends the common batch: commits every joined archive, or drops them all.
@@ -156,6 +196,83 @@ bool LottoComuneAperto() {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     return s.lottoComune;
+}
+
+MomentoScrittura Momento(int h) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh || !InScrittura(*mh->c)) return {};
+    return {mh->c->scrittura, sqlite3_total_changes64(mh->c->conn)};
+}
+
+bool Annota(int h, const MomentoScrittura& momento, const char* rec, int segmenti, int valore, int minimo,
+            int massimo) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh || !rec || mh->indice != 0 || momento.transazione == 0) return false;
+    Connessione& c = *mh->c;
+    if (!InScrittura(c) || c.scrittura != momento.transazione ||
+        sqlite3_total_changes64(c.conn) != momento.modifiche)
+        return false;
+    if (c.cursore.mh == mh) PrendiChiave(c);
+    if (mh->pos != Posizione::Su) return false;
+    int larghezza = 0;
+    const size_t n = LunghezzaInizio(c, segmenti, larghezza);
+    if (n == 0) return false;
+    std::string& k = c.chiavi[0];
+    Chiave(c.piani[0], rec, k);
+    Nota* nota = nullptr;
+    for (Nota& x : c.note)
+        if (x.inizio.size() == n && std::memcmp(x.inizio.data(), k.data(), n) == 0) nota = &x;
+    if (!nota && c.note.size() < kMaxNote) nota = &c.note.emplace_back();
+    if (!nota) {
+        nota = &c.note[c.prossimaNota];
+        c.prossimaNota = (c.prossimaNota + 1) % kMaxNote;
+    }
+    nota->scrittura = c.scrittura;
+    nota->modifiche = momento.modifiche;
+    nota->inizio.assign(k.data(), n);
+    nota->larghezza = larghezza;
+    nota->valore = valore;
+    nota->minimo = minimo;
+    nota->massimo = massimo;
+    nota->posizione = mh->kn;
+    return true;
+}
+
+bool Annotato(int h, const char* rec, int segmenti, int& valore) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh || !rec || mh->c->note.empty() || mh->indice != 0) return false;
+    Connessione& c = *mh->c;
+    if (!InScrittura(c)) return false;
+    int larghezza = 0;
+    const size_t n = LunghezzaInizio(c, segmenti, larghezza);
+    if (n == 0) return false;
+    std::string& k = c.chiavi[0];
+    Chiave(c.piani[0], rec, k);
+    const int64_t modifiche = sqlite3_total_changes64(c.conn);
+    for (const Nota& x : c.note) {
+        if (x.scrittura != c.scrittura || x.modifiche != modifiche || x.inizio.size() != n ||
+            std::memcmp(x.inizio.data(), k.data(), n) != 0)
+            continue;
+        // Where the reads would leave the handle: on that record, the connection's scan stopped.
+        FermaCursore(c);
+        mh->pos = Posizione::Su;
+        Copia(mh->kn, x.posizione.data(), x.posizione.size());
+        mh->chiaveNelCursore = false;
+        ++mh->spostamenti;
+        valore = x.valore;
+        Riuscito();
+        return true;
+    }
+    return false;
 }
 
 int InizioLotto(int h) { return SulLotto(h, 0); }

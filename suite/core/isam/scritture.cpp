@@ -2,6 +2,7 @@
 // own write transaction (lotti.cpp), committed before it returns; in the common batch the image
 // of each record before the batch, and the one the batch leaves, are kept for the journal
 // (Connessione::toccati).
+#include <algorithm>
 #include <mutex>
 #include <tuple>
 
@@ -50,6 +51,42 @@ void RendiToccati(Connessione& c) {
     while (!c.toccati.empty() && c.riserva.size() < kRiservaToccati)
         c.riserva.push_back(c.toccati.extract(c.toccati.begin()));
     c.toccati.clear();
+}
+
+void SeguiNote(Connessione& c, const std::string& k0, Scrittura tipo, int64_t prima) {
+    const int64_t ora = sqlite3_total_changes64(c.conn);
+    for (size_t i = 0; i < c.note.size();) {
+        Nota& n = c.note[i];
+        // A note already behind the connection's changes, or of an ended transaction, stays so.
+        bool tieni = n.modifiche == prima && n.scrittura == c.scrittura && c.scrittura != 0;
+        if (tieni && k0.size() >= n.inizio.size() + static_cast<size_t>(n.larghezza) &&
+            std::memcmp(k0.data(), n.inizio.data(), n.inizio.size()) == 0) {
+            if (tipo == Scrittura::Cancella) {
+                tieni = false;
+            } else if (tipo != Scrittura::Riscrivi) {
+                // The integer as the sort key lays it: big-endian with the sign bit flipped.
+                const auto* q = reinterpret_cast<const unsigned char*>(k0.data() + n.inizio.size());
+                uint32_t u = 0;
+                for (int b = 0; b < n.larghezza; ++b) u = (u << 8) | q[b];
+                const int v = n.larghezza == 2 ? static_cast<int16_t>(static_cast<uint16_t>(u ^ 0x8000u))
+                                               : static_cast<int32_t>(u ^ 0x80000000u);
+                if (v <= n.minimo || v >= n.massimo) {
+                    tieni = false;
+                } else {
+                    n.valore = std::max(n.valore, v);
+                    if (k0 > n.posizione) n.posizione = k0;
+                }
+            }
+        }
+        if (tieni) {
+            n.modifiche = ora;
+            ++i;
+        } else {
+            if (i + 1 != c.note.size()) std::swap(n, c.note.back());
+            c.note.pop_back();
+            c.prossimaNota = 0;
+        }
+    }
 }
 
 namespace {
@@ -167,6 +204,7 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         sqlite3_clear_bindings(st);
         return passo == SQLITE_DONE ? 0 : CodiceSqlite(errore, c.conn);
     };
+    const int64_t modificheAllInizio = c.note.empty() ? 0 : sqlite3_total_changes64(c.conn);
     int e = esegui(aggiunta);
     if (provaAggiunta && e == isam::ChiaveDuplicata) {
         // The key is there, or the record takes a key of a unique secondary index: the read tells
@@ -188,6 +226,7 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         const int rc = EseguiAltra(c, AConferma);
         if (rc != SQLITE_OK) return fallisce(CodiceSqlite(rc, c.conn));
     }
+    if (!c.note.empty()) SeguiNote(c, k0, tipo, modificheAllInizio);
     if (c.comune) {
         Toccato& t = toccato->second;
         if (registra && c.toccati.size() == 1) ++s.archiviScritti;

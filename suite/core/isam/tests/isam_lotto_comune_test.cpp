@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "isam/note.h"
 #include "isam_fixture.h"
 
 namespace {
@@ -309,6 +310,75 @@ TEST_F(LottoComune, SavesAnswerAsRewriteThenAddWhicheverStatementTheyTryFirst) {
     EXPECT_EQ(Conta("/usr/base/unica"), 1u);
     isamcl(b);
     isamcl(a);
+}
+
+}  // namespace
+
+namespace {
+
+// A note on a beginning of the primary key (the letter and the code, the number after them) is
+// laid only from reads made in the write transaction now open with nothing written since, holds
+// for reads by the primary key alone, follows the adds below its bound, and goes with an add at or
+// past it, a removal under it, and the transaction's end.
+TEST_F(LottoComune, ANoteHoldsInTheWriteTransactionItWasReadInAndFollowsItsWrites) {
+    const int h = Nuovo();
+    EXPECT_EQ(isam::Momento(h).transazione, 0u);  // no write transaction
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    EXPECT_EQ(isam::Momento(h).transazione, 0u);  // not yet joined
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    std::string b = Rec("AAA", 1);
+    auto annota = [&](int valore) {
+        const isam::MomentoScrittura m = isam::Momento(h);
+        EXPECT_NE(m.transazione, 0u);
+        b = Rec("AAA", 1);
+        EXPECT_EQ(isamrk(h, b.data(), 0), 0);
+        return isam::Annota(h, m, Rec("AAA", 0).c_str(), 2, valore, 0, 999);
+    };
+    int valore = 0;
+    {
+        const isam::MomentoScrittura m = isam::Momento(h);
+        ASSERT_EQ(isamwa(h, Rec("BBB", 1).c_str()), 0);  // a write since the moment
+        EXPECT_EQ(isamrk(h, b.data(), 0), 0);
+        EXPECT_FALSE(isam::Annota(h, m, Rec("AAA", 0).c_str(), 2, 1, 0, 999));
+        EXPECT_FALSE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore));
+    }
+    ASSERT_TRUE(annota(1));
+    EXPECT_TRUE(isam::Annotato(h, Rec("AAA", 7).c_str(), 2, valore));
+    EXPECT_EQ(valore, 1);
+    EXPECT_FALSE(isam::Annotato(h, Rec("BBB", 0).c_str(), 2, valore));
+    EXPECT_FALSE(isam::Annotato(h, Rec("AAA", 0).c_str(), 3, valore));  // no integer after 3 segments
+    ASSERT_EQ(isamkey(h, 1), 0);
+    EXPECT_FALSE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore));
+    ASSERT_EQ(isamkey(h, 0), 0);
+    // An add below the bound raises the note and its place: the handle steps on from it.
+    ASSERT_EQ(isamwa(h, Rec("AAA", 5).c_str()), 0);
+    ASSERT_EQ(isamwa(h, Rec("AAA", 3).c_str()), 0);
+    ASSERT_EQ(isamrw(h, Rec("AAA", 3, 'P', 0, "altro").c_str()), 0);
+    ASSERT_TRUE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore));
+    EXPECT_EQ(valore, 5);
+    ASSERT_EQ(isamrn(h, b.data(), 0), 0);
+    EXPECT_EQ(b.substr(0, 20), Rec("BBB", 1).substr(0, 20));
+    ASSERT_TRUE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore));
+    ASSERT_EQ(isamrp(h, b.data(), 0), 0);
+    EXPECT_EQ(b.substr(0, 20), Rec("AAA", 3).substr(0, 20));
+    // At the bound, at 0, and a removal: each drops it; another beginning's writes leave it.
+    for (const std::string& r : {Rec("AAA", 999), Rec("AAA", 0), Rec("AAA", 5)}) {
+        ASSERT_TRUE(annota(5));
+        ASSERT_EQ(isamwa(h, Rec("BBC", 2).c_str()), 0);
+        ASSERT_EQ(isamdr(h, Rec("BBC", 2).c_str()), 0);
+        EXPECT_TRUE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore));
+        if (r == Rec("AAA", 5)) {
+            ASSERT_EQ(isamdr(h, r.c_str()), 0);
+        } else {
+            ASSERT_EQ(isamwa(h, r.c_str()), 0);
+        }
+        EXPECT_FALSE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore)) << r.substr(17, 2);
+    }
+    ASSERT_TRUE(annota(5));
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    EXPECT_FALSE(isam::Annotato(h, Rec("AAA", 0).c_str(), 2, valore));
+    EXPECT_EQ(isam::Momento(h).transazione, 0u);
+    isamcl(h);
 }
 
 }  // namespace
