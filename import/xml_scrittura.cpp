@@ -193,7 +193,7 @@ void PerTipo(::Field& f, const std::string& v, bool trattini) {
     const int tipo = f.Tipo();
     if (tipo == TipoTesto) TestoXml(f, v);
     else if (tipo == TipoData) ScriviDataXml(f, v, trattini);
-    else if (Numerico(tipo)) ScriviNumeroDelFile(f, TestoNumero(Virgola(v), false), v);
+    else if (Numerico(tipo) && !ScriviImportoSemplice(f, v)) ScriviNumeroDelFile(f, TestoNumero(Virgola(v), false), v);
 }
 
 // The fixed value of a key part by the field's type.
