@@ -268,6 +268,42 @@ TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddT
     EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}}));
 }
 
+// A declarant's stored rows are found wherever their numbers lie, at the lowest and the highest
+// the number holds too, and the rows of the declarants on either side of it are never taken for
+// its own, whether it has rows or not.
+TEST_F(ImportXml, TheStoredRowsOfADeclarantAreReplacedWhateverTheirNumbersAndItsNeighboursKeepTheirs) {
+    constexpr const char* kC = "ZNNGNN70C03L219X";
+    const std::vector<std::vector<std::pair<const char*, int>>> casi = {
+        {},
+        {{kA, 1}, {kC, 1}},
+        {{kA, 32767}, {kC, -32768}},
+        {{kA, 5}, {kB, -32768}, {kB, 0}, {kC, 1}},
+        {{kB, 32767}, {kB, 3}},
+        {{kB, -1}},
+    };
+    for (size_t i = 0; i < casi.size(); ++i) {
+        ArchiviDaCapo();
+        {
+            ASSERT_GE(pds.ApriArchivio(1), 1);
+            auto r = pds.Record(1);
+            for (const auto& [cf, n] : casi[i]) {
+                r->Clear();
+                r->Field("XRTR").SetValue("R");
+                r->Field("XRCF").SetValue(cf);
+                r->Field("XRNUM").SetValue(n);
+                r->Field("XRIMP").SetValue(1.0);
+                ASSERT_EQ(r->Save(1), 0);
+            }
+        }
+        const auto a = Righi(kA), c = Righi(kC);
+        Esegui({FileXml("dich.xml", Dichiarazione(kB, "VERDI", {"30", "50"}))});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "30.00"}, {2, "50.00"}})) << i;
+        EXPECT_EQ(Righi(kA), a) << i;
+        EXPECT_EQ(Righi(kC), c) << i;
+    }
+}
+
 // A row another map line writes with the number the file gives it, among the numbered rows of
 // the same declarant: the numbered rows after it take the numbers still free, never its own.
 TEST_F(ImportXml, ARowWrittenWithItsOwnNumberAmongTheNumberedRowsKeepsItsNumber) {
