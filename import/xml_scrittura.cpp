@@ -926,7 +926,6 @@ void ScritturaArchivio::Unisci() {
 
 // A record the archive refuses leaves the declaration without it: the declaration is refused.
 void ScritturaArchivio::ScriviBlocchi() {
-    const std::string j = r_->buffer();
     const auto rifiuto = [&] {
         const int e = r_->Iserrno();
         if (e == isam::RecordBloccato) return ArchivioBloccato(w_.Archivio(0));
@@ -935,8 +934,14 @@ void ScritturaArchivio::ScriviBlocchi() {
                                                              isam::DescrizioneErrore(e) +
                                                              ": la dichiarazione non è stata importata"});
     };
+    // A record of one block is saved from its buffer as it stands; a longer one's blocks each
+    // from a copy of the whole.
+    if (l_ <= LunghezzaBlocco) {
+        if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
+        return;
+    }
+    const std::string j = r_->buffer();
     if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
-    if (l_ <= LunghezzaBlocco) return;
     for (long o = LunghezzaBlocco + 1; o <= l_; o += LunghezzaBlocco) {
         r_->setBuffer(Mid(j, o, LunghezzaBlocco));
         if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
