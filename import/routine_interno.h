@@ -55,6 +55,10 @@ void ScriviNumero(::Field& campo, const std::string& numero);
 // The same for a number of a file: one the field cannot hold leaves the field empty (0) and is
 // refused (ValoreRifiutato with `valore`, the value as the file holds it), not an error.
 void ScriviNumeroDelFile(::Field& campo, const std::string& numero, const std::string& valore);
+// A plain amount of a file (as ByteImportoSemplice takes it) into an amount field, its bytes made
+// without the text of the number; false, with nothing written, for any other value or field, which
+// then goes through ScriviNumeroDelFile. What it stores and tells is what that would.
+bool ScriviImportoSemplice(::Field& campo, std::string_view valore);
 void ScriviData(::Field& campo, const std::string& aaaammgg);
 void ScriviValore(::Field& campo, const Valore& valore);
 // Field::SetRawValue (the bytes cut or blank-padded to the field's length), not called when the

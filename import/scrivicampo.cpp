@@ -3,7 +3,6 @@
 #include "base/cp1252.h"
 #include "import/errori.h"
 #include "import/importazione.h"
-#include "import/importo_semplice.h"
 #include "import/interno.h"
 #include "import/rapporto.h"
 #include "import/routine_importazione.h"
@@ -210,13 +209,9 @@ void Scrittura::PerTipo(::Field& f, bool seguito) {
         else ScriviTestoDelFile(f, VistaTrim(valore_), codice_, destinazione_, kTitolo);
         if (Voce(c_, c_.NumeroMacro()) == kCodiceEstinto) EstintoCorrente() = Trim(valore_);
     } else if (tipo == TipoImporto) {
-        // A plain amount's bytes made here; any other goes through the record layer's store, and
-        // one the field cannot hold leaves it empty with a line of the report.
-        char byte[9];
-        if (ByteImportoSemplice(valore_, f.Length(), f.Cifre(), f.Decimali(), byte))
-            ScriviGrezzo(f, std::string_view(byte, static_cast<std::size_t>(f.Length())));
-        else
-            ScriviNumeroDelFile(f, TestoNumero(valore_, true), Trim(valore_));
+        // A plain amount's bytes made directly; any other goes through the record layer's store,
+        // and one the field cannot hold leaves it empty with a line of the report.
+        if (!ScriviImportoSemplice(f, valore_)) ScriviNumeroDelFile(f, TestoNumero(valore_, true), Trim(valore_));
     } else if (Numerico(tipo)) {
         ScriviNumeroDelFile(f, TestoNumero(valore_, true), Trim(valore_));
     } else if (tipo == TipoData) {

@@ -17,6 +17,7 @@
 #include "import/chiavi_corte.h"
 #include "import/collezione.h"
 #include "import/errori.h"
+#include "import/importo_semplice.h"
 #include "import/oneri_interno.h"
 #include "import/rapporto.h"
 #include "import/routine_interno.h"
@@ -317,6 +318,14 @@ void ScriviNumeroDelFile(::Field& campo, const std::string& numero, const std::s
         ScriviNumero(campo, "0");
         throw ValoreRifiutato(valore, kNumeroTroppoGrande);
     }
+}
+
+bool ScriviImportoSemplice(::Field& campo, std::string_view valore) {
+    if (campo.Tipo() != TipoImporto) return false;
+    char byte[9];
+    if (!ByteImportoSemplice(valore, campo.Length(), campo.Cifre(), campo.Decimali(), byte)) return false;
+    ScriviGrezzo(campo, std::string_view(byte, static_cast<std::size_t>(campo.Length())));
+    return true;
 }
 
 void ScriviNumero(::Field& campo, const std::string& numero) {

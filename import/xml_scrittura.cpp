@@ -193,7 +193,7 @@ void PerTipo(::Field& f, const std::string& v, bool trattini) {
     const int tipo = f.Tipo();
     if (tipo == TipoTesto) TestoXml(f, v);
     else if (tipo == TipoData) ScriviDataXml(f, v, trattini);
-    else if (Numerico(tipo)) ScriviNumeroDelFile(f, TestoNumero(Virgola(v), false), v);
+    else if (Numerico(tipo) && !ScriviImportoSemplice(f, v)) ScriviNumeroDelFile(f, TestoNumero(Virgola(v), false), v);
 }
 
 // The fixed value of a key part by the field's type.
@@ -372,6 +372,39 @@ bool IndiceDellaChiave(Record& r, const cArchivioXml& w, int a) {
     return campi.empty();
 }
 
+// For a key whose index is the key (IndiceDellaChiave): whether the archive holds no record under
+// the key of `r` but for part a, found in one read with `c` (its buffer then changed). The
+// records of the key lie together in the index, from the lowest number part a's segment holds:
+// the first at or after that is the key's first, when there is one. False (not known) unless the
+// archive's own index lies over the same bytes as the one the layout describes.
+bool SenzaRecord(Record& r, const cArchivioXml& w, int a, Record& c) {
+    const auto& s = ModContr::Stato();
+    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())];
+    const LayoutDescrittore* layout = pds.Layout(w.IndiceRecord());
+    const IndiceDescrittore* x = layout ? pds.Descrizione().Indice(layout->archivio, w.ChiaveLettura()) : nullptr;
+    const DefinizioneArchivio* d = isam::Definizione(c.fdArchivio());
+    if (!x || !d || c.Key() < 0 || static_cast<size_t>(c.Key()) >= d->indici.size()) return false;
+    const auto& segmenti = d->indici[static_cast<size_t>(c.Key())].segmenti;
+    if (segmenti.size() < 2 || segmenti.size() != x->segmenti.size()) return false;
+    for (size_t k = 0; k < segmenti.size(); ++k)
+        if (segmenti[k].inizio != x->segmenti[k].inizio || segmenti[k].lunghezza != x->segmenti[k].lunghezza) return false;
+    // Part a's lowest: an integer segment of two or four bytes orders as its number (the lowest
+    // then -2^15 or -2^31, low byte first), any other as its bytes.
+    const SegmentoChiave& n = segmenti.back();
+    const bool intero = n.tipo == 1 || n.tipo == 2;
+    if (intero && n.lunghezza != (n.tipo == 1 ? 2 : 4)) return false;
+    std::string minimo(static_cast<size_t>(n.lunghezza), '\0');
+    if (intero) minimo.back() = '\x80';
+    c.setBuffer(r.buffer());
+    Campo(c, w.MacroCampiChiave(a)).SetRawValue(minimo);
+    if (c.Requery() != 0) return c.State() == 1;
+    for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+        const std::string& nome = w.MacroCampiChiave(i);
+        if (i != a && !nome.empty() && Grezzo(Campo(c, nome)) != Grezzo(Campo(r, nome))) return true;
+    }
+    return false;
+}
+
 // The keys of numbered archives whose stored records the write pass replaced: those of the batches
 // committed (or written outside any batch) and those of the declaration being written, which its
 // batch may still drop.
@@ -396,25 +429,34 @@ void SostituisciRecord(Record& r, const cArchivioXml& w, int a, const std::strin
     // The declaration's own keys first: its rows meet their key again and again.
     if (s.inSospeso.count(chiave) || s.confermate.count(chiave)) return;
     auto c = Copia(r, w);
-    for (;;) {
+    const bool dellaChiave = IndiceDellaChiave(r, w, a);
+    // A first write of a key mostly finds no record under it: where the records of the key lie
+    // together in the index from its lowest number, the first of them tells in one read whether
+    // there is any to walk back from the highest.
+    const bool vuota = dellaChiave && SenzaRecord(r, w, a, *c);
+    // Whether the record read holds the key of `r` but for part a.
+    const auto sottoChiave = [&] {
+        for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
+            const std::string& nome = w.MacroCampiChiave(i);
+            if (i != a && !nome.empty() && Grezzo(Campo(*c, nome)) != Grezzo(Campo(r, nome))) return false;
+        }
+        return true;
+    };
+    while (!vuota) {
         c->setBuffer(r.buffer());
         Campo(*c, w.MacroCampiChiave(a)).SetValue(MassimoElemento);
         int st = c->Requery();
-        st = st == 0 ? c->MovePrevious() : c->MoveLast();
-        if (st != 0) break;
-        bool stessa = true;
-        for (int i = 1; i <= w.NumeroCampiChiave() && stessa; ++i) {
-            const std::string& nome = w.MacroCampiChiave(i);
-            if (i != a && !nome.empty() && Grezzo(Campo(*c, nome)) != Grezzo(Campo(r, nome)))
-                stessa = false;
-        }
-        if (!stessa) break;
+        // The first record at or after the highest number is the key's own when it holds that
+        // number (or, in a wider field, a higher one): it goes too.
+        if (st != 0) st = c->MoveLast();
+        else if (!sottoChiave()) st = c->MovePrevious();
+        if (st != 0 || !sottoChiave()) break;
         if (c->Delete() != 0) throw Errore(c->Iserrno(), isam::DescrizioneErrore(c->Iserrno()));
     }
     // Every number of the key is free now, when the walk went over the whole key; and stays free
     // but for what this pass writes only inside the declaration's batch, which keeps the other
     // workstations' writes out of the archive until it ends.
-    if (isam::LottoComuneAperto() && IndiceDellaChiave(r, w, a)) NumeriDati()[chiave] = NumeroDato{0, true, true};
+    if (isam::LottoComuneAperto() && dellaChiave) NumeriDati()[chiave] = NumeroDato{0, true, true};
     else NumeriDati().erase(chiave);
     (isam::LottoComuneAperto() ? s.inSospeso : s.confermate).insert(chiave);
 }
@@ -884,7 +926,6 @@ void ScritturaArchivio::Unisci() {
 
 // A record the archive refuses leaves the declaration without it: the declaration is refused.
 void ScritturaArchivio::ScriviBlocchi() {
-    const std::string j = r_->buffer();
     const auto rifiuto = [&] {
         const int e = r_->Iserrno();
         if (e == isam::RecordBloccato) return ArchivioBloccato(w_.Archivio(0));
@@ -893,8 +934,14 @@ void ScritturaArchivio::ScriviBlocchi() {
                                                              isam::DescrizioneErrore(e) +
                                                              ": la dichiarazione non è stata importata"});
     };
+    // A record of one block is saved from its buffer as it stands; a longer one's blocks each
+    // from a copy of the whole.
+    if (l_ <= LunghezzaBlocco) {
+        if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
+        return;
+    }
+    const std::string j = r_->buffer();
     if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();
-    if (l_ <= LunghezzaBlocco) return;
     for (long o = LunghezzaBlocco + 1; o <= l_; o += LunghezzaBlocco) {
         r_->setBuffer(Mid(j, o, LunghezzaBlocco));
         if (r_->Save(ScritturaAggiornata) != 0) throw rifiuto();

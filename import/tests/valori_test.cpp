@@ -6,9 +6,11 @@
 // stores, marks and tells what the field's own write does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "import/errori.h"
+#include "import/rapporto.h"
 #include "import/routine_interno.h"
 #include "kel32/kel32.h"
 #include "records/descrittore.h"
@@ -42,6 +44,77 @@ TEST(ScritturaImporti, EveryWriteStoresWhatTheLayerStoresForTheTextAndTheMeasure
             EXPECT_EQ(scritto.Field("A").RawValue(), atteso.Field("A").RawValue())
                 << c.numero << " " << c.lunghezza << " " << c.cifre << " " << c.decimali << " " << passata;
         }
+}
+
+TEST(ScritturaImporti, APlainAmountOfAFileStoresAndTellsWhatItsNumbersTextDoes) {
+    // Texts as the files give them, plain (taken directly under the roomy measures {7, 13, 2}) and
+    // not: signs, leading and trailing zeros, commas, blanks around, more decimals than the field
+    // keeps, too wide for the mask or the field, blank, and other forms.
+    struct Testo {
+        const char* testo;
+        bool diretto;
+    };
+    const Testo testi[] = {{"0", true},        {"123,05", true},   {"1234.56", true},  {"-12.5", true},
+                           {"+7", true},       {"-0", true},       {"007", true},      {"12.50", true},
+                           {"  42  ", true},   {"\t3,1\t", true},  {"99999999999", true}, {"0,00", true},
+                           {"1234.567", false}, {"0.005", false},  {"", false},        {"   ", false},
+                           {"1,2,3", false},   {"1.234,5", false}, {"1 2", false},     {"-", false},
+                           {".5", false},      {"12abc", false},   {"999999999999", false},
+                           {"1234567890123456789", false}};
+    struct Misure {
+        int lunghezza, cifre, decimali;
+    };
+    const Misure misure[] = {{7, 13, 2}, {7, 0, 2}, {7, 11, 2}, {4, 7, 2}, {2, 3, 0},
+                             {1, 1, 0},  {9, 17, 7}, {5, 9, 3},  {7, 13, 0}};
+    // Today's way for a number of an XML file: its text with "," read as ".", then the layer.
+    const auto perTesto = [](::Field& f, const std::string& v) {
+        std::string t = v;
+        std::replace(t.begin(), t.end(), ',', '.');
+        importazione::ScriviNumeroDelFile(f, importazione::TestoNumero(t, false), v);
+    };
+    const auto diretta = [&](::Field& f, const std::string& v) {
+        if (!importazione::ScriviImportoSemplice(f, v)) perTesto(f, v);
+    };
+    for (const Misure& m : misure)
+        for (const Testo& t : testi)
+            for (const char* prima : {"", "77"}) {
+                Record atteso, scritto;
+                int avvisiAttesi = 0, avvisi = 0;
+                for (Record* r : {&atteso, &scritto}) {
+                    r->Fields().Add("A", TipoImporto, 2, m.lunghezza, m.cifre, m.decimali);
+                    r->setBuffer(std::string(2, '#') + std::string(static_cast<size_t>(m.lunghezza), ' '));
+                    if (*prima) r->Field("A").SetValue(std::string_view(prima));
+                }
+                atteso.FieldChange.Collega([&](::Field&) { ++avvisiAttesi; });
+                scritto.FieldChange.Collega([&](::Field&) { ++avvisi; });
+                const std::string v = t.testo;
+                if (m.lunghezza == 7 && m.cifre == 13 && m.decimali == 2 && !*prima) {
+                    Record prova;
+                    prova.Fields().Add("A", TipoImporto, 0, m.lunghezza, m.cifre, m.decimali);
+                    EXPECT_EQ(importazione::ScriviImportoSemplice(prova.Field("A"), v), t.diretto) << v;
+                }
+                // Twice: the second write finds its bytes there already.
+                for (int passata = 0; passata < 2; ++passata) {
+                    std::string rifiutoAtteso = "-", rifiuto = "-";
+                    for (Record* r : {&atteso, &scritto}) {
+                        r->setChanged(false);
+                        try {
+                            if (r == &atteso) perTesto(r->Field("A"), v);
+                            else diretta(r->Field("A"), v);
+                        } catch (const importazione::ValoreRifiutato& e) {
+                            (r == &atteso ? rifiutoAtteso : rifiuto) = e.Valore() + "|" + e.Motivo();
+                        }
+                    }
+                    const std::string caso = v + " " + std::to_string(m.lunghezza) + "/" + std::to_string(m.cifre) + "/" +
+                                             std::to_string(m.decimali) + " " + prima + " " + std::to_string(passata);
+                    EXPECT_EQ(scritto.buffer(), atteso.buffer()) << caso;
+                    EXPECT_EQ(rifiuto, rifiutoAtteso) << caso;
+                    EXPECT_EQ(scritto.Changed(), atteso.Changed()) << caso;
+                    EXPECT_EQ(avvisi, avvisiAttesi) << caso;
+                    EXPECT_EQ(scritto.State(), atteso.State()) << caso;
+                    EXPECT_EQ(scritto.Iserrno(), atteso.Iserrno()) << caso;
+                }
+            }
 }
 
 TEST(ScritturaTesti, EveryTextStoresAndTellsWhatTheFieldsOwnWriteDoes) {

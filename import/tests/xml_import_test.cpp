@@ -105,6 +105,19 @@ protected:
         f.Close();
         return trovato ? r : nullptr;
     }
+    // Rows stored before a run, each with its declarant, its number and the amount 1.
+    void RighiSalvati(const std::vector<std::pair<const char*, int>>& righi) {
+        ASSERT_GE(pds.ApriArchivio(1), 1);
+        auto r = pds.Record(1);
+        for (const auto& [cf, n] : righi) {
+            r->Clear();
+            r->Field("XRTR").SetValue("R");
+            r->Field("XRCF").SetValue(cf);
+            r->Field("XRNUM").SetValue(n);
+            r->Field("XRIMP").SetValue(1.0);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
     // The rows of a declarant: number and amount.
     std::vector<std::pair<int, std::string>> Righi(const std::string& cf) {
         std::vector<std::pair<int, std::string>> v;
@@ -242,18 +255,7 @@ TEST_F(ImportXml, TheWithholdingAgentsArchiveIsNeverWritten) {
 
 TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddThem) {
     SetUpPds();
-    {
-        ASSERT_GE(pds.ApriArchivio(1), 1);
-        auto r = pds.Record(1);
-        for (const auto& [cf, n] : {std::pair{kA, 1}, std::pair{kA, 2}, std::pair{kA, 4}, std::pair{kB, 1}}) {
-            r->Clear();
-            r->Field("XRTR").SetValue("R");
-            r->Field("XRCF").SetValue(cf);
-            r->Field("XRNUM").SetValue(n);
-            r->Field("XRIMP").SetValue(1.0);
-            ASSERT_EQ(r->Save(1), 0);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(RighiSalvati({{kA, 1}, {kA, 2}, {kA, 4}, {kB, 1}}));
     const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"30", "50"}));
     for (int volta = 1; volta <= 2; ++volta) {
         Esegui({f});
@@ -266,6 +268,31 @@ TEST_F(ImportXml, TheFilesRowsReplaceTheDeclarantsStoredRowsAndARerunDoesNotAddT
     // is refused (never merged into the first).
     Esegui({FileXml("due.xml", Dichiarazione(kA, "ROSSI", {"7"}) + Dichiarazione(kA, "ROSSI", {"8"}))});
     EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "7.00"}}));
+}
+
+// A declarant's stored rows are found wherever their numbers lie, at the lowest and the highest
+// the number holds too, and the rows of the declarants on either side of it are never taken for
+// its own, whether it has rows or not.
+TEST_F(ImportXml, TheStoredRowsOfADeclarantAreReplacedWhateverTheirNumbersAndItsNeighboursKeepTheirs) {
+    constexpr const char* kC = "ZNNGNN70C03L219X";
+    const std::vector<std::vector<std::pair<const char*, int>>> casi = {
+        {},
+        {{kA, 1}, {kC, 1}},
+        {{kA, 32767}, {kC, -32768}},
+        {{kA, 5}, {kB, -32768}, {kB, 0}, {kC, 1}},
+        {{kB, 32767}, {kB, 3}},
+        {{kB, -1}},
+    };
+    for (size_t i = 0; i < casi.size(); ++i) {
+        ArchiviDaCapo();
+        ASSERT_NO_FATAL_FAILURE(RighiSalvati(casi[i]));
+        const auto a = Righi(kA), c = Righi(kC);
+        Esegui({FileXml("dich.xml", Dichiarazione(kB, "VERDI", {"30", "50"}))});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "30.00"}, {2, "50.00"}})) << i;
+        EXPECT_EQ(Righi(kA), a) << i;
+        EXPECT_EQ(Righi(kC), c) << i;
+    }
 }
 
 // A row another map line writes with the number the file gives it, among the numbered rows of
