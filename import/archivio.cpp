@@ -965,6 +965,17 @@ unsigned long SegnoRicordato(int nLst, const std::string& riga) {
     return l ? l->segno : 0;
 }
 
+unsigned long SegnoRicordato(int nLst, const std::string& riga, PostoRicordato& posto) {
+    auto& r = Ricordati();
+    if (r.aperture == 0) return 0;
+    auto* l = posto.voce && posto.posti == r.posti ? static_cast<LineaRicordata*>(posto.voce) : nullptr;
+    if (!l) {
+        l = VoceRicordata(nLst, riga);
+        posto = {l, r.posti};
+    }
+    return l && (l->generazione == r.generazione || Rinnovata(*l, nLst, riga)) ? l->segno : 0;
+}
+
 void InizioRunArchivi() { g_lotto = ++g_lotti; }
 void FineRunArchivi() {
     // The readings of the run's batches stay, for their places: no later batch takes them (each

@@ -117,6 +117,16 @@ unsigned long GenerazioneRicordo();
 // lives). A mark is never given to two readings: lines kept in two stretches that bear the same
 // one give the same, so what was worked out from them over the first holds over the second.
 unsigned long SegnoRicordato(int nLst, const std::string& riga);
+// Where the living RicordoArchivi keeps a line, noted by the asking below: good while the kept
+// lines stay in their places (the entry of a line stays in place until they all go).
+struct PostoRicordato {
+    void* voce = nullptr;
+    unsigned long posti = 0;
+};
+// SegnoRicordato of the line, found where `posto` says when it was noted there for this same
+// line and is still good, else looked up and noted in `posto`. A caller asks of the same line
+// again and again (the lines of a kept walk): the look-up of its text is made once.
+unsigned long SegnoRicordato(int nLst, const std::string& riga, PostoRicordato& posto);
 // GetArchivio takes up a kept line only after opening its archive and finding the key parts the
 // line was read on. Within a run (from InizioRunArchivi to FineRunArchivi) that check is made once
 // per batch for each line: NuovoLottoArchivi, at the start of each declaration's batch, asks for it
