@@ -959,12 +959,6 @@ void DimenticaArchivi() {
 
 unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }
 
-unsigned long SegnoRicordato(int nLst, const std::string& riga) {
-    if (Ricordati().aperture == 0) return 0;
-    const LineaRicordata* l = RicordataDi(nLst, riga);
-    return l ? l->segno : 0;
-}
-
 unsigned long SegnoRicordato(int nLst, const std::string& riga, PostoRicordato& posto) {
     auto& r = Ricordati();
     if (r.aperture == 0) return 0;

@@ -201,7 +201,8 @@ TEST_F(ArchivioMappa, EveryScanGivesWhatALoadOfTheLineGivesThen) {
                     DescrittoreArchivio d;
                     std::shared_ptr<PdsLoader> t;
                     EXPECT_TRUE(ModContr::GetArchivioSenzaRecord(1, riga, d, &t));
-                    EXPECT_NE(ModContr::SegnoRicordato(1, riga), 0u);
+                    ModContr::PostoRicordato posto;
+                    EXPECT_NE(ModContr::SegnoRicordato(1, riga, posto), 0u);
                     EXPECT_EQ(p.TipoArchivio, d.TipoArchivio);
                     dentro = descrivi(d, t);
                 }
