@@ -658,26 +658,35 @@ bool RiprendiLinea(int nLst, const std::string& riga, DescrittoreArchivio& d, bo
     return RiprendiLetta(it->second, nLst, d, conRecord, tracciato, aperto);
 }
 
+// The layout's descriptor set of the kept reading l when it still holds (made under the roots of
+// now, on the key parts the archive has in this batch), nullptr when a load must say what is
+// wrong. `numero` gets the layout; with `record` the layout's record is made into it, from
+// `riuso` when no one else holds that one.
+const std::shared_ptr<PdsLoader>* LettaValida(const LineaLetta& l, int nLst, int16_t& numero,
+                                              std::shared_ptr<::Record>* record, std::shared_ptr<::Record>* riuso,
+                                              const FileIsam* aperto) {
+    if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2) return nullptr;
+    const std::vector<SegmentoChiave>* parti =
+        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()), aperto, &l);
+    if (!parti || !StesseParti(*parti, l.parti)) return nullptr;
+    try {
+        return &Tracciato(nLst, l.codice, numero, record, riuso);
+    } catch (const Errore&) {
+        return nullptr;
+    }
+}
+
 bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool conRecord,
                    std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto) {
-    if (l.radici != suite::GenerazioneRadici() || l.d.NomiArchivio.size() < 2)
-        return false;
-    const std::vector<SegmentoChiave>* parti =
-        PartiNelLotto(l.d.NomiArchivio[1], l.d.IndiceChiave, static_cast<int>(l.parti.size()),
-                      aperto ? aperto->get() : nullptr, &l);
-    if (!parti || !StesseParti(*parti, l.parti)) return false;
     // The layout's record first: when it cannot be made, `d` is left to the load as it was. The
     // one `d` holds gives way to it: when no one else holds it, it is laid out anew in its place
     // instead of a record made and the old one let go (every map group of every declaration
     // takes its line's record).
     int16_t numero = 0;
     std::shared_ptr<::Record> record;
-    const std::shared_ptr<PdsLoader>* pds = nullptr;
-    try {
-        pds = &Tracciato(nLst, l.codice, numero, conRecord ? &record : nullptr, conRecord ? &d.Record : nullptr);
-    } catch (const Errore&) {
-        return false;  // the load says what is wrong
-    }
+    const std::shared_ptr<PdsLoader>* pds = LettaValida(l, nLst, numero, conRecord ? &record : nullptr,
+                                                        conRecord ? &d.Record : nullptr, aperto ? aperto->get() : nullptr);
+    if (!pds) return false;
     if (!conRecord) record = std::move(d.Record);
     else MettiDaParte(d.Record);
     const PartiPrima prima(d);
@@ -833,10 +842,25 @@ LineaRicordata* VoceRicordata(int nLst, const std::string& riga) {
     return PerPostoDelTesto(Ricordati().linee, Ricordati().posti, nLst, riga);
 }
 
+// A line an earlier scan let go, kept again by this one without a load when the reading it was
+// taken up from is still kept and holds: a load would take that reading up again, and give what
+// the line holds (its mark tells it came from that reading, whose mark no other reading bears).
+// Every scan looks the same lines up, and a load copies the whole descriptor twice.
+bool Rinnovata(LineaRicordata& l, int nLst, const std::string& riga) {
+    const LineaLetta* letta = LineaLettaDi(nLst, riga);
+    if (!letta || letta->segno != l.segno) return false;
+    int16_t numero = 0;
+    const std::shared_ptr<PdsLoader>* pds = LettaValida(*letta, nLst, numero, nullptr, nullptr, nullptr);
+    if (!pds || numero != l.d.NumeroRecordPds) return false;
+    l.tracciato = *pds;
+    l.generazione = Ricordati().generazione;
+    return true;
+}
+
 // The line's kept reading of the scan.
 const LineaRicordata* RicordataDi(int nLst, const std::string& riga) {
-    const LineaRicordata* l = VoceRicordata(nLst, riga);
-    return l && l->generazione == Ricordati().generazione ? l : nullptr;
+    LineaRicordata* l = VoceRicordata(nLst, riga);
+    return l && (l->generazione == Ricordati().generazione || Rinnovata(*l, nLst, riga)) ? l : nullptr;
 }
 
 bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d,
@@ -846,7 +870,7 @@ bool CaricaSenzaRecord(int nLst, const std::string& riga, DescrittoreArchivio& d
     // The line's entry, made over below when it is one let go.
     LineaRicordata* voce = VoceRicordata(nLst, riga);
     const unsigned long posti = r.posti;
-    if (voce && voce->generazione == r.generazione) {
+    if (voce && (voce->generazione == r.generazione || Rinnovata(*voce, nLst, riga))) {
         const LineaRicordata& l = *voce;
         const PartiPrima prima(d);
         CopiaSenzaRecord(d, l.d);
@@ -935,10 +959,15 @@ void DimenticaArchivi() {
 
 unsigned long GenerazioneRicordo() { return Ricordati().aperture > 0 ? Ricordati().generazione : 0; }
 
-unsigned long SegnoRicordato(int nLst, const std::string& riga) {
-    if (Ricordati().aperture == 0) return 0;
-    const LineaRicordata* l = RicordataDi(nLst, riga);
-    return l ? l->segno : 0;
+unsigned long SegnoRicordato(int nLst, const std::string& riga, PostoRicordato& posto) {
+    auto& r = Ricordati();
+    if (r.aperture == 0) return 0;
+    auto* l = posto.voce && posto.posti == r.posti ? static_cast<LineaRicordata*>(posto.voce) : nullptr;
+    if (!l) {
+        l = VoceRicordata(nLst, riga);
+        posto = {l, r.posti};
+    }
+    return l && (l->generazione == r.generazione || Rinnovata(*l, nLst, riga)) ? l->segno : 0;
 }
 
 void InizioRunArchivi() { g_lotto = ++g_lotti; }

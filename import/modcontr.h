@@ -100,7 +100,10 @@ bool GetArchivioPerCammino(int nLst, const std::string& riga, ParteCammino& p);
 // archive lines for every slot of a file), GetArchivioSenzaRecord fills the descriptor of a line
 // it loaded before from what that line gave, without reading it and its archive again. Only a line
 // loaded with success and without any report is kept, so every other line still says what it says
-// each time. Loading a map (ApriFileLst) forgets every line; so does DimenticaArchivi.
+// each time. Loading a map (ApriFileLst) lets every line go; so does DimenticaArchivi, and the end
+// of the last one living. A line let go that was taken up from a kept reading of GetArchivio is
+// kept again, without a load, when that reading still holds as a load would find it (the same
+// roots, the archive's key parts of this batch, its layout): the load would give the same.
 class RicordoArchivi {
 public:
     RicordoArchivi();
@@ -113,10 +116,19 @@ void DimenticaArchivi();
 // differs afterwards; 0 while none lives. What is worked out from the lines kept over that
 // stretch may be kept over it too.
 unsigned long GenerazioneRicordo();
+// Where the living RicordoArchivi keeps a line, as SegnoRicordato noted it: good while the kept
+// lines stay in their places (the entry of a line stays in place until they all go).
+struct PostoRicordato {
+    void* voce = nullptr;
+    unsigned long posti = 0;
+};
 // The mark the line kept for the living RicordoArchivi bears, 0 when none is kept (or none
 // lives). A mark is never given to two readings: lines kept in two stretches that bear the same
 // one give the same, so what was worked out from them over the first holds over the second.
-unsigned long SegnoRicordato(int nLst, const std::string& riga);
+// The line is found where `posto` says when it was noted there, asking of this same line, and
+// that still holds; else it is looked up and its place noted in `posto`: a caller that asks of
+// the same lines again and again (the lines of a kept walk) looks their text up once.
+unsigned long SegnoRicordato(int nLst, const std::string& riga, PostoRicordato& posto);
 // GetArchivio takes up a kept line only after opening its archive and finding the key parts the
 // line was read on. Within a run (from InizioRunArchivi to FineRunArchivi) that check is made once
 // per batch for each line: NuovoLottoArchivi, at the start of each declaration's batch, asks for it

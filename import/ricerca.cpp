@@ -406,30 +406,37 @@ public:
         nLst_ = nLst;
         linee_.clear();
         for (const auto& g : gruppi) {
-            const unsigned long segno = SegnoRicordato(nLst, g->RigaLst);
+            PostoRicordato posto;
+            const unsigned long segno = SegnoRicordato(nLst, g->RigaLst, posto);
             if (segno == 0) return false;
-            linee_.emplace_back(g, segno);
+            linee_.push_back({g, segno, posto});
         }
         return true;
     }
     bool Valgono(unsigned long generazione) {
         if (generazione_ == generazione) return true;
-        for (const auto& [g, segno] : linee_)
-            if (SegnoRicordato(nLst_, g->RigaLst) != segno) return false;
+        for (auto& l : linee_)
+            if (SegnoRicordato(nLst_, l.gruppo->RigaLst, l.posto) != l.segno) return false;
         generazione_ = generazione;
         return true;
     }
     size_t Passi() const { return linee_.size(); }
     // Whether step i (from 0) of a walk, which loaded group g, loaded the line this step of the
     // noted walk loaded, and it bears the same mark in the scan.
-    bool Segue(size_t i, const cGruppo& g) const {
-        return i < linee_.size() && linee_[i].first.get() == &g && SegnoRicordato(nLst_, g.RigaLst) == linee_[i].second;
+    bool Segue(size_t i, const cGruppo& g) {
+        return i < linee_.size() && linee_[i].gruppo.get() == &g &&
+               SegnoRicordato(nLst_, g.RigaLst, linee_[i].posto) == linee_[i].segno;
     }
 
 private:
+    struct Linea {
+        std::shared_ptr<cGruppo> gruppo;
+        unsigned long segno = 0;
+        PostoRicordato posto;  // where the scans keep the group's line
+    };
     unsigned long generazione_ = 0;
     int nLst_ = 0;
-    std::vector<std::pair<std::shared_ptr<cGruppo>, unsigned long>> linee_;
+    std::vector<Linea> linee_;
 };
 
 // A walk led again over the groups of a kept answer's walk, whose lines this scan does not keep
@@ -440,7 +447,7 @@ private:
 class Guida {
 public:
     Guida() = default;
-    Guida(const LineeDelCammino& linee, size_t passi, bool fermata) : linee_(&linee), passi_(passi), fermata_(fermata) {}
+    Guida(LineeDelCammino& linee, size_t passi, bool fermata) : linee_(&linee), passi_(passi), fermata_(fermata) {}
     PassoNoto operator()(const cGruppo& g, size_t i) {
         if (!linee_ || uscita_ || i >= passi_ || !linee_->Segue(i, g)) {
             uscita_ = true;
@@ -454,7 +461,7 @@ public:
     bool Seguita() const { return seguita_ && !uscita_; }
 
 private:
-    const LineeDelCammino* linee_ = nullptr;
+    LineeDelCammino* linee_ = nullptr;
     size_t passi_ = 0;
     bool fermata_ = false;
     bool uscita_ = false;
@@ -509,7 +516,7 @@ bool StessoGruppo(const std::string& codice, const std::string& chiaveGruppo, bo
     const unsigned long generazione = GenerazioneRicordo();
     // A kept answer whose lines the scan does not keep as they were: its walk is led by them.
     Guida guida;
-    const RispostaStessoGruppo* nota = nullptr;
+    RispostaStessoGruppo* nota = nullptr;
     if (generazione != 0) {
         if (risposte.mappa.Cambiata() || risposte.esiti.size() >= kMassimeRisposte) risposte.esiti.clear();
         if (auto it = risposte.esiti.find(std::pair<std::string_view, std::string_view>(codice, chiaveGruppo));

@@ -156,6 +156,68 @@ TEST_F(ArchivioMappa, ALineReadWithoutItsRecordInANewScanFollowsItsArchive) {
     }
 }
 
+// A line the scans meet again and again gives in each of them what a load of it gives at that
+// moment, inside a run (a scan per batch) and outside one: with nothing changed, after the
+// descriptor sets are loaded again (the new set is the layout's), after the map is read again,
+// and after its archive is made again with other key parts and read, with its record, before
+// the next scan (that reading is the one the next scans follow).
+TEST_F(ArchivioMappa, EveryScanGivesWhatALoadOfTheLineGivesThen) {
+    const std::string riga = Riga("TIPORECORD-E;CODICEFISCALE");
+    const std::string nome = Leggi(riga).NomiArchivio[1];
+    enum Prima { Niente, Descrittori, Mappa, Rifatto };
+    const Prima passi[] = {Niente, Niente, Descrittori, Niente, Mappa, Niente, Rifatto, Niente, Descrittori, Niente};
+    auto descrivi = [](const DescrittoreArchivio& d, const std::shared_ptr<PdsLoader>& t) {
+        std::string v = std::to_string(d.PosTipoRecord) + "," + std::to_string(d.PosCodiceFiscale) + "," +
+                        std::to_string(d.NumeroRecordPds) + "," + std::to_string(d.TipoArchivio) + ",";
+        for (const auto& n : d.NomiArchivio) v += n + ";";
+        return v + (t && t == Stato().DescrittoriCaricati.at(1) ? "set" : "altro");
+    };
+    int larghezza = 128;
+    for (const bool run : {false, true}) {
+        if (run) ModContr::InizioRunArchivi();
+        for (size_t i = 0; i < std::size(passi); ++i) {
+            if (passi[i] == Descrittori) CaricaDescrittori();
+            if (passi[i] == Mappa) {
+                AzzeraMappe();
+                ASSERT_TRUE(ModContr::ApriFileLst(1));
+                ASSERT_TRUE(ModContr::ApriFileLst(2));
+                CaricaDescrittori();
+            }
+            if (passi[i] == Rifatto) {
+                larghezza = larghezza == 128 ? 256 : 128;
+                const int cf = larghezza == 256 ? 20 : 1, tipo = larghezza == 256 ? 40 : 0;
+                ASSERT_EQ(isam::Elimina(nome.c_str()), 0);
+                DefinizioneArchivio def{larghezza, {IndiceIsam{{{tipo, 1, 0}, {cf, 16, 0}}, false}}};
+                ASSERT_EQ(ais_build(nome.c_str(), def), 0);
+                Leggi(riga);
+            }
+            if (run) ModContr::NuovoLottoArchivi();
+            std::string dentro;
+            {
+                ModContr::RicordoArchivi ricordo;
+                for (int volta = 0; volta < 2; ++volta) {
+                    ModContr::ParteCammino p;
+                    EXPECT_TRUE(ModContr::GetArchivioPerCammino(1, riga, p));
+                    DescrittoreArchivio d;
+                    std::shared_ptr<PdsLoader> t;
+                    EXPECT_TRUE(ModContr::GetArchivioSenzaRecord(1, riga, d, &t));
+                    ModContr::PostoRicordato posto;
+                    EXPECT_NE(ModContr::SegnoRicordato(1, riga, posto), 0u);
+                    EXPECT_EQ(p.TipoArchivio, d.TipoArchivio);
+                    dentro = descrivi(d, t);
+                }
+            }
+            DescrittoreArchivio d;
+            std::shared_ptr<PdsLoader> t;
+            EXPECT_TRUE(ModContr::GetArchivioSenzaRecord(1, riga, d, &t));
+            EXPECT_EQ(dentro, descrivi(d, t)) << "passo " << i << (run ? " nel run" : "");
+            EXPECT_EQ(d.PosCodiceFiscale, larghezza == 256 ? 20 : 1) << "passo " << i << (run ? " nel run" : "");
+        }
+        if (run) ModContr::FineRunArchivi();
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati().front().testo;
+}
+
 // The load for the opening for writing that follows it answers, reports and opens as the load
 // and the opening one after the other, whatever became of the kept line's archive: as made,
 // removed, made again with other key parts; left unopened, what it opened is closed.
