@@ -287,6 +287,9 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         ::msync(c->presenza, kPaginaPresenza, MS_SYNC);
     }
     g->ScriviStato(gl::StatoLotto::Annullato, true);
+    // Every archive's transaction is ended: the settling writes them as archives of no batch (it
+    // refuses one that a batch still holds).
+    for (Connessione* c : comuni) c->lotto = c->comune = false;
     // Settled, and every archive of the journal synced, it begins again; otherwise the next batch
     // settles it first.
     if (RisolviLotto(s, Annullato(l, generazione), gl::Radici{radici.dati.string(), radici.precedente.string()}) == 0) {
