@@ -181,7 +181,7 @@ public:
     // Writes the batch, then the header (state and number of `l`), then syncs: as the body's only
     // batch, or (`accoda`, while the file holds batches of this object's own that are not yet
     // settled: Accodati) after them. Every database must lie under the file's root or `precedente`
-    // (isam::ArgomentoErrato otherwise).
+    // (isam::ArgomentoErrato otherwise). The batch's bytes are the same from either form.
     int ScriviLotto(const Lotto& l, const std::filesystem::path& precedente = {}, bool accoda = false);
     int ScriviLotto(const LottoDaScrivere& l, const std::filesystem::path& precedente = {}, bool accoda = false);
     // Writes the header with a new state for the same batch; synced when `sincrono`. Concluso
