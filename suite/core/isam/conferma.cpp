@@ -84,6 +84,21 @@ const fs::path& CartellaGiornali(const fs::path& radice) {
     return cartella;
 }
 
+// The process's roots (Radici), read again only once either of them, or the simulation level, is
+// set anew: every batch asks for them.
+const RadiciProcesso& RadiciDelProcesso() {
+    static RadiciProcesso radici;
+    static unsigned long generazione = 0;
+    static bool lette = false;
+    const unsigned long ora = suite::GenerazioneRadici();
+    if (!lette || ora != generazione) {
+        radici = Radici();
+        generazione = ora;
+        lette = true;
+    }
+    return radici;
+}
+
 // The folder that holds every archive of `membri`.
 fs::path CartellaComune(const std::vector<Connessione*>& membri) {
     fs::path comune = fs::path(membri.front()->db).parent_path();
@@ -192,16 +207,19 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     // every archive lies under it or under its previous year's root; otherwise (a process without a
     // data root) the folder that holds them all. The journal and the marks name the archives
     // relative to the root that holds them.
-    RadiciProcesso radici = Radici();
+    const RadiciProcesso& delProcesso = RadiciDelProcesso();
     const auto sotto = [](const fs::path& r, const std::string& db) {
-        return !r.empty() && isam::pagina::Sotto(db, r.string()) && db.size() > r.string().size();
+        return !r.empty() && isam::pagina::Sotto(db, r.native()) && db.size() > r.native().size();
     };
-    if (radici.dati.empty() || !std::all_of(membri.begin(), membri.end(), [&](Connessione* c) {
-            return sotto(radici.dati, c->db) || sotto(radici.precedente, c->db);
+    RadiciProcesso comune;
+    const RadiciProcesso* scelte = &delProcesso;
+    if (delProcesso.dati.empty() || !std::all_of(membri.begin(), membri.end(), [&](Connessione* c) {
+            return sotto(delProcesso.dati, c->db) || sotto(delProcesso.precedente, c->db);
         })) {
-        radici.dati = CartellaComune(membri);
-        radici.precedente.clear();
+        comune.dati = CartellaComune(membri);
+        scelte = &comune;
     }
+    const RadiciProcesso& radici = *scelte;
     int errore = 0;
     gl::File* g = GiornaleDelProcesso(s, CartellaGiornali(radici.dati), errore);
     if (!g) return rinuncia(errore);
@@ -211,7 +229,7 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     for (Connessione* c : membri) {
         const bool propria = sotto(radici.dati, c->db);
         testi.push_back(isam::pagina::Testo(
-            {propria ? '0' : '1', giornale, isam::pagina::Relativo(c->base, (propria ? radici.dati : radici.precedente).string())}));
+            {propria ? '0' : '1', giornale, isam::pagina::Relativo(c->base, (propria ? radici.dati : radici.precedente).native())}));
         if (testi.back().size() > isam::pagina::kMassimoTesto) return rinuncia(isam::ErroreIO);
     }
     // Every archive needs its shared page for the mark (one that could not be made before is tried
