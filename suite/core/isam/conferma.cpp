@@ -85,9 +85,10 @@ const fs::path& CartellaGiornali(const fs::path& radice) {
 }
 
 // The process's roots (Radici), read again only once either of them, or the simulation level, is
-// set anew: every batch asks for them.
+// set anew: every batch asks for them. Never destroyed, as the table of the process: a batch may
+// still be committed by an object that outlives static destruction.
 const RadiciProcesso& RadiciDelProcesso() {
-    static RadiciProcesso radici;
+    static RadiciProcesso& radici = *new RadiciProcesso;  // NOLINT: never destroyed
     static unsigned long generazione = 0;
     static bool lette = false;
     const unsigned long ora = suite::GenerazioneRadici();
@@ -245,8 +246,8 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     // 1. the journal: every record written, before and after, synced before any commit. Its bytes
     // are laid from the batch's entries where they stand (they go back to the room kept for the
     // next batch when the batch ends, RendiToccati); the list of them is kept from batch to batch
-    // (every call holds the table's lock).
-    static gl::LottoDaScrivere l;
+    // (every call holds the table's lock), and never destroyed (RadiciDelProcesso).
+    static gl::LottoDaScrivere& l = *new gl::LottoDaScrivere;  // NOLINT: never destroyed
     l.Svuota();
     const uint64_t generazione = g->Generazione();
     l.numero = g->Numero() + 1;
