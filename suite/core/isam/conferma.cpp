@@ -84,6 +84,22 @@ const fs::path& CartellaGiornali(const fs::path& radice) {
     return cartella;
 }
 
+// The process's roots (Radici), read again only once either of them, or the simulation level, is
+// set anew: every batch asks for them. Never destroyed, as the table of the process: a batch may
+// still be committed by an object that outlives static destruction.
+const RadiciProcesso& RadiciDelProcesso() {
+    static RadiciProcesso& radici = *new RadiciProcesso;  // NOLINT: never destroyed
+    static unsigned long generazione = 0;
+    static bool lette = false;
+    const unsigned long ora = suite::GenerazioneRadici();
+    if (!lette || ora != generazione) {
+        radici = Radici();
+        generazione = ora;
+        lette = true;
+    }
+    return radici;
+}
+
 // The folder that holds every archive of `membri`.
 fs::path CartellaComune(const std::vector<Connessione*>& membri) {
     fs::path comune = fs::path(membri.front()->db).parent_path();
@@ -91,6 +107,24 @@ fs::path CartellaComune(const std::vector<Connessione*>& membri) {
         while (!isam::pagina::Sotto(c->db, comune.string()) && comune.has_parent_path() && comune.parent_path() != comune)
             comune = comune.parent_path();
     return comune;
+}
+
+// The batch written to the journal, as the settling undoes it after a failed commit.
+gl::Lotto Annullato(const gl::LottoDaScrivere& d, uint64_t generazione) {
+    gl::Lotto l;
+    l.generazione = generazione;
+    l.numero = d.numero;
+    l.stato = gl::StatoLotto::Annullato;
+    size_t j = 0;
+    for (size_t i = 0; i < d.db.size(); ++i) {
+        gl::Membro& m = l.membri.emplace_back();
+        m.db = d.db[i];
+        for (; j < d.fine[i]; ++j) {
+            const gl::VoceDaScrivere& v = d.voci[j];
+            m.voci.push_back({std::string(v.k0), *v.prima, *v.dopo});
+        }
+    }
+    return l;
 }
 
 // The journal's batches whose archives are synced after this many, or once its body is this long.
@@ -174,16 +208,19 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     // every archive lies under it or under its previous year's root; otherwise (a process without a
     // data root) the folder that holds them all. The journal and the marks name the archives
     // relative to the root that holds them.
-    RadiciProcesso radici = Radici();
+    const RadiciProcesso& delProcesso = RadiciDelProcesso();
     const auto sotto = [](const fs::path& r, const std::string& db) {
-        return !r.empty() && isam::pagina::Sotto(db, r.string()) && db.size() > r.string().size();
+        return !r.empty() && isam::pagina::Sotto(db, r.native()) && db.size() > r.native().size();
     };
-    if (radici.dati.empty() || !std::all_of(membri.begin(), membri.end(), [&](Connessione* c) {
-            return sotto(radici.dati, c->db) || sotto(radici.precedente, c->db);
+    RadiciProcesso comune;
+    const RadiciProcesso* scelte = &delProcesso;
+    if (delProcesso.dati.empty() || !std::all_of(membri.begin(), membri.end(), [&](Connessione* c) {
+            return sotto(delProcesso.dati, c->db) || sotto(delProcesso.precedente, c->db);
         })) {
-        radici.dati = CartellaComune(membri);
-        radici.precedente.clear();
+        comune.dati = CartellaComune(membri);
+        scelte = &comune;
     }
+    const RadiciProcesso& radici = *scelte;
     int errore = 0;
     gl::File* g = GiornaleDelProcesso(s, CartellaGiornali(radici.dati), errore);
     if (!g) return rinuncia(errore);
@@ -193,7 +230,7 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     for (Connessione* c : membri) {
         const bool propria = sotto(radici.dati, c->db);
         testi.push_back(isam::pagina::Testo(
-            {propria ? '0' : '1', giornale, isam::pagina::Relativo(c->base, (propria ? radici.dati : radici.precedente).string())}));
+            {propria ? '0' : '1', giornale, isam::pagina::Relativo(c->base, (propria ? radici.dati : radici.precedente).native())}));
         if (testi.back().size() > isam::pagina::kMassimoTesto) return rinuncia(isam::ErroreIO);
     }
     // Every archive needs its shared page for the mark (one that could not be made before is tried
@@ -206,68 +243,42 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     // A process settling a batch of this file meanwhile (a mark it met) ends the run of batches.
     g->LeggiIntestazione();
 
-    // 1. the journal: every record written, before and after, synced before any commit
-    gl::Lotto l;
-    l.generazione = g->Generazione();
+    // 1. the journal: every record written, before and after, synced before any commit. Its bytes
+    // are laid from the batch's entries where they stand (they go back to the room kept for the
+    // next batch when the batch ends, RendiToccati); the list of them is kept from batch to batch
+    // (every call holds the table's lock), and never destroyed (RadiciDelProcesso).
+    static gl::LottoDaScrivere& l = *new gl::LottoDaScrivere;  // NOLINT: never destroyed
+    l.Svuota();
+    const uint64_t generazione = g->Generazione();
     l.numero = g->Numero() + 1;
     l.stato = gl::StatoLotto::InCorso;
-    // The entries lend their room to the journal's batch and take it back, for the next batch,
-    // whichever way this one ends (Restituzione's end, before the batch's).
-    struct Restituzione {
-        const std::vector<Connessione*>& membri;
-        gl::Lotto& l;
-        std::vector<size_t> da;  // where each member's entries begin in its room kept
-        ~Restituzione() {
-            for (size_t i = 0; i < l.membri.size(); ++i) {
-                auto& riserva = membri[i]->riserva;
-                auto& voci = l.membri[i].voci;
-                for (size_t j = 0; j < voci.size() && da[i] + j < riserva.size(); ++j) {
-                    auto& n = riserva[da[i] + j];
-                    n.key().swap(voci[j].k0);
-                    n.mapped().prima.dati.swap(voci[j].prima.dati);
-                    n.mapped().dopo.dati.swap(voci[j].dopo.dati);
-                }
-            }
-        }
-    } restituzione{membri, l, {}};
-    l.membri.reserve(membri.size());
     for (Connessione* c : membri) {
-        restituzione.da.push_back(c->riserva.size());
-        gl::Membro& m = l.membri.emplace_back();
-        m.db = c->db;
-        m.voci.reserve(c->toccati.size());
+        l.db.push_back(c->db);
         // The image after, when kept, is the one the batch's last write of the record left: the
         // batch's transaction holds the archive's write lock, so nothing else changed it since.
-        while (!c->toccati.empty()) {
-            auto n = c->toccati.extract(c->toccati.begin());
-            Toccato& t = n.mapped();
+        for (auto& [k0, t] : c->toccati) {
             if (!t.dopoNoto) {
-                if ((errore = LeggiDati(*c, n.key(), t.dopo))) {
+                if ((errore = LeggiDati(*c, k0, t.dopo))) {
                     g->SbloccaLotto();
                     return rinuncia(errore);
                 }
             }
-            gl::Voce& v = m.voci.emplace_back();
-            v.k0.swap(n.key());
-            v.prima.presente = t.prima.presente;
-            v.prima.dati.swap(t.prima.dati);
-            v.dopo.presente = t.dopo.presente;
-            v.dopo.dati.swap(t.dopo.dati);
-            if (c->riserva.size() < kRiservaToccati) c->riserva.push_back(std::move(n));
+            l.voci.push_back({k0, &t.prima, &t.dopo});
         }
+        l.fine.push_back(l.voci.size());
     }
     if (int e = g->ScriviLotto(l, radici.precedente, true)) {
         g->SbloccaLotto();
         return rinuncia(e);
     }
     // 2. the marks, then 3. the commits, each with the archive's own mark of the batch
-    for (size_t i = 0; i < membri.size(); ++i) Segna(*membri[i], l.generazione, l.numero, testi[i]);
+    for (size_t i = 0; i < membri.size(); ++i) Segna(*membri[i], generazione, l.numero, testi[i]);
     int fallito = 0;
     // The archives of a common batch commit without a sync of their own (scritture.cpp): the
     // last one's log is synced here, the others' when the journal lets go of the batch.
     for (size_t i = 0; i < membri.size() && !fallito; ++i) {
         Connessione* c = membri[i];
-        fallito = ScriviSegnoArchivio(*c, l.generazione, l.numero);
+        fallito = ScriviSegnoArchivio(*c, generazione, l.numero);
         if (!fallito) {
             const int rc = EseguiAltra(*c, AConferma);
             if (rc != SQLITE_OK) fallito = CodiceSqlite(rc, c->conn);
@@ -280,7 +291,7 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     }
     annullaAperte();  // the archives that wrote nothing, and after a failure those not committed
     if (!fallito) {
-        for (Connessione* c : membri) TogliSegno(*c, l.generazione, l.numero);
+        for (Connessione* c : membri) TogliSegno(*c, generazione, l.numero);
         // The journal keeps the batch until its archives are synced; a failed sync leaves it
         // there for the next time.
         if (g->Accodati() >= kLottiPerSincronia || g->Lunghezza() >= kMassimoCorpo) RendiDurevoli(*g);
@@ -291,14 +302,16 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     // marks say so first (their pages need no room on the disk), then the journal, so that whoever
     // settles it after this process undoes it too, even when the disk refused the journal's word.
     for (Connessione* c : membri) {
-        isam::pagina::Annulla(Pagina(*c), l.generazione, l.numero);
+        isam::pagina::Annulla(Pagina(*c), generazione, l.numero);
         ::msync(c->presenza, kPaginaPresenza, MS_SYNC);
     }
     g->ScriviStato(gl::StatoLotto::Annullato, true);
-    l.stato = gl::StatoLotto::Annullato;
+    // Every archive's transaction is ended: the settling writes them as archives of no batch (it
+    // refuses one that a batch still holds).
+    for (Connessione* c : comuni) c->lotto = c->comune = false;
     // Settled, and every archive of the journal synced, it begins again; otherwise the next batch
     // settles it first.
-    if (RisolviLotto(s, l, gl::Radici{radici.dati.string(), radici.precedente.string()}) == 0) {
+    if (RisolviLotto(s, Annullato(l, generazione), gl::Radici{radici.dati.string(), radici.precedente.string()}) == 0) {
         for (Connessione* c : membri) g->NonDurevoli().insert(c->db);
         RendiDurevoli(*g);
     }

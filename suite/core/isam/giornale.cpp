@@ -102,11 +102,24 @@ uint64_t ImprontaCorsie(std::string_view b) {
     uint64_t h[4] = {kBaseFnv, kBaseFnv ^ 1, kBaseFnv ^ 2, kBaseFnv ^ 3};
     const auto* p = reinterpret_cast<const unsigned char*>(b.data());
     size_t n = b.size();
-    for (; n >= 32; n -= 32, p += 32) {
+    // Two turns of the lanes a step: the loop's own count and jump are paid half as often.
+    for (; n >= 64; n -= 64, p += 64) {
         h[0] = Passo(h[0], Parola(p));
         h[1] = Passo(h[1], Parola(p + 8));
         h[2] = Passo(h[2], Parola(p + 16));
         h[3] = Passo(h[3], Parola(p + 24));
+        h[0] = Passo(h[0], Parola(p + 32));
+        h[1] = Passo(h[1], Parola(p + 40));
+        h[2] = Passo(h[2], Parola(p + 48));
+        h[3] = Passo(h[3], Parola(p + 56));
+    }
+    if (n >= 32) {
+        h[0] = Passo(h[0], Parola(p));
+        h[1] = Passo(h[1], Parola(p + 8));
+        h[2] = Passo(h[2], Parola(p + 16));
+        h[3] = Passo(h[3], Parola(p + 24));
+        n -= 32;
+        p += 32;
     }
     size_t corsia = 0;
     for (; n >= 8; n -= 8, p += 8) h[corsia] = Passo(h[corsia], Parola(p)), ++corsia;
@@ -120,11 +133,6 @@ uint64_t ImprontaCorsie(std::string_view b) {
     return Mescola(Passo(r, b.size()));
 }
 
-void Metti32(std::string& b, uint32_t v) {
-    char c[4];
-    for (int i = 0; i < 4; ++i) c[i] = static_cast<char>((v >> (8 * i)) & 0xff);
-    b.append(c, 4);
-}
 void Metti64At(char* p, uint64_t v) {
     for (int i = 0; i < 8; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
 }
@@ -142,13 +150,19 @@ uint32_t Leggi32At(const char* p) {
     return v;
 }
 
-void MettiTesto(std::string& b, std::string_view t) {
-    Metti32(b, static_cast<uint32_t>(t.size()));
-    b.append(t);
+// The body's pieces laid at `p`, each answering where the next one goes.
+char* Posa32(char* p, uint32_t v) {
+    Metti32At(p, v);
+    return p + 4;
 }
-void MettiImmagine(std::string& b, const Immagine& i) {
-    b.push_back(i.presente ? 1 : 0);
-    if (i.presente) MettiTesto(b, i.dati);
+char* PosaTesto(char* p, std::string_view t) {
+    p = Posa32(p, static_cast<uint32_t>(t.size()));
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    return p + t.size();
+}
+char* PosaImmagine(char* p, const Immagine& i) {
+    *p++ = i.presente ? 1 : 0;
+    return i.presente ? PosaTesto(p, i.dati) : p;
 }
 
 // Reads the body back, each step refusing what runs past its end.
@@ -215,7 +229,7 @@ int CodiceVfs(int rc) { return (rc & 0xff) == SQLITE_FULL ? isam::DiscoPieno : i
 // reported as a full disk. A body is moved in pieces well below that.
 constexpr size_t kPezzo = 64 * 1024;
 
-int ScriviPezzi(sqlite3_file* f, const std::string& b, int64_t posto) {
+int ScriviPezzi(sqlite3_file* f, std::string_view b, int64_t posto) {
     for (size_t fatto = 0; fatto < b.size();) {
         const size_t n = std::min(kPezzo, b.size() - fatto);
         const int rc = f->pMethods->xWrite(f, b.data() + fatto, static_cast<int>(n), posto + static_cast<int64_t>(fatto));
@@ -263,7 +277,7 @@ namespace {
 size_t LunghezzaImmagine(const Immagine& i) { return 1 + (i.presente ? 4 + i.dati.size() : 0); }
 
 // A database's name in the body: its root and its path relative to it; false under neither root.
-bool NomeRelativo(const std::string& db, const Radici& r, uint8_t& radice, std::string& nome) {
+bool NomeRelativo(std::string_view db, const Radici& r, uint8_t& radice, std::string& nome) {
     nome = pagina::Relativo(db, r.propria);
     radice = 0;
     if (nome.empty() && !r.precedente.empty()) {
@@ -295,37 +309,65 @@ std::string Leggibile(const std::string& t) {
 }
 }  // namespace
 
+void LottoDaScrivere::Da(const Lotto& l) {
+    Svuota();
+    numero = l.numero;
+    stato = l.stato;
+    for (const Membro& m : l.membri) {
+        db.push_back(m.db);
+        for (const Voce& v : m.voci) voci.push_back({v.k0, &v.prima, &v.dopo});
+        fine.push_back(voci.size());
+    }
+}
+
 namespace {
-// The body appended to `b` after the bytes it holds (a batch's head, in ScriviLotto).
-bool CodificaDopo(const Lotto& l, const Radici& r, std::string& b) {
-    // Its length first: the body is made in one piece of memory, not moved as it grows.
-    std::vector<std::pair<uint8_t, std::string>> nomi(l.membri.size());
-    size_t lunghezza = b.size() + 4;
-    for (size_t i = 0; i < l.membri.size(); ++i) {
-        const auto& m = l.membri[i];
-        if (!NomeRelativo(m.db, r, nomi[i].first, nomi[i].second)) return false;
+// The length of the body of `l`, with each member's root and name under it in `nomi`; false when
+// a database lies under neither root.
+bool MisuraCorpo(const LottoDaScrivere& l, const Radici& r, std::vector<std::pair<uint8_t, std::string>>& nomi,
+                 size_t& lunghezza) {
+    nomi.resize(l.db.size());
+    lunghezza = 4;
+    for (size_t i = 0; i < l.db.size(); ++i) {
+        if (!NomeRelativo(l.db[i], r, nomi[i].first, nomi[i].second)) return false;
         lunghezza += 1 + 4 + nomi[i].second.size() + 4;
-        for (const auto& v : m.voci) lunghezza += 4 + v.k0.size() + LunghezzaImmagine(v.prima) + LunghezzaImmagine(v.dopo);
     }
-    b.reserve(lunghezza);
-    Metti32(b, static_cast<uint32_t>(l.membri.size()));
-    for (size_t i = 0; i < l.membri.size(); ++i) {
-        b.push_back(static_cast<char>(nomi[i].first));
-        MettiTesto(b, nomi[i].second);
-        Metti32(b, static_cast<uint32_t>(l.membri[i].voci.size()));
-        for (const auto& v : l.membri[i].voci) {
-            MettiTesto(b, v.k0);
-            MettiImmagine(b, v.prima);
-            MettiImmagine(b, v.dopo);
-        }
-    }
+    for (const VoceDaScrivere& v : l.voci)
+        lunghezza += 4 + v.k0.size() + LunghezzaImmagine(*v.prima) + LunghezzaImmagine(*v.dopo);
     return true;
 }
+
+// Lays the body of `l` at `p`, its length MisuraCorpo's.
+void PosaCorpo(const LottoDaScrivere& l, const std::vector<std::pair<uint8_t, std::string>>& nomi, char* p) {
+    p = Posa32(p, static_cast<uint32_t>(l.db.size()));
+    size_t j = 0;
+    for (size_t i = 0; i < l.db.size(); ++i) {
+        *p++ = static_cast<char>(nomi[i].first);
+        p = PosaTesto(p, nomi[i].second);
+        p = Posa32(p, static_cast<uint32_t>(l.fine[i] - j));
+        for (; j < l.fine[i]; ++j) {
+            const VoceDaScrivere& v = l.voci[j];
+            p = PosaTesto(p, v.k0);
+            p = PosaImmagine(p, *v.prima);
+            p = PosaImmagine(p, *v.dopo);
+        }
+    }
+}
+
+// The room a batch's bytes are laid in is kept for the next batch up to this size; a longer
+// one's is let go of once written.
+constexpr size_t kPezzoTenuto = 1u << 20;
 }  // namespace
 
 bool Codifica(const Lotto& l, const Radici& r, std::string& b) {
+    LottoDaScrivere d;
+    d.Da(l);
+    std::vector<std::pair<uint8_t, std::string>> nomi;
+    size_t n = 0;
     b.clear();
-    return CodificaDopo(l, r, b);
+    if (!MisuraCorpo(d, r, nomi, n)) return false;
+    b.resize(n);
+    PosaCorpo(d, nomi, b.data());
+    return true;
 }
 
 bool Decodifica(std::string_view corpo, uint32_t versione, const Radici& r, Lotto& l, Resti* resti) {
@@ -767,15 +809,32 @@ bool File::LeggiLotto(Lotto& l, const fs::path& precedente, Resti* resti) {
 }
 
 int File::ScriviLotto(const Lotto& l, const fs::path& precedente, bool accoda) {
+    LottoDaScrivere d;
+    d.Da(l);
+    return ScriviLotto(d, precedente, accoda);
+}
+
+int File::ScriviLotto(const LottoDaScrivere& l, const fs::path& precedente, bool accoda) {
     if (!vfs_ || solaLettura_) return isam::ErroreIO;
-    // The batch's bytes are laid straight behind its head, which is filled in once they are known.
-    std::string pezzo(kTestaLotto, '\0');
-    if (!CodificaDopo(l, Radici{radice_, precedente.string()}, pezzo)) return isam::ArgomentoErrato;
-    const std::string_view corpo = std::string_view(pezzo).substr(kTestaLotto);
+    size_t lunghezza = 0;
+    if (!MisuraCorpo(l, Radici{radice_, precedente.string()}, nomi_, lunghezza)) return isam::ArgomentoErrato;
+    // The batch's bytes are laid straight behind its head, in the room kept from the batch before
+    // (grown when this one is longer; whatever lies past its end is not written).
+    const size_t totale = kTestaLotto + lunghezza;
+    if (pezzo_.size() < totale) pezzo_.resize(totale);
+    struct Rilascio {
+        std::string& pezzo;
+        ~Rilascio() {
+            if (pezzo.size() > kPezzoTenuto) std::string().swap(pezzo);
+        }
+    } rilascio{pezzo_};
+    PosaCorpo(l, nomi_, pezzo_.data() + kTestaLotto);
+    const std::string_view pezzo(pezzo_.data(), totale);
+    const std::string_view corpo = pezzo.substr(kTestaLotto);
     const uint64_t impronta = ImprontaCorsie(corpo);
-    Metti64At(pezzo.data(), l.numero);
-    Metti32At(pezzo.data() + 8, static_cast<uint32_t>(corpo.size()));
-    Metti64At(pezzo.data() + 12, impronta);
+    Metti64At(pezzo_.data(), l.numero);
+    Metti32At(pezzo_.data() + 8, static_cast<uint32_t>(corpo.size()));
+    Metti64At(pezzo_.data() + 12, impronta);
     // After the batches of this object's run that the file still holds; otherwise the body
     // begins again.
     const bool dopo = accoda && accodati_ > 0 && versione_ == kVersione && stato_ == StatoLotto::InCorso;

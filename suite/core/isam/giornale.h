@@ -71,6 +71,30 @@ struct Lotto {
     std::vector<Membro> membri;
 };
 
+// A batch as it is written (File::ScriviLotto): its records' keys and images where the caller
+// keeps them, so that nothing of them is copied or moved before their bytes are laid. The
+// members' records follow one another in `voci`, each member's ending at its `fine`.
+struct VoceDaScrivere {
+    std::string_view k0;
+    const Immagine* prima = nullptr;
+    const Immagine* dopo = nullptr;
+};
+struct LottoDaScrivere {
+    uint64_t numero = 0;
+    StatoLotto stato = StatoLotto::Concluso;
+    std::vector<std::string_view> db;  // each member's database, by its absolute path
+    std::vector<size_t> fine;
+    std::vector<VoceDaScrivere> voci;
+    // Emptied for the next batch, its room kept.
+    void Svuota() {
+        db.clear();
+        fine.clear();
+        voci.clear();
+    }
+    // The batch `l` as it stands (it must outlive this).
+    void Da(const Lotto& l);
+};
+
 // The folder of the journals of a data root, and the one where journals that could not be read
 // are kept.
 std::filesystem::path Cartella(const std::filesystem::path& radice);
@@ -157,8 +181,9 @@ public:
     // Writes the batch, then the header (state and number of `l`), then syncs: as the body's only
     // batch, or (`accoda`, while the file holds batches of this object's own that are not yet
     // settled: Accodati) after them. Every database must lie under the file's root or `precedente`
-    // (isam::ArgomentoErrato otherwise).
+    // (isam::ArgomentoErrato otherwise). The batch's bytes are the same from either form.
     int ScriviLotto(const Lotto& l, const std::filesystem::path& precedente = {}, bool accoda = false);
+    int ScriviLotto(const LottoDaScrivere& l, const std::filesystem::path& precedente = {}, bool accoda = false);
     // Writes the header with a new state for the same batch; synced when `sincrono`. Concluso
     // ends the run of batches: the next one begins the body again.
     int ScriviStato(StatoLotto stato, bool sincrono);
@@ -197,6 +222,10 @@ private:
     uint32_t accodati_ = 0;
     uint64_t scrittureNostre_ = 0;  // the write count of this object's last header
     std::set<std::string> nonDurevoli_;
+    // The room a batch's head and bytes are laid in, kept for the next batch (up to kPezzoTenuto),
+    // and each member's root and name under it.
+    std::string pezzo_;
+    std::vector<std::pair<uint8_t, std::string>> nomi_;
 
     friend void Abbandona(File& f);
 };

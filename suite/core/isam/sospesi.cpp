@@ -12,6 +12,8 @@
 // looked through (EsaminaCartelle) for batches whose page marks went with the machine. A journal
 // that cannot be read is never applied: the office is told once, and it is kept aside.
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <system_error>
 
 #include "isam/interno.h"
@@ -28,20 +30,22 @@ namespace {
 // names exactly when its number there is at least the batch's. Written in the same transaction as
 // the batch's records, so that the two are never apart.
 
-// "lotto:" and the generation in 16 lowercase hex digits; laid by hand, as every archive of every
-// batch writes it.
-std::string ChiaveSegno(uint64_t generazione) {
-    std::string k = "lotto:0000000000000000";
-    for (size_t i = k.size(); generazione != 0; generazione >>= 4) k[--i] = "0123456789abcdef"[generazione & 15];
-    return k;
+// "lotto:" and the generation in 16 lowercase hex digits; laid by hand into room of the caller's,
+// as every archive of every batch writes it.
+constexpr size_t kChiaveSegno = 6 + 16;
+std::string_view ChiaveSegno(uint64_t generazione, char (&k)[kChiaveSegno]) {
+    std::memcpy(k, "lotto:", 6);
+    for (size_t i = kChiaveSegno; i > 6; --i, generazione >>= 4) k[i - 1] = "0123456789abcdef"[generazione & 15];
+    return {k, kChiaveSegno};
 }
 
 int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {
     numero = 0;
     sqlite3_stmt* st = Prepara(c, c.altre[ALeggiSegno], kSqlAltre[ALeggiSegno]);
     if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
-    const std::string k = ChiaveSegno(generazione);
-    sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
+    char chiave[kChiaveSegno];
+    const std::string_view k = ChiaveSegno(generazione, chiave);
+    sqlite3_bind_text(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         const unsigned char* t = sqlite3_column_text(st, 0);
@@ -57,13 +61,15 @@ int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {
 // The mark of a journal file is rewritten in place once the archive holds one (after its first
 // batch of that file): a rewrite of the value costs half what replacing the row would.
 int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
-    const std::string k = ChiaveSegno(generazione);
-    const std::string v = std::to_string(numero);
+    // Both texts in room of the call's own: one is written at every commit of every archive.
+    char chiave[kChiaveSegno], valore[20];
+    const std::string_view k = ChiaveSegno(generazione, chiave);
+    const int lunghezza = static_cast<int>(std::to_chars(valore, valore + sizeof valore, numero).ptr - valore);
     for (Altra a : {ASegna, AAggiungiSegno}) {
         sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
         if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
-        sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, valore, lunghezza, SQLITE_STATIC);
         const int rc = sqlite3_step(st);
         const int cambiati = sqlite3_changes(c.conn);
         sqlite3_reset(st);

@@ -113,7 +113,9 @@ TEST_F(Conferma, EachArchiveOfACommittedBatchKeepsTheJournalsNumberUnderItsGener
 }
 
 // A process whose batches go to one root, then another, then the first again: each batch is
-// journalled in its own root's folder, after the batches of that root's journal alone.
+// journalled in its own root's folder, after the batches of that root's journal alone (also in the
+// second root, whose two archives lie in one folder of it: the journal is the root's, not that
+// folder's).
 TEST_F(Conferma, BatchesOfTwoRootsInTurnAreEachJournalledInTheirOwnRoot) {
     const fs::path radici[2] = {radice_ / "uno", radice_ / "due"};
     uint64_t lotti[2] = {0, 0};
@@ -123,7 +125,8 @@ TEST_F(Conferma, BatchesOfTwoRootsInTurnAreEachJournalledInTheirOwnRoot) {
         suite::ImpostaRadiceDati(r);
         const bool primo = lotti[giro] == 0;
         const int qp = primo ? Nuovo("/usr/diz4/qp") : isamoo("/usr/diz4/qp", "u", "m");
-        const int un = primo ? Nuovo("/usr/base/unica") : isamoo("/usr/base/unica", "u", "m");
+        const char* seconda = giro == 0 ? "/usr/base/unica" : "/usr/diz4/qq";
+        const int un = primo ? Nuovo(seconda) : isamoo(seconda, "u", "m");
         ASSERT_GE(qp, 1);
         ASSERT_GE(un, 1);
         ++lotti[giro];

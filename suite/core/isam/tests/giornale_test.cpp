@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -138,6 +139,131 @@ TEST(ImprontaCorpo, EveryByteItsPlaceAndTheLengthReachTheHash) {
             std::swap_ranges(x.begin() + static_cast<long>(i), x.begin() + static_cast<long>(i + 8), x.begin() + static_cast<long>(j));
             EXPECT_NE(gl::ImprontaCorpo(x, 4), h) << "words " << i / 8 << " and " << j / 8;
         }
+}
+
+// The journal's hash and body as the format lays them, written the plain way, one word and one
+// piece at a time: what the journal writes must stay this, byte for byte, whatever way it is
+// computed, or journals of earlier releases (and of this one, for them) would not be read.
+namespace formato {
+
+uint64_t Passo(uint64_t h, uint64_t w) { return std::rotl((h ^ w) * 1099511628211ULL, 29); }
+
+uint64_t Impronta(std::string_view b) {
+    constexpr uint64_t base = 1469598103934665603ULL;
+    uint64_t h[4] = {base, base ^ 1, base ^ 2, base ^ 3};
+    const size_t parole = (b.size() + 7) / 8;
+    for (size_t i = 0; i < parole; ++i) {
+        uint64_t w = 0;
+        for (size_t j = 0; j < 8 && 8 * i + j < b.size(); ++j)
+            w |= static_cast<uint64_t>(static_cast<unsigned char>(b[8 * i + j])) << (8 * j);
+        h[i % 4] = Passo(h[i % 4], w);
+    }
+    uint64_t r = base;
+    for (uint64_t x : h) r = Passo(r, x);
+    r = Passo(r, b.size());
+    r ^= r >> 33;
+    r *= 0xff51afd7ed558ccdULL;
+    return r ^ (r >> 33);
+}
+
+void U32(std::string& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+}
+void Testo(std::string& b, const std::string& t) {
+    U32(b, static_cast<uint32_t>(t.size()));
+    b += t;
+}
+void Immagine(std::string& b, const gl::Immagine& i) {
+    b.push_back(i.presente ? 1 : 0);
+    if (i.presente) Testo(b, i.dati);
+}
+
+// The body of a batch whose databases all lie under `radice` (root 0).
+std::string Corpo(const gl::Lotto& l, const std::string& radice) {
+    std::string b;
+    U32(b, static_cast<uint32_t>(l.membri.size()));
+    for (const auto& m : l.membri) {
+        b.push_back(0);
+        Testo(b, m.db.substr(radice.size() + 1));
+        U32(b, static_cast<uint32_t>(m.voci.size()));
+        for (const auto& v : m.voci) {
+            Testo(b, v.k0);
+            Immagine(b, v.prima);
+            Immagine(b, v.dopo);
+        }
+    }
+    return b;
+}
+
+}  // namespace formato
+
+// The hash of every length around the lanes' widths (a word, a turn of the four lanes, two
+// turns) and far past them, from every alignment of the bytes in memory, is the format's.
+TEST(ImprontaCorpo, EveryLengthAndAlignmentHashesAsTheFormatSays) {
+    std::mt19937 caso(11u);
+    std::string dati(70000, '\0');
+    for (char& c : dati) c = static_cast<char>(caso());
+    std::vector<size_t> lunghezze = {0, 1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 39, 40, 41, 63, 64, 65,
+                                     71, 95, 96, 97, 127, 128, 129, 1000, 4097, 65536 + 13};
+    for (size_t n : lunghezze)
+        for (size_t da = 0; da < 8; ++da) {
+            const std::string_view b = std::string_view(dati).substr(da, n);
+            EXPECT_EQ(gl::ImprontaCorpo(b, 4), formato::Impronta(b)) << n << " bytes from " << da;
+        }
+}
+
+// What the journal writes for each batch (its head and body on the disk, and Codifica's bytes)
+// is the format's, for batches of every shape written one after another into the same file:
+// none, an archive without records, records without images or with empty ones, empty keys, a long
+// batch and a short one after it (the room the long one left must not show).
+TEST_F(Giornale, EachBatchIsWrittenAsTheFormatLaysIt) {
+    namespace gp = giornale_prova;
+    const std::string radice = radice_.string();
+    auto membro = [&](const char* nome, std::vector<gl::Voce> voci) {
+        return gl::Membro{radice + "/diz4/" + nome + ".db", std::move(voci)};
+    };
+    const gl::Immagine nessuna{}, vuota{true, ""};
+    std::vector<gl::Lotto> lotti(7);
+    lotti[1].membri.push_back(membro("vuoto", {}));
+    lotti[2].membri.push_back(membro("qp", {{"", nessuna, nessuna}, {"k", vuota, {true, "x"}}, {"kk", {true, "ab"}, vuota}}));
+    lotti[2].membri.push_back(membro("unica", {{"k1", nessuna, {true, std::string(300, 'Z')}}}));
+    lotti[3] = Lotto(5, 2000, 0, radice_);  // past the room a batch is kept in
+    lotti[4] = Lotto(1, 1, 0, radice_);
+    lotti[5] = Lotto(3, 40, 0, radice_);
+    lotti[6] = Lotto(2, 3, 0, radice_);
+    int errore = 0;
+    auto f = gl::File::Prendi(gl::Cartella(radice_), errore);
+    ASSERT_TRUE(f) << errore;
+    for (size_t i = 0; i < lotti.size(); ++i) {
+        SCOPED_TRACE("batch " + std::to_string(i));
+        gl::Lotto& l = lotti[i];
+        l.numero = i + 1;
+        l.stato = gl::StatoLotto::InCorso;
+        const std::string corpo = formato::Corpo(l, radice);
+        std::string codificato;
+        ASSERT_TRUE(gl::Codifica(l, gl::Radici{radice, ""}, codificato));
+        EXPECT_EQ(codificato, corpo);
+        ASSERT_EQ(f->ScriviLotto(l), 0);
+        // The head: the number, the length, the hash.
+        std::string testa;
+        auto metti = [&](uint64_t v, int byte) {
+            for (int b = 0; b < byte; ++b) testa.push_back(static_cast<char>(v >> (8 * b)));
+        };
+        metti(l.numero, 8);
+        metti(corpo.size(), 4);
+        metti(formato::Impronta(corpo), 8);
+        const std::string file = gp::Bytes(f->Percorso());
+        ASSERT_GE(file.size(), 4096 + testa.size() + corpo.size());
+        EXPECT_EQ(file.substr(4096, testa.size()), testa);
+        EXPECT_TRUE(file.compare(4096 + testa.size(), corpo.size(), corpo) == 0);
+        EXPECT_EQ(f->Lunghezza(), testa.size() + corpo.size());
+        gl::Lotto letto;
+        auto altro = gl::File::Apri(f->Percorso());
+        ASSERT_TRUE(altro);
+        ASSERT_TRUE(altro->LeggiLotto(letto));
+        EXPECT_TRUE(Uguali(letto, l));
+        ASSERT_EQ(f->ScriviStato(gl::StatoLotto::Concluso, true), 0);
+    }
 }
 
 // A written batch whose bytes were changed afterwards is refused as damaged, whatever the change:

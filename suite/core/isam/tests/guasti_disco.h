@@ -5,6 +5,7 @@
 //   Pieno       from the n-th write that would make its file longer on, every such write fails
 //               with ENOSPC; writes within a file's length still succeed, as on a full disk
 //   TuttoPieno  from the n-th write on, every write fails with ENOSPC
+//   Una         the n-th write alone fails with ENOSPC (a disk that has room again at once)
 //   Uccidi      the n-th write ends the process with SIGKILL before it is made
 //   Ferma       the n-th write calls the function given to AlFermo, then waits forever (for the
 //               test to kill the process)
@@ -30,7 +31,7 @@
 
 namespace guasti {
 
-enum class Modo { Nessuno, Pieno, TuttoPieno, Uccidi, Ferma };
+enum class Modo { Nessuno, Pieno, TuttoPieno, Una, Uccidi, Ferma };
 
 namespace dettaglio {
 inline std::atomic<Modo> modo{Modo::Nessuno};
@@ -54,7 +55,7 @@ inline bool Fallisce(int fd, size_t n, off_t posto) {
         if (::fstat(fd, &st) == 0 && posto + static_cast<off_t>(n) <= st.st_size) return false;
     }
     const long c = ++contate;
-    if (c < inizio.load()) return false;
+    if (c < inizio.load() || (m == Modo::Una && c > inizio.load())) return false;
     scattato = true;
     if (m == Modo::Uccidi) ::kill(::getpid(), SIGKILL);
     if (m == Modo::Ferma) {

@@ -838,6 +838,67 @@ TEST_F(Isam, EverySnapshotLeftStandingIsGivenBackWhateverTheWatcherWasWaitingFor
     isamcl(h);
 }
 
+// A transaction that a batch of reads holds for its next group, begun on an emptied log, reads the
+// database file alone: another connection's TRUNCATE checkpoint then empties the log under it
+// whenever nothing was committed since (there is nothing in the log it could read), and is refused
+// once something was, until the transaction ends. Whatever the other connection did in between,
+// the next group reads the archive as it now stands.
+TEST_F(Isam, AnotherConnectionsCheckpointUnderAHeldTransactionLeavesTheNextGroupReadingTheArchiveAsItStands) {
+    int h = Nuovo();
+    for (int n = 1; n <= 3; ++n) ASSERT_EQ(isamwa(h, Rec("AAA", n).c_str()), 0);
+    std::string b(kLun, ' ');
+    auto contati = [&] {
+        int n = 0;
+        for (int rc = isamrf(h, b.data(), 0); rc == 0; rc = isamrn(h, b.data(), 0)) ++n;
+        return n;
+    };
+    sqlite3* altra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(isam::Percorso(h).c_str(), &altra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    auto tronca = [&] { return sqlite3_wal_checkpoint_v2(altra, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); };
+    auto togli = [&] { ASSERT_EQ(sqlite3_exec(altra, "DELETE FROM rec WHERE k0 = (SELECT max(k0) FROM rec)", nullptr, nullptr, nullptr), SQLITE_OK); };
+    struct Caso {
+        const char* nome;
+        bool prima, togliere, dopo;  // a checkpoint before the other connection's delete, the delete, one after
+        int attesi;
+    };
+    const Caso casi[] = {
+        {"a checkpoint alone", true, false, false, 3},
+        {"a delete, then a checkpoint", false, true, true, 2},
+        {"a checkpoint, a delete, another checkpoint", true, true, true, 1},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_EQ(tronca(), SQLITE_OK);  // nothing reads: the log is emptied
+        const int primi = contati();
+        isam::LottoLetture lotto;
+        bool tenuta = false;
+        for (int prova = 0; prova < 5 && !tenuta; ++prova) {
+            uint64_t vista = 0;
+            {
+                isam::Letture gruppo;
+                EXPECT_EQ(contati(), primi);
+                vista = isam::VistaLetture(h);
+            }
+            // Held: the next group, begun at once, reads on in the same transaction.
+            isam::Letture gruppo;
+            ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+            tenuta = isam::VistaLetture(h) == vista;
+        }
+        ASSERT_TRUE(tenuta);
+        {
+            isam::Letture gruppo;
+            ASSERT_EQ(isamrf(h, b.data(), 0), 0);
+        }
+        if (caso.prima) EXPECT_EQ(tronca(), SQLITE_OK);
+        if (caso.togliere) togli();
+        if (caso.dopo && caso.togliere) EXPECT_EQ(tronca(), SQLITE_BUSY);  // the held transaction reads the file
+        isam::Letture gruppo;
+        EXPECT_EQ(contati(), caso.attesi);
+    }
+    sqlite3_close(altra);
+    isamcl(h);
+}
+
 // A child forked while a scan is open, with the thread that ends scans running, gets an
 // archive table of its own and works; what it writes is seen by the parent's scan.
 TEST_F(Isam, AForkDuringAScanLeavesTheChildWorking) {

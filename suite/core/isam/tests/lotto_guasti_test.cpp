@@ -263,6 +263,33 @@ TEST_F(LottoGuasti, AFullDiskAtAnyWriteOfTheCommitLeavesTheBatchAbsentAndSaysThe
     EXPECT_STREQ(isam::DescrizioneErrore(isam::DiscoPieno), "Disco pieno: liberare spazio su disco e ripetere l'operazione");
 }
 
+// A write refused once while the batch is committed (a disk full for a moment): where the commit
+// then fails after some archives took the batch, the process itself gives them back their
+// records as they stood before it, at once, and leaves nothing in doubt for others to settle.
+TEST_F(LottoGuasti, ACommitRefusedOnceIsUndoneAtOnceInTheArchivesThatHadTakenIt) {
+    bool riuscito = false;
+    for (long k = 1; !riuscito && k < 200; ++k) {
+        const fs::path dove = radice_ / "una" / std::to_string(k);
+        Copia(dove);
+        isam::InizioLottoComune();
+        ASSERT_EQ(ScriviLotto(1), 0);
+        guasti::Imposta(guasti::Modo::Una, k);
+        const int esito = isam::ConfermaLottoComune();
+        guasti::Togli();
+        riuscito = !guasti::Scattato();
+        const int pendenti = guasti::SegniPendenti(dove);
+        const Fotografia f = Fotografa();
+        if (esito == 0) {
+            EXPECT_EQ(f, dopo_) << "guasto alla scrittura " << k;
+        } else {
+            EXPECT_EQ(pendenti, 0) << "guasto alla scrittura " << k;
+            EXPECT_EQ(f, prima_) << "guasto alla scrittura " << k;
+        }
+        Lascia(dove);
+    }
+    EXPECT_TRUE(riuscito) << "il commit non si è mai concluso";
+}
+
 TEST_F(LottoGuasti, AKillAtAnyWriteOfTheCommitLeavesTheBatchWholeOrAbsentForTheNextProcess) {
     // The writes of the commit, counted in a run that is not killed.
     long scritture = 0;
