@@ -514,6 +514,10 @@ public:
         return fnRegistraTerFab(indice_, b[0], b[1], b[2], b[3], b[4], a, c, d);
     }
 
+    // The stand-in reached straight, whose calls write nothing into the buffers but what they
+    // were given to write; nullptr when the calls go through an entry table.
+    terfab::StandIn* StandIn() const { return s_; }
+
     std::string* b;
     std::size_t* usato;
 
@@ -686,6 +690,13 @@ bool ContinuaFlag(Campi& r, const char* campo) {
 // buffer 1 it may have written: buffer 1 is laid into the element record whole and taken back from
 // it, so its bytes past the record's fields are as they were (the municipality description of a
 // building, the library's own, is not followed here).
+//
+// Run again over its own output with the same imported row, either logic writes every byte as it
+// stands. What a field write stores follows from its source alone: the imported row, or an element
+// field the same pass wrote before reading it. The building's municipality, province and cadastral
+// income are the only element fields read without being written first, and no write goes to them
+// or (a layout's fields never overlap: the descriptors' loader refuses them) over any of their
+// bytes; so a second pass reads what the first one read and writes what it wrote.
 std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato);
 std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato);
 
@@ -746,7 +757,15 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
         b.fnAddInCache();
         logicaSu1();
         b.sbChiamate(0, 1, 1);
-        logicaSu1();
+        // The field logic again over what the library's computation left. The stand-in's leaves
+        // the buffers as they are, and over its own output the logic writes every byte as it
+        // stands (see the field logic below): of the second pass only the call for the municipality
+        // description, which the stand-in records, is left.
+        if (b.StandIn()) {
+            if (!terreni) sbReadDescrComuniPrecompTerFab(indice, b.b[0]);
+        } else {
+            logicaSu1();
+        }
     } else {
         // 11. an existing element
         logicaSu1();
