@@ -356,7 +356,10 @@ int32_t Intero32(Campi& r, const char* campo) {
 std::string BufferCodiceFiscale(Campi& r, const char* campo) {
     std::string cf;
     cf.reserve(LunghezzaCodiceFiscale + 1);  // with room for the NUL a library call appends
-    cf.append(TestoCampo(r, campo));  // copied in: a text moved in would bring its own smaller room
+    const ::Field& f = r(campo);
+    // a text field's characters laid in from the record's buffer, without a copy on the way
+    if (f.Tipo() == TipoTesto) cf.append(TestoGrezzo(r.record, f));
+    else cf.append(f.Value().Testo());
     cf.resize(LunghezzaCodiceFiscale, ' ');
     return cf;
 }
