@@ -611,6 +611,9 @@ TEST_F(TerreniFabbricati, TheFieldLogicOverWhatItLeftLeavesItAsItIsInEveryModels
                     };
                     ASSERT_NO_THROW(logica());
                     const std::string primo = b;
+                    // past the element record's own bytes the buffer is as it was
+                    const std::size_t record = pds->Record(layout)->buffer().size();
+                    EXPECT_EQ(primo.substr(record), inizio.substr(record));
                     ASSERT_NO_THROW(logica());
                     EXPECT_EQ(b, primo);
                     if (!valori.empty()) {
