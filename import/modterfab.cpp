@@ -356,7 +356,10 @@ int32_t Intero32(Campi& r, const char* campo) {
 std::string BufferCodiceFiscale(Campi& r, const char* campo) {
     std::string cf;
     cf.reserve(LunghezzaCodiceFiscale + 1);  // with room for the NUL a library call appends
-    cf.append(TestoCampo(r, campo));  // copied in: a text moved in would bring its own smaller room
+    const ::Field& f = r(campo);
+    // a text field's characters laid in from the record's buffer, without a copy on the way
+    if (f.Tipo() == TipoTesto) cf.append(TestoGrezzo(r.record, f));
+    else cf.append(f.Value().Testo());
     cf.resize(LunghezzaCodiceFiscale, ' ');
     return cf;
 }
@@ -513,6 +516,10 @@ public:
         Ignoti();
         return fnRegistraTerFab(indice_, b[0], b[1], b[2], b[3], b[4], a, c, d);
     }
+
+    // The stand-in reached straight, whose calls write nothing into the buffers but what they
+    // were given to write; nullptr when the calls go through an entry table.
+    terfab::StandIn* StandIn() const { return s_; }
 
     std::string* b;
     std::size_t* usato;
@@ -686,6 +693,13 @@ bool ContinuaFlag(Campi& r, const char* campo) {
 // buffer 1 it may have written: buffer 1 is laid into the element record whole and taken back from
 // it, so its bytes past the record's fields are as they were (the municipality description of a
 // building, the library's own, is not followed here).
+//
+// Run again over its own output with the same imported row, either logic writes every byte as it
+// stands. What a field write stores follows from its source alone: the imported row, or an element
+// field the same pass wrote before reading it. The building's municipality, province and cadastral
+// income are the only element fields read without being written first, and no write goes to them
+// or (a layout's fields never overlap: the descriptors' loader refuses them) over any of their
+// bytes; so a second pass reads what the first one read and writes what it wrote.
 std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato);
 std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato);
 
@@ -746,7 +760,15 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
         b.fnAddInCache();
         logicaSu1();
         b.sbChiamate(0, 1, 1);
-        logicaSu1();
+        // The field logic again over what the library's computation left. The stand-in's leaves
+        // the buffers as they are, and over its own output the logic writes every byte as it
+        // stands (see the field logic below): of the second pass only the call for the municipality
+        // description, which the stand-in records, is left.
+        if (b.StandIn()) {
+            if (!terreni) sbReadDescrComuniPrecompTerFab(indice, b.b[0]);
+        } else {
+            logicaSu1();
+        }
     } else {
         // 11. an existing element
         logicaSu1();
@@ -763,10 +785,14 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
 
 // Buffer 1 from the element record after the field logic: the record's image, to the buffer's
 // length. A record none of whose fields changed holds the buffer it was given, extended only past
-// its end: a buffer of that length is its image already (the field logic's second pass over a new
-// element mostly finds every field in place).
-void RiportaBuffer(const Record& elemento, std::string& buffer1) {
+// its end: a buffer of that length is its image already. A record laid from the first `posato`
+// bytes of a whole buffer (PosaElemento) holds them, and the rest of the buffer is as it was.
+void RiportaBuffer(const Record& elemento, std::string& buffer1, std::size_t posato) {
     if (!elemento.Changed() && buffer1.size() == terfab::DimensioneBuffer) return;
+    if (posato < buffer1.size() && elemento.buffer().size() == posato) {
+        buffer1.replace(0, posato, elemento.buffer());
+        return;
+    }
     buffer1 = elemento.buffer();
     buffer1.resize(terfab::DimensioneBuffer, ' ');
 }
@@ -793,6 +819,25 @@ std::size_t FineCampi(Record& r, FineLayout& tenuta) {
         fine = std::max(fine, static_cast<std::size_t>(f.Start() + f.Length()));
     }
     return fine;
+}
+
+// The element record laid from buffer 1, answering from how many of its bytes. From a whole
+// element buffer, only the bytes of the record's layout and fields: the record would hold no more
+// of them than it reads or writes, and copying the rest in and out again is most of laying it.
+std::size_t PosaElemento(Record& elemento, FineLayout& tenuta, const std::string& buffer1) {
+    std::size_t posato = buffer1.size();
+    if (buffer1.size() == terfab::DimensioneBuffer && elemento.Layout()) {
+        const std::size_t n = std::max(static_cast<std::size_t>(std::max(elemento.Layout()->lunghezza, 0)),
+                                       FineCampi(elemento, tenuta));
+        posato = std::min(n, buffer1.size());
+    }
+    elemento.setBuffer(std::string_view(buffer1).substr(0, posato));
+    if (elemento.buffer().size() != posato) {
+        // a record that would have more (which no layout's fields ask for) is laid from it all
+        elemento.setBuffer(buffer1);
+        posato = buffer1.size();
+    }
+    return posato;
 }
 
 // The yearly rent of a building (REDBREFLU) is two writes: the effective income grossed up by the
@@ -876,7 +921,7 @@ std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importa
     const Modello& m = DelModello(indice);
     DelThread& t = DelThread_();
     auto elemento = RecordDelModello(m.setTerreni, m.layoutTerreni, t.recordTerreno);
-    elemento->setBuffer(buffer1);
+    const std::size_t posato = PosaElemento(*elemento, t.fineTerreno, buffer1);
     Campi imp(importato, t.importatoTerreno), e(*elemento, t.elementoTerreno);
     static constexpr Copia kCopie[] = {
         {false, "REDAREDOMR", "REDAREDOMC"},           {false, "REDAREAGRR", "REDAREAGRC"},
@@ -896,7 +941,7 @@ std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importa
                                               {true, "REDASTATER", "REDATITOLO1"},
                                               {true, "REDASTATER", "REDASTATERCOPIA"}};
     t.copieTerrenoElemento.Esegui(kDallElemento, imp, e);
-    RiportaBuffer(*elemento, buffer1);
+    RiportaBuffer(*elemento, buffer1, posato);
     const std::size_t fine = FineCampi(*elemento, t.fineTerreno);
     t.recordTerreno = std::move(elemento);
     return fine;
@@ -906,7 +951,7 @@ std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& impo
     const Modello& m = DelModello(indice);
     DelThread& t = DelThread_();
     auto elemento = RecordDelModello(m.setFabbricati, m.layoutFabbricati, t.recordFabbricato);
-    elemento->setBuffer(buffer1);
+    const std::size_t posato = PosaElemento(*elemento, t.fineFabbricato, buffer1);
     Campi imp(importato, t.importatoFabbricato), e(*elemento, t.elementoFabbricato);
     CopiaValore(imp, "REDBRENDI2", e, "REDBRENCAT");
     ScriviCampo(e, "REDBUTILIZ", Utilizzo(imp));
@@ -968,7 +1013,7 @@ std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& impo
         {true, "REDBCODCOMU", "REDBICODCOMU"}, {true, "REDBPROVIN", "REDBIPROVIN"}, {true, "REDBRENDI2", "REDBRENDICI"},
         {true, "REDBUTILIZ", "REDBRENRED"}};
     t.copieFabbricatoFine.Esegui(kDopoIlCanone, imp, e);
-    RiportaBuffer(*elemento, buffer1);
+    RiportaBuffer(*elemento, buffer1, posato);
     sbReadDescrComuniPrecompTerFab(indice, buffer1);
     const std::size_t fine = FineCampi(*elemento, t.fineFabbricato);
     t.recordFabbricato = std::move(elemento);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "import/importazione.h"
 #include "import/modcontr.h"
 #include "import/modterfab.h"
+#include "import/routine_interno.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import_fixture.h"
 #include "KelRd3FabW32/kelrd3fab.h"
@@ -437,7 +439,8 @@ TEST_F(TerreniFabbricati, ANewElementHoldsNothingOfThePreviousRows) {
 
 // While the stand-in's own entry table serves the index, a row reaches the stand-in straight with
 // its buffers' known tails: the rows, the elements, their contracts and the calls are those of
-// the same rows through the entry table (a copy of it put in its place).
+// the same rows through the entry table (a copy of it put in its place), whose new elements go
+// through the field logic a second time after the library's computation.
 TEST_F(TerreniFabbricati, RowsReachingTheStandInStraightEndAsThroughItsEntryTable) {
     struct Esito {
         std::vector<std::string> righe, chiamate, elementi;
@@ -499,6 +502,127 @@ TEST_F(TerreniFabbricati, RowsReachingTheStandInStraightEndAsThroughItsEntryTabl
     EXPECT_EQ(diretta.chiamate, perTabella.chiamate);
     EXPECT_EQ(diretta.elementi, perTabella.elementi);
     EXPECT_EQ(diretta.elementi.size(), 5u * 4u + 1u);  // four elements, one contract
+}
+
+// A library whose computation writes into the new element's buffer 1 has the field logic run
+// again over what it wrote: the building's municipality it computed is copied, a land flag it
+// changed is the logic's again.
+TEST_F(TerreniFabbricati, WhatALibrarysComputationWritesGoesThroughTheFieldLogicAgain) {
+    static int posto = 0;
+    static const char* scritto = "";
+    const struct {
+        int indice;
+        const char *metodo, *campo, *testo, *atteso, *valore;
+    } casi[] = {{3, "QuadroRBUSC", "REDBCOMU", "TORINO", "REDBICOMU", "TORINO"},
+                {8, "QuadroRAUSC", "REDAIAP", "Z", "REDAIAP", "X"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.metodo);
+        const bool fabbricato = c.indice == 3;
+        KelRd6TerW32_StandIn().Azzera();
+        KelRd6FabW32_StandIn().Azzera();
+        static terfab::Esportazioni d;
+        d = fabbricato ? *KelRd6FabW32_Esportazione() : *KelRd6TerW32_Esportazione();
+        d.sbChiamate = [](char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t x, int32_t y) {
+            const terfab::Esportazioni* proprio = ModTerFab::IndiceCorrente() == 3 ? KelRd6FabW32_Esportazione()
+                                                                                   : KelRd6TerW32_Esportazione();
+            proprio->sbChiamate(b1, b2, b3, b4, b5, a, x, y);
+            std::memcpy(b1 + posto, scritto, std::strlen(scritto));
+        };
+        ModTerFab::SostituisciLibreria(c.indice, &d);
+        auto r = fabbricato ? Fabbricato(2) : Terreno(2);
+        if (!fabbricato) r->Field("REDAIAPCOPIA").SetValue("1");
+        posto = r->Field(c.campo).Start();
+        scritto = c.testo;
+        Chiama("cFnzUSC", c.metodo, r);
+        auto& s = fabbricato ? KelRd6FabW32_StandIn() : KelRd6TerW32_StandIn();
+        auto el = set->Record(fabbricato ? 46 : 45);
+        el->setBuffer(s.Archivio()[std::string(kCF) + "|D"][2].buffer[0]);
+        EXPECT_EQ(el->Field(c.atteso).Testo(), c.valore);
+        ModTerFab::SostituisciLibreria(c.indice, nullptr);
+    }
+}
+
+// The field logic of a land and of a building element, run again over what it left with the same
+// imported row, leaves every byte as it stands, in the element layouts of each model the program
+// ships: blank, zero, largest and negative values and the codes that switch other fields, over a
+// blank element and over one holding other values (what a library's start or an earlier row may
+// leave in it).
+TEST_F(TerreniFabbricati, TheFieldLogicOverWhatItLeftLeavesItAsItIsInEveryModelsLayout) {
+    using Valori = std::vector<std::pair<const char*, const char*>>;
+    const Valori fabbricati[] = {
+        {},
+        {{"REDBRENDI2", "0"}, {"REDBREDEFF", "0"}, {"REDBSPESE", "0"}, {"REDBPERCPO", "0"}, {"REDBGGPOSST", "0"}},
+        {{"REDBRENDI2", "99999999999.99"}, {"REDBREDEFF", "99999999999.99"}, {"REDBSPESE", "99999999999.99"},
+         {"REDBPERCPO", "100"}, {"REDBGGPOSST", "366"}, {"REDBCODCOMU", "Z999"}, {"REDBRENRED", "01"}},
+        {{"REDBREDEFF", "-0.01"}, {"REDBRENDI2", "-1234.5"}, {"REDBCANONE", "4"}},
+        {{"REDBRENRED", "01"}, {"REDBREDEFF", "10"}, {"REDBCANONE", "1"}, {"REDBCODCOMU", "H501"}},
+        {{"REDBRENRED", "05"}, {"REDBREDEFF", "1234.56"}, {"REDBCANONE", "2"}, {"REDBSTAEM", "1"}, {"REDBSTAEMCOPIA", "2"}},
+        {{"REDBRENRED", "09"}, {"REDBCANONE", "3"}, {"REDBOPCED", "1"}, {"REDBSTORICO", "1"}, {"REDBESENTEIMU", "1"}},
+        {{"REDBRENRED", "AB"}, {"REDBOPCED", "X"}, {"REDBCASIPAR", "1"}, {"REDBESENTEIMU", "X"}, {"REDBREDEFF", "650"}}};
+    const Valori terreni[] = {
+        {},
+        {{"REDAREDOMR", "0"}, {"REDAREAGRR", "0"}, {"REDAGGINTER", "0"}, {"REDAPQDIRPCOPIA", "0"}},
+        {{"REDAREDOMR", "99999999999.99"}, {"REDAREAGRR", "99999999999.99"}, {"REDAGGINTER", "366"},
+         {"REDAPQDIRPCOPIA", "100"}},
+        {{"REDAREDOMR", "-0.01"}, {"REDAREAGRR", "-1234.5"}},
+        {{"REDAESEIMUCOPIA", "1"}, {"REDAIAPCOPIA", "1"}, {"REDASTATERCOPIA", "2"}, {"REDACAFFCOPIA", "1"},
+         {"REDACONPARCOPIA", "1"}, {"REDACONTINUA", "X"}},
+        {{"REDAESEIMUCOPIA", "X"}, {"REDAIAPCOPIA", "2"}, {"REDASTATERCOPIA", "9"}}};
+    // Other values an element may hold before the logic runs, and bytes past its fields.
+    const Valori altriFabbricato = {{"REDBCOMU", "ROMA"},   {"REDBPROVIN", "RM"}, {"REDBRENDI2", "321.09"},
+                                    {"REDBUTILIZ", "9"},    {"REDBREFLU", "5"},   {"REDBICOMU", "ALTRO"},
+                                    {"REDBCANONE", "3"},    {"REDBOPCED", "X"},   {"REDBSTORICO", "X"}};
+    const Valori altriTerreno = {{"REDAESENTEIMU", "Z"}, {"REDATITOLO1", "7"}, {"REDASTATER", "5"},
+                                 {"REDAREDOMC", "1.5"},  {"REDAIAP", "X"}};
+    const struct {
+        const char* set;
+        int fabbricati, terreni, layoutFabbricati, layoutTerreni;
+    } modelli[] = {{"RD3IMP01", 0, 5, 4, 3}, {"RD5IMP01", 2, 7, 101, 100}, {"RD6QUARU", 3, 8, 46, 45},
+                   {"RD6BQRAB", 4, 9, 1, 0}};
+    Pds::ImpostaCartellaDescrittori(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors");
+    for (const auto& m : modelli) {
+        auto pds = std::make_shared<PdsLoader>();
+        ASSERT_TRUE(pds->Load(m.set)) << pds->UltimoErrore();
+        ModContr::Stato().DescrittoriCaricati = {nullptr, pds, pds};
+        for (const bool fabbricato : {true, false}) {
+            const int layout = fabbricato ? m.layoutFabbricati : m.layoutTerreni;
+            auto elemento = [&](const Valori& valori) {
+                auto r = pds->Record(layout);
+                for (const auto& [campo, valore] : valori) importazione::ScriviTesto(r->Field(campo), valore);
+                std::string b = r->buffer();
+                b.resize(terfab::DimensioneBuffer, ' ');
+                b.replace(3000, 5, "coda!");
+                return b;
+            };
+            const std::string inizi[] = {std::string(terfab::DimensioneBuffer, ' '),
+                                         elemento(fabbricato ? altriFabbricato : altriTerreno)};
+            for (const Valori& valori : fabbricato ? std::span<const Valori>(fabbricati) : std::span<const Valori>(terreni)) {
+                auto importato = pds->Record(layout);
+                for (const auto& [campo, valore] : valori) importazione::ScriviTesto(importato->Field(campo), valore);
+                for (const std::string& inizio : inizi) {
+                    SCOPED_TRACE(std::string(m.set) + (fabbricato ? " building " : " land ") +
+                                 (valori.empty() ? "blank" : valori[0].first + std::string("=") + valori[0].second) +
+                                 (&inizio == &inizi[0] ? ", blank element" : ", element with other values"));
+                    std::string b = inizio;
+                    const int indice = fabbricato ? m.fabbricati : m.terreni;
+                    auto logica = [&] {
+                        if (fabbricato) ModTerFab::sbRiportaDatiFabbricato(indice, b, *importato);
+                        else ModTerFab::sbRiportaDatiTerreno(indice, b, *importato);
+                    };
+                    ASSERT_NO_THROW(logica());
+                    const std::string primo = b;
+                    // past the element record's own bytes the buffer is as it was
+                    const std::size_t record = pds->Record(layout)->buffer().size();
+                    EXPECT_EQ(primo.substr(record), inizio.substr(record));
+                    ASSERT_NO_THROW(logica());
+                    EXPECT_EQ(b, primo);
+                    if (!valori.empty()) {
+                        EXPECT_NE(b, inizio);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
