@@ -415,12 +415,17 @@ void ImponibileRN4EImpostaLordaRN5(CalcoloRN& k) {
                     (I(ro, RedditoComplessivo) + I(rn, AgevolazioneUsata) - I(aq, AQIMP0637)).NonNegativo() +
                         I(rn, AgevolazioneData)),
                 I(rn, AgevolazioneUsata) + I(rn, AgevolazioneData));
-    Metti(rn, RedditoFondoScaglioni, I(aq, AQIMP0455) + b);
-    Metti(rn, ImpostaFondoScaglioni, Tassa(I(rn, RedditoFondoScaglioni)));
-    Metti(rn, BaseScaglioni, I(rn, RedditoImponibile) + I(rn, RedditoFondoScaglioni));
-    Metti(rn, ImpostaScaglioni, Tassa(I(rn, BaseScaglioni)));
+    // The bracket amounts are taken on as written, not read back from the record.
+    const Imp fondo = I(aq, AQIMP0455) + b;
+    Metti(rn, RedditoFondoScaglioni, fondo);
+    const Imp impostaFondo = Tassa(fondo);
+    Metti(rn, ImpostaFondoScaglioni, impostaFondo);
+    const Imp base = I(rn, RedditoImponibile) + fondo;
+    Metti(rn, BaseScaglioni, base);
+    const Imp imposta = Tassa(base);
+    Metti(rn, ImpostaScaglioni, imposta);
     if (rn[ManualeImpostaLorda] == NonBarrato) {
-        Imp v = I(rn, ImpostaScaglioni) - I(rn, ImpostaFondoScaglioni) + I(rp, oneri::RP80Col8DetrazioneFruita);
+        Imp v = imposta - impostaFondo + I(rp, oneri::RP80Col8DetrazioneFruita);
         Metti(rn, ImpostaLorda, v);
         if (v.Negativo() || fnVerificaEsoneroRN(rn)) {
             rn[ImpostaLordaAzzerata] = Barrato;
@@ -580,14 +585,16 @@ void DetrazioniOneri(CalcoloRN& k) {
 // One detraction taken up to what is left of the tax: what it takes, and its residual of row
 // RN47. Returns what is left of the tax after it.
 Imp Capienza(char* rn, const Imp& resto, int detrazione, int presa, int residuo) {
+    const Imp d = I(rn, detrazione);
     if (resto.Positivo()) {
-        Metti(rn, presa, Min(I(rn, detrazione), resto));
-        Metti(rn, residuo, I(rn, detrazione) - I(rn, presa));
-    } else {
-        Azzera(rn, presa);
-        Metti(rn, residuo, I(rn, detrazione));
+        const Imp p = Min(d, resto);
+        Metti(rn, presa, p);
+        Metti(rn, residuo, d - p);
+        return resto - p;
     }
-    return resto - I(rn, presa);
+    Azzera(rn, presa);
+    Metti(rn, residuo, d);
+    return resto - Imp();
 }
 
 // The detractions capped by what is left of the tax, in order, with their residuals of row RN47;
