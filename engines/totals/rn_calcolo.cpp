@@ -112,7 +112,9 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
         calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini), false);
     } else {
         int h = ArchivioForm(ArchivioRN::QuadroRP);
-        if (h >= 0) {
+        // Only the declarant's rows are taken: an archive known to hold none of them (the key's
+        // first 17 bytes are the expenses record's) is not read, and no area is laid for it.
+        if (h >= 0 && !NotoVuoto(h, rp)) {
             Rec area;  // all blanks, as the 8 KB area always was
             char* r = area.p();
             std::memcpy(r, rp, 17);
@@ -125,8 +127,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
                 area.Letto(h);
                 return e;
             };
-            // Only the declarant's rows are taken: an archive known to hold none of them is not read.
-            if (!NotoVuoto(h, r) && leggi(isamrg(h, r, 0)) == 0)
+            if (leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
                     calcola(ldint(r + locazioni::Giorni), I(r, locazioni::Quota), I(r, locazioni::Canone), true);
                     if (leggi(isamrn(h, r, 0)) != 0) break;
