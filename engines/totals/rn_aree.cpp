@@ -127,27 +127,38 @@ bool LeggiTabella(int h, char* area, std::string_view chiave, TabellaLetta& t) {
 // The buffer of `lunghezza` bytes filled with `riempimento`, then laid out by layout `record` of
 // the environment (fnInizializzaRecordRN). While the layout stays the same the result is the same
 // bytes: they are kept and copied, one copy in place of the filling and the laying of every field.
+// An image laid in the kept environment under way (AmbienteTenutoInUso) is copied without asking
+// for the layout again: under that number the context holds the layout the image was laid by.
 void Inizializza(char* buffer, size_t lunghezza, char riempimento, int record) {
     struct Immagine {
         int record;
         size_t lunghezza;
         char riempimento;
         std::shared_ptr<const LayoutDescrittore> layout;
+        uint64_t ambiente;  // the kept environment it was laid or found valid in; 0: none
         std::vector<char> byte;
     };
     static std::vector<Immagine> immagini;  // one thread runs the engine, as its state
-    std::shared_ptr<const LayoutDescrittore> layout = LayoutDiAdegua(record, lpPds);
     Immagine* im = nullptr;
     for (Immagine& i : immagini)
         if (i.record == record && i.lunghezza == lunghezza && i.riempimento == riempimento) im = &i;
-    if (layout && im && im->layout == layout) {
+    const uint64_t ambiente = AmbienteTenutoInUso();
+    if (ambiente != 0 && im && im->ambiente == ambiente) {
         std::memcpy(buffer, im->byte.data(), lunghezza);
         return;
     }
+    std::shared_ptr<const LayoutDescrittore> layout = LayoutDiAdegua(record, lpPds);
+    if (layout && im && im->layout == layout) {
+        im->ambiente = ambiente;
+        std::memcpy(buffer, im->byte.data(), lunghezza);
+        return;
+    }
+    if (im) im->ambiente = 0;
     std::memset(buffer, riempimento, lunghezza);
     if (fnInizializzaRecordRN(buffer, record) < 0 || !layout) return;
-    if (!im) im = &immagini.emplace_back(Immagine{record, lunghezza, riempimento, nullptr, {}});
+    if (!im) im = &immagini.emplace_back(Immagine{record, lunghezza, riempimento, nullptr, 0, {}});
     im->layout = std::move(layout);
+    im->ambiente = ambiente;
     im->byte.assign(buffer, buffer + lunghezza);
 }
 

@@ -112,7 +112,9 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
         calcola(giorni, quota, I(rp, oneri::CanoneGiovaniInquilini), false);
     } else {
         int h = ArchivioForm(ArchivioRN::QuadroRP);
-        if (h >= 0) {
+        // Only the declarant's rows are taken: an archive known to hold none of them (the key's
+        // first 17 bytes are the expenses record's) is not read, and no area is laid for it.
+        if (h >= 0 && !NotoVuoto(h, rp)) {
             Rec area;  // all blanks, as the 8 KB area always was
             char* r = area.p();
             std::memcpy(r, rp, 17);
@@ -125,8 +127,7 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
                 area.Letto(h);
                 return e;
             };
-            // Only the declarant's rows are taken: an archive known to hold none of them is not read.
-            if (!NotoVuoto(h, r) && leggi(isamrg(h, r, 0)) == 0)
+            if (leggi(isamrg(h, r, 0)) == 0)
                 while (std::memcmp(r, rp, 17) == 0 && r[quadri::rp::Tipo] == sezione[tipo]) {
                     calcola(ldint(r + locazioni::Giorni), I(r, locazioni::Quota), I(r, locazioni::Canone), true);
                     if (leggi(isamrn(h, r, 0)) != 0) break;
@@ -264,45 +265,55 @@ void RedditoDopoPerditeEAgevolazione(CalcoloRN& k) {
     char* rn = k.rn;
     char* aq = k.aq;
     const char* rp = k.rp;
-    Metti(rn, DeduzioniRedditiSpecifici,
-          Min(I(rp, oneri::RPIMP2257), I(rn, RNIMP0274)) +
-              Min(I(rp, oneri::RPIMP2264), I(rn, RNIMP0281)) +
-              Min(I(rp, oneri::RPIMP2271), I(rn, RNIMP0295)) +
-              Min(I(rp, oneri::RCSezione2Segnato) + I(rp, oneri::RCSezione2), I(rn, RNIMP0309)) +
-              Min(I(rp, oneri::RLCodice6Residuo) + I(rp, oneri::RLImpresa),
-                  SommaCampi(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
-              Min(I(rp, oneri::RPIMP2299), I(rn, RNIMP0386)) +
-              Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) + I(rp, oneri::RPIMP2313) +
-              I(rp, oneri::RPIMP2341));
-    Metti(rn, RedditoDopoPerdite,
-          I(rn, SommaRedditi) - I(rn, SommaPerdite) - I(rn, DeduzioniRedditiSpecifici) -
-              (k.bRideterminazione ? k.esente : Imp()));
+    // Each amount this step writes is taken on from the value it wrote, not read back from the
+    // record: the field holds that value exactly.
+    const Imp deduzioni =
+        Min(I(rp, oneri::RPIMP2257), I(rn, RNIMP0274)) + Min(I(rp, oneri::RPIMP2264), I(rn, RNIMP0281)) +
+        Min(I(rp, oneri::RPIMP2271), I(rn, RNIMP0295)) +
+        Min(I(rp, oneri::RCSezione2Segnato) + I(rp, oneri::RCSezione2), I(rn, RNIMP0309)) +
+        Min(I(rp, oneri::RLCodice6Residuo) + I(rp, oneri::RLImpresa),
+            SommaCampi(rn, {RNIMP0379, RNIMP0316, RNIMP0330, RNIMP0337, RNIMP0463})) +
+        Min(I(rp, oneri::RPIMP2299), I(rn, RNIMP0386)) + Min(I(rp, oneri::RPIMP2306), I(rn, RNIMP0365)) +
+        I(rp, oneri::RPIMP2313) + I(rp, oneri::RPIMP2341);
+    Metti(rn, DeduzioniRedditiSpecifici, deduzioni);
+    const Imp redditi = I(rn, SommaRedditi), perdite = I(rn, SommaPerdite);
+    const Imp dopoPerdite = redditi - perdite - deduzioni - (k.bRideterminazione ? k.esente : Imp());
+    Metti(rn, RedditoDopoPerdite, dopoPerdite);
     if (I(aq, AQIMP0448).Negativo()) Azzera(aq, AQIMP0448);
     if (I(aq, AQIMP0812).Negativo()) Azzera(aq, AQIMP0812);
-    Metti(rn, QuotaRegimeSeparato,
-          Min(I(aq, AQIMP0343), I(aq, AQIMP0448)) + Min(I(aq, AQIMP0350), I(aq, AQIMP0812)) + I(aq, AQIMP0357));
+    Imp quota = Min(I(aq, AQIMP0343), I(aq, AQIMP0448)) + Min(I(aq, AQIMP0350), I(aq, AQIMP0812)) + I(aq, AQIMP0357);
+    Metti(rn, QuotaRegimeSeparato, quota);
     if (k.bRideterminazione) {
         Imp s = SommaCampi(aq, {AQIMP0651, AQIMP0658, AQIMP0679, AQIMP0665, AQIMP0686});
-        if (s > I(rn, QuotaRegimeSeparato)) Metti(rn, QuotaRegimeSeparato, s);
+        if (s > quota) {
+            Metti(rn, QuotaRegimeSeparato, s);
+            quota = s;
+        }
     }
-    Metti(rn, AgevolazioneData, I(aq, AQIMP0462));
+    const Imp data = I(aq, AQIMP0462);
+    Metti(rn, AgevolazioneData, data);
+    const Imp spettante = I(aq, AQIMP0420) - I(aq, AQIMP0427);
+    const Imp deduzione = I(rn, DeduzioneImponibile);
+    Imp usata;
     if (rn[ManualeAgevolazioneUsata] == NonBarrato) {
-        Imp t = I(rn, RedditoDopoPerdite) - I(rn, RNIMP1945) - I(rn, DeduzioneImponibile);
-        Imp u = t <= Imp::Da(9296) ? I(rn, RNIMP1945) : Imp();
-        Imp w = Max(I(rn, QuotaRegimeSeparato), I(rn, RedditoDopoPerdite) - u).NonNegativo();
-        Metti(rn, AgevolazioneUsata, Min(Min(w, I(aq, AQIMP0420) - I(aq, AQIMP0427)), I(aq, AQIMP0434)));
+        const Imp rn1945 = I(rn, RNIMP1945);
+        Imp t = dopoPerdite - rn1945 - deduzione;
+        Imp u = t <= Imp::Da(9296) ? rn1945 : Imp();
+        Imp w = Max(quota, dopoPerdite - u).NonNegativo();
+        usata = Min(Min(w, spettante), I(aq, AQIMP0434));
+        Metti(rn, AgevolazioneUsata, usata);
+    } else {
+        usata = I(rn, AgevolazioneUsata);  // as typed
     }
-    Metti(rn, AgevolazioneTotale, I(rn, AgevolazioneData) + I(rn, AgevolazioneUsata));
-    Metti(rn, AgevolazioneResidua, I(aq, AQIMP0420) - I(aq, AQIMP0427) - I(rn, AgevolazioneUsata));
-    Imp r244 = (!Nullo(rn, QuotaRegimeSeparato) && I(rn, QuotaRegimeSeparato) > I(rn, RedditoDopoPerdite))
-                   ? I(rn, QuotaRegimeSeparato)
-                   : I(rn, RedditoDopoPerdite);
-    Metti(rn, RedditoComplessivoProvvisorio, r244 - I(rn, AgevolazioneUsata) + I(aq, AQIMP0630));
-    if (!Nullo(aq, AQIMP0014) &&
-        I(rn, RedditoDopoPerdite) - I(rn, DeduzioneImponibile) - I(aq, AQIMP0014) > Imp::Da(9296))
+    Metti(rn, AgevolazioneTotale, data + usata);
+    Metti(rn, AgevolazioneResidua, spettante - usata);
+    Imp r244 = (!quota.Zero() && quota > dopoPerdite) ? quota : dopoPerdite;
+    Metti(rn, RedditoComplessivoProvvisorio, r244 - usata + I(aq, AQIMP0630));
+    if (!Nullo(aq, AQIMP0014) && dopoPerdite - deduzione - I(aq, AQIMP0014) > Imp::Da(9296))
         aq[altri::RedditoSopraSoglia] = Barrato;
-    Metti(rn, RNIMP0251, I(rn, SommaRedditi) - I(rn, QuotaRegimeSeparato));
-    Metti(rn, RNIMP0265, I(rn, RNIMP0251) < I(rn, SommaPerdite) ? I(rn, SommaPerdite) - I(rn, RNIMP0251) : Imp());
+    const Imp rn0251 = redditi - quota;
+    Metti(rn, RNIMP0251, rn0251);
+    Metti(rn, RNIMP0265, rn0251 < perdite ? perdite - rn0251 : Imp());
     if (Nullo(aq, AQIMP0819))
         Metti(rn, RedditoAssorbePerdite,
               SommaCampi(aq, {AQIMP0042, AQIMP0056, AQIMP0070, AQIMP0077, AQIMP0763, AQIMP0735, AQIMP0742, AQIMP0749,
@@ -322,28 +333,38 @@ void RedditiLavoroConAQ819(CalcoloRN& k) {
 void RedditoComplessivoRN1(CalcoloRN& k) {
     char* rn = k.rn;
     const char* aq = k.aq;
-    Metti(rn, RNIMP1938, I(rn, RedditoDopoPerdite));
-    Metti(rn, RNIMP1952, I(rn, RNIMP1938) - I(rn, RNIMP1945));
-    Metti(rn, RNIMP1959, I(rn, DeduzioneImponibile));
-    Metti(rn, RNIMP1966, I(rn, RNIMP1952) - I(rn, RNIMP1959));
-    if (I(rn, RNIMP1966) > Imp::Da(9296) || I(rn, RNIMP1966).Negativo()) {
-        Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
+    // As in the step before: what it writes is taken on as written.
+    const Imp dopoPerdite = I(rn, RedditoDopoPerdite);
+    Metti(rn, RNIMP1938, dopoPerdite);
+    const Imp rn1945 = I(rn, RNIMP1945);
+    const Imp rn1952 = dopoPerdite - rn1945;
+    Metti(rn, RNIMP1952, rn1952);
+    const Imp deduzione = I(rn, DeduzioneImponibile);
+    Metti(rn, RNIMP1959, deduzione);
+    const Imp rn1966 = rn1952 - deduzione;
+    Metti(rn, RNIMP1966, rn1966);
+    const Imp quota = I(rn, QuotaRegimeSeparato);
+    Imp calcolato;
+    if (rn1966 > Imp::Da(9296) || rn1966.Negativo()) {
+        calcolato = I(rn, RedditoComplessivoProvvisorio);
+        Metti(rn, RedditoComplessivoCalcolato, calcolato);
         Metti(rn, RNIMP1980, I(rn, RNIMP0897));
     } else {
-        if (!Nullo(rn, RNIMP1945)) {
-            Imp v = I(rn, RNIMP1952);
-            if (I(rn, QuotaRegimeSeparato) > v) v = I(rn, QuotaRegimeSeparato);
-            Metti(rn, RedditoComplessivoCalcolato, v - I(rn, AgevolazioneUsata) + I(aq, AQIMP0630));
+        if (!rn1945.Zero()) {
+            Imp v = rn1952;
+            if (quota > v) v = quota;
+            calcolato = v - I(rn, AgevolazioneUsata) + I(aq, AQIMP0630);
         } else {
-            Metti(rn, RedditoComplessivoCalcolato, I(rn, RedditoComplessivoProvvisorio));
+            calcolato = I(rn, RedditoComplessivoProvvisorio);
         }
+        Metti(rn, RedditoComplessivoCalcolato, calcolato);
         Metti(rn, RNIMP1980, I(rn, RNIMP0897) - I(aq, AQIMP0574));
     }
     Metti(rn, PerditeAssorbite, Min(I(rn, RedditoAssorbePerdite), I(rn, RNIMP0265)));
-    Metti(rn, RNIMP0533, I(rn, QuotaRegimeSeparato));
-    Metti(rn, RedditoComplessivo, I(rn, RedditoComplessivoCalcolato));
+    Metti(rn, RNIMP0533, quota);
+    Metti(rn, RedditoComplessivo, calcolato);
     Metti(rn, RedditoComplessivoEsteso,
-          (I(rn, RedditoComplessivo) + I(aq, AQIMP0441) + I(rn, RNIMP0680) + I(aq, AQIMP0259)).NonNegativo());
+          (calcolato + I(aq, AQIMP0441) + I(rn, RNIMP0680) + I(aq, AQIMP0259)).NonNegativo());
     Metti(rn, OneriDeducibili, I(k.rp, oneri::TotaleOneriDeducibiliAmmessi));
 }
 
@@ -395,12 +416,17 @@ void ImponibileRN4EImpostaLordaRN5(CalcoloRN& k) {
                     (I(ro, RedditoComplessivo) + I(rn, AgevolazioneUsata) - I(aq, AQIMP0637)).NonNegativo() +
                         I(rn, AgevolazioneData)),
                 I(rn, AgevolazioneUsata) + I(rn, AgevolazioneData));
-    Metti(rn, RedditoFondoScaglioni, I(aq, AQIMP0455) + b);
-    Metti(rn, ImpostaFondoScaglioni, Tassa(I(rn, RedditoFondoScaglioni)));
-    Metti(rn, BaseScaglioni, I(rn, RedditoImponibile) + I(rn, RedditoFondoScaglioni));
-    Metti(rn, ImpostaScaglioni, Tassa(I(rn, BaseScaglioni)));
+    // The bracket amounts are taken on as written, not read back from the record.
+    const Imp fondo = I(aq, AQIMP0455) + b;
+    Metti(rn, RedditoFondoScaglioni, fondo);
+    const Imp impostaFondo = Tassa(fondo);
+    Metti(rn, ImpostaFondoScaglioni, impostaFondo);
+    const Imp base = I(rn, RedditoImponibile) + fondo;
+    Metti(rn, BaseScaglioni, base);
+    const Imp imposta = Tassa(base);
+    Metti(rn, ImpostaScaglioni, imposta);
     if (rn[ManualeImpostaLorda] == NonBarrato) {
-        Imp v = I(rn, ImpostaScaglioni) - I(rn, ImpostaFondoScaglioni) + I(rp, oneri::RP80Col8DetrazioneFruita);
+        Imp v = imposta - impostaFondo + I(rp, oneri::RP80Col8DetrazioneFruita);
         Metti(rn, ImpostaLorda, v);
         if (v.Negativo() || fnVerificaEsoneroRN(rn)) {
             rn[ImpostaLordaAzzerata] = Barrato;
@@ -560,14 +586,16 @@ void DetrazioniOneri(CalcoloRN& k) {
 // One detraction taken up to what is left of the tax: what it takes, and its residual of row
 // RN47. Returns what is left of the tax after it.
 Imp Capienza(char* rn, const Imp& resto, int detrazione, int presa, int residuo) {
+    const Imp d = I(rn, detrazione);
     if (resto.Positivo()) {
-        Metti(rn, presa, Min(I(rn, detrazione), resto));
-        Metti(rn, residuo, I(rn, detrazione) - I(rn, presa));
-    } else {
-        Azzera(rn, presa);
-        Metti(rn, residuo, I(rn, detrazione));
+        const Imp p = Min(d, resto);
+        Metti(rn, presa, p);
+        Metti(rn, residuo, d - p);
+        return resto - p;
     }
-    return resto - I(rn, presa);
+    Azzera(rn, presa);
+    Metti(rn, residuo, d);
+    return resto - Imp();
 }
 
 // The detractions capped by what is left of the tax, in order, with their residuals of row RN47;

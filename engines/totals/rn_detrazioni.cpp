@@ -148,8 +148,10 @@ void fnDetrazioneFigli(char* risultato, char* famNumerosa, const Imp& reddito) {
     // Coefficients.
     Imp k1 =
         Coefficiente(I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * (conta - 1), reddito);
-    Imp k2 =
-        Coefficiente(I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * (conta2 - 1), reddito);
+    // The same count gives the same coefficient (most declarants count the same children twice).
+    Imp k2 = conta2 == conta
+                 ? k1
+                 : Coefficiente(I(ti, FigliRedditoCoefficiente) + I(ti, FigliAumentoPerFiglio) * (conta2 - 1), reddito);
     Imp figli = (s1 * k1).Arrotonda(1) + (g1 * k2).Arrotonda(1);
     Imp gruppo2 = (s2 * k1).Arrotonda(1) + (g2 * k2).Arrotonda(1);
     Imp sc;

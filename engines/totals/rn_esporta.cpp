@@ -138,8 +138,11 @@ struct AmbienteCalcolo {
     };
     std::vector<Nominato> nominati;
     size_t dopo = 0;  // where the look-up of a kept name starts: after the one found last
+    // The number it was kept under, never given to another environment (see AmbienteTenutoInUso).
+    uint64_t numero = 0;
 };
 AmbienteCalcolo g_tenuto;
+uint64_t g_ambientiTenuti = 0;
 
 void ChiudiNominati() {
     for (const auto& n : g_tenuto.nominati)
@@ -194,6 +197,10 @@ bool RiprendiAmbiente(unsigned long descrittori, uint64_t lotto) {
 }
 
 }  // namespace
+
+uint64_t AmbienteTenutoInUso() {
+    return g_tenuto.inUso && g_tenuto.contesto && lpPds == g_tenuto.contesto ? g_tenuto.numero : 0;
+}
 
 int PrendiArchivioTenuto(const char* nome) {
     if (!g_tenuto.inUso || !nome) return -1;
@@ -270,6 +277,7 @@ int fnRedditoComplessivoRN(char* lavoro, char* chiamante, char* recordRS, int a,
             g_tenuto.contesto = contesto;
             g_tenuto.descrittori = scopo;
             g_tenuto.lotto = lotto;
+            g_tenuto.numero = ++g_ambientiTenuti;
             std::memcpy(g_tenuto.slot.data(), contesto, sizeof(int32_t) * g_tenuto.slot.size());
         }
     }

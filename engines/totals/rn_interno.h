@@ -228,6 +228,11 @@ const char* RegistroDichiarante();
 // handle is kept with it and given again to the next step that opens the archive.
 int fnApriArchivio(const char* nome);
 void fnChiudiArchivio(int h);
+// While a computation runs in the environment kept from the one before (lpPds is its context):
+// the number it was kept under, which no other environment is given; 0 otherwise. An environment
+// is taken again only with the slots it was loaded with, in the same scope of fixed descriptors,
+// so that under one number a layout of the context is the same layout with the same fields.
+uint64_t AmbienteTenutoInUso();
 // The kept handle of the archive opened by that name, now taken by the caller; -1 when there is
 // none free (or the environment is not kept). TieniArchivio keeps a handle just opened, as taken.
 int PrendiArchivioTenuto(const char* nome);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "engines/campi/rh.h"
@@ -474,6 +475,52 @@ TEST_F(ContestoRN, InUnLottoDiLettureOgniCalcoloTrovaCioCheTroverebbeDaSolo) {
     // The end of the batch let go of what the computations kept.
     EXPECT_EQ(isam::RilasciaFile(qrq), 0);
     EXPECT_EQ(Calcolo(), cambiato);
+}
+
+// The computation's work records are laid as the layouts of its environment say, in every
+// computation of a recomputation: the next batch, whose environment is loaded from an edited
+// descriptor, lays the edited field as the new layout says, also in the computations that take
+// that environment up again.
+TEST_F(ContestoRN, OgniLottoDiLettureStendeIRecordComeIlSuoLayout) {
+    RedditoRC('2', "30000", 365);
+    TotaleRC("30000");
+    const std::filesystem::path cartella = radice_ / "descrittori_modificati";
+    std::filesystem::copy(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors", cartella);
+    Pds::ImpostaCartellaDescrittori(cartella);
+    // An amount of the totals' work record that no step of this declarant writes.
+    const size_t campo = rn::LunghezzaLavoroChiamante + rn::LunghezzaRecordOneri + rn::altri::AQIMP1218;
+    const auto lotto = [&] {
+        std::string primo;
+        records::DescrittoriFissi descrittori;
+        isam::LottoLetture lotto;
+        for (int i = 0; i < 3; ++i) {
+            const std::string calcolo = DichiaranteNelGruppo();
+            if (i == 0) primo = calcolo;
+            EXPECT_EQ(calcolo, primo) << i;
+        }
+        return primo;
+    };
+    const std::string prima = lotto();
+    ASSERT_EQ(prima.substr(campo, 7), std::string(7, '\0'));
+    // The amount becomes a text, which is laid as blanks.
+    const std::filesystem::path x = cartella / "rd4qrn01.x";
+    std::string testo;
+    {
+        std::ifstream f(x, std::ios::binary);
+        testo.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    const std::string riga = "CAMPO AQIMP1218    5 1218  7 13 2";
+    const size_t dove = testo.find(riga);
+    ASSERT_NE(dove, std::string::npos);
+    testo.replace(dove, riga.size(), "CAMPO AQIMP1218    0 1218  7  7 0");
+    std::ofstream(x, std::ios::binary | std::ios::trunc) << testo;
+    const std::string dopo = lotto();
+    ASSERT_EQ(dopo.size(), prima.size());
+    std::vector<size_t> diversi;
+    for (size_t i = 0; i < dopo.size(); ++i)
+        if (dopo[i] != prima[i]) diversi.push_back(i);
+    EXPECT_EQ(diversi, (std::vector<size_t>{campo, campo + 1, campo + 2, campo + 3, campo + 4, campo + 5, campo + 6}));
+    EXPECT_EQ(dopo.substr(campo, 7), std::string(7, ' '));
 }
 
 // The yearly tables are the same records for every declarant of a recomputation: while their
