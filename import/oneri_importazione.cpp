@@ -150,6 +150,15 @@ void OrigineChiave::Da(Record& da) {
     posa(cf, k.cf(da));
 }
 
+bool OrigineChiave::Di(Record& da) const {
+    CampiChiave& k = DelFilo<CampiChiave>();
+    auto uguale = [](const Campo& c, const ::Field& f) {
+        return c.tipo == f.Tipo() && c.lunghezza == f.Length() && c.cifre == f.Cifre() && c.decimali == f.Decimali() &&
+               c.grezzo == Grezzo(f);
+    };
+    return uguale(tipo, k.tipo(da)) && uguale(cf, k.cf(da));
+}
+
 void ChiavePrincipale(Record& principale, Record& da) {
     CampiChiave& k = DelFilo<CampiChiave>();
     principale.Clear();
@@ -741,11 +750,11 @@ bool EInSospeso(const Record& principale) {
     return s.presente && s.record->Layout() == principale.Layout() && s.chiave == principale.buffer();
 }
 
-// Whether ChiavePrincipale would lay on `principale` (a new record) the key of the main record
-// held, as it laid it from `origine`: the same layout, and a key laid from the same bytes.
-bool ChiaveInSospeso(const Record& principale, const OrigineChiave& origine) {
+// Whether ChiavePrincipale would lay on `principale` (a new record) from `da` the key of the main
+// record held: the same layout, and a key laid from the same bytes.
+bool ChiaveInSospeso(const Record& principale, Record& da) {
     const PrincipaleInSospeso& s = InSospeso();
-    return s.presente && s.record->Layout() == principale.Layout() && s.origine == origine;
+    return s.presente && s.record->Layout() == principale.Layout() && s.origine.Di(da);
 }
 
 // `principale` as a read of the held record would leave it, laid with the held record's key: its
@@ -847,13 +856,15 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             OrigineChiave origine;
         };
         Chiave& chiave = DelFilo<Chiave>();
-        if (tenere) chiave.origine.Da(r);
-        bool tenuto = tenere && ChiaveInSospeso(*principale, chiave.origine);
+        bool tenuto = tenere && ChiaveInSospeso(*principale, r);
         if (tenuto) {
             // as the key's own writes leave it
             principale->setChanged(true);
+            // what a hold begun again within this row starts from
             chiave.testo.assign(InSospeso().chiave);
+            chiave.origine = InSospeso().origine;
         } else {
+            if (tenere) chiave.origine.Da(r);
             ChiavePrincipale(*principale, r);
             if (tenere) chiave.testo.assign(principale->buffer());
             tenuto = tenere && EInSospeso(*principale);

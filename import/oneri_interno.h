@@ -33,6 +33,8 @@ struct OrigineChiave {
     };
     Campo tipo, cf;
     void Da(Record& da);
+    // Whether `da` would give this one.
+    bool Di(Record& da) const;
     bool operator==(const OrigineChiave&) const = default;
 };
 // The record's whole buffer, at least `lunghezza` bytes, for a library call.
