@@ -128,13 +128,39 @@ void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa
     a.Field(campoA).SetValue(a.Field(campoA).Numero() + da.Field(campoDa).Numero());
 }
 
-void ChiavePrincipale(Record& principale, Record& da) {
-    // Kept by name as CAMPO_NOTO keeps them, in one object of the thread.
-    struct Campi {
-        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, sezione{"REDTRSEZ"},
-            modulo{"REDNUQUA"};
+namespace {
+// The fields of the main record's key, kept by name as CAMPO_NOTO keeps them, in one object of the
+// thread: those of the record it is laid from, then the main record's own.
+struct CampiChiave {
+    CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, sezione{"REDTRSEZ"},
+        modulo{"REDNUQUA"};
+};
+}  // namespace
+
+void OrigineChiave::Da(Record& da) {
+    CampiChiave& k = DelFilo<CampiChiave>();
+    auto posa = [](Campo& c, const ::Field& f) {
+        c.tipo = f.Tipo();
+        c.lunghezza = f.Length();
+        c.cifre = f.Cifre();
+        c.decimali = f.Decimali();
+        c.grezzo.assign(Grezzo(f));
     };
-    Campi& k = DelFilo<Campi>();
+    posa(tipo, k.tipo(da));
+    posa(cf, k.cf(da));
+}
+
+bool OrigineChiave::Di(Record& da) const {
+    CampiChiave& k = DelFilo<CampiChiave>();
+    auto uguale = [](const Campo& c, const ::Field& f) {
+        return c.tipo == f.Tipo() && c.lunghezza == f.Length() && c.cifre == f.Cifre() && c.decimali == f.Decimali() &&
+               c.grezzo == Grezzo(f);
+    };
+    return uguale(tipo, k.tipo(da)) && uguale(cf, k.cf(da));
+}
+
+void ChiavePrincipale(Record& principale, Record& da) {
+    CampiChiave& k = DelFilo<CampiChiave>();
     principale.Clear();
     ComeValore(k.tipo(da), k.suoTipo(principale));
     ComeValore(k.cf(da), k.suoCf(principale));
@@ -699,8 +725,10 @@ struct PrincipaleInSospeso {
     // The record of the main layout that holds the image and writes it, laid again for the next
     // declaration.
     std::shared_ptr<Record> record;
-    // The record cleared with its key, as ChiavePrincipale lays it: the same main record.
+    // The record cleared with its key, as ChiavePrincipale lays it: the same main record; and what
+    // the key was laid from, the same for every row of it.
     std::string chiave;
+    OrigineChiave origine;
     // The archive's file, as the rows opened it, and its record length: the bytes a write stores
     // and a read gives.
     std::string percorso;
@@ -722,14 +750,21 @@ bool EInSospeso(const Record& principale) {
     return s.presente && s.record->Layout() == principale.Layout() && s.chiave == principale.buffer();
 }
 
-// `principale` as a read of the held record would leave it: its first bytes (the archive's
-// record length) those the held record would store.
+// Whether ChiavePrincipale would lay on `principale` (a new record) from `da` the key of the main
+// record held: the same layout, and a key laid from the same bytes.
+bool ChiaveInSospeso(const Record& principale, Record& da) {
+    const PrincipaleInSospeso& s = InSospeso();
+    return s.presente && s.record->Layout() == principale.Layout() && s.origine.Di(da);
+}
+
+// `principale` as a read of the held record would leave it, laid with the held record's key: its
+// first bytes (the archive's record length) those the held record would store.
 void LeggiInSospeso(Record& principale) {
     const PrincipaleInSospeso& s = InSospeso();
     thread_local std::string letto;
     const std::string& tenuto = s.record->buffer();
     const size_t n = static_cast<size_t>(s.lunghezza);
-    letto.assign(principale.buffer());
+    letto.assign(s.chiave);
     if (letto.size() < n) letto.resize(n, ' ');
     const size_t copiati = std::min(n, tenuto.size());
     letto.replace(0, copiati, tenuto, 0, copiati);
@@ -737,14 +772,15 @@ void LeggiInSospeso(Record& principale) {
     principale.setBuffer(letto);
 }
 
-// Holds `principale` (with the key image `chiave`, on the archive of model `m` open on `handle`)
-// in place of storing it.
-void TieniInSospeso(Record& principale, const std::string& chiave, int handle, int layout, const Modello& m,
-                    int modello) {
+// Holds `principale` (with the key image `chiave` laid from `origine`, on the archive of model `m`
+// open on `handle`) in place of storing it.
+void TieniInSospeso(Record& principale, const std::string& chiave, const OrigineChiave& origine, int handle,
+                    int layout, const Modello& m, int modello) {
     PrincipaleInSospeso& s = InSospeso();
     if (!s.presente) {
         RecordDelSetComeNuovo(layout, s.record);
         s.chiave = chiave;
+        s.origine = origine;
         s.percorso = importazione::PercorsoArchivioTenuto(m.archivioQuadro);
         s.lunghezza = isam::LunghezzaRecord(handle);
         s.file = isam::Percorso(handle);
@@ -810,17 +846,29 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         if (tipo.empty()) return;
         principale->fdArchivio(handleScrittura);
         principale->SetKey(0);
-        ChiavePrincipale(*principale, r);
         // The record stays in the declaration's batch, held until the batch commits or another
-        // step reads it; a record held for another key is stored first.
+        // step reads it; a record held for another key is stored first. The rows of the one held
+        // (most rows) lay its key from the same bytes: that key is the one held, not laid again.
         const Modello* datiModello = DatiModello(modello);
         const bool tenere = datiModello && isam::LottoComuneAperto();
         struct Chiave {
             std::string testo;
+            OrigineChiave origine;
         };
-        std::string& chiave = DelFilo<Chiave>().testo;
-        if (tenere) chiave.assign(principale->buffer());
-        const bool tenuto = tenere && EInSospeso(*principale);
+        Chiave& chiave = DelFilo<Chiave>();
+        bool tenuto = tenere && ChiaveInSospeso(*principale, r);
+        if (tenuto) {
+            // as the key's own writes leave it
+            principale->setChanged(true);
+            // what a hold begun again within this row starts from
+            chiave.testo.assign(InSospeso().chiave);
+            chiave.origine = InSospeso().origine;
+        } else {
+            if (tenere) chiave.origine.Da(r);
+            ChiavePrincipale(*principale, r);
+            if (tenere) chiave.testo.assign(principale->buffer());
+            tenuto = tenere && EInSospeso(*principale);
+        }
         if (!tenuto) ScriviPrincipaleInSospeso();
         if (tenuto) {
             LeggiInSospeso(*principale);
@@ -941,7 +989,9 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             }
             break;
         }
-        if (tenere) TieniInSospeso(*principale, chiave, handleScrittura, layoutPrincipale, *datiModello, modello);
+        if (tenere)
+            TieniInSospeso(*principale, chiave.testo, chiave.origine, handleScrittura, layoutPrincipale, *datiModello,
+                           modello);
         else if (principale->Save(1) != 0)
             throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
     } catch (const Errore& e) {

@@ -22,6 +22,21 @@ void Copia(::Field& da, ::Field& a);
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa);
 // Clears the main record and gives it the key of `da` with kind "M" and number 1.
 void ChiavePrincipale(Record& principale, Record& da);
+// What ChiavePrincipale lays a main record's key from: the record type and tax code of the record
+// it is laid from, each by its stored bytes and its field's shape (the values the key's fields are
+// given depend on nothing else). Two equal ones lay the same key on records of one layout.
+struct OrigineChiave {
+    struct Campo {
+        int tipo = 0, lunghezza = 0, cifre = 0, decimali = 0;
+        std::string grezzo;
+        bool operator==(const Campo&) const = default;
+    };
+    Campo tipo, cf;
+    void Da(Record& da);
+    // Whether `da` would give this one.
+    bool Di(Record& da) const;
+    bool operator==(const OrigineChiave&) const = default;
+};
 // The record's whole buffer, at least `lunghezza` bytes, for a library call.
 std::string Buffer(Record& r, size_t lunghezza);
 // The same laid into `in` (a text the caller keeps from one call to the next, keeping its room).

@@ -67,9 +67,9 @@ protected:
 
     // The main expenses record of the declarant `cf` (quadro E, section "M", module 1) as stored,
     // or nullptr.
-    std::shared_ptr<Record> PrincipaleDi(const char* cf) {
-        return Letto(10, 0, [cf](Record& r) {
-            r.Field("REDTR").SetValue("E");
+    std::shared_ptr<Record> PrincipaleDi(const char* cf, const char* tipo = "E") {
+        return Letto(10, 0, [cf, tipo](Record& r) {
+            r.Field("REDTR").SetValue(tipo);
             r.Field("REDCOFI").SetValue(cf);
             r.Field("REDTRSEZ").SetValue("M");
             r.Field("REDNUQUA").SetValue(1);

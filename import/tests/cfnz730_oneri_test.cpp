@@ -287,13 +287,14 @@ TEST_F(OneriImportProva, ICalcoliDellaLibreriaLeggonoIlQuadroAperto) {
 }
 
 // Inside a declaration's batch the expense rows carry their amounts into the main record of
-// their declarant as the rows before them left it, also after a row of another declarant and
-// after a step that reads and writes the main record itself (a multi-code row); the batch stores
+// their declarant as the rows before them left it, also after a row of another declarant or of
+// another record type and after a step that reads and writes the main record itself (a multi-code row); the batch stores
 // all of it, or none when it is dropped, and the next declaration starts from what is stored.
 TEST_F(OneriImportProva, IlRecordPrincipaleDelLottoDiUnaDichiarazione) {
     constexpr const char* kAltro = "VRDGNN75B02F205X";
-    auto handicap = [&](const char* cf, double importo) {
+    auto handicap = [&](const char* cf, double importo, const char* tipo = "E") {
         auto p = Prospetto("Q", 1);
+        p->Field("REDTR").SetValue(tipo);
         p->Field("REDCOFI").SetValue(cf);
         p->Field("REDIMPORTOHAND").SetValue(importo);
         p->Field("RED_CMBRATEHAND").SetValue(1);
@@ -313,6 +314,7 @@ TEST_F(OneriImportProva, IlRecordPrincipaleDelLottoDiUnaDichiarazione) {
         handicap(kCf, 800.0);
         handicap(kAltro, 700.0);
         handicap(kCf, 200.0);
+        handicap(kCf, 300.0, "F");
         auto riga = Nuovo(41);
         riga->Field("REDTR").SetValue("E");
         riga->Field("REDCOFI").SetValue(kCf);
@@ -325,9 +327,11 @@ TEST_F(OneriImportProva, IlRecordPrincipaleDelLottoDiUnaDichiarazione) {
         importazione::FineDichiarazione(c.conferma);
         auto m = PrincipaleDi(kCf);
         auto altro = PrincipaleDi(kAltro);
+        auto altroTipo = PrincipaleDi(kCf, "F");
         if (!c.conferma) {
             EXPECT_FALSE(m);
             EXPECT_FALSE(altro);
+            EXPECT_FALSE(altroTipo);
             continue;
         }
         ASSERT_TRUE(m);
@@ -337,6 +341,8 @@ TEST_F(OneriImportProva, IlRecordPrincipaleDelLottoDiUnaDichiarazione) {
         EXPECT_TRUE(m->Field("REDCREVACANZE").IsEmpty());
         EXPECT_EQ(m->Field("REDCALMAN").Testo(), "S");
         EXPECT_EQ(CampoPrincipale(*altro, ImportoHandicap).Numero(), 700);
+        ASSERT_TRUE(altroTipo);
+        EXPECT_EQ(CampoPrincipale(*altroTipo, ImportoHandicap).Numero(), 300);
     }
 }
 
