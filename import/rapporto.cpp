@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 #include "base/cp1252.h"
 #include "import/errori.h"
@@ -90,12 +90,16 @@ std::string Dove(const RigaRapporto& r) {
 // the database cannot take (a full disk) stays in memory.
 class Registro {
 public:
+    Registro() { visti_.reserve(kInMemoria); }
     ~Registro() { Chiudi(); }
 
-    // True when the code was new (registered), false when it was there already.
-    bool Registra(const std::string& codice, const PostoDichiarazione& p) {
-        if (Posto(codice)) return false;
-        visti_.emplace(codice, p);
+    // The code registered at `p` when it is new (std::nullopt); else where it was met first. A code
+    // is either in memory or in the database, never in both.
+    std::optional<PostoDichiarazione> Registra(const std::string& codice, const PostoDichiarazione& p) {
+        if (db_)
+            if (auto prima = NelDatabase(codice)) return prima;
+        const auto [dove, nuovo] = visti_.try_emplace(codice, p);
+        if (!nuovo) return dove->second;
         if (visti_.size() >= kInMemoria && !pieno_ && Apri()) {
             for (auto it = visti_.begin(); it != visti_.end() && !pieno_;) {
                 Lega(inserisciVisto_, 1, it->first);
@@ -107,20 +111,15 @@ public:
                 else pieno_ = true;
             }
         }
-        return true;
+        return std::nullopt;
     }
     std::optional<PostoDichiarazione> Posto(const std::string& codice) {
         if (const auto it = visti_.find(codice); it != visti_.end()) return it->second;
         if (!db_) return std::nullopt;
-        Lega(leggiVisto_, 1, codice);
-        std::optional<PostoDichiarazione> r;
-        if (sqlite3_step(leggiVisto_) == SQLITE_ROW)
-            r = PostoDichiarazione{Colonna(leggiVisto_, 0), static_cast<long>(sqlite3_column_int64(leggiVisto_, 1))};
-        sqlite3_reset(leggiVisto_);
-        return r;
+        return NelDatabase(codice);
     }
-    void Aggiungi(const RiepilogoDichiarazione& d) {
-        riepiloghi_.push_back(d);
+    void Aggiungi(RiepilogoDichiarazione d) {
+        riepiloghi_.push_back(std::move(d));
         // Moved in their order, the first ones first, while the database takes them: what it
         // holds always comes before what stays in memory.
         if (riepiloghi_.size() < kInMemoria || pieno_ || !Apri()) return;
@@ -157,6 +156,15 @@ public:
 
 private:
     static constexpr size_t kInMemoria = 1000;
+
+    std::optional<PostoDichiarazione> NelDatabase(const std::string& codice) {
+        Lega(leggiVisto_, 1, codice);
+        std::optional<PostoDichiarazione> r;
+        if (sqlite3_step(leggiVisto_) == SQLITE_ROW)
+            r = PostoDichiarazione{Colonna(leggiVisto_, 0), static_cast<long>(sqlite3_column_int64(leggiVisto_, 1))};
+        sqlite3_reset(leggiVisto_);
+        return r;
+    }
 
     // The database, made at the first need; false when it cannot be.
     bool Apri() {
@@ -209,7 +217,7 @@ private:
     sqlite3* db_ = nullptr;
     bool fallita_ = false;  // the database could not be made
     bool pieno_ = false;    // it refused a row: what comes stays in memory
-    std::map<std::string, PostoDichiarazione> visti_;
+    std::unordered_map<std::string, PostoDichiarazione> visti_;
     std::vector<RiepilogoDichiarazione> riepiloghi_;
     sqlite3_stmt* inserisciVisto_ = nullptr;
     sqlite3_stmt* leggiVisto_ = nullptr;
@@ -260,7 +268,7 @@ void ChiudiInCorso(EsitoDichiarazione esito) {
     r.inCorso->chiuso = true;
     ++r.dichiarazioni;
     if (esito == EsitoDichiarazione::Importata) ++r.importate;
-    r.Store().Aggiungi(*r.inCorso);
+    r.Store().Aggiungi(std::move(*r.inCorso));
     r.inCorso.reset();
 }
 
@@ -316,9 +324,7 @@ const std::string& DichiarazioneCorrenteRapporto() { return R().dichiarazione; }
 std::optional<PostoDichiarazione> RegistraDichiarante(const std::string& codice, const PostoDichiarazione& posto) {
     // Outside a run (a scan called on its own) nothing is registered.
     if (!R().aperto) return std::nullopt;
-    Registro& g = R().Store();
-    if (g.Registra(codice, posto)) return std::nullopt;
-    return g.Posto(codice);
+    return R().Store().Registra(codice, posto);
 }
 
 std::optional<PostoDichiarazione> PostoDelDichiarante(const std::string& codice) {

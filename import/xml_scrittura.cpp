@@ -271,14 +271,38 @@ Prestito Copia(Record& r, const cArchivioXml& w) {
     return c;
 }
 
-// The element number of the last stored record whose key does not pass key part a = 32767,
-// when it shares the key parts before a; else 1.
+// The segments of the archive's own index that `c` reads by; nullptr when it has none.
+const std::vector<SegmentoChiave>* SegmentiLettura(const Record& c) {
+    const DefinizioneArchivio* d = isam::Definizione(c.fdArchivio());
+    if (!d || c.Key() < 0 || static_cast<size_t>(c.Key()) >= d->indici.size()) return nullptr;
+    return &d->indici[static_cast<size_t>(c.Key())].segmenti;
+}
+
+// The bytes of the buffer of `c` over the segments, in order: two records' keys are equal
+// exactly when these are (an integer segment's number has one form in its bytes).
+std::string ByteChiave(const Record& c, const std::vector<SegmentoChiave>& segmenti) {
+    std::string k;
+    const std::string& b = c.buffer();
+    for (const SegmentoChiave& s : segmenti) {
+        const auto inizio = static_cast<size_t>(std::max(s.inizio, 0));
+        if (inizio < b.size()) k.append(b, inizio, static_cast<size_t>(std::max(s.lunghezza, 0)));
+        k += '\0';
+    }
+    return k;
+}
+
+// The element number of the last stored record whose key is not above the key of `r` with key
+// part a = 32767, when it shares the key parts before a; else 1.
 long UltimoNumeroElemento(Record& r, const cArchivioXml& w, int a) {
     auto c = Copia(r, w);
     ::Field& f = Campo(*c, w.MacroCampiChiave(a));
     f.SetValue(MassimoElemento);
+    // The first record at or after the key is the one sought when its key is the key itself.
+    const std::vector<SegmentoChiave>* segmenti = SegmentiLettura(*c);
+    const std::string cercata = segmenti ? ByteChiave(*c, *segmenti) : std::string();
     int st = c->Requery();
-    st = st == 0 ? c->MovePrevious() : c->MoveLast();
+    if (st != 0) st = c->MoveLast();
+    else if (!segmenti || ByteChiave(*c, *segmenti) != cercata) st = c->MovePrevious();
     if (st != 0) return 1;
     for (int i = 1; i < a; ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
@@ -382,9 +406,9 @@ bool SenzaRecord(Record& r, const cArchivioXml& w, int a, Record& c) {
     const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())];
     const LayoutDescrittore* layout = pds.Layout(w.IndiceRecord());
     const IndiceDescrittore* x = layout ? pds.Descrizione().Indice(layout->archivio, w.ChiaveLettura()) : nullptr;
-    const DefinizioneArchivio* d = isam::Definizione(c.fdArchivio());
-    if (!x || !d || c.Key() < 0 || static_cast<size_t>(c.Key()) >= d->indici.size()) return false;
-    const auto& segmenti = d->indici[static_cast<size_t>(c.Key())].segmenti;
+    const std::vector<SegmentoChiave>* letti = SegmentiLettura(c);
+    if (!x || !letti) return false;
+    const auto& segmenti = *letti;
     if (segmenti.size() < 2 || segmenti.size() != x->segmenti.size()) return false;
     for (size_t k = 0; k < segmenti.size(); ++k)
         if (segmenti[k].inizio != x->segmenti[k].inizio || segmenti[k].lunghezza != x->segmenti[k].lunghezza) return false;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "import/mappa_xml.h"
 #include "import/rapporto.h"
@@ -292,6 +293,103 @@ TEST_F(ImportXml, TheStoredRowsOfADeclarantAreReplacedWhateverTheirNumbersAndIts
         EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "30.00"}, {2, "50.00"}})) << i;
         EXPECT_EQ(Righi(kA), a) << i;
         EXPECT_EQ(Righi(kC), c) << i;
+    }
+}
+
+// A prospect row goes under the declarant's last stored element: that of the last record whose
+// key is not above the declarant's key with the highest element number, a record at exactly that
+// key included. The element number in two bytes and in four; neighbours of other declarants and a
+// row of another kind at the top never count.
+TEST_F(ImportXml, ProspectRowsGoUnderTheDeclarantsLastElementEvenAtTheHighestNumber) {
+    const std::string p = "\xA7";
+    PreparaMappaXml("xmlprosp", {
+             std::string("DESCRITTORE: IMPXML"),
+             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
+             std::string("ARCHIVIO:\\prova\\xprosp;0;4;TIPORECORD-P;CODICEFISCALE;NUMEROELEMENTO-1;NUMELEMPROSP;3;;MUL;;"),
+             std::string("ARCHIVIO:\\prova\\xprosp4;0;4;TIPORECORD-P;CODICEFISCALE;NUMEROELEMENTO-1;NUMELEMPROSP;4;;MUL;;"),
+             "Fornitura" + p + "@",
+             "Fornitura$Dichiarazione" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
+             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
+             "Fornitura$Dichiarazione$Prospetto" + p + "@A2",
+             "Fornitura$Dichiarazione$Prospetto$Rigo" + p + "@",
+             "Fornitura$Dichiarazione$Prospetto$Rigo$Importo" + p + "XPIMP|@",
+             "Fornitura$Dichiarazione$Prospetto4" + p + "@A3",
+             "Fornitura$Dichiarazione$Prospetto4$Rigo" + p + "@",
+             "Fornitura$Dichiarazione$Prospetto4$Rigo$Importo" + p + "XQIMP|@",
+    });
+    constexpr const char* kC = "ZNNGNN70C03L219X";
+    struct Rigo {
+        char tipo;
+        const char* cf;
+        int numero, prospetto;
+        bool operator<(const Rigo& o) const {
+            return std::tie(tipo, cf, numero, prospetto) < std::tie(o.tipo, o.cf, o.numero, o.prospetto);
+        }
+        bool operator==(const Rigo& o) const {
+            return tipo == o.tipo && std::string(cf) == o.cf && numero == o.numero && prospetto == o.prospetto;
+        }
+    };
+    struct Caso {
+        std::vector<Rigo> salvati;
+        int numero;  // the element the declaration's rows go under
+    };
+    const std::vector<Caso> casi = {
+        {{}, 1},
+        {{{'P', kB, 32767, 0}, {'P', kB, 5, 0}, {'P', kA, 32767, 0}, {'P', kC, -32768, 0}}, 32767},
+        {{{'P', kB, 32767, 0}, {'P', kC, 1, 0}}, 32767},
+        {{{'P', kB, 7, 3}, {'P', kC, 32767, 0}, {'Q', kB, 32767, 0}}, 7},
+        {{{'P', kA, 32767, 0}, {'P', kB, -2, 1}}, -2},
+    };
+    for (int archivio : {3, 4}) {
+        const char* nome = archivio == 3 ? "/usr/prova/xprosp" : "/usr/prova/xprosp4";
+        const std::string x = archivio == 3 ? "XP" : "XQ";
+        for (size_t i = 0; i < casi.size(); ++i) {
+            SetUpPds();
+            for (int n : {0, 3, 4}) {
+                isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str());
+                CreaArchivio("IMPXML", n);
+            }
+            messaggi->Pulisci();
+            ASSERT_GE(pds.ApriArchivio(archivio), 1);
+            auto r = pds.Record(archivio);
+            for (const Rigo& g : casi[i].salvati) {
+                r->Clear();
+                r->Field(x + "TR").SetValue(std::string(1, g.tipo));
+                r->Field(x + "CF").SetValue(g.cf);
+                r->Field(x + "NUM").SetValue(g.numero);
+                r->Field(x + "PRO").SetValue(g.prospetto);
+                r->Field(x + "IMP").SetValue(1.0);
+                ASSERT_EQ(r->Save(1), 0);
+            }
+            const std::string tag = archivio == 3 ? "Prospetto" : "Prospetto4";
+            Esegui({FileXml("dich.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" +
+                                            std::string(kB) + "</CodiceFiscale><Cognome>VERDI</Cognome></Frontespizio><" +
+                                            tag + "><Rigo><Importo>30</Importo></Rigo></" +
+                                            tag + "></Dichiarazione>")});
+            EXPECT_TRUE(Testi().empty()) << Testi().front();
+            // What was stored, and the declaration's row as the first of the element.
+            std::vector<Rigo> attesi;
+            const Rigo nuovo{'P', kB, casi[i].numero, 1};
+            for (const Rigo& g : casi[i].salvati)
+                if (!(g == nuovo)) attesi.push_back(g);
+            attesi.push_back(nuovo);
+            std::sort(attesi.begin(), attesi.end());
+            std::vector<Rigo> letti;
+            std::string importo;
+            for (const auto& b : RecordDi(nome)) {
+                r->setBuffer(b);
+                const std::string cf = r->Field(x + "CF").Testo();
+                const char* c = cf == kA ? kA : cf == kB ? kB : kC;
+                letti.push_back({r->Field(x + "TR").Testo()[0], c, static_cast<int>(r->Field(x + "NUM").Intero()),
+                                 static_cast<int>(r->Field(x + "PRO").Intero())});
+                if (letti.back() == nuovo) importo = r->Field(x + "IMP").Testo();
+            }
+            std::sort(letti.begin(), letti.end());
+            EXPECT_EQ(letti, attesi) << nome << " " << i;
+            EXPECT_EQ(importo, "30.00") << nome << " " << i;
+        }
     }
 }
 
