@@ -4,9 +4,13 @@
 // return with several VAT activities.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -121,12 +125,109 @@ public:
         return true;
     }
 
+    // The bytes held, when the file is read from memory.
+    const std::shared_ptr<const std::string>& Tenuto() const { return tenuto_; }
+
 private:
     std::shared_ptr<const std::string> tenuto_;
     size_t letti_ = 0;
     std::optional<std::ifstream> in_;  // only for a file not held: a stream costs to build
     std::string copia_;  // the record read from the file, for the view
 };
+
+// One declarant's "D" records, module by module: the codes of each module, in the order its
+// classification takes them (a module is closed where the next one begins, the last at the end).
+struct ModuliIva {
+    long modulo = 1;
+    CodiciIva codici;
+    std::vector<std::pair<long, CodiciIva>> chiusi;
+
+    void Record(std::string_view record) {
+        const long m =
+            ValInteroCifre(record.substr(static_cast<size_t>(ColonnaModulo - 1), static_cast<size_t>(LarghezzaModulo)));
+        if (m != modulo) {
+            chiusi.emplace_back(modulo, codici);
+            modulo = m;
+            codici = {};
+        }
+        codici.Nota(record);
+    }
+    void Fine() { chiusi.emplace_back(modulo, codici); }
+};
+
+std::string_view CodiceFiscaleDi(std::string_view record) {
+    return record.substr(static_cast<size_t>(ColonnaCodiceFiscale - 1), static_cast<size_t>(LarghezzaCodiceFiscale));
+}
+
+// The modules of the declarants of the bytes held last. The first declarant asked of them has its
+// own records read (most files hold one declarant); asking of another declarant of the same bytes
+// works out every declarant's in one pass, for every declarant met in a file reads it whole. A run
+// per quadro of the same declarant asks again of the same bytes. The bytes held never change; they
+// are known again only as the same object, still alive (a new file, or the same one read again, is
+// another).
+struct HashCodice {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct IvaTenuta {
+    std::weak_ptr<const std::string> tenuto;
+    const std::string* indirizzo = nullptr;
+    std::string codice;  // the first declarant asked of them
+    ModuliIva moduli;    // its modules
+    bool tutti = false;  // perCodice worked out
+    std::unordered_map<std::string, ModuliIva, HashCodice, std::equal_to<>> perCodice;
+};
+
+template <class F>
+void PerOgniRecordD(std::string_view tutto, F&& f) {
+    constexpr auto kLunghezza = static_cast<size_t>(gesttelem::LunghezzaRecord);
+    for (size_t i = 0; tutto.size() - i >= kLunghezza; i += kLunghezza) {
+        const std::string_view record = tutto.substr(i, kLunghezza);
+        if (record[0] == 'D') f(record);
+    }
+}
+
+const std::vector<std::pair<long, CodiciIva>>* ModuliTenuti(const std::shared_ptr<const std::string>& tenuto,
+                                                           const std::string& codiceFiscale) {
+    thread_local IvaTenuta tenuta;
+    IvaTenuta* const t = &tenuta;
+    const std::string_view tutto(*tenuto);
+    if (t->indirizzo != tenuto.get() || t->tenuto.lock() != tenuto) {
+        t->tenuto = tenuto;
+        t->indirizzo = tenuto.get();
+        t->tutti = false;
+        t->perCodice.clear();
+        t->codice = codiceFiscale;
+        t->moduli.modulo = 1;
+        t->moduli.codici = {};
+        t->moduli.chiusi.clear();
+        PerOgniRecordD(tutto, [&](std::string_view record) {
+            if (CodiceFiscaleDi(record) == codiceFiscale) t->moduli.Record(record);
+        });
+        t->moduli.Fine();
+    }
+    if (codiceFiscale == t->codice) return &t->moduli.chiusi;
+    if (!t->tutti) {
+        // A declarant's records come one after another: the entry of the record before is
+        // looked at first.
+        ModuliIva* ultimo = nullptr;
+        std::string_view codiceUltimo;
+        PerOgniRecordD(tutto, [&](std::string_view record) {
+            const std::string_view cf = CodiceFiscaleDi(record);
+            if (!ultimo || cf != codiceUltimo) {
+                auto it = t->perCodice.find(cf);
+                if (it == t->perCodice.end()) it = t->perCodice.emplace(std::string(cf), ModuliIva{}).first;
+                ultimo = &it->second;
+                codiceUltimo = cf;
+            }
+            ultimo->Record(record);
+        });
+        for (auto& [cf, moduli] : t->perCodice) moduli.Fine();
+        t->tutti = true;
+    }
+    const auto it = t->perCodice.find(std::string_view(codiceFiscale));
+    return it == t->perCodice.end() ? nullptr : &it->second.chiusi;
+}
 
 }  // namespace
 
@@ -150,24 +251,19 @@ void ControllaIva(const std::string& sCodiceFiscale, const std::string& sPercors
         d.Liquidazione("T");
         // 2. - 4. The declarant's "D" records, module by module.
         LetturaRecord file(sPercorso);
-        long modulo = 1;
-        CodiciIva codici;
-        std::string_view record;
-        while (file.Prossimo(record)) {
-            if (record[0] != 'D' ||
-                record.substr(static_cast<size_t>(ColonnaCodiceFiscale - 1), static_cast<size_t>(LarghezzaCodiceFiscale)) !=
-                    sCodiceFiscale)
-                continue;
-            const long m =
-                ValInteroCifre(record.substr(static_cast<size_t>(ColonnaModulo - 1), static_cast<size_t>(LarghezzaModulo)));
-            if (m != modulo) {
-                Classifica(codici, modulo);
-                modulo = m;
-                codici = {};
-            }
-            codici.Nota(record);
+        if (file.Tenuto()) {
+            if (const auto* moduli = ModuliTenuti(file.Tenuto(), sCodiceFiscale))
+                for (const auto& [modulo, codici] : *moduli) Classifica(codici, modulo);
+            else
+                Classifica(CodiciIva{}, 1);
+            return;
         }
-        Classifica(codici, modulo);
+        ModuliIva moduli;
+        std::string_view record;
+        while (file.Prossimo(record))
+            if (record[0] == 'D' && CodiceFiscaleDi(record) == sCodiceFiscale) moduli.Record(record);
+        moduli.Fine();
+        for (const auto& [modulo, codici] : moduli.chiusi) Classifica(codici, modulo);
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, "FrmProgress::ControllaIva");
     }

@@ -761,10 +761,23 @@ bool InizializzaStrutture() {
             ModContr::ApriFileLstXML(1, 0);
             return true;
         }
-        // New collections first, as always: a regime that cannot be set leaves them empty.
-        auto quadri = std::exchange(s.colQuadri, std::make_shared<cGestCollections>());
-        auto gruppi = std::exchange(s.colGruppi, std::make_shared<cGestCollections>());
-        auto campi = std::exchange(s.colCampi, std::make_shared<cGestCollections>());
+        // A regime that cannot be set, or maps that cannot be read, leave the three collections
+        // new and empty. They are made only then, or for a load: when the maps loaded are taken
+        // up again (every declaration and every run over the same maps) nothing else sees them
+        // in between, and the collections that stand are kept or the loaded ones put back.
+        std::shared_ptr<cGestCollections> quadri = s.colQuadri, gruppi = s.colGruppi, campi = s.colCampi;
+        struct Vuote {
+            ModContr::StatoMappe& s;
+            bool fatto = false;
+            ~Vuote() {
+                if (!fatto) Svuota(s);
+            }
+            static void Svuota(ModContr::StatoMappe& s) {
+                s.colQuadri = std::make_shared<cGestCollections>();
+                s.colGruppi = std::make_shared<cGestCollections>();
+                s.colCampi = std::make_shared<cGestCollections>();
+            }
+        } vuote{s};
         if (d) {
             Telematico().ImpostaRegime(d->Regime());
             r.RegimeMappa = d->Regime();
@@ -779,15 +792,21 @@ bool InizializzaStrutture() {
             const bool tenute = quadri == u->quadri && gruppi == u->gruppi && campi == u->campi &&
                                 DescrittoriDellaMappaSono(u->descrittori);
             if (tenute || DescrittoriDellaMappaSono(u->descrittoriPrima)) {
+                vuote.fatto = true;
                 ModContr::DimenticaArchivi();
-                s.colQuadri = u->quadri;
-                s.colGruppi = u->gruppi;
-                s.colCampi = u->campi;
+                if (!tenute) {
+                    s.colQuadri = u->quadri;
+                    s.colGruppi = u->gruppi;
+                    s.colCampi = u->campi;
+                }
                 if (!tenute) ImpostaDescrittori(u->descrittori);
                 if (u->nostudi) s.AcquisizioneStudi = false;
                 return true;
             }
         }
+        // The load goes into new collections; what stood before is let go first.
+        vuote.fatto = true;
+        Vuote::Svuota(s);
         quadri.reset();
         gruppi.reset();
         campi.reset();

@@ -173,6 +173,39 @@ TEST_F(Esecuzione, TheMapsAreReadAgainOnlyWhenTheRegimeNamesOtherFilesOrTheFiles
     }
 }
 
+// Whatever the regime of the current declaration does to the maps, the three collections hold
+// the maps it names or stand new and empty: a regime that cannot be set empties them, whether
+// the maps were just loaded or kept from a load before, and the next regime that can be set
+// brings the maps back.
+TEST_F(Esecuzione, ARegimeThatCannotBeSetLeavesTheCollectionsNewAndEmpty) {
+    auto t = std::make_shared<TelematicoRegimi>();
+    t->regimi = {"N"};
+    t->mappaDelRegime = {{"N", "motore"}, {"T", "motore"}};
+    t->primaDellaMappa = [](const std::string& regime) {
+        if (regime == "X") throw Errore(importazione::ErrOggetto, "Regime non impostabile");
+    };
+    NuovaEsecuzione(t, "RU");
+    Esegui({File("buono", "RPF23", Buono())});
+    ASSERT_TRUE(Testi().empty()) << Testi().front();
+    auto& s = ModContr::Stato();
+    ASSERT_GT(s.colQuadri->Count(), 0);
+    auto* d = t->DatiDichiarazione(-1L);
+    ASSERT_NE(d, nullptr);
+    for (const char* regime : {"X", "T", "X", "X", "N"}) {
+        const auto prima = s.colQuadri;
+        d->Regime(regime);
+        const bool impostato = importazione::InizializzaStrutture();
+        const bool fallito = std::string(regime) == "X";
+        EXPECT_EQ(impostato, !fallito) << regime;
+        for (const auto* c : {&s.colQuadri, &s.colGruppi, &s.colCampi}) {
+            ASSERT_NE(*c, nullptr) << regime;
+            EXPECT_EQ((*c)->Count() == 0, fallito) << regime;
+        }
+        if (fallito) EXPECT_NE(s.colQuadri, prima) << regime;
+        else EXPECT_NE(s.colGruppi->Item("RU1"), nullptr) << regime;
+    }
+}
+
 // A telematic-file object that converts one code of the map into another.
 class TelematicoConverte : public TelematicoProva {
 public:

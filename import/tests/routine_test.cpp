@@ -186,6 +186,55 @@ TEST_F(Iva, TheScanGivesEveryDeclarantTheRegimeOfItsOwnRecordsFromTheBytesTheFil
     EXPECT_TRUE(messaggi->Mostrati().empty());
 }
 
+// Every declarant of a file read from the bytes held gets what a reading of the file on disk
+// gives it, whatever the order of the declarants' "D" records; files read in turn under the same
+// name, each held in the room the one before handed back, each give their own.
+TEST_F(Iva, EachFileHeldGivesEveryDeclarantWhatTheFileOnDiskGives) {
+    importazione::InstallaRoutineCampi(nullptr);
+    importazione::Importazione().Dichiarazione = nullptr;
+    const std::string terzo = "BNCGNN70C03L219K";
+    using Slot = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<std::vector<std::string>> file{
+        // The declarants' modules between each other's, a module met again after another.
+        {Riga('B', kAltro, 1), Riga('B', kDichiarante, 1), Riga('B', terzo, 1),
+         Riga('D', kDichiarante, 1, Slot{{"VF030008", "1"}}), Riga('D', kAltro, 1, Slot{{"VO001001", "1"}}),
+         Riga('D', kDichiarante, 2, Slot{{"V1000001", "1"}, {"VH004001", "1"}}),
+         Riga('D', kAltro, 1, Slot{{"VH003001", "1"}}), Riga('D', kDichiarante, 1, Slot{{"VH001001", "1"}})},
+        // The same size, other codes: the room of the file before, other answers.
+        {Riga('B', kAltro, 1), Riga('B', kDichiarante, 1), Riga('B', terzo, 1),
+         Riga('D', kDichiarante, 1, Slot{{"VH012001", "1"}}), Riga('D', kAltro, 1, Slot{{"VA001001", "1"}}),
+         Riga('D', kAltro, 2, Slot{{"V1000001", "1"}}), Riga('D', terzo, 1, Slot{{"VO001001", "1"}}),
+         Riga('D', kAltro, 3, Slot{{"V1000001", "1"}, {"VF030008", "1"}})},
+        // Only one declarant with "D" records.
+        {Riga('B', kAltro, 1), Riga('B', kDichiarante, 1), Riga('D', kAltro, 1, Slot{{"VF030008", "1"}})},
+    };
+    auto stato = [&](const std::string& cf) {
+        const DichiarazioneTelematica* d = telematico->DatiDichiarazione(cf);
+        if (!d) return std::string("-");
+        std::string t = d->Regime() + d->Liquidazione();
+        for (long m = 1; m <= 3; ++m) t += "/" + d->RegimeModulo(m) + d->LiquidazioneModulo(m);
+        return t;
+    };
+    for (size_t i = 0; i < file.size(); ++i) {
+        const std::string f = File("iva", "RPF23", file[i]);
+        // On disk: each declarant added as the scan adds it, the file read record by record.
+        std::map<std::string, std::string> attesi;
+        for (const std::string& cf : {std::string(kAltro), std::string(kDichiarante), terzo}) {
+            AzzeraRun();
+            EXPECT_TRUE(importazione::AggiungiDichiarante(cf, "", f));
+            attesi[cf] = stato(cf);
+        }
+        AzzeraRun();
+        ASSERT_TRUE(telematico->ApriFile(f, true)) << i;
+        importazione::ApriFileTelematico(f);
+        const bool tuttiTre = i < 2;
+        ASSERT_EQ(telematico->NumeroDichiarazioni(), tuttiTre ? 3 : 2) << i;
+        for (const auto& [cf, atteso] : attesi)
+            if (tuttiTre || cf != terzo) EXPECT_EQ(stato(cf), atteso) << "file " << i << ", " << cf;
+    }
+    EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
 TEST_F(Iva, MonthlyCodesWinOverQuarterlyOnesAndFurtherActivitiesMakeTheRegimeQ) {
     Dichiara({Riga('D', kDichiarante, 1, {{"VH003001", "1"}, {"VH004001", "1"}})});
     EXPECT_EQ(D().Liquidazione(), "M");

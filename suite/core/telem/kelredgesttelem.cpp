@@ -264,15 +264,29 @@ int AnnoDaFornitura(std::string_view fornitura) {
 namespace {
 
 template <size_t N>
+const MappeFornitura* RigaDi(const MappeFornitura (&tabella)[N], std::string_view fornitura) {
+    for (const auto& riga : tabella)
+        if (fornitura.substr(0, 3) == riga.fornitura) return &riga;
+    return nullptr;
+}
+
+template <size_t N>
 std::vector<std::string> MappeDa(const MappeFornitura (&tabella)[N], std::string_view fornitura) {
     std::vector<std::string> mappe{""};
-    for (const auto& riga : tabella) {
-        if (fornitura.substr(0, 3) != riga.fornitura) continue;
-        mappe.emplace_back(riga.mappa1);
-        if (*riga.mappa2) mappe.emplace_back(riga.mappa2);
-        break;
+    if (const MappeFornitura* riga = RigaDi(tabella, fornitura)) {
+        mappe.emplace_back(riga->mappa1);
+        if (*riga->mappa2) mappe.emplace_back(riga->mappa2);
     }
     return mappe;
+}
+
+// Whether `mappe` is what MappeDa gives for the supply, asked without making it.
+template <size_t N>
+bool SonoMappeDi(const std::vector<std::string>& mappe, const MappeFornitura (&tabella)[N], std::string_view fornitura) {
+    const MappeFornitura* riga = RigaDi(tabella, fornitura);
+    if (!riga) return mappe.size() == 1 && mappe[0].empty();
+    const size_t n = *riga->mappa2 ? 3 : 2;
+    return mappe.size() == n && mappe[0].empty() && mappe[1] == riga->mappa1 && (n == 2 || mappe[2] == riga->mappa2);
 }
 
 // How much of an XML file is searched for its supply code.
@@ -437,7 +451,12 @@ bool FileTelematicoSuite::ApriFile(const std::string& percorso, bool primoFile) 
     return true;
 }
 
-void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) { mappe_ = xml_ ? MappeXmlDi(modello_) : MappeDi(modello_); }
+void FileTelematicoSuite::ImpostaRegime(std::string_view /*regime*/) {
+    // Asked at every declaration: the maps are mostly those already named.
+    if (xml_ ? SonoMappeDi(mappe_, MappeImportazioneXml, modello_) : SonoMappeDi(mappe_, MappeImportazione, modello_))
+        return;
+    mappe_ = xml_ ? MappeXmlDi(modello_) : MappeDi(modello_);
+}
 
 }  // namespace gesttelem
 

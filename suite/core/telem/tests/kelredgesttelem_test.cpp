@@ -124,6 +124,13 @@ TEST_F(GestTelem, TheFirstFileGivesModelYearAndMapsAndAMalformedOneIsRefusedWith
     EXPECT_EQ(f->FileMappe(), (std::vector<std::string>{"", "imp740"}));
     f->ImpostaRegime("Q");
     EXPECT_EQ(f->FileMappe(), (std::vector<std::string>{"", "imp740"}));
+    // A regime set after the format changed names the maps of that format, and back.
+    for (const bool xml : {true, false, false}) {
+        bool x = xml;
+        f->FormatoXml(x);
+        f->ImpostaRegime("N");
+        EXPECT_EQ(f->FileMappe(), xml ? gesttelem::MappeXmlDi("RPF23") : gesttelem::MappeDi("RPF23")) << xml;
+    }
     EXPECT_TRUE(messaggi->Mostrati().empty());
 
     EXPECT_FALSE(f->ApriFile(File("rotto").string(), false));
