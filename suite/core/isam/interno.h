@@ -166,7 +166,7 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, AInizioLettura, AVersione, AUltimo, ANormale, APiena, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, ASegnaRiga, ARigaSegno, AInizioLettura, AVersione, AUltimo, ANormale, APiena, kAltre };
 
 struct Maniglia;
 
@@ -408,6 +408,11 @@ struct Connessione {
     // The batch in doubt last found settled while its mark could not be taken away (a page for
     // reading only): its mark is passed over.
     uint64_t segnoSaldato = 0, segnoSaldatoGenerazione = 0;
+    // The row (rowid) of the archive's own mark of the journal file `rigaSegnoDi` (its generation)
+    // as the connection last wrote it, 0 unknown: the next mark of that file is written at that row
+    // while the row still holds that file's key (ScriviSegnoArchivio).
+    int64_t rigaSegno = 0;
+    uint64_t rigaSegnoDi = 0;
     uint64_t numero = 0;  // which connection of the process it is (for Impronta)
     // The file's data version as the group's read transaction `versioneDi` sees it.
     uint64_t versioneDi = 0;
@@ -733,6 +738,8 @@ inline constexpr const char* kSqlAltre[kAltre] = {
     "SELECT valore FROM meta WHERE chiave = ?1",
     "UPDATE meta SET valore = ?2 WHERE chiave = ?1",
     "INSERT INTO meta(chiave, valore) VALUES(?1, ?2)",
+    "UPDATE meta SET valore = ?2 WHERE rowid = ?3 AND chiave = ?1",
+    "SELECT rowid FROM meta WHERE chiave = ?1",
     "BEGIN",
     "PRAGMA data_version",
     "SELECT coalesce(max(id), 0) FROM rec",
