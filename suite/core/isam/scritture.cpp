@@ -41,8 +41,7 @@ int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im) {
     } else if (rc != SQLITE_DONE) {
         errore = CodiceSqlite(rc, c.conn);
     }
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
+    sqlite3_reset(st);  // its one parameter is bound at every use
     return errore;
 }
 
@@ -200,8 +199,9 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         const int passo = sqlite3_step(st);
         const int errore = passo == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
         cambiati = sqlite3_changes(c.conn);
+        // Not unbound: every use of the statement binds each parameter it steps with (LegaRecord
+        // leaves the undefined indexes' unbound, so NULL, on every use).
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
         return passo == SQLITE_DONE ? 0 : CodiceSqlite(errore, c.conn);
     };
     const int64_t modificheAllInizio = c.note.empty() ? 0 : sqlite3_total_changes64(c.conn);

@@ -79,8 +79,7 @@ int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
         if (a == ASegnaRiga) sqlite3_bind_int64(st, 3, riga);
         const int rc = sqlite3_step(st);
         const int cambiati = sqlite3_changes(c.conn);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        sqlite3_reset(st);  // each of the three binds all its parameters at every use
         if (rc != SQLITE_DONE) return CodiceSqlite(rc, c.conn);
         if (cambiati == 0) continue;
         c.rigaSegnoDi = generazione;
