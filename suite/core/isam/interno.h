@@ -310,6 +310,16 @@ struct Cursore {
     int corsa = -1;
 };
 
+// What the parameters of a statement that LegaRecord binds were last bound to. The record and its
+// keys are bound without a copy, so SQLite reads them where they lie when the statement steps: a
+// parameter whose room and length are the same as at its last binding reads the new bytes as it
+// stands and is not bound again (each binding costs a call's checks and its release).
+struct Legami {
+    sqlite3_stmt* st = nullptr;
+    const void* dove[kMaxIndici + 1] = {};
+    int quanti[kMaxIndici + 1] = {};
+};
+
 struct Connessione {
     std::string db;    // "<path>.db"
     std::string base;  // "<path>"
@@ -363,6 +373,7 @@ struct Connessione {
     const volatile unsigned char* indice = nullptr;
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
+    Legami legami[3];  // of the add's and the rewrite's statements
     sqlite3_stmt* altre[kAltre] = {};
     // Some statement was prepared and kept (Prepara): the connection's other statements are
     // finalized where they are made, so without one the connection has none that could be busy.
@@ -802,7 +813,7 @@ void ChiudiTenute(Stato& s);
 
 // scritture.cpp
 void CalcolaChiavi(Connessione& c, const char* rec);
-void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec);
+void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec, Legami& l);
 int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im);
 void RendiToccati(Connessione& c);
 // After a write that changed the connection's count of changes from `prima`: the notes follow

@@ -180,10 +180,9 @@ int Applica(Connessione& c, const gl::Membro& m, const gl::Lotto& l, bool avanti
             if (!im.presente) continue;
             if (im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return fallisce(isam::ArchivioNonValido);
             CalcolaChiavi(c, im.dati.data());
-            LegaRecord(c, aggiungi, im.dati.data());
+            LegaRecord(c, aggiungi, im.dati.data(), c.legami[kScritturaAggiungi]);
             rc = sqlite3_step(aggiungi);
-            sqlite3_reset(aggiungi);
-            sqlite3_clear_bindings(aggiungi);
+            sqlite3_reset(aggiungi);  // bound again at every use (LegaRecord)
             if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(rc, c.conn));
         }
         if (int e = ScriviSegnoArchivio(c, l.generazione, avanti ? l.numero : l.numero - 1)) return fallisce(e);
