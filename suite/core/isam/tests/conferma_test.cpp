@@ -75,6 +75,23 @@ TEST_F(Conferma, TheJournalLaysEachBatchAsItsHeadAndTheBodyAfterTheBatchesBefore
     }
 }
 
+// Commits one batch that adds a record numbered `n` to each of two archives; the key of the mark
+// it leaves in both: "lotto:" and the journal's generation in 16 lowercase hex digits.
+std::string ConfermaDue(const fs::path& radice, int qp, int un, int n) {
+    EXPECT_EQ(isam::InizioLottoComune(), 0);
+    EXPECT_EQ(isamwa(qp, Rec("AAA", n)), 0);
+    EXPECT_EQ(isamwa(un, Rec("BBB", n)), 0);
+    EXPECT_EQ(isam::ConfermaLottoComune(), 0);
+    auto g = gl::File::Apri(gl::Cartella(radice) / "giornale-01");
+    if (!g) {
+        ADD_FAILURE() << "no journal";
+        return {};
+    }
+    char k[32];
+    std::snprintf(k, sizeof k, "lotto:%016llx", static_cast<unsigned long long>(g->Generazione()));
+    return k;
+}
+
 // The mark each archive keeps of the last batch it took, as processes of this and earlier
 // releases read it: the row "lotto:" and the journal's generation in 16 lowercase hex digits,
 // the batch's number in decimal. Rewritten in place at each batch.
@@ -83,14 +100,7 @@ TEST_F(Conferma, EachArchiveOfACommittedBatchKeepsTheJournalsNumberUnderItsGener
     const int un = Nuovo("/usr/base/unica");
     for (int lotto = 1; lotto <= 3; ++lotto) {
         SCOPED_TRACE(lotto);
-        ASSERT_EQ(isam::InizioLottoComune(), 0);
-        ASSERT_EQ(isamwa(qp, Rec("AAA", lotto)), 0);
-        ASSERT_EQ(isamwa(un, Rec("BBB", lotto)), 0);
-        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
-        auto g = gl::File::Apri(gl::Cartella(radice_) / "giornale-01");
-        ASSERT_TRUE(g);
-        char chiave[32];
-        std::snprintf(chiave, sizeof chiave, "lotto:%016llx", static_cast<unsigned long long>(g->Generazione()));
+        const std::string chiave = ConfermaDue(radice_, qp, un, lotto);
         for (int h : {qp, un}) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open_v2(isam::Percorso(h).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -119,17 +129,7 @@ TEST_F(Conferma, TheNextBatchsMarkIsWrittenWhereverAnotherProcessLeftItsRow) {
     const int qp = Nuovo("/usr/diz4/qp");
     const int un = Nuovo("/usr/base/unica");
     std::string chiave;
-    auto lotto = [&](int n) {
-        ASSERT_EQ(isam::InizioLottoComune(), 0);
-        ASSERT_EQ(isamwa(qp, Rec("AAA", n)), 0);
-        ASSERT_EQ(isamwa(un, Rec("BBB", n)), 0);
-        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
-        auto g = gl::File::Apri(gl::Cartella(radice_) / "giornale-01");
-        ASSERT_TRUE(g);
-        char k[32];
-        std::snprintf(k, sizeof k, "lotto:%016llx", static_cast<unsigned long long>(g->Generazione()));
-        chiave = k;
-    };
+    auto lotto = [&](int n) { chiave = ConfermaDue(radice_, qp, un, n); };
     // The archive of qp through a connection of its own, as another process has it.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(isam::Percorso(qp).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
