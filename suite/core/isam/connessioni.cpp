@@ -48,13 +48,13 @@ bool Esegui(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Steps a statement of the connection that answers no row: SQLITE_OK or the failure.
+// Steps a statement of the connection that answers no row and takes no parameter: SQLITE_OK or
+// the failure.
 int EseguiAltra(Connessione& c, Altra a) {
     sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
     if (!st) return sqlite3_errcode(c.conn) != SQLITE_OK ? sqlite3_errcode(c.conn) : SQLITE_ERROR;
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 

@@ -166,7 +166,7 @@ enum Forma : int {
 };
 
 // The connection's statements beside its reads and writes (the common batch's commit).
-enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, AInizioLettura, AVersione, AUltimo, ANormale, APiena, kAltre };
+enum Altra : int { AInizio, AConferma, AAnnulla, ALeggiDati, ALeggiSegno, ASegna, AAggiungiSegno, ASegnaRiga, ARigaSegno, AInizioLettura, AVersione, AUltimo, ANormale, APiena, kAltre };
 
 struct Maniglia;
 
@@ -310,6 +310,16 @@ struct Cursore {
     int corsa = -1;
 };
 
+// What the parameters of a statement that LegaRecord binds were last bound to. The record and its
+// keys are bound without a copy, so SQLite reads them where they lie when the statement steps: a
+// parameter whose room and length are the same as at its last binding reads the new bytes as it
+// stands and is not bound again (each binding costs a call's checks and its release).
+struct Legami {
+    sqlite3_stmt* st = nullptr;
+    const void* dove[kMaxIndici + 1] = {};
+    int quanti[kMaxIndici + 1] = {};
+};
+
 struct Connessione {
     std::string db;    // "<path>.db"
     std::string base;  // "<path>"
@@ -363,6 +373,7 @@ struct Connessione {
     const volatile unsigned char* indice = nullptr;
     sqlite3_stmt* letture[kMaxIndici][kForme] = {};
     sqlite3_stmt* scritture[3] = {};
+    Legami legami[3];  // of the add's and the rewrite's statements
     sqlite3_stmt* altre[kAltre] = {};
     // Some statement was prepared and kept (Prepara): the connection's other statements are
     // finalized where they are made, so without one the connection has none that could be busy.
@@ -408,6 +419,11 @@ struct Connessione {
     // The batch in doubt last found settled while its mark could not be taken away (a page for
     // reading only): its mark is passed over.
     uint64_t segnoSaldato = 0, segnoSaldatoGenerazione = 0;
+    // The row (rowid) of the archive's own mark of the journal file `rigaSegnoDi` (its generation)
+    // as the connection last wrote it, 0 unknown: the next mark of that file is written at that row
+    // while the row still holds that file's key (ScriviSegnoArchivio).
+    int64_t rigaSegno = 0;
+    uint64_t rigaSegnoDi = 0;
     uint64_t numero = 0;  // which connection of the process it is (for Impronta)
     // The file's data version as the group's read transaction `versioneDi` sees it.
     uint64_t versioneDi = 0;
@@ -733,6 +749,8 @@ inline constexpr const char* kSqlAltre[kAltre] = {
     "SELECT valore FROM meta WHERE chiave = ?1",
     "UPDATE meta SET valore = ?2 WHERE chiave = ?1",
     "INSERT INTO meta(chiave, valore) VALUES(?1, ?2)",
+    "UPDATE meta SET valore = ?2 WHERE rowid = ?3 AND chiave = ?1",
+    "SELECT rowid FROM meta WHERE chiave = ?1",
     "BEGIN",
     "PRAGMA data_version",
     "SELECT coalesce(max(id), 0) FROM rec",
@@ -795,7 +813,7 @@ void ChiudiTenute(Stato& s);
 
 // scritture.cpp
 void CalcolaChiavi(Connessione& c, const char* rec);
-void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec);
+void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec, Legami& l);
 int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im);
 void RendiToccati(Connessione& c);
 // After a write that changed the connection's count of changes from `prima`: the notes follow

@@ -16,13 +16,20 @@ void CalcolaChiavi(Connessione& c, const char* rec) {
     for (size_t i = 0; i < c.def.indici.size(); ++i) Chiave(c.piani[i], rec, c.chiavi[i]);
 }
 
-// Binds a record and its keys (CalcolaChiavi first) to an insert or an update.
-void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec) {
-    sqlite3_bind_blob(st, 1, rec, c.def.lunghezzaRecord, SQLITE_STATIC);
-    LegaFisso(st, 2, c.chiavi[0]);
-    const int nIdx = static_cast<int>(c.def.indici.size());
-    for (int i = 1; i < kMaxIndici; ++i)
-        if (i < nIdx) LegaFisso(st, i + 2, c.chiavi[i]);  // undefined indexes stay NULL
+// Binds a record and its keys (CalcolaChiavi first) to an insert or an update, `l` what that
+// statement's parameters were bound to before.
+void LegaRecord(Connessione& c, sqlite3_stmt* st, const char* rec, Legami& l) {
+    if (l.st != st) l = Legami{st};
+    auto lega = [&](int i, const void* p, int n) {
+        if (p && l.dove[i] == p && l.quanti[i] == n) return;
+        const bool legato = sqlite3_bind_blob(st, i + 1, p, n, SQLITE_STATIC) == SQLITE_OK;
+        l.dove[i] = legato ? p : nullptr;
+        l.quanti[i] = n;
+    };
+    lega(0, rec, c.def.lunghezzaRecord);
+    const size_t nIdx = std::min(c.def.indici.size(), static_cast<size_t>(kMaxIndici));
+    for (size_t i = 0; i < nIdx; ++i)  // undefined indexes stay NULL
+        lega(static_cast<int>(i) + 1, c.chiavi[i].data(), static_cast<int>(c.chiavi[i].size()));
 }
 
 // The record of primary key `k0` as the connection sees it, into `im` (its room kept): 0, or the
@@ -41,8 +48,7 @@ int LeggiDati(Connessione& c, const std::string& k0, gl::Immagine& im) {
     } else if (rc != SQLITE_DONE) {
         errore = CodiceSqlite(rc, c.conn);
     }
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
+    sqlite3_reset(st);  // its one parameter is bound at every use
     return errore;
 }
 
@@ -196,12 +202,13 @@ int Scrivi(int h, const char* rec, Scrittura tipo) {
         if (t == Scrittura::Cancella)
             LegaFisso(st, 1, k0);
         else
-            LegaRecord(c, st, rec);
+            LegaRecord(c, st, rec, c.legami[posto]);
         const int passo = sqlite3_step(st);
         const int errore = passo == SQLITE_DONE ? 0 : sqlite3_extended_errcode(c.conn);
         cambiati = sqlite3_changes(c.conn);
+        // Not unbound: every use of the statement binds each parameter it steps with (LegaRecord
+        // leaves the undefined indexes' unbound, so NULL, on every use).
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
         return passo == SQLITE_DONE ? 0 : CodiceSqlite(errore, c.conn);
     };
     const int64_t modificheAllInizio = c.note.empty() ? 0 : sqlite3_total_changes64(c.conn);

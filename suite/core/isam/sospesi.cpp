@@ -59,23 +59,42 @@ int LeggiSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t& numero) {
 }  // namespace
 
 // The mark of a journal file is rewritten in place once the archive holds one (after its first
-// batch of that file): a rewrite of the value costs half what replacing the row would.
+// batch of that file): a rewrite of the value costs half what replacing the row would. The row is
+// reached by the rowid the connection last wrote it at, which skips the key's index; the key is
+// still asked of the row, so a row that moved (taken away and laid again by another process, a
+// file replaced or restored, the table rebuilt) changes nothing there and is written by its key.
 int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
     // Both texts in room of the call's own: one is written at every commit of every archive.
     char chiave[kChiaveSegno], valore[20];
     const std::string_view k = ChiaveSegno(generazione, chiave);
     const int lunghezza = static_cast<int>(std::to_chars(valore, valore + sizeof valore, numero).ptr - valore);
-    for (Altra a : {ASegna, AAggiungiSegno}) {
+    const int64_t riga = c.rigaSegnoDi == generazione ? c.rigaSegno : 0;
+    c.rigaSegno = 0;
+    for (Altra a : {ASegnaRiga, ASegna, AAggiungiSegno}) {
+        if (a == ASegnaRiga && riga == 0) continue;
         sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
         if (!st) return CodiceSqlite(sqlite3_errcode(c.conn), c.conn);
         sqlite3_bind_text(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
         sqlite3_bind_text(st, 2, valore, lunghezza, SQLITE_STATIC);
+        if (a == ASegnaRiga) sqlite3_bind_int64(st, 3, riga);
         const int rc = sqlite3_step(st);
         const int cambiati = sqlite3_changes(c.conn);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        sqlite3_reset(st);  // each of the three binds all its parameters at every use
         if (rc != SQLITE_DONE) return CodiceSqlite(rc, c.conn);
-        if (cambiati > 0) break;
+        if (cambiati == 0) continue;
+        c.rigaSegnoDi = generazione;
+        if (a == ASegnaRiga) {
+            c.rigaSegno = riga;
+        } else if (a == AAggiungiSegno) {
+            c.rigaSegno = sqlite3_last_insert_rowid(c.conn);
+        } else if (sqlite3_stmt* r = Prepara(c, c.altre[ARigaSegno], kSqlAltre[ARigaSegno])) {
+            // Written by its key: where the row lies, asked once, for the next batches.
+            sqlite3_bind_text(r, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+            if (sqlite3_step(r) == SQLITE_ROW) c.rigaSegno = sqlite3_column_int64(r, 0);
+            sqlite3_reset(r);
+            sqlite3_clear_bindings(r);
+        }
+        break;
     }
     return 0;
 }
@@ -161,10 +180,9 @@ int Applica(Connessione& c, const gl::Membro& m, const gl::Lotto& l, bool avanti
             if (!im.presente) continue;
             if (im.dati.size() != static_cast<size_t>(c.def.lunghezzaRecord)) return fallisce(isam::ArchivioNonValido);
             CalcolaChiavi(c, im.dati.data());
-            LegaRecord(c, aggiungi, im.dati.data());
+            LegaRecord(c, aggiungi, im.dati.data(), c.legami[kScritturaAggiungi]);
             rc = sqlite3_step(aggiungi);
-            sqlite3_reset(aggiungi);
-            sqlite3_clear_bindings(aggiungi);
+            sqlite3_reset(aggiungi);  // bound again at every use (LegaRecord)
             if (rc != SQLITE_DONE) return fallisce(CodiceSqlite(rc, c.conn));
         }
         if (int e = ScriviSegnoArchivio(c, l.generazione, avanti ? l.numero : l.numero - 1)) return fallisce(e);

@@ -75,6 +75,23 @@ TEST_F(Conferma, TheJournalLaysEachBatchAsItsHeadAndTheBodyAfterTheBatchesBefore
     }
 }
 
+// Commits one batch that adds a record numbered `n` to each of two archives; the key of the mark
+// it leaves in both: "lotto:" and the journal's generation in 16 lowercase hex digits.
+std::string ConfermaDue(const fs::path& radice, int qp, int un, int n) {
+    EXPECT_EQ(isam::InizioLottoComune(), 0);
+    EXPECT_EQ(isamwa(qp, Rec("AAA", n)), 0);
+    EXPECT_EQ(isamwa(un, Rec("BBB", n)), 0);
+    EXPECT_EQ(isam::ConfermaLottoComune(), 0);
+    auto g = gl::File::Apri(gl::Cartella(radice) / "giornale-01");
+    if (!g) {
+        ADD_FAILURE() << "no journal";
+        return {};
+    }
+    char k[32];
+    std::snprintf(k, sizeof k, "lotto:%016llx", static_cast<unsigned long long>(g->Generazione()));
+    return k;
+}
+
 // The mark each archive keeps of the last batch it took, as processes of this and earlier
 // releases read it: the row "lotto:" and the journal's generation in 16 lowercase hex digits,
 // the batch's number in decimal. Rewritten in place at each batch.
@@ -83,14 +100,7 @@ TEST_F(Conferma, EachArchiveOfACommittedBatchKeepsTheJournalsNumberUnderItsGener
     const int un = Nuovo("/usr/base/unica");
     for (int lotto = 1; lotto <= 3; ++lotto) {
         SCOPED_TRACE(lotto);
-        ASSERT_EQ(isam::InizioLottoComune(), 0);
-        ASSERT_EQ(isamwa(qp, Rec("AAA", lotto)), 0);
-        ASSERT_EQ(isamwa(un, Rec("BBB", lotto)), 0);
-        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
-        auto g = gl::File::Apri(gl::Cartella(radice_) / "giornale-01");
-        ASSERT_TRUE(g);
-        char chiave[32];
-        std::snprintf(chiave, sizeof chiave, "lotto:%016llx", static_cast<unsigned long long>(g->Generazione()));
+        const std::string chiave = ConfermaDue(radice_, qp, un, lotto);
         for (int h : {qp, un}) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open_v2(isam::Percorso(h).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -108,6 +118,69 @@ TEST_F(Conferma, EachArchiveOfACommittedBatchKeepsTheJournalsNumberUnderItsGener
             EXPECT_EQ(righe[0].second, std::to_string(lotto));
         }
     }
+    isamcl(qp);
+    isamcl(un);
+}
+
+// The row of an archive's mark as another process may leave it between two batches: taken away,
+// laid again at another row, its row given to another key. Each next batch leaves the one mark of
+// its journal with its own number, and every other row of the table as it was.
+TEST_F(Conferma, TheNextBatchsMarkIsWrittenWhereverAnotherProcessLeftItsRow) {
+    const int qp = Nuovo("/usr/diz4/qp");
+    const int un = Nuovo("/usr/base/unica");
+    std::string chiave;
+    auto lotto = [&](int n) { chiave = ConfermaDue(radice_, qp, un, n); };
+    // The archive of qp through a connection of its own, as another process has it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(isam::Percorso(qp).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    auto esegui = [&](const std::string& sql) { ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+    auto righe = [&] {
+        std::vector<std::pair<std::string, std::string>> r;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT chiave, valore FROM meta WHERE chiave LIKE 'lotto:%' OR chiave = 'altra' ORDER BY chiave", -1, &st, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                           reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        return r;
+    };
+    lotto(1);
+    const struct {
+        const char* nome;
+        std::vector<std::string> sql;
+        bool altra;  // a row of another key stands after it
+    } casi[] = {
+        {"untouched", {}, false},
+        {"taken away", {"DELETE FROM meta WHERE chiave = '" + chiave + "'"}, false},
+        {"laid again at another row",
+         {"CREATE TEMP TABLE t AS SELECT * FROM meta WHERE chiave = '" + chiave + "'", "DELETE FROM meta WHERE chiave = '" + chiave + "'",
+          "INSERT INTO meta(rowid, chiave, valore) SELECT (SELECT max(rowid) FROM meta) + 7, chiave, valore FROM t", "DROP TABLE t"},
+         false},
+        {"its row given to another key",
+         {"CREATE TEMP TABLE t AS SELECT rowid AS r, * FROM meta WHERE chiave = '" + chiave + "'", "DELETE FROM meta WHERE chiave = '" + chiave + "'",
+          "INSERT INTO meta(rowid, chiave, valore) SELECT r, 'altra', 'ferma' FROM t",
+          "INSERT INTO meta(chiave, valore) SELECT chiave, valore FROM t", "DROP TABLE t"},
+         true},
+        {"its row given to another key, the mark gone",
+         {"DELETE FROM meta WHERE chiave = 'altra'",
+          "CREATE TEMP TABLE t AS SELECT rowid AS r FROM meta WHERE chiave = '" + chiave + "'", "DELETE FROM meta WHERE chiave = '" + chiave + "'",
+          "INSERT INTO meta(rowid, chiave, valore) SELECT r, 'altra', 'ferma' FROM t", "DROP TABLE t"},
+         true},
+    };
+    int n = 1;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        for (const std::string& sql : caso.sql) esegui(sql);
+        lotto(++n);
+        lotto(++n);  // and the batch after it, from the row the one before wrote
+        std::vector<std::pair<std::string, std::string>> attese;
+        if (caso.altra) attese.emplace_back("altra", "ferma");
+        attese.emplace_back(chiave, std::to_string(n));
+        EXPECT_EQ(righe(), attese);
+    }
+    sqlite3_close(db);
     isamcl(qp);
     isamcl(un);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -310,6 +313,77 @@ TEST_F(LottoComune, SavesAnswerAsRewriteThenAddWhicheverStatementTheyTryFirst) {
     EXPECT_EQ(Conta("/usr/base/unica"), 1u);
     isamcl(b);
     isamcl(a);
+}
+
+// Writes of records laid in one room over and over, in rooms taken in turn, and in rooms made
+// anew for each write (which may come back at an address used before), as single writes and in a
+// batch over two archives (settled by the journal): each stores the record it was given, with the
+// keys of its indexes.
+TEST_F(LottoComune, EveryWriteStoresTheRecordItWasGivenWhateverRoomItLiesIn) {
+    for (const bool lotto : {false, true}) {
+        SCOPED_TRACE(lotto ? "in a batch" : "single writes");
+        const char* nome = lotto ? "/usr/diz4/qq" : "/usr/diz4/qp";
+        const int h = Nuovo(nome);
+        const int altro = lotto ? Nuovo("/usr/base/unica") : -1;
+        if (lotto) {
+            ASSERT_EQ(isam::InizioLottoComune(), 0);
+            ASSERT_EQ(isamwa(altro, Rec("ALTRO", 1).c_str()), 0);
+        }
+        std::string stanze[2] = {std::string(kLun, ' '), std::string(kLun, ' ')};
+        std::map<std::string, std::string> attesi;
+        struct Passo {
+            int stanza;  // 0 and 1 kept, 2 made for the write
+            char tipo;   // a add, r rewrite, s save, d delete
+            const char* cf;
+            const char* descrizione;
+        };
+        const Passo passi[] = {
+            {0, 'a', "AAA", "uno"},     {0, 'a', "BBB", "due"},    {1, 'a', "CCC", "tre"},
+            {0, 'r', "AAA", "quattro"}, {2, 's', "DDD", "cinque"}, {2, 's', "BBB", "sei"},
+            {1, 'd', "CCC", "tre"},     {1, 'r', "DDD", "sette"},  {0, 'a', "CCC", "otto"},
+            {2, 'a', "EEE", "nove"},    {0, 's', "EEE", "dieci"},  {1, 's', "FFF", "undici"},
+        };
+        for (const Passo& p : passi) {
+            SCOPED_TRACE(std::string(1, p.tipo) + " " + p.cf + " " + p.descrizione);
+            const std::string r = Rec(p.cf, 1, 'P', 0, p.descrizione);
+            std::unique_ptr<char[]> nuova;
+            char* dove = nullptr;
+            if (p.stanza < 2) {
+                stanze[p.stanza] = r;
+                dove = stanze[p.stanza].data();
+            } else {
+                nuova = std::make_unique<char[]>(kLun);
+                std::memcpy(nuova.get(), r.data(), kLun);
+                dove = nuova.get();
+            }
+            const int rc = p.tipo == 'a'   ? isamwa(h, dove)
+                           : p.tipo == 'r' ? isamrw(h, dove)
+                           : p.tipo == 's' ? isamsv(h, dove)
+                                           : isamdr(h, dove);
+            ASSERT_EQ(rc, 0) << get_iserrno();
+            if (p.tipo == 'd')
+                attesi.erase(p.cf);
+            else
+                attesi[p.cf] = r;
+        }
+        if (lotto) {
+            ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        }
+        isamcl(h);
+        if (lotto) isamcl(altro);
+        // Through a new handle, by the primary key and by the description's index.
+        const int l = isamoo(nome, "r", "m");
+        ASSERT_GE(l, 1);
+        for (int indice : {0, 2}) {
+            ASSERT_EQ(isamkey(l, indice), 0) << get_iserrno();
+            std::map<std::string, std::string> letti;
+            std::string b(kLun, '\0');
+            for (int rc = isamrf(l, b.data(), 0); rc == 0; rc = isamrn(l, b.data(), 0))
+                letti[b.substr(1, 16).substr(0, b.substr(1, 16).find(' '))] = b;
+            EXPECT_EQ(letti, attesi) << "index " << indice;
+        }
+        isamcl(l);
+    }
 }
 
 }  // namespace
