@@ -325,10 +325,6 @@ TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiDiRedditiPFDiventano
                                         {"RB001001", "300,00"}, {"RB001003", "365"}, {"RB001004", "50,00"},
                                         {"RB001005", "1"}, {"RB001008", "950,00"}}),
                                   Riga('D', cf, 2, {{"RA001001", "45,50"}, {"RA001004", "180"}})});
-    AvviaInPrimoPiano();
-    Passi passi;
-    ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, "importazione_terreni"));
-    ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
     // The declarant's elements of an archive, by number, through the element's layout.
     auto elementi = [&](int archivio, int layout) {
         std::map<int, std::shared_ptr<Record>> v;
@@ -346,35 +342,43 @@ TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiDiRedditiPFDiventano
         }
         return v;
     };
-    const auto terreni = elementi(3, 11);
-    ASSERT_EQ(terreni.size(), 2u);
     struct Terreno {
         int numero;
         double dominicale, agrario, possesso;
         int giorni;
         const char *titolo, *imu;
     };
-    for (const Terreno& t : {Terreno{1, 150.00, 80.00, 100.00, 365, "1", "X"}, Terreno{2, 45.50, 0, 0, 180, "", ""}}) {
-        SCOPED_TRACE(t.numero);
-        ASSERT_TRUE(terreni.count(t.numero));
-        Record& e = *terreni.at(t.numero);
-        EXPECT_DOUBLE_EQ(e.Field("REDAREDOMC").Numero(), t.dominicale);
-        EXPECT_DOUBLE_EQ(e.Field("REDAREAGRC").Numero(), t.agrario);
-        EXPECT_EQ(e.Field("REDAGGPOSS").Intero(), t.giorni);
-        EXPECT_DOUBLE_EQ(e.Field("REDAPQDIRP").Numero(), t.possesso);
-        EXPECT_DOUBLE_EQ(e.Field("REDAPQAGR").Numero(), t.possesso);
-        EXPECT_EQ(e.Field("REDATITOLO1").Testo(), t.titolo);
-        EXPECT_EQ(e.Field("REDAESENTEIMU").Testo(), t.imu);
+    AvviaInPrimoPiano();
+    // The second import finds the elements: it rewrites them, it does not add others.
+    for (const char* foto : {"importazione_terreni", "importazione_terreni_ancora"}) {
+        SCOPED_TRACE(foto);
+        Passi passi;
+        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
+        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
+        const auto terreni = elementi(3, 11);
+        ASSERT_EQ(terreni.size(), 2u);
+        for (const Terreno& t : {Terreno{1, 150.00, 80.00, 100.00, 365, "1", "X"}, Terreno{2, 45.50, 0, 0, 180, "", ""}}) {
+            SCOPED_TRACE(t.numero);
+            ASSERT_TRUE(terreni.count(t.numero));
+            Record& e = *terreni.at(t.numero);
+            EXPECT_DOUBLE_EQ(e.Field("REDAREDOMC").Numero(), t.dominicale);
+            EXPECT_DOUBLE_EQ(e.Field("REDAREAGRC").Numero(), t.agrario);
+            EXPECT_EQ(e.Field("REDAGGPOSS").Intero(), t.giorni);
+            EXPECT_DOUBLE_EQ(e.Field("REDAPQDIRP").Numero(), t.possesso);
+            EXPECT_DOUBLE_EQ(e.Field("REDAPQAGR").Numero(), t.possesso);
+            EXPECT_EQ(e.Field("REDATITOLO1").Testo(), t.titolo);
+            EXPECT_EQ(e.Field("REDAESENTEIMU").Testo(), t.imu);
+        }
+        const auto fabbricati = elementi(4, 12);
+        ASSERT_EQ(fabbricati.size(), 1u);
+        Record& b = *fabbricati.begin()->second;
+        EXPECT_DOUBLE_EQ(b.Field("REDBRENCAT").Numero(), 300.00);
+        EXPECT_EQ(b.Field("REDGGPOSS").Intero(), 365);
+        EXPECT_DOUBLE_EQ(b.Field("REDBPERCPO").Numero(), 50.00);
+        EXPECT_EQ(b.Field("REDBCANONE").Testo(), "1");
+        EXPECT_DOUBLE_EQ(b.Field("REDBREFLU").Numero(), 1000.00);  // 950 / 0.95
+        EXPECT_DOUBLE_EQ(b.Field("REDBREDEFF").Numero(), 1000.00);
     }
-    const auto fabbricati = elementi(4, 12);
-    ASSERT_EQ(fabbricati.size(), 1u);
-    Record& b = *fabbricati.begin()->second;
-    EXPECT_DOUBLE_EQ(b.Field("REDBRENCAT").Numero(), 300.00);
-    EXPECT_EQ(b.Field("REDGGPOSS").Intero(), 365);
-    EXPECT_DOUBLE_EQ(b.Field("REDBPERCPO").Numero(), 50.00);
-    EXPECT_EQ(b.Field("REDBCANONE").Testo(), "1");
-    EXPECT_DOUBLE_EQ(b.Field("REDBREFLU").Numero(), 1000.00);  // 950 / 0.95
-    EXPECT_DOUBLE_EQ(b.Field("REDBREDEFF").Numero(), 1000.00);
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
