@@ -75,6 +75,12 @@ protected:
             r.Field("REDNUQUA").SetValue(1);
         });
     }
+    // The declaration's header and a record with its frontispiece and a dependant.
+    static std::vector<std::string> Testa() {
+        return {Riga('B', kCf, 1), Riga('D', kCf, 1,
+                                        {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FA002001", "F"},
+                                         {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}})};
+    }
     std::shared_ptr<Record> QuadroF() {
         return Leggi(24, [](Record& r) {
             r.Field("QFTR").SetValue("F");
@@ -230,10 +236,7 @@ TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistrataInteraOAssente) {
     for (const Caso c : {Caso{true, false}, Caso{false, true}}) {
         messaggi->Pulisci();
         const fs::path file = radice / "tele" / "d730";
-        std::vector<std::string> record{Riga('B', kCf, 1)};
-        record.push_back(Riga('D', kCf, 1,
-                              {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FA002001", "F"},
-                               {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}}));
+        std::vector<std::string> record = Testa();
         for (int n = 1; n <= 3; ++n)
             record.push_back(Riga('E', kCf, n, {{"E1001001", "12"}, {"E1001002", "100,00"}}));
         telematico_prova::ScriviFile(file, "73023", record);
@@ -299,10 +302,7 @@ TEST_F(Importazione730, OgniRunDiUnaDichiarazioneLeggeIlTestoDelFileCheTrova) {
 // runs, and the unit imported again replaces it.
 TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistraQuantoUnSoloRun) {
     const fs::path file = radice / "tele" / "d730";
-    std::vector<std::string> record{Riga('B', kCf, 1)};
-    record.push_back(Riga('D', kCf, 1,
-                          {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FA002001", "F"},
-                           {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}}));
+    std::vector<std::string> record = Testa();
     for (int n = 1; n <= 3; ++n)
         record.push_back(Riga('E', kCf, n, {{"E1001001", n == 2 ? "1" : "12"},
                                             {"E1001002", std::to_string(100 * n) + ",00"}}));
