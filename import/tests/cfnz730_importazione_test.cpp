@@ -75,6 +75,12 @@ protected:
             r.Field("REDNUQUA").SetValue(1);
         });
     }
+    // The declaration's header and a record with its frontispiece and a dependant.
+    static std::vector<std::string> Testa() {
+        return {Riga('B', kCf, 1), Riga('D', kCf, 1,
+                                        {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FA002001", "F"},
+                                         {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}})};
+    }
     std::shared_ptr<Record> QuadroF() {
         return Leggi(24, [](Record& r) {
             r.Field("QFTR").SetValue("F");
@@ -230,10 +236,7 @@ TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistrataInteraOAssente) {
     for (const Caso c : {Caso{true, false}, Caso{false, true}}) {
         messaggi->Pulisci();
         const fs::path file = radice / "tele" / "d730";
-        std::vector<std::string> record{Riga('B', kCf, 1)};
-        record.push_back(Riga('D', kCf, 1,
-                              {{"FD001001", "ROSSI"}, {"FD001002", "MARIO"}, {"FA002001", "F"},
-                               {"FA002002", "FGLMRA10A01H501Q"}, {"FA002004", "100"}}));
+        std::vector<std::string> record = Testa();
         for (int n = 1; n <= 3; ++n)
             record.push_back(Riga('E', kCf, n, {{"E1001001", "12"}, {"E1001002", "100,00"}}));
         telematico_prova::ScriviFile(file, "73023", record);
@@ -291,4 +294,59 @@ TEST_F(Importazione730, OgniRunDiUnaDichiarazioneLeggeIlTestoDelFileCheTrova) {
         ASSERT_TRUE(fd) << c.nome;
         EXPECT_EQ(fd->Field("D3COGNO").Testo(), c.atteso) << c.nome;
     }
+}
+
+// A declaration imported in one run per quadro, in one unit, is stored as one run of the whole
+// file stores it: what an earlier run of the unit wrote for its quadro (the numbered prospects of
+// quadro E, the rows and totals of a kind) is neither removed nor written twice by the later
+// runs, and the unit imported again replaces it.
+TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistraQuantoUnSoloRun) {
+    const fs::path file = radice / "tele" / "d730";
+    std::vector<std::string> record = Testa();
+    for (int n = 1; n <= 3; ++n)
+        record.push_back(Riga('E', kCf, n, {{"E1001001", n == 2 ? "1" : "12"},
+                                            {"E1001002", std::to_string(100 * n) + ",00"}}));
+    record.push_back(Riga('E', kCf, 1, {{"E8001001", "150,00"}, {"E8001002", "1"}}));
+    telematico_prova::ScriviFile(file, "73023", record);
+    // Every record of the import set's archives removed.
+    const auto svuota = [&] {
+        Pds pds;
+        ASSERT_TRUE(pds.Load("rd3imp01"));
+        std::vector<bool> fatto(static_cast<size_t>(pds.NumeroArchivi()), false);
+        for (const LayoutDescrittore& l : pds.Descrizione().layout) {
+            if (l.archivio < 0 || fatto[static_cast<size_t>(l.archivio)]) continue;
+            fatto[static_cast<size_t>(l.archivio)] = true;
+            ASSERT_GE(pds.ApriArchivio(l.archivio), 1);
+            auto r = pds.Record(l.numero);
+            r->fdArchivio(pds.Handle(l.archivio));
+            std::vector<std::string> tutti;
+            for (int st = r->MoveFirst(); st == 0; st = r->MoveNext()) tutti.push_back(r->buffer());
+            for (const auto& b : tutti) {
+                r->setBuffer(b);
+                ASSERT_EQ(r->Delete(), 0);
+            }
+        }
+    };
+    std::vector<const char*> quadri{"FD", "FA", "E1", "E8"};
+    const auto unita = [&] {
+        ASSERT_TRUE(importazione::InizioDichiarazioneInPiuRun());
+        for (const char* q : quadri) Importa(file, q);
+        ASSERT_TRUE(importazione::FineDichiarazioneInPiuRun(true));
+    };
+    Importa(file, "");
+    ASSERT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].testo;
+    const auto unSoloRun = Archivi(1);
+    ASSERT_TRUE(ProspettoE("v", 2));
+    ASSERT_NO_FATAL_FAILURE(svuota());
+    for (const auto& archivio : Archivi(1)) ASSERT_TRUE(archivio.empty());
+    ASSERT_NO_FATAL_FAILURE(unita());
+    EXPECT_EQ(Archivi(1), unSoloRun);
+    // imported again: the same, once
+    ASSERT_NO_FATAL_FAILURE(unita());
+    EXPECT_EQ(Archivi(1), unSoloRun);
+    // a quadro run again inside the unit replaces what its first run wrote
+    quadri = {"FD", "E1", "FA", "E8", "E1"};
+    ASSERT_NO_FATAL_FAILURE(unita());
+    EXPECT_EQ(Archivi(1), unSoloRun);
+    EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].testo;
 }
