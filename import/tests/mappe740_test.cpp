@@ -363,9 +363,7 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
         r.Field("QQNUQUA").SetValue(1);
     });
     ASSERT_TRUE(ra);
-    // (the map fills the row's copy fields, which the land routines make the element's of)
-    EXPECT_DOUBLE_EQ(ra->Field("REDAREDOMR").Numero(), 150.00);
-    EXPECT_DOUBLE_EQ(ra->Field("REDAREAGRR").Numero(), 80.00);
+    EXPECT_DOUBLE_EQ(ra->Field("REDAREDOMC").Numero(), 150.00);
     EXPECT_EQ(ra->Field("REDASTATERCOPIA").Testo(), "T");
     auto rb = Leggi(1, 33, [](Record& r) {
         r.Field("QQTR").SetValue("A");

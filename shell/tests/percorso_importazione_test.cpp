@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <memory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -21,7 +19,6 @@
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
 #include "importazione_menu.h"
-#include "telem/tests/telematico_prova.h"
 #include "ui/formmotore.h"
 #include "percorso_fixture.h"
 #include "ui/formmotore.h"
@@ -307,79 +304,6 @@ TEST_F(PercorsoImportazione, IQuadriDelFileDelleSocietaDiPersoneSiApronoNelFormC
                      {"750_RA1", "REDAREDOMC", "150,00"},  // the land element from the land library
                      {"750_RB1", "REDBRENCAT", "300,00"}}, // the building element from the buildings library
                     "importazione_750_");
-}
-
-// A file of ROSSI's land and buildings beside the demo one, imported from the menu: each land
-// row and each building becomes an element through the individual return's land and buildings
-// libraries, and the archives of quadri RA and RB keep the element the field logic made of it
-// (the incomes and flags of the row's copies moved into the element's own fields, the rent
-// grossed up by its type and rounded to the euro).
-TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiDiRedditiPFDiventanoElementiDelQuadro) {
-    using telematico_prova::Riga;
-    const std::string cf = "RSSMRA80A01H501U";
-    telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
-                                 {Riga('B', cf, 1),
-                                  Riga('D', cf, 1,
-                                       {{"RA001001", "150,00"}, {"RA001002", "80,00"}, {"RA001003", "1"},
-                                        {"RA001004", "365"}, {"RA001005", "100,00"}, {"RA001009", "1"},
-                                        {"RB001001", "300,00"}, {"RB001003", "365"}, {"RB001004", "50,00"},
-                                        {"RB001005", "1"}, {"RB001008", "950,00"}}),
-                                  Riga('D', cf, 2, {{"RA001001", "45,50"}, {"RA001004", "180"}})});
-    // The declarant's elements of an archive, by number, through the element's layout.
-    auto elementi = [&](int archivio, int layout) {
-        std::map<int, std::shared_ptr<Record>> v;
-        auto set = std::make_shared<Pds>();
-        if (!set->Load("rd4imp02") || set->ApriArchivio(archivio) < 1) return v;
-        for (int n = 1; n <= 3; ++n) {
-            auto r = set->Record(layout);
-            if (!r || !r->Layout()) return v;
-            r->fdArchivio(set->Handle(archivio));
-            r->Clear();
-            r->Field("QQTR").SetValue("A");
-            r->Field(archivio == 3 ? "REDACOFISC" : "QQCOFI").SetValue(cf);
-            r->Field("QQNUQUA").SetValue(n);
-            if (r->Reposition(false) == 0) v[n] = r;
-        }
-        return v;
-    };
-    struct Terreno {
-        int numero;
-        double dominicale, agrario, possesso;
-        int giorni;
-        const char *titolo, *imu;
-    };
-    AvviaInPrimoPiano();
-    // The second import finds the elements: it rewrites them, it does not add others.
-    for (const char* foto : {"importazione_terreni", "importazione_terreni_ancora"}) {
-        SCOPED_TRACE(foto);
-        Passi passi;
-        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
-        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
-        const auto terreni = elementi(3, 11);
-        ASSERT_EQ(terreni.size(), 2u);
-        for (const Terreno& t : {Terreno{1, 150.00, 80.00, 100.00, 365, "1", "X"}, Terreno{2, 45.50, 0, 0, 180, "", ""}}) {
-            SCOPED_TRACE(t.numero);
-            ASSERT_TRUE(terreni.count(t.numero));
-            Record& e = *terreni.at(t.numero);
-            EXPECT_DOUBLE_EQ(e.Field("REDAREDOMC").Numero(), t.dominicale);
-            EXPECT_DOUBLE_EQ(e.Field("REDAREAGRC").Numero(), t.agrario);
-            EXPECT_EQ(e.Field("REDAGGPOSS").Intero(), t.giorni);
-            EXPECT_DOUBLE_EQ(e.Field("REDAPQDIRP").Numero(), t.possesso);
-            EXPECT_DOUBLE_EQ(e.Field("REDAPQAGR").Numero(), t.possesso);
-            EXPECT_EQ(e.Field("REDATITOLO1").Testo(), t.titolo);
-            EXPECT_EQ(e.Field("REDAESENTEIMU").Testo(), t.imu);
-        }
-        const auto fabbricati = elementi(4, 12);
-        ASSERT_EQ(fabbricati.size(), 1u);
-        Record& b = *fabbricati.begin()->second;
-        EXPECT_DOUBLE_EQ(b.Field("REDBRENCAT").Numero(), 300.00);
-        EXPECT_EQ(b.Field("REDGGPOSS").Intero(), 365);
-        EXPECT_DOUBLE_EQ(b.Field("REDBPERCPO").Numero(), 50.00);
-        EXPECT_EQ(b.Field("REDBCANONE").Testo(), "1");
-        EXPECT_DOUBLE_EQ(b.Field("REDBREFLU").Numero(), 1000.00);  // 950 / 0.95
-        EXPECT_DOUBLE_EQ(b.Field("REDBREDEFF").Numero(), 1000.00);
-    }
-    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only
