@@ -830,6 +830,32 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         Fissi(q, fissi, true);
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
+        if (!letti.tutti && (letti.record.empty() || letti.perInizio)) {
+            // The declarant's records there are read on, under one lock a stretch, up to the
+            // quadro's first one or the last under the key, from where the last quadro stopped
+            // while the handle still stands there.
+            const bool seguito = !letti.record.empty();
+            const isam::Fermata fermata{fissi, &letti.spostamenti, seguito};
+            const int r = isam::RecordConInizio(h, fissi.front().second, letti.record, &RecordLiberi(), fermata);
+            if (r == 2) {
+                letti.perInizio = true;
+                return true;
+            }
+            if (r == 0) {
+                letti.tutti = true;
+                if (letti.record.empty() && isam::IndiciGuidati(h, LunghezzaChiaveDich))
+                    if (const uint64_t v = isam::VistaLetture(h)) Assente(v, fissi.front().second);
+                return false;
+            }
+            if (r < 0 && (seguito || get_iserrno() != isam::ArgomentoErrato)) {
+                // A walk stopped by a failure tells nothing of the records after it: the next
+                // quadro reads them again.
+                Libera(letti.record);
+                letti.perInizio = false;
+                return false;
+            }
+            // No index leads with the key, or the handle was moved meanwhile: one record at a time.
+        }
         std::optional<Scansione> s;
         while (!letti.tutti) {
             // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.

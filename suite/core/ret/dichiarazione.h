@@ -518,6 +518,7 @@ private:
         std::vector<std::string> record;  // in key order, from the first
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
+        bool perInizio = false;           // read by the walk under the key (isam::RecordConInizio)
         void Svuota() {                   // matching no key, as a new one
             lunghezzaChiave = SIZE_MAX;
             record.clear();
