@@ -318,6 +318,7 @@ void Dichiarazione::PosaStatiLetti(const StatiPerQuadro& letti, LetturaStati& ls
         DescrittoreQuadro* q = risolto.quadro;
         if (!q) return;
         StatoQuadro& s = q->stato_;
+        s.Tocca();
         s.sospeso_ = true;
         posa(img);
         s.compilato_ = flag(cCompilato, false);
