@@ -627,6 +627,38 @@ TEST_F(Quadri, OgniAperturaTrovaIQuadriComeNuovi) {
     EXPECT_EQ(StatiInteri(d), senzaLista);
 }
 
+// A declarant's states are his return's: those he has under dictionaries of another key (before
+// and after its own in the archive) and those of the declarants beside him are not its.
+TEST_F(Quadri, OgniDizionarioTrovaSoloGliStatiDelDichiarante) {
+    for (const char* chiave : {"ALT", "ZZZ"})
+        Scrivi(std::string("dizionari/") + chiave + ".dic", TestaDizionario(chiave, "P") + QuadriSezioni);
+    auto stampati = [&](const char* file, const char* cf) {
+        Dichiarazione d;
+        d.NomeFile(file);
+        EXPECT_TRUE(d.Apri()) << d.UltimoErrore();
+        EXPECT_TRUE(d.ApriDichiarante(cf));
+        std::string t;
+        for (const char* q : {"Q_1", "Q_2"}) t += d.Quadro(q)->Stato().Stampato() ? '1' : '0';
+        return t;
+    };
+    auto stampa = [&](const char* file, const char* cf, const char* q) {
+        Dichiarazione d;
+        d.NomeFile(file);
+        ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+        ASSERT_TRUE(d.ApriDichiarante(cf));
+        d.Quadro(q)->Stato().Stampato(true);
+    };
+    stampa("ALT.dic", Rossi, "Q_1");
+    stampa("ZZZ.dic", Rossi, "Q_2");
+    stampa("tq.dic", Bianchi, "Q_1");
+    stampa("tq.dic", Verdi, "Q_2");
+    EXPECT_EQ(stampati("tq.dic", Rossi), "00");
+    EXPECT_EQ(stampati("ALT.dic", Rossi), "10");
+    EXPECT_EQ(stampati("ZZZ.dic", Rossi), "01");
+    EXPECT_EQ(stampati("tq.dic", Bianchi), "10");
+    EXPECT_EQ(stampati("ALT.dic", Verdi), "00");
+}
+
 TEST_F(Quadri, UnValoreImpostatoValeFinoAllaProssimaDerivazione) {
     Dichiarazione d;
     Apri(d);
