@@ -97,6 +97,24 @@ protected:
         const std::string testo = b.substr(38);
         return testo.substr(0, testo.find_last_not_of(' ') + 1);
     }
+    // A saved copy of the archive holding the one record `r`, made beside it and let go of.
+    fs::path Salvataggio(const std::string& r) {
+        const int altro = Nuovo("/usr/diz4/qq");
+        EXPECT_EQ(isamwa(altro, r), 0);
+        const fs::path origine = isam::Percorso(altro);
+        isamcl(altro);
+        return origine;
+    }
+    // The archive let go of and replaced by the saved copy (a restore), then opened again.
+    void Ripristina(const fs::path& origine) {
+        const fs::path meta = isam::Percorso(h_);
+        isamcl(h_);
+        ASSERT_EQ(isam::RilasciaFile(origine), 0);
+        ASSERT_EQ(isam::RilasciaFile(meta), 0);
+        fs::rename(origine, meta);
+        h_ = isamoo("/usr/diz4/qp", "u", "m");
+        ASSERT_GT(h_, 0);
+    }
     int h_ = 0;
 };
 
@@ -322,21 +340,13 @@ TEST_F(LettureRipetute, AnotherWorkstationsCommitIsFoundByTheNextGroup) {
 
 // A file let go of and replaced inside the batch (a restore) is read as the new file.
 TEST_F(LettureRipetute, AFileReplacedInsideTheBatchIsReadAfresh) {
-    int altro = Nuovo("/usr/diz4/qq");
-    ASSERT_EQ(isamwa(altro, Rec("AAA", 1, 'P', 7, "", "dal salvataggio")), 0);
-    const fs::path origine = isam::Percorso(altro), meta = isam::Percorso(h_);
-    isamcl(altro);
+    const fs::path origine = Salvataggio(Rec("AAA", 1, 'P', 7, "", "dal salvataggio"));
     isam::LottoLetture lotto;
     {
         isam::Letture gruppo;
         EXPECT_EQ(Aaa1(h_), "");
     }
-    isamcl(h_);
-    ASSERT_EQ(isam::RilasciaFile(origine), 0);
-    ASSERT_EQ(isam::RilasciaFile(meta), 0);
-    fs::rename(origine, meta);
-    h_ = isamoo("/usr/diz4/qp", "u", "m");
-    ASSERT_GT(h_, 0);
+    ASSERT_NO_FATAL_FAILURE(Ripristina(origine));
     isam::Letture gruppo;
     EXPECT_EQ(Aaa1(h_), "dal salvataggio");
 }
@@ -509,21 +519,13 @@ TEST_F(LettureRipetute, APrefixWalkReadsWhatTheReadsOneAtATimeRead) {
     }
     {
         // A file let go of and replaced inside the batch of groups (a restore).
-        int altro = Nuovo("/usr/diz4/qq");
-        ASSERT_EQ(isamwa(altro, Rec("AAA", 4, 'P', 7, "", "dal salvataggio")), 0);
-        const fs::path origine = isam::Percorso(altro), meta = isam::Percorso(h_);
-        isamcl(altro);
+        const fs::path origine = Salvataggio(Rec("AAA", 4, 'P', 7, "", "dal salvataggio"));
         isam::LottoLetture lotto;
         {
             isam::Letture gruppo;
             confronta("before the restore");
         }
-        isamcl(h_);
-        ASSERT_EQ(isam::RilasciaFile(origine), 0);
-        ASSERT_EQ(isam::RilasciaFile(meta), 0);
-        fs::rename(origine, meta);
-        h_ = isamoo("/usr/diz4/qp", "u", "m");
-        ASSERT_GT(h_, 0);
+        ASSERT_NO_FATAL_FAILURE(Ripristina(origine));
         isam::Letture gruppo;
         confronta("after the restore");
         std::vector<std::string> v;
