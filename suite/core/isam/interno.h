@@ -802,6 +802,11 @@ void Scontati(Maniglia& mh);
 int Blocca(Maniglia& mh, const std::string& k0);
 bool BloccatoDaAltri(Maniglia& mh, const std::string& k0);
 
+// sommari.cpp
+// Whether the index's leading segments are text and cover the record's first `n` bytes, in order
+// from byte 0: a keyed read on it then finds only records with the key's first `n` bytes.
+bool GuidatoDa(const IndiceIsam& ix, size_t n);
+
 // gruppi.cpp
 void FineLettura(Connessione& c);
 Intestazione LeggiIntestazione(Connessione& c);

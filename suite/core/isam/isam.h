@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The ISAM archives of the suite, kept as one SQLite database per archive.
@@ -357,6 +359,30 @@ bool ForseHaRecord(int h, std::string_view inizio);
 // (IndiciGuidati), `vista` is the number of the view the group then holds of it (VistaLetture); 0
 // otherwise. One call for what an opening asks of each archive of a declarant.
 bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista);
+
+// Every record of the archive of the handle that begins with the bytes `inizio` (every record
+// for none), in key order, appended to `record` (each in a string taken from the back of `stanze`
+// when it holds one, so that a caller that keeps the rooms allocates nothing). Read on the first
+// index whose leading text segments cover those bytes from byte 0, under one lock, as one read
+// at a time would read them: isamkey on that index, isamrg from the smallest key with that
+// beginning, isamrn until a record that does not begin so or the end of the archive; the handle
+// is left as those reads leave it, and what they see (this process's writes, the common batch's,
+// a group's read transaction and what a batch of groups keeps of it) is what this sees.
+// With `Fermata::fissi` the walk stops at the first record that also holds each of those texts at
+// its offset (the last one appended). `Fermata::spostamenti`, when given, is set to the handle's
+// count of moves (Spostamenti) after the call; with `Fermata::seguito` the walk goes on from where
+// the handle stands, with isamrn, as the walk that stopped there would have, only while that
+// count is still the one given: 1 when it differs (nothing read, nothing changed).
+// 0 when every such record was read (none is no error); 2 when the walk stopped at a record of
+// `fissi`; -1 when a read failed, with the records before it appended, or with ArgomentoErrato
+// when no index leads with the bytes (nothing read, the handle untouched).
+struct Fermata {
+    std::span<const std::pair<int, std::string>> fissi{};
+    uint64_t* spostamenti = nullptr;
+    bool seguito = false;
+};
+int RecordConInizio(int h, std::string_view inizio, std::vector<std::string>& record,
+                    std::vector<std::string>* stanze = nullptr, const Fermata& fermata = {});
 
 // Whether every index of the archive of the handle leads with bytes 0 to `lunghezza` - 1 compared
 // as bytes: a keyed read on any of them then finds only records with the key's first `lunghezza`

@@ -671,6 +671,70 @@ int Passo(int h, char* buf, int verso, uint64_t& spostamenti) {
     return r;
 }
 
+int RecordConInizio(int h, std::string_view inizio, std::vector<std::string>& record,
+                    std::vector<std::string>* stanze, const Fermata& fermata) {
+    ConsegnaAvvisi consegna;
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    Maniglia* mh = Trova(s, h);
+    if (!mh) return Fallito(isam::NonAperto);
+    Connessione& c = *mh->c;
+    const auto lunghezza = static_cast<size_t>(c.def.lunghezzaRecord);
+    const size_t n = inizio.size();
+    static thread_local std::string buf;
+    int rc = 0;
+    if (fermata.seguito) {
+        // On from the record the last walk stopped at, while the handle stands there.
+        if (!fermata.spostamenti) return Fallito(isam::ArgomentoErrato);
+        if (mh->spostamenti != *fermata.spostamenti) return 1;
+        if (n > lunghezza) return Fallito(isam::ArgomentoErrato);
+        buf.resize(lunghezza);
+        rc = LeggiSu(s, mh, h, buf.data(), 0, Lettura::Successiva);
+    } else {
+        int indice = -1;
+        for (size_t i = 0; n <= lunghezza && i < c.def.indici.size() && indice < 0; ++i)
+            if (GuidatoDa(c.def.indici[i], n)) indice = static_cast<int>(i);
+        if (indice < 0) return Fallito(isam::ArgomentoErrato);
+        // As isamkey: the handle on that index, with no position.
+        if (c.cursore.maniglia == h) FermaCursore(c);
+        ++mh->spostamenti;
+        mh->indice = indice;
+        mh->pos = Posizione::Nessuna;
+        mh->kn.clear();
+        mh->k0.clear();
+        // The smallest key with that beginning: the bytes after it zero, integer segments after
+        // it at their smallest value.
+        buf.assign(lunghezza, '\0');
+        std::memcpy(buf.data(), inizio.data(), n);
+        for (const SegmentoChiave& seg : c.def.indici[static_cast<size_t>(indice)].segmenti)
+            if ((seg.tipo == 1 || seg.tipo == 2) && seg.inizio >= static_cast<int>(n) &&
+                static_cast<size_t>(seg.inizio + seg.lunghezza) <= lunghezza)
+                buf[static_cast<size_t>(seg.inizio + seg.lunghezza - 1)] = static_cast<char>(0x80);
+        rc = LeggiSu(s, mh, h, buf.data(), 0, Lettura::DaChiave);
+    }
+    for (;; rc = LeggiSu(s, mh, h, buf.data(), 0, Lettura::Successiva)) {
+        if (fermata.spostamenti) *fermata.spostamenti = mh->spostamenti;
+        if (rc != 0) return t_errno == isam::FineArchivio ? Riuscito() : -1;
+        if (std::memcmp(buf.data(), inizio.data(), n) != 0) return Riuscito();
+        if (stanze && !stanze->empty()) {
+            record.push_back(std::move(stanze->back()));
+            stanze->pop_back();
+        } else {
+            record.emplace_back();
+        }
+        Copia(record.back(), buf.data(), lunghezza);
+        if (!fermata.fissi.empty() &&
+            std::all_of(fermata.fissi.begin(), fermata.fissi.end(), [&](const std::pair<int, std::string>& f) {
+                return f.first >= 0 && static_cast<size_t>(f.first) + f.second.size() <= lunghezza &&
+                       std::memcmp(buf.data() + f.first, f.second.data(), f.second.size()) == 0;
+            })) {
+            t_errno = 0;
+            return 2;
+        }
+    }
+}
+
 void OsservaLetture(OsservatoreLetture f) {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);

@@ -24,18 +24,6 @@ constexpr int kRichiesteMassime = 1 << 16;
 // it, under several record kinds, at eight bytes each and a table at most half full (512 KB).
 constexpr size_t kMassimoInizi = size_t{1} << 15;
 
-// Whether the index's leading segments are text and cover the record's first `n` bytes, in order
-// from byte 0: a keyed read on it then finds only records with the key's first `n` bytes.
-bool GuidatoDa(const IndiceIsam& ix, size_t n) {
-    size_t copre = 0;
-    for (const auto& seg : ix.segmenti) {
-        if (seg.inizio != static_cast<int>(copre) || seg.tipo != 0 || seg.lunghezza <= 0) break;
-        copre += static_cast<size_t>(seg.lunghezza);
-        if (copre >= n) break;
-    }
-    return copre >= n;
-}
-
 // A beginning's hash as the summary keeps it: its low bits pick the slot, and 0 marks a free one.
 inline uint64_t Impronta(const char* p, size_t n) {
     const uint64_t h = base::Impronta(p, n);
@@ -219,6 +207,16 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
 }
 
 }  // namespace
+
+bool GuidatoDa(const IndiceIsam& ix, size_t n) {
+    size_t copre = 0;
+    for (const auto& seg : ix.segmenti) {
+        if (seg.inizio != static_cast<int>(copre) || seg.tipo != 0 || seg.lunghezza <= 0) break;
+        copre += static_cast<size_t>(seg.lunghezza);
+        if (copre >= n) break;
+    }
+    return copre >= n;
+}
 
 }  // namespace isam::interno
 

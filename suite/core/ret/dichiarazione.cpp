@@ -29,7 +29,14 @@ Dichiarazione* g_corrente = nullptr;
 void StatoQuadro::Imposta(bool& campo, bool v) {
     if (campo == v) return;
     campo = v;
+    Tocca();
     Salva();
+}
+
+void StatoQuadro::Tocca() {
+    if (toccato_ || !quadro_ || !dich_) return;
+    toccato_ = true;
+    dich_->toccati_.push_back(quadro_);
 }
 
 void StatoQuadro::DataStampa(std::string_view v) {
@@ -37,6 +44,7 @@ void StatoQuadro::DataStampa(std::string_view v) {
     if (s == "0" || s == "00000000") s.clear();
     if (s == dataStampa_) return;
     dataStampa_ = s;
+    Tocca();
     Salva();
 }
 
@@ -60,6 +68,7 @@ bool RegistroQuadro::Mul() const { return def_->multiplo; }
 std::string RegistroQuadro::MacroNumElementi() const { return def_->macroNumElementi; }
 
 bool RegistroQuadro::Apri(int modo, int, int, int) {
+    if (statoQuadro_) statoQuadro_->Tocca();
     Chiudi();
     stato_ = -1;
     fine_ = true;
@@ -150,6 +159,12 @@ DescrittoreQuadro::DescrittoreQuadro(Dichiarazione* d, const suite::DefinizioneQ
     if (!q->descrittore.empty()) reg_.reset(new RegistroQuadro(d, q));
 }
 
+void DescrittoreQuadro::NellaLista(std::size_t posto) {
+    posto_ = posto;
+    stato_.quadro_ = this;
+    if (reg_) reg_->statoQuadro_ = &stato_;
+}
+
 void DescrittoreQuadro::Azzera() {
     // As the destruction: the archives first, then the record list.
     archivi_.reset();
@@ -161,6 +176,7 @@ void DescrittoreQuadro::Azzera() {
     s.abilitato_ = def_->abilitato;
     s.confermato_ = s.escluso_ = s.flagAusiliario_ = s.definitivo_ = false;
     s.sospeso_ = false;
+    s.toccato_ = false;
 }
 
 std::string DescrittoreQuadro::NomeLayout() const {
@@ -309,6 +325,7 @@ bool Dichiarazione::Apri() {
     frontespizio_.reset();
     defFrontespizio_.reset();
     for (auto& q : quadri_) q->Azzera();
+    toccati_.clear();
     for (auto& p : procedure_) {
         p->record_.reset();
         p->attiva_ = p->def_->attiva;
@@ -379,6 +396,7 @@ void Dichiarazione::CostruisciQuadri() {
     ++versioneQuadri_;
     for (const auto& q : diz_->quadri) {
         quadri_.emplace_back(new DescrittoreQuadro(this, &q));
+        quadri_.back()->NellaLista(quadri_.size() - 1);
         perChiave_.emplace(q.chiave, quadri_.back().get());
     }
     for (const auto& p : diz_->procedure) {
@@ -592,9 +610,14 @@ void Dichiarazione::ChiudiInterno() {
     DimenticaAssenze();
     generaleLetto_.vista = 0;
     if (!aperto_) return;
-    for (auto& q : quadri_) {
+    // Every other quadro is as new already: those set are put back in the list's order, as a
+    // pass over all of them would.
+    std::sort(toccati_.begin(), toccati_.end(),
+              [](const DescrittoreQuadro* a, const DescrittoreQuadro* b) { return a->posto_ < b->posto_; });
+    for (DescrittoreQuadro* q : toccati_) {
         if (q->reg_) q->reg_->Chiudi();
         StatoQuadro& s = q->stato_;
+        s.toccato_ = false;
         s.sospeso_ = true;
         s.compilato_ = s.compilatoOriginale_ = s.stampato_ = false;
         s.dataStampa_.clear();
@@ -602,6 +625,7 @@ void Dichiarazione::ChiudiInterno() {
         s.confermato_ = s.escluso_ = s.flagAusiliario_ = s.definitivo_ = false;
         s.sospeso_ = false;
     }
+    toccati_.clear();
     for (auto& p : procedure_) {
         p->record_.reset();
         p->attiva_ = p->def_->attiva;
@@ -830,6 +854,32 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         Fissi(q, fissi, true);
         for (const std::string& r : letti.record)
             if (Combaciano(r, fissi)) return true;
+        if (!letti.tutti && (letti.record.empty() || letti.perInizio)) {
+            // The declarant's records there are read on, under one lock a stretch, up to the
+            // quadro's first one or the last under the key, from where the last quadro stopped
+            // while the handle still stands there.
+            const bool seguito = !letti.record.empty();
+            const isam::Fermata fermata{fissi, &letti.spostamenti, seguito};
+            const int r = isam::RecordConInizio(h, fissi.front().second, letti.record, &RecordLiberi(), fermata);
+            if (r == 2) {
+                letti.perInizio = true;
+                return true;
+            }
+            if (r == 0) {
+                letti.tutti = true;
+                if (letti.record.empty() && isam::IndiciGuidati(h, LunghezzaChiaveDich))
+                    if (const uint64_t v = isam::VistaLetture(h)) Assente(v, fissi.front().second);
+                return false;
+            }
+            if (r < 0 && (seguito || get_iserrno() != isam::ArgomentoErrato)) {
+                // A walk stopped by a failure tells nothing of the records after it: the next
+                // quadro reads them again.
+                Libera(letti.record);
+                letti.perInizio = false;
+                return false;
+            }
+            // No index leads with the key, or the handle was moved meanwhile: one record at a time.
+        }
         std::optional<Scansione> s;
         while (!letti.tutti) {
             // The walk takes the declarant's key alone, which stays as it is until the quadro's answer.

@@ -116,9 +116,15 @@ public:
 private:
     friend class Dichiarazione;
     friend class DescrittoreQuadro;
+    friend class RegistroQuadro;
     void Imposta(bool& campo, bool v);
     void Salva();
+    // Counted among the quadri the next closing of the declarant puts back as new (those of the
+    // return's list alone: `quadro_` set).
+    void Tocca();
     Dichiarazione* dich_ = nullptr;
+    DescrittoreQuadro* quadro_ = nullptr;
+    bool toccato_ = false;
     std::string chiave_;
     bool compilato_ = false, compilatoOriginale_ = false, stampato_ = false;
     std::string dataStampa_;
@@ -160,6 +166,7 @@ private:
     // Closed and as constructed again.
     void Azzera();
     Dichiarazione* dich_;
+    StatoQuadro* statoQuadro_ = nullptr;  // of its quadro, which an opening of the list touches
     const suite::DefinizioneQuadro* def_;
     std::unique_ptr<Pds> pds_;
     std::shared_ptr<::Record> record_;
@@ -220,6 +227,8 @@ public:
 private:
     friend class Dichiarazione;
     DescrittoreQuadro(Dichiarazione* d, const suite::DefinizioneQuadro* q);
+    // Made the quadro at `posto` of the return's list.
+    void NellaLista(std::size_t posto);
     // What its destruction would close, closed in the same order, and the rest as constructed again.
     void Azzera();
     Dichiarazione* dich_;
@@ -227,6 +236,7 @@ private:
     StatoQuadro stato_;
     std::unique_ptr<RegistroQuadro> reg_;
     std::unique_ptr<ArchiviQuadro> archivi_;
+    std::size_t posto_ = SIZE_MAX;  // in the return's list of quadri; SIZE_MAX outside it
     // What the derivation of the compiled flag needs of the quadro's descriptor, found at its
     // first derivation under the return's plan number `piano` (Dichiarazione::pianoDerivazione_).
     struct Derivazione {
@@ -457,6 +467,9 @@ private:
     std::shared_ptr<const suite::Dizionario> diz_;  // shared: every object on the same file reads one
     std::string errore_;
     std::vector<std::unique_ptr<DescrittoreQuadro>> quadri_;
+    // The quadri of the list whose state or record list was set since they were last put back as
+    // new: the only ones a closing of the declarant has to put back.
+    std::vector<DescrittoreQuadro*> toccati_;
     // by the quadri's keys as the dictionary (held by diz_) spells them
     std::map<std::string_view, DescrittoreQuadro*> perChiave_;
     uint64_t versioneQuadri_ = 1;  // moves on whenever the quadri are made again or dropped
@@ -518,6 +531,7 @@ private:
         std::vector<std::string> record;  // in key order, from the first
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
+        bool perInizio = false;           // read by the walk under the key (isam::RecordConInizio)
         void Svuota() {                   // matching no key, as a new one
             lunghezzaChiave = SIZE_MAX;
             record.clear();

@@ -233,13 +233,26 @@ void Dichiarazione::LeggiStati() {
             if (diz_) fissi[1].second.assign(diz_->chiave, 0, 8);
             else fissi[1].second.clear();
             fissi[1].second.resize(8, ' ');
-            Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
             const ::Field& quadro = campo(cQuadro);
             const auto inizio = static_cast<std::size_t>(quadro.Start()), lunghezza = static_cast<std::size_t>(quadro.Length());
-            std::string img;
             // The quadro's name where the record's image holds it.
-            for (bool ok = s.Primo(img); ok; ok = s.Successivo(img))
+            auto aggiungi = [&](const std::string& img) {
                 letti.Aggiungi(SpogliaVista(std::string_view(img).substr(std::min(inizio, img.size()), lunghezza)), img);
+            };
+            // The declarant's states of the dictionary lead the key: read under one lock, in the
+            // order of the key, where an index leads with those bytes; else one record at a time.
+            static thread_local std::vector<std::string> stati, stanze;
+            static thread_local std::string chiave;
+            for (std::string& r : stati) stanze.push_back(std::move(r));
+            stati.clear();
+            chiave.assign(fissi[0].second).append(fissi[1].second);
+            if (isam::ForseHaRecord(h, fissi[0].second) &&
+                isam::RecordConInizio(h, chiave, stati, &stanze) != 0 && get_iserrno() == isam::ArgomentoErrato) {
+                Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
+                std::string img;
+                for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) aggiungi(img);
+            }
+            for (const std::string& img : stati) aggiungi(img);
         }
     }
     letti.Ordina();
@@ -318,6 +331,7 @@ void Dichiarazione::PosaStatiLetti(const StatiPerQuadro& letti, LetturaStati& ls
         DescrittoreQuadro* q = risolto.quadro;
         if (!q) return;
         StatoQuadro& s = q->stato_;
+        s.Tocca();
         s.sospeso_ = true;
         posa(img);
         s.compilato_ = flag(cCompilato, false);

@@ -97,6 +97,24 @@ protected:
         const std::string testo = b.substr(38);
         return testo.substr(0, testo.find_last_not_of(' ') + 1);
     }
+    // A saved copy of the archive holding the one record `r`, made beside it and let go of.
+    fs::path Salvataggio(const std::string& r) {
+        const int altro = Nuovo("/usr/diz4/qq");
+        EXPECT_EQ(isamwa(altro, r), 0);
+        const fs::path origine = isam::Percorso(altro);
+        isamcl(altro);
+        return origine;
+    }
+    // The archive let go of and replaced by the saved copy (a restore), then opened again.
+    void Ripristina(const fs::path& origine) {
+        const fs::path meta = isam::Percorso(h_);
+        isamcl(h_);
+        ASSERT_EQ(isam::RilasciaFile(origine), 0);
+        ASSERT_EQ(isam::RilasciaFile(meta), 0);
+        fs::rename(origine, meta);
+        h_ = isamoo("/usr/diz4/qp", "u", "m");
+        ASSERT_GT(h_, 0);
+    }
     int h_ = 0;
 };
 
@@ -322,23 +340,199 @@ TEST_F(LettureRipetute, AnotherWorkstationsCommitIsFoundByTheNextGroup) {
 
 // A file let go of and replaced inside the batch (a restore) is read as the new file.
 TEST_F(LettureRipetute, AFileReplacedInsideTheBatchIsReadAfresh) {
-    int altro = Nuovo("/usr/diz4/qq");
-    ASSERT_EQ(isamwa(altro, Rec("AAA", 1, 'P', 7, "", "dal salvataggio")), 0);
-    const fs::path origine = isam::Percorso(altro), meta = isam::Percorso(h_);
-    isamcl(altro);
+    const fs::path origine = Salvataggio(Rec("AAA", 1, 'P', 7, "", "dal salvataggio"));
     isam::LottoLetture lotto;
     {
         isam::Letture gruppo;
         EXPECT_EQ(Aaa1(h_), "");
     }
-    isamcl(h_);
-    ASSERT_EQ(isam::RilasciaFile(origine), 0);
-    ASSERT_EQ(isam::RilasciaFile(meta), 0);
-    fs::rename(origine, meta);
-    h_ = isamoo("/usr/diz4/qp", "u", "m");
-    ASSERT_GT(h_, 0);
+    ASSERT_NO_FATAL_FAILURE(Ripristina(origine));
     isam::Letture gruppo;
     EXPECT_EQ(Aaa1(h_), "dal salvataggio");
+}
+
+}  // namespace
+
+namespace {
+
+// The records that begin with `inizio` read one at a time, as a caller without the prefix walk
+// reads them (index 0 leads with the letter and the tax code), then a step on and one back.
+struct Cammino {
+    int rc = 0, errore = 0;
+    std::vector<std::string> record;
+    std::vector<Esito> dopo;
+    bool operator==(const Cammino&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Cammino& c) {
+    o << "rc " << c.rc << " errore " << c.errore << " [";
+    for (const auto& r : c.record) o << r.substr(1, 3) << LeggiInt2(r, 17) << r.substr(19, 1) << " ";
+    o << "]";
+    for (const auto& e : c.dopo) o << " / " << e;
+    return o;
+}
+void Dopo(int h, Cammino& c) {
+    c.dopo.push_back(Leggi(isamrn, h, std::string(kLun, ' ')));
+    c.dopo.push_back(Leggi(isamrp, h, c.dopo.back().buf));
+}
+Cammino UnoAllaVolta(int h, const std::string& inizio) {
+    Cammino c;
+    std::string b(kLun, '\0');
+    b.replace(0, inizio.size(), inizio);
+    if (inizio.size() <= 17) Int2(b, 17, -32768);
+    c.rc = isamkey(h, 0);
+    for (int rc = c.rc == 0 ? isamrg(h, b.data(), 0) : -1; rc == 0 && b.compare(0, inizio.size(), inizio) == 0;
+         rc = isamrn(h, b.data(), 0))
+        c.record.push_back(b);
+    const int e = get_iserrno();
+    c.errore = e == isam::FineArchivio ? 0 : e;
+    c.rc = c.errore ? -1 : 0;
+    Dopo(h, c);
+    return c;
+}
+Cammino InUnaVolta(int h, const std::string& inizio) {
+    Cammino c;
+    std::vector<std::string> stanze(2, std::string(200, 'x'));  // rooms of another length
+    c.rc = isam::RecordConInizio(h, inizio, c.record, &stanze);
+    c.errore = get_iserrno();
+    Dopo(h, c);
+    return c;
+}
+
+// The same walk stopping at each record of class 7, as the reads one at a time go: each stretch
+// up to one of them (the last ends with the last record of the beginning), then a step on and back.
+std::vector<std::string> Fissi7() {
+    std::string classe(4, '\0');
+    Int4(classe, 0, 7);
+    return {classe};
+}
+Cammino ATrattiUnoAllaVolta(int h, const std::string& inizio) {
+    Cammino c = UnoAllaVolta(h, inizio);
+    std::vector<std::string> tratti(1);
+    for (const std::string& r : c.record) {
+        tratti.back() += r.substr(1, 3) + std::to_string(LeggiInt2(r, 17)) + " ";
+        if (r.compare(20, 4, Fissi7()[0]) == 0) tratti.emplace_back();
+    }
+    c.record = tratti;
+    return c;
+}
+Cammino ATrattiInUnaVolta(int h, const std::string& inizio) {
+    Cammino c;
+    const std::vector<std::pair<int, std::string>> fissi = {{20, Fissi7()[0]}};
+    uint64_t spostamenti = 0;
+    std::vector<std::string> letti;
+    c.record.emplace_back();
+    for (bool seguito = false;; seguito = true) {
+        const size_t prima = letti.size();
+        c.rc = isam::RecordConInizio(h, inizio, letti, nullptr, {fissi, &spostamenti, seguito});
+        c.errore = get_iserrno();
+        EXPECT_EQ(spostamenti, isam::Spostamenti(h));
+        for (size_t i = prima; i < letti.size(); ++i)
+            c.record.back() += letti[i].substr(1, 3) + std::to_string(LeggiInt2(letti[i], 17)) + " ";
+        if (c.rc != 2) break;
+        c.record.emplace_back();
+    }
+    Dopo(h, c);
+    return c;
+}
+
+// The prefix walk finds what the reads one at a time find, and leaves the handle where they
+// leave it, whatever the archive's state: in a group or not, in a batch of groups that keeps
+// walks, with the common batch's writes pending, after another workstation's commit inside a
+// group and between groups, and over a file replaced in the batch.
+TEST_F(LettureRipetute, APrefixWalkReadsWhatTheReadsOneAtATimeRead) {
+    ASSERT_EQ(isamwa(h_, Rec("AAA", -5, 'P', 2)), 0);  // a negative number sorts first
+    ASSERT_EQ(isamwa(h_, Rec("AAB", 1, 'P', 2)), 0);   // right after AAA's records
+    ASSERT_EQ(isamwa(h_, Rec("AAA", 6, 'P', 7 + 256)), 0);  // not class 7, whose first byte it has
+    const std::string a = std::string(1, 'A');
+    auto cf = [&](const std::string& t) { return Rec(t, 0).substr(0, 17); };
+    const std::vector<std::string> inizi = {cf("AAA"), cf("BBB"), cf("ABC"), cf("CCC"), cf("ZZZ"), a, "AAA", ""};
+    auto confronta = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const int h1 = isamoo("/usr/diz4/qp", "r", "m"), h2 = isamoo("/usr/diz4/qp", "r", "m");
+        ASSERT_GT(h1, 0);
+        ASSERT_GT(h2, 0);
+        for (const std::string& inizio : inizi) {
+            SCOPED_TRACE("\"" + inizio + "\"");
+            for (int prima : {0, 1}) {  // the index the handles were on
+                isamkey(h1, prima);
+                isamkey(h2, prima);
+                const Cammino atteso = UnoAllaVolta(h1, inizio);
+                EXPECT_EQ(InUnaVolta(h2, inizio), atteso);
+                EXPECT_EQ(InUnaVolta(h1, inizio), atteso);  // after the same walk on its own handle
+                isamkey(h1, prima);
+                isamkey(h2, prima);
+                const Cammino tratti = ATrattiUnoAllaVolta(h1, inizio);
+                EXPECT_EQ(ATrattiInUnaVolta(h2, inizio), tratti);
+            }
+        }
+        isamcl(h1);
+        isamcl(h2);
+    };
+    // Beginnings that no index leads with: refused, nothing read.
+    {
+        std::vector<std::string> v;
+        EXPECT_EQ(isam::RecordConInizio(h_, cf("AAA") + "x", v), -1);
+        EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato);
+        EXPECT_EQ(isam::RecordConInizio(h_, std::string(kLun + 1, 'A'), v), -1);
+        EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato);
+        EXPECT_TRUE(v.empty());
+        EXPECT_EQ(isam::RecordConInizio(0, cf("AAA"), v), -1);
+        EXPECT_EQ(get_iserrno(), isam::NonAperto);
+        // A walk goes on only from where the handle stood when it stopped.
+        const std::vector<std::pair<int, std::string>> fissi = {{20, Fissi7()[0]}};
+        uint64_t spostamenti = 0;
+        ASSERT_EQ(isam::RecordConInizio(h_, cf("AAA"), v, nullptr, {fissi, &spostamenti, false}), 2);
+        ASSERT_EQ(v.size(), 2U);
+        ASSERT_EQ(isamkey(h_, 0), 0);
+        EXPECT_EQ(isam::RecordConInizio(h_, cf("AAA"), v, nullptr, {fissi, &spostamenti, true}), 1);
+        EXPECT_EQ(v.size(), 2U);
+        EXPECT_EQ(isam::RecordConInizio(h_, cf("AAA"), v, nullptr, {fissi, nullptr, true}), -1);
+        EXPECT_EQ(get_iserrno(), isam::ArgomentoErrato);
+        v.clear();
+    }
+    confronta("outside a group");
+    {
+        isam::Letture gruppo;
+        confronta("in a group");
+        AltraPostazione("DELETE FROM rec WHERE k0 = (SELECT k0 FROM rec ORDER BY k0 LIMIT 1 OFFSET 1)");
+        confronta("after another workstation's delete inside the group");
+    }
+    for (int giro = 0; giro < 2; ++giro) {
+        isam::LottoLetture lotto;
+        {
+            isam::Letture gruppo;
+            confronta("in a batch of groups");
+        }
+        AltraPostazione("UPDATE rec SET data = ?1 WHERE k0 = (SELECT k0 FROM rec ORDER BY k0 LIMIT 1)",
+                        Rec("AAA", -5, 'P', 2, "", "altrove"));
+        isam::Letture gruppo;
+        confronta("after another workstation's commit between groups");
+    }
+    {
+        ASSERT_EQ(isam::InizioLottoComune(), 0);
+        ASSERT_EQ(isamwa(h_, Rec("AAA", 7)), 0);
+        ASSERT_EQ(isamdr(h_, Rec("BBB", 1)), 0);
+        ASSERT_EQ(isamrw(h_, Rec("AAA", 2, 'P', 3, "", "riscritto")), 0);
+        isam::Letture gruppo;
+        confronta("with the common batch's writes pending");
+        ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    }
+    {
+        // A file let go of and replaced inside the batch of groups (a restore).
+        const fs::path origine = Salvataggio(Rec("AAA", 4, 'P', 7, "", "dal salvataggio"));
+        isam::LottoLetture lotto;
+        {
+            isam::Letture gruppo;
+            confronta("before the restore");
+        }
+        ASSERT_NO_FATAL_FAILURE(Ripristina(origine));
+        isam::Letture gruppo;
+        confronta("after the restore");
+        std::vector<std::string> v;
+        ASSERT_EQ(isam::RecordConInizio(h_, cf("AAA"), v), 0);
+        ASSERT_EQ(v.size(), 1U);
+        EXPECT_EQ(v[0].substr(38, 15), "dal salvataggio");
+    }
 }
 
 }  // namespace

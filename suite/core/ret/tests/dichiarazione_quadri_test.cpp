@@ -575,6 +575,90 @@ TEST_F(Quadri, IlRegistroPercorreIRecordDelQuadroInOrdine) {
     EXPECT_EQ(d.Quadro("Q_SENZA")->Reg(0), nullptr);
 }
 
+// Each quadro's whole state and whether its record list is open, one line a quadro.
+std::string StatiInteri(Dichiarazione& d) {
+    std::string t;
+    for (const auto& q : d.Quadri()) {
+        const StatoQuadro& s = q->Stato();
+        t += q->Chiave() + ":";
+        for (bool b : {s.Compilato(), s.CompilatoOriginale(), s.Stampato(), s.Abilitato(), s.Confermato(), s.Escluso(),
+                       s.FlagAusiliario(), s.Definitivo()})
+            t += b ? '1' : '0';
+        RegistroQuadro* r = q->Reg(0);
+        t += " " + s.DataStampa() + (r && r->Aperto() ? " aperto" : "") + "\n";
+    }
+    return t;
+}
+
+// At every opening each quadro starts as new, whatever the opening before set (the states it
+// read, the compiled flags it derived, a flag or a date set by hand, a record list opened) and
+// whether or not the next declarant has anything stored: as a fresh object opening him finds it.
+TEST_F(Quadri, OgniAperturaTrovaIQuadriComeNuovi) {
+    auto comeNuovo = [&](const char* cf) {
+        Dichiarazione e;
+        Apri(e);
+        EXPECT_TRUE(e.ApriDichiarante(cf));
+        return StatiInteri(e);
+    };
+    Dichiarazione d;
+    Apri(d);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    StatoQuadro& s = d.Quadro("Q_2")->Stato();
+    s.Stampato(true);
+    s.Abilitato(false);
+    s.Confermato(true);
+    s.Escluso(true);
+    s.FlagAusiliario(true);
+    s.Definitivo(true);
+    d.Quadro("Q_NOARC")->Stato().DataStampa("20230105");  // a date alone
+    ASSERT_TRUE(d.Quadro("Q_CR")->Reg(0)->Apri(1, 0, 0, 0));
+    const std::string rossi = StatiInteri(d);
+    for (const char* cf : {Verdi, Rossi, Bianchi, Verdi}) {
+        SCOPED_TRACE(cf);
+        ASSERT_TRUE(d.ApriDichiarante(cf));
+        EXPECT_EQ(StatiInteri(d), comeNuovo(cf));
+        // A list opened on a quadro that nothing else of the opening set.
+        if (cf == Verdi) ASSERT_TRUE(d.Quadro("Q_1")->Reg(0)->Apri(1, 0, 0, 0));
+    }
+    // What was set by hand was stored: Rossi finds it, his list closed.
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    std::string senzaLista = rossi;
+    senzaLista.replace(senzaLista.find(" aperto"), 7, "");
+    EXPECT_EQ(StatiInteri(d), senzaLista);
+}
+
+// A declarant's states are his return's: those he has under dictionaries of another key (before
+// and after its own in the archive) and those of the declarants beside him are not its.
+TEST_F(Quadri, OgniDizionarioTrovaSoloGliStatiDelDichiarante) {
+    for (const char* chiave : {"ALT", "ZZZ"})
+        Scrivi(std::string("dizionari/") + chiave + ".dic", TestaDizionario(chiave, "P") + QuadriSezioni);
+    auto stampati = [&](const char* file, const char* cf) {
+        Dichiarazione d;
+        d.NomeFile(file);
+        EXPECT_TRUE(d.Apri()) << d.UltimoErrore();
+        EXPECT_TRUE(d.ApriDichiarante(cf));
+        std::string t;
+        for (const char* q : {"Q_1", "Q_2"}) t += d.Quadro(q)->Stato().Stampato() ? '1' : '0';
+        return t;
+    };
+    auto stampa = [&](const char* file, const char* cf, const char* q) {
+        Dichiarazione d;
+        d.NomeFile(file);
+        ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+        ASSERT_TRUE(d.ApriDichiarante(cf));
+        d.Quadro(q)->Stato().Stampato(true);
+    };
+    stampa("ALT.dic", Rossi, "Q_1");
+    stampa("ZZZ.dic", Rossi, "Q_2");
+    stampa("tq.dic", Bianchi, "Q_1");
+    stampa("tq.dic", Verdi, "Q_2");
+    EXPECT_EQ(stampati("tq.dic", Rossi), "00");
+    EXPECT_EQ(stampati("ALT.dic", Rossi), "10");
+    EXPECT_EQ(stampati("ZZZ.dic", Rossi), "01");
+    EXPECT_EQ(stampati("tq.dic", Bianchi), "10");
+    EXPECT_EQ(stampati("ALT.dic", Verdi), "00");
+}
+
 TEST_F(Quadri, UnValoreImpostatoValeFinoAllaProssimaDerivazione) {
     Dichiarazione d;
     Apri(d);
