@@ -350,6 +350,7 @@ TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiImportateSiVedonoNei
         ASSERT_TRUE(f_->sq->LanciaQuadro(c.quadro));
         auto* f = FinestraForm();
         ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 1");  // the second import added none
         for (const auto& [campo, testo] : c.mostrati) EXPECT_EQ(f->TestoMostrato(campo).toStdString(), testo) << campo;
         Fotografa(*f_, (std::string("importato_") + c.quadro + ".png").c_str());
         ASSERT_TRUE(f->ChiudiQuadro());
