@@ -52,14 +52,20 @@ struct Modello {
     int setTerreni, layoutTerreni;
     int setFabbricati, layoutFabbricati;
     int righePerModulo;
+    // The descriptor whose layout 0 is the quadro archive's own record "A" that the element
+    // layouts lie over, when they do: a new element then starts as that record empty (its
+    // numbers and dates at their empty values, which blanks are not), the key the library's.
+    // nullptr: the library's start as it is.
+    const char* vuotoTerreni;
+    const char* vuotoFabbricati;
 };
 
 constexpr Modello kModelli[5] = {
-    {"730.dic", "730D_A1", "730C_A1", "730D_B1", "730C_B1", 1, 3, 1, 4, 7},
-    {"740.dic", "740_RA1", "740_RA1", "740_RB1", "740_RB1", 2, 11, 2, 12, 9},
-    {"750.dic", "750_RA1", "750_RA1", "750_RB1", "750_RB1", 1, 100, 1, 101, 12},
-    {"760.dic", "760_TER1", "760_TER1", "760_FAB1", "760_FAB1", 2, 45, 2, 46, 34},
-    {"760.dic", "760B_RA1", "760B_RA1", "760B_RB1", "760B_RB1", 2, 0, 2, 1, 9},
+    {"730.dic", "730D_A1", "730C_A1", "730D_B1", "730C_B1", 1, 3, 1, 4, 7, nullptr, nullptr},
+    {"740.dic", "740_RA1", "740_RA1", "740_RB1", "740_RB1", 2, 11, 2, 12, 9, "rd4quara", "rd4quarb"},
+    {"750.dic", "750_RA1", "750_RA1", "750_RB1", "750_RB1", 1, 100, 1, 101, 12, nullptr, nullptr},
+    {"760.dic", "760_TER1", "760_TER1", "760_FAB1", "760_FAB1", 2, 45, 2, 46, 34, nullptr, nullptr},
+    {"760.dic", "760B_RA1", "760B_RA1", "760B_RB1", "760B_RB1", 2, 0, 2, 1, 9, nullptr, nullptr},
 };
 
 int g_indice = 0;
@@ -406,6 +412,13 @@ std::shared_ptr<Record> RecordDelModello(int set, int layout, std::shared_ptr<Re
     return r;
 }
 
+// The run's descriptor set `set` (nullptr when the run has none).
+const void* InsiemeDelModello(int set) {
+    auto& s = ModContr::Stato();
+    if (set < 1 || static_cast<std::size_t>(set) >= s.DescrittoriCaricati.size()) return nullptr;
+    return s.DescrittoriCaricati[set].get();
+}
+
 // The five buffers of a row, each of the element's length with room for the NUL a library call
 // appends (the call would otherwise move the whole buffer to a larger block, for each of the five,
 // at the row's first call). Their room is the thread's, kept from row to row: five blocks of
@@ -530,6 +543,29 @@ private:
     bool tenuti_;
     Cinque propri_;
 };
+
+// Buffer 1 of a new element laid as the empty record of layout 0 of `descrittore` from the byte
+// after the key on (the key, the element number included, stays the library's). The descriptor
+// is read once for the run's descriptor set `insieme` (a set loaded anew reads it again). One
+// that does not load leaves the library's start as it is.
+void PosaVuoto(const char* descrittore, const void* insieme, Buffers& b) {
+    thread_local struct {
+        const void* insieme = nullptr;
+        std::string nome;
+        std::shared_ptr<const Descrittore> d;
+    } t_vuoto;
+    if (t_vuoto.insieme != insieme || t_vuoto.nome != descrittore || !t_vuoto.d) {
+        std::string errore;
+        t_vuoto = {insieme, descrittore, Pds::Condiviso(descrittore, errore)};
+    }
+    const LayoutDescrittore* l = t_vuoto.d ? t_vuoto.d->Layout(0) : nullptr;
+    if (!l || !l->immagineVuota) return;
+    const std::string& vuota = *l->immagineVuota;
+    constexpr std::size_t daChiave = terfab::PosizioneNumero + 2;
+    if (vuota.size() <= daChiave || vuota.size() > b.b[0].size()) return;
+    b.b[0].replace(daChiave, vuota.size() - daChiave, vuota, daChiave, vuota.size() - daChiave);
+    b.Scritto(0, vuota.size());
+}
 
 // The own return object's closing, as each run closed it: only a declarant with its code.
 void ChiudiRitorno(Dichiarazione* d) {
@@ -750,6 +786,8 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     if (b.fnGetFromCache(numero) == 0) {
         // 10. a new element
         b.fnSetBuffers(Intero32(riga, campoCodice), cf, numero, ByteTipo(tipo));
+        if (const char* vuoto = terreni ? m.vuotoTerreni : m.vuotoFabbricati)
+            PosaVuoto(vuoto, InsiemeDelModello(terreni ? m.setTerreni : m.setFabbricati), b);
         if (presenti > 0) b.Buffer5DalPrimo();
         const std::string flag = TestoCampo(riga, terreni ? "REDACONTINUA" : "REDBCONTIN");
         if (terreni) b.Scritto(0, CopiaGrezzo(riga, "REDACONTINUA", b.b[0]));

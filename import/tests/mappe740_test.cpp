@@ -17,6 +17,7 @@
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
+#include "import/modterfab.h"
 #include "import/rapporto.h"
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
@@ -363,7 +364,9 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
         r.Field("QQNUQUA").SetValue(1);
     });
     ASSERT_TRUE(ra);
-    EXPECT_DOUBLE_EQ(ra->Field("REDAREDOMC").Numero(), 150.00);
+    // (the map fills the row's copy fields, which the land routines make the element's of)
+    EXPECT_DOUBLE_EQ(ra->Field("REDAREDOMR").Numero(), 150.00);
+    EXPECT_DOUBLE_EQ(ra->Field("REDAREAGRR").Numero(), 80.00);
     EXPECT_EQ(ra->Field("REDASTATERCOPIA").Testo(), "T");
     auto rb = Leggi(1, 33, [](Record& r) {
         r.Field("QQTR").SetValue("A");
@@ -373,6 +376,75 @@ TEST_F(Mappa740, EachQuadroOfTheFileIsCompletedByTheMemberItsArchiveLineNames) {
     ASSERT_TRUE(rb);
     EXPECT_DOUBLE_EQ(rb->Field("REDBRENDI2").Numero(), 300.00);
     EXPECT_EQ(rb->Field("REDBSTAEM").Testo(), "F");
+}
+
+// A land row and a building row of the file, through the land and buildings routines of the
+// program, are stored as the very records "A" a user typing the same rows into the forms of
+// quadri RA and RB stores: every field of the quadro's own layout and of the year adaptation's,
+// which read those records, holds the same bytes (the numbers and dates the row leaves out at
+// their empty values). The element's own fields lie in bytes none of those layouts reads.
+TEST_F(Mappa740, TheLandAndBuildingRowsAreStoredAsTheFormsStoreThem) {
+    RegistraDichiarante();
+    ModTerFab::InstallaRoutine();
+    for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RA001001", "150,00"}, {"RA001002", "80,50"}, {"RA001003", "1"}, {"RA001004", "365"},
+               {"RA001005", "100,00"}, {"RA001006", "12,25"}, {"RA001007", "2"}, {"RA001009", "1"},
+               {"RB001001", "300,00"}, {"RB001002", "02"}, {"RB001003", "365"}, {"RB001004", "50,00"},
+               {"RB001005", "1"}, {"RB001006", "3"}, {"RB001007", "H501"}, {"RB001008", "950,00"},
+               {"RB001009", "1"}})});
+    for (const char* q : {"RA", "RB"}) {
+        Importa(file, q);
+        ASSERT_EQ(Mostrato(), "") << q;
+    }
+    const struct Caso {
+        const char* quadro;
+        std::vector<std::pair<const char*, Valore>> digitati;  // as the form stores them typed in
+        int adeguamento;  // the year adaptation's layout of the same record
+    } casi[] = {
+        {"rd4quara",
+         {{"RAIMP0217", Valore(150.0)}, {"RAIMP0228", Valore(80.5)}, {"RATXT0204", Valore("1")},
+          {"RANUM0215", Valore(365)}, {"RAIMP0239", Valore(100.0)}, {"RAIMP0250", Valore(12.25)},
+          {"RAFLAG0206", Valore("2")}, {"RAFLAG0202", Valore("X")}},
+         13},
+        // the rent of type 1 grossed up, 950 / 0.95
+        {"rd4quarb",
+         {{"RBIMP0176", Valore(300.0)}, {"RBTXT0310", Valore("2")}, {"RBNUM0187", Valore(365)},
+          {"RBIMP0189", Valore(50.0)}, {"RBIMP0357", Valore(1000.0)}, {"RBFLAG0312", Valore("3")},
+          {"RBTXT0061", Valore("H501")}, {"RBFLAG0461", Valore("1")}},
+         15},
+    };
+    Pds adeguamento;
+    ASSERT_TRUE(adeguamento.Load("rd4adegu"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quadro);
+        Pds quadro;
+        auto registrato = RecordVuoto(quadro, c.quadro);
+        ASSERT_TRUE(registrato);
+        registrato->Field("QQTR").SetValue("A");
+        registrato->Field("QQCOFI").SetValue(kCf);
+        registrato->Field("QUNUQUA").SetValue(1);
+        ASSERT_EQ(registrato->Reposition(false), 0);
+        auto form = quadro.Record(0);
+        form->Clear();
+        form->Field("QQTR").SetValue("A");
+        form->Field("QQCOFI").SetValue(kCf);
+        form->Field("QUNUQUA").SetValue(1);
+        for (const auto& [campo, v] : c.digitati) ASSERT_TRUE(form->Field(campo).SetValue(v)) << campo;
+        const std::string& r = registrato->buffer();
+        const std::string& f = form->buffer();
+        ASSERT_EQ(r.size(), f.size());
+        for (const auto& letto : {quadro.Record(0), adeguamento.Record(c.adeguamento)}) {
+            ::Fields& campi = letto->Fields();
+            for (int i = 0; i < campi.Count(); ++i) {
+                const ::Field& x = campi.Item(i);
+                const auto da = static_cast<std::size_t>(x.Start()), n = static_cast<std::size_t>(x.Length());
+                if (da >= r.size()) continue;  // the second half of a building, a record of its own
+                EXPECT_EQ(r.substr(da, n), f.substr(da, n)) << x.Name();
+            }
+        }
+    }
 }
 
 // The business, losses, capital-gains, RS, RU quadri and the lease contracts: each record as its

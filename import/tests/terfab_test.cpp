@@ -577,8 +577,8 @@ TEST_F(TerreniFabbricati, TheFieldLogicOverWhatItLeftLeavesItAsItIsInEveryModels
     const struct {
         const char* set;
         int fabbricati, terreni, layoutFabbricati, layoutTerreni;
-    } modelli[] = {{"RD3IMP01", 0, 5, 4, 3}, {"RD5IMP01", 2, 7, 101, 100}, {"RD6QUARU", 3, 8, 46, 45},
-                   {"RD6BQRAB", 4, 9, 1, 0}};
+    } modelli[] = {{"RD3IMP01", 0, 5, 4, 3},   {"RD4IMP02", 1, 6, 12, 11}, {"RD5IMP01", 2, 7, 101, 100},
+                   {"RD6QUARU", 3, 8, 46, 45}, {"RD6BQRAB", 4, 9, 1, 0}};
     Pds::ImpostaCartellaDescrittori(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors");
     for (const auto& m : modelli) {
         auto pds = std::make_shared<PdsLoader>();

@@ -19,6 +19,7 @@
 #include "import/frmprogress.h"
 #include "import/ucredimpte.h"
 #include "importazione_menu.h"
+#include "telem/tests/telematico_prova.h"
 #include "ui/formmotore.h"
 #include "percorso_fixture.h"
 #include "ui/formmotore.h"
@@ -304,6 +305,81 @@ TEST_F(PercorsoImportazione, IQuadriDelFileDelleSocietaDiPersoneSiApronoNelFormC
                      {"750_RA1", "REDAREDOMC", "150,00"},  // the land element from the land library
                      {"750_RB1", "REDBRENCAT", "300,00"}}, // the building element from the buildings library
                     "importazione_750_");
+}
+
+// A file of ROSSI's land and buildings beside the demo one, imported from the menu: each land row
+// and each building becomes an element of quadri RA and RB, and the quadri's forms show the row's
+// values where a user typing them in would see them (the rent grossed up by its type and rounded
+// to the euro, the IMU mark made "X"). Imported a second time, the file rewrites its elements.
+TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiImportateSiVedonoNeiFormDiRAeRB) {
+    using telematico_prova::Riga;
+    const std::string cf = "RSSMRA80A01H501U";
+    telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
+                                 {Riga('B', cf, 1),
+                                  Riga('D', cf, 1,
+                                       {{"RA001001", "150,00"}, {"RA001002", "80,00"}, {"RA001003", "1"},
+                                        {"RA001004", "365"}, {"RA001005", "100,00"}, {"RA001009", "1"},
+                                        {"RB001001", "300,00"}, {"RB001002", "2"}, {"RB001003", "365"},
+                                        {"RB001004", "50,00"}, {"RB001005", "1"}, {"RB001007", "H501"},
+                                        {"RB001008", "950,00"}})});
+    AvviaInPrimoPiano();
+    for (const char* foto : {"importazione_terreni", "importazione_terreni_ancora"}) {
+        SCOPED_TRACE(foto);
+        Passi passi;
+        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
+        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
+        ASSERT_EQ(passi.esito.find("Errore"), std::string::npos) << passi.esito;
+    }
+    ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                         CercaDichiarante(QStringLiteral("ROSSI"))));
+    ASSERT_EQ(CodiceFiscaleAperto(), cf);
+    struct Caso {
+        const char* quadro;
+        std::vector<std::pair<const char*, const char*>> mostrati;
+    };
+    const Caso casi[] = {
+        {"740_RA1",
+         {{"RAIMP0217", "150,00"}, {"RAIMP0228", "80,00"}, {"RATXT0204", "1"}, {"RANUM0215", "365"},
+          {"RAIMP0239", "100,00"}, {"RAFLAG0202", "X"}}},
+        {"740_RB1",
+         {{"RBIMP0176", "300,00"}, {"RBTXT0310", "2"}, {"RBNUM0187", "365"}, {"RBIMP0189", "50,00"},
+          {"RBIMP0357", "1.000,00"}, {"RBTXT0061", "H501"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quadro);
+        ASSERT_TRUE(f_->sq->LanciaQuadro(c.quadro));
+        auto* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 1");  // the second import added none
+        for (const auto& [campo, testo] : c.mostrati) EXPECT_EQ(f->TestoMostrato(campo).toStdString(), testo) << campo;
+        Fotografa(*f_, (std::string("importato_") + c.quadro + ".png").c_str());
+        ASSERT_TRUE(f->ChiudiQuadro());
+        Attendi();
+    }
+    // RN takes the land and building incomes from the quadri's totals (rows RA23 and RB10), which
+    // the user types in: ROSSI has no other income on this root, and RN1's total income is what is
+    // typed there, the imported rows beside it adding nothing of their own.
+    for (const auto& [quadro, campi] :
+         {std::pair<const char*, std::vector<std::pair<const char*, const char*>>>{
+              "740_RA2", {{"RAIMP0065", "150,00"}, {"RAIMP0076", "80,00"}}},
+          {"740_RB2", {{"RBIMP0021", "500,00"}}}}) {
+        SCOPED_TRACE(quadro);
+        ASSERT_TRUE(DoppioClicQuadro(quadro));
+        suite::ui::FinestraMotore* f = FinestraForm();
+        ASSERT_NE(f, nullptr);
+        for (const auto& [campo, testo] : campi) DigitaCampo(*f, campo, QString::fromLatin1(testo));
+        Attiva(*f);
+        QTest::keyClick(f, Qt::Key_F10);
+        Attendi(10);
+        ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        ASSERT_NE(ListaQuadri(), nullptr);  // the chooser still lists ROSSI's quadri
+    }
+    ASSERT_TRUE(DoppioClicQuadro("740_RN"));
+    suite::ui::FinestraMotore* rn = FinestraForm();
+    ASSERT_NE(rn, nullptr);
+    Fotografa(*f_, "importato_740_RN.png");
+    EXPECT_EQ(rn->TestoMostrato("RNIMP0890").toStdString(), "730,00");
+    EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
 }
 
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only
