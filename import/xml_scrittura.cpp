@@ -223,11 +223,27 @@ bool StessoTesto(const ::Field& a, const ::Field& b) {
     return TestoGrezzo(a) == TestoGrezzo(b);
 }
 
+// Whether key part i is the element a prospect's rows go under: PreparaChiaveXml lays there the
+// declarant's last stored element in place of the part's fixed value (the element-number part
+// with a fixed value that a prospect's part follows), so that value says nothing of the key.
+bool ElementoDelProspetto(const cArchivioXml& w, int i) {
+    int k = -1;
+    for (int j = 1; j <= w.NumeroCampiChiave(); ++j) {
+        if (w.MacroCampiChiave(j).empty()) continue;
+        if (w.TipoCampiChiave(j) == RuoloNumeroElemento) k = j;
+        else if (w.TipoCampiChiave(j) == RuoloNumElemProsp) {
+            if (k == i && !w.ValoreCampiChiave(k).empty()) return true;
+            k = j;
+        }
+    }
+    return false;
+}
+
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
     FileTelematico& t = Telematico();
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
-        if (nome.empty()) continue;
+        if (nome.empty() || ElementoDelProspetto(w, i)) continue;
         ::Field& f = Campo(r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale:
