@@ -737,6 +737,8 @@ void Scrittura::InizioDichiarazione(const NodoXml& e) {
 void Scrittura::FineDichiarazione() {
     auto& r = Importazione();
     if (corrente_) Scrivi();
+    // The batch ends with no archive of the walk left open.
+    ChiudiArchivioXml();
     if (!scartata_ && registrazione_) {
         try {
             registrazione_->Controlla();
@@ -1038,6 +1040,16 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
 
 }  // namespace
 
+namespace {
+// A run's walk, however it ends, leaves no archive open behind it.
+struct ArchivioChiusoInFine {
+    ArchivioChiusoInFine() = default;
+    ArchivioChiusoInFine(const ArchivioChiusoInFine&) = delete;
+    ArchivioChiusoInFine& operator=(const ArchivioChiusoInFine&) = delete;
+    ~ArchivioChiusoInFine() { ChiudiArchivioXml(); }
+};
+}  // namespace
+
 void ScansioneFileXml(const std::vector<std::string>& fileScelti) {
     auto& s = ModContr::Stato();
     if (!s.AlberoDatiXml) s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
@@ -1050,6 +1062,7 @@ void ElaboraCampiXml() {
     DimenticaNumeriXml();
     AzzeraSostituzioniXml();
     AzzeraSostituzioni();
+    const ArchivioChiusoInFine chiuso;
     Scrittura w;
     w.Elabora(*s.AlberoDatiXml);
     w.Fine();
@@ -1063,6 +1076,7 @@ void ImportaFileXml(const std::vector<std::string>& fileScelti) {
     AzzeraSostituzioni();
     // Nothing stays in the data tree: each file's elements are written and let go as they come.
     cGestCollectionsXml radice;
+    const ArchivioChiusoInFine chiuso;
     Scrittura w;
     LeggiFileXml(fileScelti, radice, &w);
     w.Fine();

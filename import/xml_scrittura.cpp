@@ -136,6 +136,41 @@ std::vector<std::shared_ptr<Record>>& Ricambi() {
     return *r;
 }
 
+// The archive the last record was written to, left open for the next write: a declaration's rows
+// go one after another to the same archive, and opening it again costs more than most of their
+// values. Only the writes of the walk take it, each for one record, and one kept is closed
+// whenever anything else may reach the archives: before the declaration's batch ends
+// (ChiudiArchivioXml), at a new declaration and whenever the numbers are forgotten (a post-import
+// function may write anything), and at the end of every run.
+struct ArchivioTenuto {
+    std::string nome;
+    std::unique_ptr<FileIsam> file;
+};
+ArchivioTenuto& Tenuto() {
+    static auto* t = new ArchivioTenuto;
+    return *t;
+}
+
+// The archive `nome` open for update: the one kept when it is that archive, else a new one (the
+// one kept, of another archive, closed). Its read key is set by the caller, as for a new one.
+std::unique_ptr<FileIsam> PrendiArchivio(const std::string& nome) {
+    ArchivioTenuto& t = Tenuto();
+    std::unique_ptr<FileIsam> f = std::move(t.file);
+    if (f && f->Handle() >= 0 && t.nome == nome) return f;
+    if (f) f->Close();
+    f = std::make_unique<FileIsam>();
+    f->Open(nome, 3, 1);
+    return f;
+}
+
+// A write done with its archive: kept open for the next write.
+void TieniArchivio(const std::string& nome, std::unique_ptr<FileIsam> f) {
+    ArchivioTenuto& t = Tenuto();
+    if (t.file) t.file->Close();
+    t.nome = nome;
+    t.file = std::move(f);
+}
+
 // Pds::Record(indice), over a record given back when there is one of that layout.
 std::shared_ptr<Record> Ricambio(Pds& pds, int indice) {
     auto& ricambi = Ricambi();
@@ -223,11 +258,27 @@ bool StessoTesto(const ::Field& a, const ::Field& b) {
     return TestoGrezzo(a) == TestoGrezzo(b);
 }
 
+// Whether key part i is the element a prospect's rows go under: PreparaChiaveXml lays there the
+// declarant's last stored element in place of the part's fixed value (the element-number part
+// with a fixed value that a prospect's part follows), so that value says nothing of the key.
+bool ElementoDelProspetto(const cArchivioXml& w, int i) {
+    int k = -1;
+    for (int j = 1; j <= w.NumeroCampiChiave(); ++j) {
+        if (w.MacroCampiChiave(j).empty()) continue;
+        if (w.TipoCampiChiave(j) == RuoloNumeroElemento) k = j;
+        else if (w.TipoCampiChiave(j) == RuoloNumElemProsp) {
+            if (k == i && !w.ValoreCampiChiave(k).empty()) return true;
+            k = j;
+        }
+    }
+    return false;
+}
+
 bool ChiaveRecordValida(const cArchivioXml& w, Record& r) {
     FileTelematico& t = Telematico();
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
-        if (nome.empty()) continue;
+        if (nome.empty() || ElementoDelProspetto(w, i)) continue;
         ::Field& f = Campo(r, nome);
         switch (w.TipoCampiChiave(i)) {
             case RuoloCodiceFiscale:
@@ -723,7 +774,7 @@ private:
     std::string QuadroDellArchivio() const;
 
     cArchivioXml& w_;
-    FileIsam file_;
+    std::unique_ptr<FileIsam> file_;
     std::shared_ptr<Record> r_;
     bool letto_ = false;
     long l_ = LunghezzaBlocco;
@@ -746,16 +797,17 @@ bool ScritturaArchivio::Esegui() {
     if (campi->Count() == w_.NumCampiFissi()) return true;
     const std::string& nome = w_.Archivio(0);
     // 2. An archive that does not open loses its values: said, and the declaration is dropped.
-    if (!file_.Open(nome, 3, 1) || file_.Handle() < 0 || !file_.SetKey(w_.ChiaveLettura())) {
-        const int e = file_.Errore() ? file_.Errore() : isam::NonAperto;
-        file_.Close();
+    file_ = PrendiArchivio(nome);
+    if (file_->Handle() < 0 || !file_->SetKey(w_.ChiaveLettura())) {
+        const int e = file_->Errore() ? file_->Errore() : isam::NonAperto;
+        file_->Close();
         fnSegnalaErrore(Errore(e, isam::DescrizioneErrore(e)), StileCritico, kTitolo, "Archivio: " + nome);
         return false;
     }
     try {
         // 3. - 4. The key prepared and the record replaced or added.
         ChiaveStesa* stesa = nullptr;
-        const int a = PreparaChiaveXml(w_, file_, r_, stesa);
+        const int a = PreparaChiaveXml(w_, *file_, r_, stesa);
         if (w_.isMul() == 1) {
             if (a >= 0) {
                 // The key stays as it is while the stored records are replaced: read once for both,
@@ -830,10 +882,10 @@ bool ScritturaArchivio::Esegui() {
             }
         }
     } catch (...) {
-        file_.Close();
+        file_->Close();
         throw;
     }
-    file_.Close();
+    TieniArchivio(nome, std::move(file_));
     return true;
 }
 
@@ -977,12 +1029,21 @@ void ScritturaArchivio::ScriviBlocchi() {
 
 bool ScriviArchivioXml(cArchivioXml& archivio) { return ScritturaArchivio(archivio).Esegui(); }
 
+void ChiudiArchivioXml() {
+    ArchivioTenuto& t = Tenuto();
+    if (t.file) t.file->Close();
+    t.file.reset();
+    t.nome.clear();
+}
+
 void DimenticaSoloNumeriXml() {
+    ChiudiArchivioXml();
     NumeriDati().clear();
     ChiaviStese().clear();
 }
 
 void DimenticaNumeriXml() {
+    ChiudiArchivioXml();
     NumeriDati().clear();
     ChiaviStese().clear();
     Ricambi().clear();

@@ -9,4 +9,9 @@ namespace importazione {
 // numbers let them go as well.
 void DimenticaSoloNumeriXml();
 
+// Closes the archive the last write left open for the next one (DimenticaSoloNumeriXml and
+// DimenticaNumeriXml close it too): before a declaration's batch ends, and whenever the walk
+// stops writing.
+void ChiudiArchivioXml();
+
 }  // namespace importazione

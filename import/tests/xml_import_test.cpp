@@ -134,6 +134,29 @@ protected:
         return {RecordDi("/usr/prova/xfront"), RecordDi("/usr/prova/xrighi"), RecordDi("/usr/prova/sostituti")};
     }
 
+    // A map whose two prospect archives number their rows under the declarant's last element, the
+    // element number in two bytes (Prospetto) and in four (Prospetto4).
+    void MappaProspetti() {
+        const std::string p = "\xA7";
+        PreparaMappaXml("xmlprosp", {
+                 std::string("DESCRITTORE: IMPXML"),
+                 std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
+                 std::string("ARCHIVIO:\\prova\\xprosp;0;4;TIPORECORD-P;CODICEFISCALE;NUMEROELEMENTO-1;NUMELEMPROSP;3;;MUL;;"),
+                 std::string("ARCHIVIO:\\prova\\xprosp4;0;4;TIPORECORD-P;CODICEFISCALE;NUMEROELEMENTO-1;NUMELEMPROSP;4;;MUL;;"),
+                 "Fornitura" + p + "@",
+                 "Fornitura$Dichiarazione" + p + "@",
+                 "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
+                 "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
+                 "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
+                 "Fornitura$Dichiarazione$Prospetto" + p + "@A2",
+                 "Fornitura$Dichiarazione$Prospetto$Rigo" + p + "@",
+                 "Fornitura$Dichiarazione$Prospetto$Rigo$Importo" + p + "XPIMP|@",
+                 "Fornitura$Dichiarazione$Prospetto4" + p + "@A3",
+                 "Fornitura$Dichiarazione$Prospetto4$Rigo" + p + "@",
+                 "Fornitura$Dichiarazione$Prospetto4$Rigo$Importo" + p + "XQIMP|@",
+        });
+    }
+
     void SetUpPds() { ASSERT_TRUE(pds.Load("IMPXML")) << pds.UltimoErrore(); }
 
     Pds pds;
@@ -299,26 +322,9 @@ TEST_F(ImportXml, TheStoredRowsOfADeclarantAreReplacedWhateverTheirNumbersAndIts
 // A prospect row goes under the declarant's last stored element: that of the last record whose
 // key is not above the declarant's key with the highest element number, a record at exactly that
 // key included. The element number in two bytes and in four; neighbours of other declarants and a
-// row of another kind at the top never count.
+// row of another kind at the top never count, and keep their rows.
 TEST_F(ImportXml, ProspectRowsGoUnderTheDeclarantsLastElementEvenAtTheHighestNumber) {
-    const std::string p = "\xA7";
-    PreparaMappaXml("xmlprosp", {
-             std::string("DESCRITTORE: IMPXML"),
-             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
-             std::string("ARCHIVIO:\\prova\\xprosp;0;4;TIPORECORD-P;CODICEFISCALE;NUMEROELEMENTO-1;NUMELEMPROSP;3;;MUL;;"),
-             std::string("ARCHIVIO:\\prova\\xprosp4;0;4;TIPORECORD-P;CODICEFISCALE;NUMEROELEMENTO-1;NUMELEMPROSP;4;;MUL;;"),
-             "Fornitura" + p + "@",
-             "Fornitura$Dichiarazione" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
-             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
-             "Fornitura$Dichiarazione$Prospetto" + p + "@A2",
-             "Fornitura$Dichiarazione$Prospetto$Rigo" + p + "@",
-             "Fornitura$Dichiarazione$Prospetto$Rigo$Importo" + p + "XPIMP|@",
-             "Fornitura$Dichiarazione$Prospetto4" + p + "@A3",
-             "Fornitura$Dichiarazione$Prospetto4$Rigo" + p + "@",
-             "Fornitura$Dichiarazione$Prospetto4$Rigo$Importo" + p + "XQIMP|@",
-    });
+    MappaProspetti();
     constexpr const char* kC = "ZNNGNN70C03L219X";
     struct Rigo {
         char tipo;
@@ -369,11 +375,12 @@ TEST_F(ImportXml, ProspectRowsGoUnderTheDeclarantsLastElementEvenAtTheHighestNum
                                             tag + "><Rigo><Importo>30</Importo></Rigo></" +
                                             tag + "></Dichiarazione>")});
             EXPECT_TRUE(Testi().empty()) << Testi().front();
-            // What was stored, and the declaration's row as the first of the element.
+            // What was stored but the declarant's own rows under that element, which the file's
+            // rows replace, and the declaration's row as the first of the element.
             std::vector<Rigo> attesi;
             const Rigo nuovo{'P', kB, casi[i].numero, 1};
             for (const Rigo& g : casi[i].salvati)
-                if (!(g == nuovo)) attesi.push_back(g);
+                if (!(g.tipo == 'P' && std::string(g.cf) == kB && g.numero == casi[i].numero)) attesi.push_back(g);
             attesi.push_back(nuovo);
             std::sort(attesi.begin(), attesi.end());
             std::vector<Rigo> letti;
@@ -389,6 +396,65 @@ TEST_F(ImportXml, ProspectRowsGoUnderTheDeclarantsLastElementEvenAtTheHighestNum
             std::sort(letti.begin(), letti.end());
             EXPECT_EQ(letti, attesi) << nome << " " << i;
             EXPECT_EQ(importo, "30.00") << nome << " " << i;
+        }
+    }
+}
+
+// The rows of a prospect are numbered 1, 2, ... in the file's order under the declarant's last
+// element, whichever element that is, and a run again replaces them rather than adding to them or
+// leaving the rows of an earlier run beside them. Another element's rows and another declarant's
+// are kept.
+TEST_F(ImportXml, ProspectRowsUnderAnyElementAreNumberedInTurnAndReplacedByARerun) {
+    MappaProspetti();
+    constexpr const char* kC = "ZNNGNN70C03L219X";
+    // Declarant, element, row and amount of a stored prospect row.
+    using Rigo = std::tuple<std::string, int, int, std::string>;
+    for (int archivio : {3, 4}) {
+        const char* nome = archivio == 3 ? "/usr/prova/xprosp" : "/usr/prova/xprosp4";
+        const std::string x = archivio == 3 ? "XP" : "XQ";
+        const std::string tag = archivio == 3 ? "Prospetto" : "Prospetto4";
+        for (int elemento : {1, 7}) {
+            SetUpPds();
+            for (int n : {0, 3, 4}) {
+                isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str());
+                CreaArchivio("IMPXML", n);
+            }
+            messaggi->Pulisci();
+            ASSERT_GE(pds.ApriArchivio(archivio), 1);
+            auto r = pds.Record(archivio);
+            // An earlier run's three rows under the element, a row under an element before it, and
+            // another declarant's row under the same element.
+            const std::vector<Rigo> salvati = {{kB, elemento - 2, 1, "1.00"}, {kB, elemento, 1, "1.00"},
+                                               {kB, elemento, 2, "1.00"},     {kB, elemento, 3, "1.00"},
+                                               {kC, elemento, 1, "1.00"}};
+            for (const auto& [cf, numero, prospetto, importo] : salvati) {
+                r->Clear();
+                r->Field(x + "TR").SetValue("P");
+                r->Field(x + "CF").SetValue(cf);
+                r->Field(x + "NUM").SetValue(numero);
+                r->Field(x + "PRO").SetValue(prospetto);
+                r->Field(x + "IMP").SetValue(1.0);
+                ASSERT_EQ(r->Save(1), 0);
+            }
+            const std::string f = FileXml(
+                "dich.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(kB) +
+                                "</CodiceFiscale><Cognome>VERDI</Cognome></Frontespizio><" + tag +
+                                "><Rigo><Importo>30</Importo></Rigo><Rigo><Importo>50</Importo></Rigo></" + tag +
+                                "></Dichiarazione>");
+            const std::vector<Rigo> attesi = {{kB, elemento - 2, 1, "1.00"}, {kB, elemento, 1, "30.00"},
+                                              {kB, elemento, 2, "50.00"},    {kC, elemento, 1, "1.00"}};
+            for (int volta = 1; volta <= 2; ++volta) {
+                Esegui({f});
+                EXPECT_TRUE(Testi().empty()) << Testi().front();
+                std::vector<Rigo> letti;
+                for (const auto& b : RecordDi(nome)) {
+                    r->setBuffer(b);
+                    letti.emplace_back(r->Field(x + "CF").Testo(), static_cast<int>(r->Field(x + "NUM").Intero()),
+                                       static_cast<int>(r->Field(x + "PRO").Intero()), r->Field(x + "IMP").Testo());
+                }
+                std::sort(letti.begin(), letti.end());
+                EXPECT_EQ(letti, attesi) << nome << " elemento " << elemento << " volta " << volta;
+            }
         }
     }
 }
