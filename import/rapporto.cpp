@@ -90,7 +90,9 @@ std::string Dove(const RigaRapporto& r) {
 // the database cannot take (a full disk) stays in memory.
 class Registro {
 public:
-    Registro() { visti_.reserve(kInMemoria); }
+    // No room laid ahead: a run is often one file of one declarant, and a table sized for the
+    // most it keeps in memory would be built and taken down at every such run.
+    Registro() = default;
     ~Registro() { Chiudi(); }
 
     // The code registered at `p` when it is new (std::nullopt); else where it was met first. A code
