@@ -359,11 +359,6 @@ bool ForseHaRecord(int h, std::string_view inizio);
 // (IndiciGuidati), `vista` is the number of the view the group then holds of it (VistaLetture); 0
 // otherwise. One call for what an opening asks of each archive of a declarant.
 bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista);
-// The same for several beginnings of one archive in one call: `forse[i]` and `viste[i]` are what
-// ForseHaRecord(h, inizi[i], vista) called for each in turn, with no other call in between, would
-// give. The spans have one length (a shorter `forse` or `viste` is answered as far as it goes).
-void ForseHannoRecord(int h, std::span<const std::string_view> inizi, std::span<bool> forse,
-                      std::span<uint64_t> viste);
 
 // Every record of the archive of the handle that begins with the bytes `inizio` (every record
 // for none), in key order, appended to `record` (each in a string taken from the back of `stanze`

@@ -206,20 +206,6 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
     return cerca();
 }
 
-// ForseHaRecord with the view it leaves, with the table's lock held (see isam.h).
-bool ForseConVista(Stato& s, Maniglia* mh, std::string_view inizio, uint64_t& vista) {
-    vista = 0;
-    Sommario* sm = nullptr;
-    if (Forse(s, mh, inizio, sm)) return true;
-    // Every "no" leaves the group holding a view of the archive, its read transaction or the
-    // file as it stands (see VistaLetture).
-    const Connessione& c = *mh->c;
-    if (sm && sm->guidati && c.lettura == s.numeroLetture && !c.lotto &&
-        (c.leggera || !sqlite3_get_autocommit(c.conn)))
-        vista = c.transazione;
-    return false;
-}
-
 }  // namespace
 
 bool GuidatoDa(const IndiceIsam& ix, size_t n) {
@@ -269,20 +255,17 @@ bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista) {
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     t_errno = 0;
-    return ForseConVista(s, Trova(s, h), inizio, vista);
-}
-
-void ForseHannoRecord(int h, std::span<const std::string_view> inizi, std::span<bool> forse,
-                      std::span<uint64_t> viste) {
-    Stato& s = S();
-    std::lock_guard<Serratura> g(s.m);
-    ControllaProcesso(s);
-    t_errno = 0;
-    // One look-up of the handle for all: nothing between the asks can close it or move its
-    // connection (the table stays locked), so each ask finds what it would find on its own.
+    vista = 0;
     Maniglia* mh = Trova(s, h);
-    const size_t n = std::min({inizi.size(), forse.size(), viste.size()});
-    for (size_t i = 0; i < n; ++i) forse[i] = ForseConVista(s, mh, inizi[i], viste[i]);
+    Sommario* sm = nullptr;
+    if (Forse(s, mh, inizio, sm)) return true;
+    // Every "no" leaves the group holding a view of the archive, its read transaction or the
+    // file as it stands (see VistaLetture).
+    const Connessione& c = *mh->c;
+    if (sm && sm->guidati && c.lettura == s.numeroLetture && !c.lotto &&
+        (c.leggera || !sqlite3_get_autocommit(c.conn)))
+        vista = c.transazione;
+    return false;
 }
 
 }  // namespace isam

@@ -728,68 +728,12 @@ int Dichiarazione::EntrataLetti(int posto, int tipo) {
     return static_cast<int>(postiLetti_.size() - 1);
 }
 
-bool Dichiarazione::ChiediTipi(int posto, int h) {
-    if (posto < 0 || chiaveDichiarante_.size() != LunghezzaChiaveDich) return false;
-    const auto p = static_cast<std::size_t>(posto);
-    if (chiestiPerPosto_.size() <= p) chiestiPerPosto_.resize(p + 1, 0);
-    if (chiestiPerPosto_[p] == giroChieste_) return false;
-    chiestiPerPosto_[p] = giroChieste_;
-    // Asked in groups of a fixed size, without allocating: an archive keeps few kinds.
-    constexpr std::size_t kGruppo = 32;
-    std::array<std::size_t, kGruppo> entrate;
-    std::array<std::array<char, LunghezzaChiaveDich>, kGruppo> chiavi;
-    std::array<std::string_view, kGruppo> inizi;
-    std::array<bool, kGruppo> forse;
-    std::array<uint64_t, kGruppo> viste;
-    std::size_t n = 0;
-    auto chiedi = [&] {
-        isam::ForseHannoRecord(h, std::span(inizi).first(n), std::span(forse).first(n), std::span(viste).first(n));
-        for (std::size_t i = 0; i < n; ++i) Chiesto(entrate[i], chiavi[i], forse[i], viste[i]);
-        n = 0;
-    };
-    for (std::size_t e = 0; e < postiLetti_.size() && e < lettiPerPosto_.size(); ++e) {
-        if (postiLetti_[e].first != posto) continue;
-        std::array<char, LunghezzaChiaveDich>& k = chiavi[n];
-        k[0] = static_cast<char>(postiLetti_[e].second);
-        std::memcpy(k.data() + 1, chiaveDichiarante_.data() + 1, LunghezzaChiaveDich - 1);
-        // Only an entry as new, or given this key and nothing else yet, is asked for.
-        const RecordLetti& l = lettiPerPosto_[e];
-        const bool nuova = l.lunghezzaChiave == SIZE_MAX;
-        const bool suaChiave = l.lunghezzaChiave == LunghezzaChiaveDich && l.chiave == k;
-        if (!(nuova || suaChiave) || l.tutti || l.provato || !l.record.empty()) continue;
-        entrate[n] = e;
-        inizi[n] = std::string_view(k.data(), k.size());
-        if (++n == kGruppo) chiedi();
-    }
-    if (n) chiedi();
-    return true;
-}
-
-void Dichiarazione::Chiesto(std::size_t entrata, const std::array<char, 17>& chiave, bool forse, uint64_t vista) {
-    RecordLetti& l = lettiPerPosto_[entrata];
-    if (l.lunghezzaChiave == SIZE_MAX) {
-        // Given a key: emptied with the others at the next pass.
-        lettiUsati_.push_back(entrata);
-        l.chiave = chiave;
-        l.lunghezzaChiave = chiave.size();
-    }
-    if (forse) {
-        l.provato = true;
-        return;
-    }
-    l.tutti = true;
-    if (vista) Assente(vista, std::string_view(chiave.data(), chiave.size()));
-}
-
 void Dichiarazione::DimenticaLetti() {
     if (recordDerivazione_) recordDerivazione_->clear();
     SvuotaLettiUsati();
 }
 
 void Dichiarazione::SvuotaLettiUsati() {
-    // Every archive is asked again for its kinds (a round that comes back round only asks one
-    // kind at a time meanwhile).
-    ++giroChieste_;
     // Only an entry given a key holds anything: the others are as new.
     for (const std::size_t i : lettiUsati_) {
         RecordLetti& letti = lettiPerPosto_[i];
@@ -898,17 +842,12 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         } else if (letti.record.empty()) {
             if (letti.tutti) return false;
             // Every record of the quadro begins with the declarant's key: an archive known to hold
-            // nothing under it is not read. Its first ask of the pass asks for every kind of its
-            // entries at once.
+            // nothing under it is not read.
             uint64_t vista = 0;
-            if (chiave.size() == LunghezzaChiaveDich && !letti.provato) {
-                if (entrata >= 0 && ChiediTipi(postoArchivio, h)) {
-                    if (letti.tutti) return false;
-                } else if (!isam::ForseHaRecord(h, chiave, vista)) {
-                    letti.tutti = true;
-                    if (vista) Assente(vista, chiave);
-                    return false;
-                }
+            if (chiave.size() == LunghezzaChiaveDich && !isam::ForseHaRecord(h, chiave, vista)) {
+                letti.tutti = true;
+                if (vista) Assente(vista, chiave);
+                return false;
             }
         }
         // Laying the rest may move the key's string: it is fissi's first one from here on.
@@ -977,7 +916,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
     return s.Primo(img);
 }
 
-void Dichiarazione::Assente(uint64_t vista, std::string_view chiave) {
+void Dichiarazione::Assente(uint64_t vista, const std::string& chiave) {
     // A key of another length is never asked for (SenzaRecord takes 17 bytes).
     if (chiave.size() != std::tuple_size_v<decltype(Assenza::chiave)>) return;
     if (2 * (assenze_ + 1) > senzaRecord_.size()) {

@@ -449,7 +449,7 @@ private:
     void PosaStatiLetti(const dichiarazione_interno::StatiPerQuadro& letti, LetturaStati& ls);
     void Deriva(DescrittoreQuadro& q);
     std::optional<bool> HaRecord(DescrittoreQuadro& quadro, bool originale);
-    void Assente(uint64_t vista, std::string_view chiave);  // into senzaRecord_
+    void Assente(uint64_t vista, const std::string& chiave);  // into senzaRecord_
     void SalvaStato(const StatoQuadro& s);
     void SalvaStatoDichiarazione();
     // The states archive's record of `quadro` for the open declarant, written with the fields
@@ -532,13 +532,11 @@ private:
         bool tutti = false;               // the last one of the declarant was read
         uint64_t spostamenti = 0;         // of the handle after the last read
         bool perInizio = false;           // read by the walk under the key (isam::RecordConInizio)
-        bool provato = false;             // the archive was asked and may hold records under the key
         void Svuota() {                   // matching no key, as a new one
             lunghezzaChiave = SIZE_MAX;
             record.clear();
             tutti = false;
             spostamenti = 0;
-            provato = false;
         }
     };
     std::unordered_map<uint64_t, RecordLetti>* recordDerivazione_ = nullptr;
@@ -550,14 +548,6 @@ private:
     std::vector<std::pair<int, int>> postiLetti_;  // the name's place and the kind of each entry
     unsigned long pianoLetti_ = 0;                 // the plan the entries were given under
     int EntrataLetti(int posto, int tipo);
-    // The archive of the handle `h` (its name at `posto`) asked at once, at its first ask of the
-    // pass, whether it may hold records under the declarant's key with each kind its entries keep:
-    // those it holds none of are read as all there is, the others as asked (RecordLetti::provato).
-    // False when the archive was asked so already since the entries were last emptied.
-    bool ChiediTipi(int posto, int h);
-    void Chiesto(std::size_t entrata, const std::array<char, 17>& chiave, bool forse, uint64_t vista);
-    std::vector<uint32_t> chiestiPerPosto_;  // the round each archive name was asked in
-    uint32_t giroChieste_ = 1;               // moved on whenever the entries are emptied
     void DimenticaLetti();  // empties the table and the entries: their records may have changed
     // The declarant's general record as the opening read it: the place of its archive's name (for
     // the descriptor and the kind of archive it was found under), the read transaction it was read

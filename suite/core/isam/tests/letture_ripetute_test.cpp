@@ -4,13 +4,10 @@
 #include <dlfcn.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -536,91 +533,6 @@ TEST_F(LettureRipetute, APrefixWalkReadsWhatTheReadsOneAtATimeRead) {
         ASSERT_EQ(v.size(), 1U);
         EXPECT_EQ(v[0].substr(38, 15), "dal salvataggio");
     }
-}
-
-// Several beginnings asked of an archive in one call answer as the asks one at a time: of two
-// archives that hold the same records and go through the same, one asked a beginning at a time and
-// the other all at once, each group gives the same answers and views, before and after the archives
-// come to know what they hold, after this process's write and another connection's, inside a batch
-// of this process, the common batch and a batch of groups; a beginning told missing is missing.
-TEST_F(LettureRipetute, BeginningsAskedAtOnceAnswerAsAskedOneAtATime) {
-    DefinizioneArchivio guidata{kLun, {}};
-    guidata.indici.push_back({{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}}, false});
-    guidata.indici.push_back({{{0, 17, 0}, {28, 10, 0}}, true});
-    const char* const nomi[2] = {"/usr/diz4/qu", "/usr/diz4/qi"};
-    int h[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_EQ(ais_build(nomi[i], guidata), 0) << get_iserrno();
-        h[i] = isamoo(nomi[i], "u", "m");
-        ASSERT_GT(h[i], 0);
-        for (const char* cf : {"AAA", "BBB"}) ASSERT_EQ(isamwa(h[i], Rec(cf, 1)), 0);
-    }
-    std::vector<std::string> inizi;
-    for (const char* cf : {"AAA", "CCC", "BBB", "DDD", "EEE"}) inizi.push_back(Rec(cf, 1).substr(0, 17));
-    // One group of asks: -1 for "may hold", otherwise the view's place among the numbers the group
-    // gave (0 for none); then the group's view as it stands.
-    auto chiedi = [&](int i) {
-        isam::Letture gruppo;
-        std::vector<uint64_t> numeri;
-        auto posto = [&](uint64_t v) {
-            if (!v) return 0;
-            auto it = std::find(numeri.begin(), numeri.end(), v);
-            if (it == numeri.end()) it = numeri.insert(numeri.end(), v);
-            return static_cast<int>(it - numeri.begin()) + 1;
-        };
-        std::vector<int> esito;
-        std::vector<uint64_t> viste(inizi.size(), 7);
-        std::vector<std::string_view> sv(inizi.begin(), inizi.end());
-        std::unique_ptr<bool[]> forse(new bool[inizi.size()]);
-        if (i == 0) {
-            for (size_t k = 0; k < inizi.size(); ++k) forse[k] = isam::ForseHaRecord(h[0], inizi[k], viste[k]);
-        } else {
-            isam::ForseHannoRecord(h[1], sv, std::span(forse.get(), inizi.size()), viste);
-        }
-        for (size_t k = 0; k < inizi.size(); ++k) esito.push_back(forse[k] ? -1 : posto(viste[k]));
-        esito.push_back(posto(isam::VistaLetture(h[i])));
-        for (size_t k = 0; k < inizi.size(); ++k) {
-            if (forse[k]) continue;
-            std::string b = inizi[k];
-            b.resize(kLun, '\0');
-            EXPECT_TRUE(isamrg(h[i], b.data(), 0) != 0 || b.compare(0, 17, inizi[k]) != 0) << inizi[k];
-        }
-        return esito;
-    };
-    auto gruppi = [&](const char* passo, int quanti) {
-        SCOPED_TRACE(passo);
-        std::vector<int> ultimo;
-        for (int g = 0; g < quanti; ++g) {
-            ultimo = chiedi(0);
-            EXPECT_EQ(chiedi(1), ultimo) << g;
-        }
-        return ultimo;
-    };
-    EXPECT_GE(gruppi("fresh", 12)[1], 0);  // CCC known to be missing by the end
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(isamwa(h[i], Rec("CCC", 1)), 0);
-    EXPECT_EQ(gruppi("after a write of this process", 12)[1], -1);
-    for (int i = 0; i < 2; ++i) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(isam::Percorso(h[i]).c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 5000);
-        EXPECT_EQ(sqlite3_exec(db, "DELETE FROM rec WHERE k0 = (SELECT k0 FROM rec ORDER BY k0 LIMIT 1)", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
-    EXPECT_GE(gruppi("after another connection's delete", 12)[0], 0);  // AAA gone
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(isam::InizioLotto(h[i]), 0);
-    gruppi("inside a batch of this process", 3);
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(isam::AnnullaLotto(h[i]), 0);
-    ASSERT_EQ(isam::InizioLottoComune(), 0);
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(isamwa(h[i], Rec("DDD", 1)), 0);
-    EXPECT_EQ(gruppi("inside the common batch", 3)[3], -1);
-    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
-    {
-        isam::LottoLetture lotto;
-        EXPECT_GE(gruppi("in a batch of groups", 12)[3], 0);  // DDD's addition dropped
-    }
-    for (int i = 0; i < 2; ++i) isamcl(h[i]);
 }
 
 }  // namespace

@@ -317,12 +317,12 @@ TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
     }
 }
 
-// Quadri kept in one archive under several record kinds, which the opening asks the archive about
-// at once: each quadro finds the records of its own kind, over openings enough for the archive to
-// know what it holds, with records written between two openings of a declarant by this process or
-// by another connection, and by the host while the states are read, in loose openings and in a
-// recomputation.
-TEST_F(Quadri, ITipiDiUnArchivioChiestiInsiemeTrovanoOgnunoISuoiRecord) {
+// Quadri kept in one archive under several record kinds (each kind one entry of what the opening
+// read, shared by the quadri of that kind): each quadro finds the records of its own kind, over
+// openings enough for the archive to know what it holds, with records written between two
+// openings of a declarant by this process or by another connection, and by the host while the
+// states are read, in loose openings and in a recomputation.
+TEST_F(Quadri, ITipiDiUnArchivioTrovanoOgnunoISuoiRecord) {
     Scrivi("dizionari/tk.dic", TestaDizionario("TSK", "P") + R"([QUADRO K_A]
 Procedura = P
 Descrittore = tq
