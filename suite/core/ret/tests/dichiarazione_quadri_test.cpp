@@ -317,6 +317,91 @@ TEST_F(Quadri, IRecordScrittiDopoMolteAperturaSenzaSiTrovanoAllaSeguente) {
     }
 }
 
+// Quadri kept in one archive under several record kinds (each kind one entry of what the opening
+// read, shared by the quadri of that kind): each quadro finds the records of its own kind, over
+// openings enough for the archive to know what it holds, with records written between two
+// openings of a declarant by this process or by another connection, and by the host while the
+// states are read, in loose openings and in a recomputation.
+TEST_F(Quadri, ITipiDiUnArchivioTrovanoOgnunoISuoiRecord) {
+    Scrivi("dizionari/tk.dic", TestaDizionario("TSK", "P") + R"([QUADRO K_A]
+Procedura = P
+Descrittore = tq
+Filtro = 17:1
+[QUADRO K_B]
+Procedura = P
+Descrittore = tq
+Filtro = 0:B
+[QUADRO K_C]
+Procedura = P
+Descrittore = tq
+Filtro = 0:C
+[QUADRO K_B2]
+Procedura = P
+Descrittore = tq
+Filtro = 0:B 17:2
+[QUADRO K_D]
+Procedura = P
+Descrittore = tq
+Filtro = 0:D
+)");
+    auto aggiungi = [&](const char* cf, char tipo, char sez) {
+        Pds p;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(Chiave(p, r, cf, sez, 1));
+        r->Field("QQTR").SetValue(std::string(1, tipo));
+        ASSERT_EQ(r->Save(1), 0);
+    };
+    // Rossi holds A/1 and B/1, Bianchi A/2 and C/1, Verdi nothing.
+    ASSERT_NO_FATAL_FAILURE(aggiungi(Rossi, 'B', '1'));
+    ASSERT_NO_FATAL_FAILURE(aggiungi(Bianchi, 'C', '1'));
+    const std::filesystem::path db = radice_ / "diz4" / "tq.db";
+    for (int modo : {0, 1}) {
+        SCOPED_TRACE(modo == 0 ? "aperture sciolte" : "in un ricalcolo");
+        std::optional<records::DescrittoriFissi> descrittori;
+        std::optional<isam::LottoLetture> lotto;
+        if (modo == 1) {
+            descrittori.emplace();
+            lotto.emplace();
+        }
+        Dichiarazione d;
+        d.NomeFile("tk.dic");
+        ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+        // K_A K_B K_C K_B2 K_D
+        auto giri = [&](const char* rossi, const char* bianchi, const char* verdi) {
+            for (int i = 0; i < 12; ++i)
+                for (const auto& [cf, attesi] : {std::pair{Rossi, rossi}, {Bianchi, bianchi}, {Verdi, verdi}}) {
+                    ASSERT_TRUE(d.ApriDichiarante(cf));
+                    ASSERT_EQ(Compilati(d), attesi) << cf << " " << i;
+                }
+        };
+        ASSERT_NO_FATAL_FAILURE(giri("11000", "00100", "00000"));
+        ASSERT_NO_FATAL_FAILURE(aggiungi(Verdi, 'D', '1'));
+        ASSERT_NO_FATAL_FAILURE(aggiungi(Verdi, 'B', '2'));
+        ASSERT_NO_FATAL_FAILURE(giri("11000", "00100", "01011"));
+        // Opened again after another connection deleted his records, and after this process
+        // wrote one back: each opening finds them as they stand.
+        ASSERT_TRUE(d.ApriDichiarante(Verdi));
+        ASSERT_NO_FATAL_FAILURE(CambiaFuori(db, Verdi, std::nullopt));
+        ASSERT_TRUE(d.ApriDichiarante(Verdi));
+        EXPECT_EQ(Compilati(d), "00000");
+        ASSERT_NO_FATAL_FAILURE(aggiungi(Verdi, 'C', '1'));
+        ASSERT_TRUE(d.ApriDichiarante(Verdi));
+        EXPECT_EQ(Compilati(d), "00100");
+        // The host writes his D once K_A is derived: K_D, derived after it, finds it.
+        bool scritto = false;
+        auto connessione = d.AggiornamentoFlagQuadroManuale.Collega([&](std::string& k, int&) {
+            if (k != "K_A" || scritto) return;
+            scritto = true;
+            aggiungi(Verdi, 'D', '1');
+        });
+        ASSERT_TRUE(d.ApriDichiarante(Verdi));
+        EXPECT_TRUE(scritto);
+        EXPECT_EQ(Compilati(d), "00101");
+        d.AggiornamentoFlagQuadroManuale.Scollega(connessione);
+        ASSERT_NO_FATAL_FAILURE(CambiaFuori(db, Verdi, std::nullopt));
+    }
+}
+
 // An object given back as new (Ricicla) and opened again is as a new one: it keeps the quadri of
 // its dictionary within a scope of fixed descriptors, but nothing of the declarant it had open, of
 // the archives opened through it or of what it derived before the records were written again; a
