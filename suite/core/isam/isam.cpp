@@ -101,18 +101,17 @@ Impronta ImprontaArchivio(int h) {
     if (!mh) return {};
     Connessione& c = *mh->c;
     FermaCursore(c);
-    // The connection's own statements, kept: a cache asks for the print at every use.
-    auto intero = [&](Altra a, int64_t& v) {
-        sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
-        if (!st) return false;
-        const bool ok = sqlite3_step(st) == SQLITE_ROW;
-        if (ok) v = sqlite3_column_int64(st, 0);
-        sqlite3_reset(st);
-        return ok;
-    };
+    // The connection's own statement, kept: a cache asks for the print at every use. The version
+    // and the last record are read in one statement, so in one read transaction (each one outside
+    // a write costs the log's read lock taken and given back).
+    sqlite3_stmt* st = Prepara(c, c.altre[AUltimo], kSqlAltre[AUltimo]);
+    if (!st) return {};
     Impronta i;
-    int64_t versione = 0;
-    if (!intero(AVersione, versione) || !intero(AUltimo, i.ultimo)) return {};
+    const bool ok = sqlite3_step(st) == SQLITE_ROW;
+    const int64_t versione = ok ? sqlite3_column_int64(st, 0) : 0;
+    if (ok) i.ultimo = sqlite3_column_int64(st, 1);
+    sqlite3_reset(st);
+    if (!ok) return {};
     i.connessione = c.numero;
     i.versione = static_cast<uint64_t>(versione);
     return i;
