@@ -753,7 +753,7 @@ inline constexpr const char* kSqlAltre[kAltre] = {
     "SELECT rowid FROM meta WHERE chiave = ?1",
     "BEGIN",
     "PRAGMA data_version",
-    "SELECT data_version, (SELECT coalesce(max(id), 0) FROM rec) FROM pragma_data_version",
+    "SELECT coalesce(max(id), 0) FROM rec",
     "PRAGMA synchronous=NORMAL",
     "PRAGMA synchronous=FULL",
 };

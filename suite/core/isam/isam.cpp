@@ -101,16 +101,19 @@ Impronta ImprontaArchivio(int h) {
     if (!mh) return {};
     Connessione& c = *mh->c;
     FermaCursore(c);
-    // The connection's own statement, kept: a cache asks for the print at every use. The version
-    // and the last record are read in one statement, so in one read transaction (each one outside
-    // a write costs the log's read lock taken and given back).
-    sqlite3_stmt* st = Prepara(c, c.altre[AUltimo], kSqlAltre[AUltimo]);
-    if (!st) return {};
+    // The connection's own statements, kept: a cache asks for the print at every use. The
+    // version's statement stands until the last record is read, so that both are read in the one
+    // read transaction it opened (each one outside a write costs the log's read lock taken and
+    // given back), from one snapshot.
+    sqlite3_stmt* v = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
+    sqlite3_stmt* u = v ? Prepara(c, c.altre[AUltimo], kSqlAltre[AUltimo]) : nullptr;
+    if (!u) return {};
     Impronta i;
-    const bool ok = sqlite3_step(st) == SQLITE_ROW;
-    const int64_t versione = ok ? sqlite3_column_int64(st, 0) : 0;
-    if (ok) i.ultimo = sqlite3_column_int64(st, 1);
-    sqlite3_reset(st);
+    const bool ok = sqlite3_step(v) == SQLITE_ROW && sqlite3_step(u) == SQLITE_ROW;
+    const int64_t versione = ok ? sqlite3_column_int64(v, 0) : 0;
+    if (ok) i.ultimo = sqlite3_column_int64(u, 0);
+    sqlite3_reset(u);
+    sqlite3_reset(v);
     if (!ok) return {};
     i.connessione = c.numero;
     i.versione = static_cast<uint64_t>(versione);
