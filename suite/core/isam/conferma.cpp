@@ -39,8 +39,9 @@ namespace isam::interno {
 namespace {
 
 
-// The journal file of this process in the folder, taken at its first batch there. A batch it left
-// in doubt (a commit that failed and could not be undone) is settled before the next one.
+// The journal file of this process in the folder, taken at its first batch there, with its byte 1
+// held (BloccaLotto) and its header read once under it. A batch it left in doubt (a commit that
+// failed and could not be undone) is settled before the next one.
 gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
     errore = 0;
     auto it = s.giornali.find(cartella.native());
@@ -53,19 +54,23 @@ gl::File* GiornaleDelProcesso(Stato& s, const fs::path& cartella, int& errore) {
         DiCartellaGiornali(s, cartella, errore);
         return nullptr;
     }
-    // A journal whose batches this process committed, waiting for their archives' syncs, is in no
-    // doubt: the next batch is added after them.
+    if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) {
+        errore = isam::RecordBloccato;
+        return nullptr;
+    }
+    // A process settling a batch of this file meanwhile (a mark it met) ends the run of batches
+    // (LeggiIntestazione). A journal whose batches this process committed, waiting for their
+    // archives' syncs, is in no doubt: the next batch is added after them.
     if (g->LeggiIntestazione() && g->Stato() != gl::StatoLotto::Concluso &&
         !(g->Accodati() > 0 && g->Stato() == gl::StatoLotto::InCorso)) {
-        if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) {
-            errore = isam::RecordBloccato;
+        errore = RisolviGiornale(s, *g);
+        if (errore) {
+            g->SbloccaLotto();
             return nullptr;
         }
-        errore = RisolviGiornale(s, *g);
-        g->SbloccaLotto();
-        if (errore) return nullptr;
         // A journal that could not be read was moved aside: the next batch takes another file.
         if (!g->AlSuoPosto()) {
+            g->SbloccaLotto();
             s.giornali.erase(cartella.string());
             return GiornaleDelProcesso(s, cartella, errore);
         }
@@ -224,6 +229,10 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
     int errore = 0;
     gl::File* g = GiornaleDelProcesso(s, CartellaGiornali(radici.dati), errore);
     if (!g) return rinuncia(errore);
+    auto lascia = [&](int e) {
+        g->SbloccaLotto();
+        return rinuncia(e);
+    };
     std::vector<std::string> testi;
     testi.reserve(membri.size());
     const std::string& giornale = g->NomeNellaRadice();
@@ -231,17 +240,14 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         const bool propria = sotto(radici.dati, c->db);
         testi.push_back(isam::pagina::Testo(
             {propria ? '0' : '1', giornale, isam::pagina::Relativo(c->base, (propria ? radici.dati : radici.precedente).native())}));
-        if (testi.back().size() > isam::pagina::kMassimoTesto) return rinuncia(isam::ErroreIO);
+        if (testi.back().size() > isam::pagina::kMassimoTesto) return lascia(isam::ErroreIO);
     }
     // Every archive needs its shared page for the mark (one that could not be made before is tried
     // again: the disk may have room now).
     for (Connessione* c : membri) {
         c->presenzaMancata = false;
-        if (!Presenza(*c) || c->presenzaSolaLettura) return rinuncia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
+        if (!Presenza(*c) || c->presenzaSolaLettura) return lascia(c->presenzaPiena ? isam::DiscoPieno : isam::ErroreIO);
     }
-    if (!g->BloccaLotto(static_cast<int>(isam::kAttesaScrittore.count()))) return rinuncia(isam::RecordBloccato);
-    // A process settling a batch of this file meanwhile (a mark it met) ends the run of batches.
-    g->LeggiIntestazione();
 
     // 1. the journal: every record written, before and after, synced before any commit. Its bytes
     // are laid from the batch's entries where they stand (they go back to the room kept for the
@@ -257,20 +263,13 @@ int ConfermaInsieme(Stato& s, const std::vector<Connessione*>& comuni, const std
         // The image after, when kept, is the one the batch's last write of the record left: the
         // batch's transaction holds the archive's write lock, so nothing else changed it since.
         for (auto& [k0, t] : c->toccati) {
-            if (!t.dopoNoto) {
-                if ((errore = LeggiDati(*c, k0, t.dopo))) {
-                    g->SbloccaLotto();
-                    return rinuncia(errore);
-                }
-            }
+            if (!t.dopoNoto)
+                if ((errore = LeggiDati(*c, k0, t.dopo))) return lascia(errore);
             l.voci.push_back({k0, &t.prima, &t.dopo});
         }
         l.fine.push_back(l.voci.size());
     }
-    if (int e = g->ScriviLotto(l, radici.precedente, true)) {
-        g->SbloccaLotto();
-        return rinuncia(e);
-    }
+    if (int e = g->ScriviLotto(l, radici.precedente, true)) return lascia(e);
     // 2. the marks, then 3. the commits, each with the archive's own mark of the batch
     for (size_t i = 0; i < membri.size(); ++i) Segna(*membri[i], generazione, l.numero, testi[i]);
     int fallito = 0;

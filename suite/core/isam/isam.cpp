@@ -101,18 +101,20 @@ Impronta ImprontaArchivio(int h) {
     if (!mh) return {};
     Connessione& c = *mh->c;
     FermaCursore(c);
-    // The connection's own statements, kept: a cache asks for the print at every use.
-    auto intero = [&](Altra a, int64_t& v) {
-        sqlite3_stmt* st = Prepara(c, c.altre[a], kSqlAltre[a]);
-        if (!st) return false;
-        const bool ok = sqlite3_step(st) == SQLITE_ROW;
-        if (ok) v = sqlite3_column_int64(st, 0);
-        sqlite3_reset(st);
-        return ok;
-    };
+    // The connection's own statements, kept: a cache asks for the print at every use. The
+    // version's statement stands until the last record is read, so that both are read in the one
+    // read transaction it opened (each one outside a write costs the log's read lock taken and
+    // given back), from one snapshot.
+    sqlite3_stmt* v = Prepara(c, c.altre[AVersione], kSqlAltre[AVersione]);
+    sqlite3_stmt* u = v ? Prepara(c, c.altre[AUltimo], kSqlAltre[AUltimo]) : nullptr;
+    if (!u) return {};
     Impronta i;
-    int64_t versione = 0;
-    if (!intero(AVersione, versione) || !intero(AUltimo, i.ultimo)) return {};
+    const bool ok = sqlite3_step(v) == SQLITE_ROW && sqlite3_step(u) == SQLITE_ROW;
+    const int64_t versione = ok ? sqlite3_column_int64(v, 0) : 0;
+    if (ok) i.ultimo = sqlite3_column_int64(u, 0);
+    sqlite3_reset(u);
+    sqlite3_reset(v);
+    if (!ok) return {};
     i.connessione = c.numero;
     i.versione = static_cast<uint64_t>(versione);
     return i;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "isam/lotto.h"
 #include "isam_fixture.h"
 
 namespace fs = std::filesystem;
@@ -560,6 +561,40 @@ TEST_F(Isam, TwoHandlesSeeEachOthersWrites) {
     // The other handle keeps working after the first closed.
     ASSERT_EQ(isamrf(h2, b.data(), 0), 0);
     isamcl(h2);
+}
+
+// The print a cache keeps an archive's contents by: the same while nothing is written, another
+// after a record of this process is added (in a batch too, before its commit) and after another
+// connection commits anything; unknown for a handle that is not open.
+TEST_F(Isam, TheArchivesPrintFollowsItsWrites) {
+    const int h = Nuovo();
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    const isam::Impronta prima = isam::ImprontaArchivio(h);
+    ASSERT_NE(prima.connessione, 0u);
+    EXPECT_EQ(isam::ImprontaArchivio(h), prima);
+    ASSERT_EQ(isamwa(h, Rec("AAA", 2).c_str()), 0);
+    const isam::Impronta aggiunto = isam::ImprontaArchivio(h);
+    EXPECT_FALSE(aggiunto == prima);
+    EXPECT_EQ(aggiunto.versione, prima.versione);
+    {
+        isam::LottoComune lotto;
+        ASSERT_EQ(isamwa(h, Rec("AAA", 3).c_str()), 0);
+        EXPECT_GT(isam::ImprontaArchivio(h).ultimo, aggiunto.ultimo);
+        ASSERT_EQ(lotto.Conferma(), 0);
+    }
+    const isam::Impronta confermato = isam::ImprontaArchivio(h);
+    EXPECT_GT(confermato.ultimo, aggiunto.ultimo);
+    // Another connection's commit changes no record this process would count as added.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(isam::Percorso(h).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO meta VALUES('prova', 'x')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const isam::Impronta altrui = isam::ImprontaArchivio(h);
+    EXPECT_FALSE(altrui == confermato);
+    EXPECT_EQ(altrui.ultimo, confermato.ultimo);
+    EXPECT_EQ(isam::ImprontaArchivio(h), altrui);
+    isamcl(h);
+    EXPECT_FALSE(isam::ImprontaArchivio(h) == isam::ImprontaArchivio(h));
 }
 
 TEST_F(Isam, BatchCommitAndRollback) {

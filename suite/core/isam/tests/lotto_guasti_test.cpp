@@ -789,6 +789,41 @@ TEST_F(Radici, ACommitReportedFailedOnADiskThatStaysFullIsUndoneNotCompletedLate
     EXPECT_TRUE(riuscito);
 }
 
+// A batch whose commit the disk refused, and its undo too, is settled before the journal takes
+// the process's next batch, even one over other archives: the journal's word on the batch in
+// doubt is never written over before its archives are put back.
+TEST_F(Radici, ABatchLeftInDoubtIsSettledBeforeTheNextBatchOverOtherArchives) {
+    const char* const altri[] = {"/usr/diz4/altro_x", "/usr/base/altro_y"};
+    int falliti = 0;
+    bool riuscito = false;
+    for (long k = 1; !riuscito && k < 200; ++k) {
+        Copia(radice_ / "altri" / std::to_string(k));
+        for (const char* n : altri) ASSERT_EQ(ais_build(n, DefinizioneProva()), 0) << get_iserrno();
+        isam::InizioLottoComune();
+        ASSERT_EQ(ScriviLotto(1), 0);
+        guasti::Imposta(guasti::Modo::TuttoPieno, k);
+        const int esito = isam::ConfermaLottoComune();
+        riuscito = !guasti::Scattato();
+        guasti::Togli();
+        if (esito != 0) {
+            ++falliti;
+            isam::InizioLottoComune();
+            for (const char* n : altri) {
+                const int h = isamoo(n, "u", "m");
+                EXPECT_EQ(isamwa(h, Rec("ALTRO", 1).c_str()), 0) << get_iserrno();
+                isamcl(h);
+            }
+            EXPECT_EQ(isam::ConfermaLottoComune(), 0) << get_iserrno();
+            EXPECT_EQ(Fotografa(), prima_) << "scrittura " << k;
+        } else {
+            EXPECT_EQ(Fotografa(), dopo_) << k;
+        }
+        Lascia(suite::RadiceDati());
+    }
+    EXPECT_GT(falliti, 0);
+    EXPECT_TRUE(riuscito);
+}
+
 // A writer that meets another process's batch while it commits waits for it as long as isam.h
 // promises (not the few dozen milliseconds a count of turns gave), then writes.
 TEST_F(Radici, AWriterWaitsForABatchBeingCommittedByAnotherProcessThenWrites) {
