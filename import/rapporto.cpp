@@ -90,7 +90,9 @@ std::string Dove(const RigaRapporto& r) {
 // the database cannot take (a full disk) stays in memory.
 class Registro {
 public:
-    Registro() { visti_.reserve(kInMemoria); }
+    // No room laid out ahead: a run is often one declaration (the 730 runs once per quadro), and a
+    // table of kInMemoria buckets, cleared on every new run, would cost more than the growth.
+    Registro() = default;
     ~Registro() { Chiudi(); }
 
     // The code registered at `p` when it is new (std::nullopt); else where it was met first. A code
