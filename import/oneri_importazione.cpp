@@ -124,6 +124,27 @@ void Copia(Record& da, const char* campoDa, Record& a, const char* campoA) {
 
 void Copia(::Field& da, ::Field& a) { importazione::CopiaValoreCampo(da, a); }
 
+namespace {
+// Whether the bytes of two fields of one record meet (fields of two records never do).
+bool SiToccano(const ::Field& x, const ::Field& y) {
+    return &x.Parent() == &y.Parent() && x.Start() < y.Start() + y.Length() && y.Start() < x.Start() + x.Length();
+}
+bool StesseMisure(const ::Field& x, const ::Field& y) {
+    return x.Tipo() == TipoImporto && y.Tipo() == TipoImporto && x.Length() == y.Length() &&
+           x.Cifre() == y.Cifre() && x.Decimali() == y.Decimali();
+}
+}  // namespace
+
+::Field* CopiaDopo(::Field& da, ::Field& a, const ::Field* prima) {
+    // The copy of the same bytes into an amount of the same measures writes the same bytes: taken
+    // from the one before while no write of them reached the source or the other.
+    if (prima && StesseMisure(*prima, a) && !SiToccano(a, da) && !SiToccano(a, *prima) && !SiToccano(*prima, da)) {
+        importazione::ScriviGrezzo(a, importazione::Grezzo(*prima));
+        return &a;
+    }
+    return importazione::CopiaValoreCampo(da, a) ? &a : nullptr;
+}
+
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa) {
     a.Field(campoA).SetValue(a.Field(campoA).Numero() + da.Field(campoDa).Numero());
 }
@@ -243,7 +264,12 @@ namespace {
 void SettaFlag(Record& r, CampoNoto& campo, const char* nome) {
     try {
         ::Field& f = campo(r);
-        if (f.Testo() != "S") f.SetValue("N");
+        // A text box read and written in place: the bytes Testo and SetValue would go by.
+        if (f.Tipo() == TipoTesto) {
+            if (importazione::TestoGrezzo(f) != "S") f.SetRawValue("N");
+        } else if (f.Testo() != "S") {
+            f.SetValue("N");
+        }
     } catch (const Errore& e) {
         MostraErroreInterno("sbSettaFagOneri: " + std::string(nome) + " Err.Description: ", e.Descrizione());
     }
