@@ -36,6 +36,11 @@ std::shared_ptr<Record> RecordDelSetComeNuovo(int layout, std::shared_ptr<Record
     return tenuto;
 }
 
+const LayoutDescrittore* TracciatoDelSet(int layout) {
+    int numero = 0;
+    return SetDelTracciato(layout, numero).Layout(numero);
+}
+
 ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
     const std::string* percorso = nullptr;
     try {

@@ -20,6 +20,8 @@ std::shared_ptr<Record> RecordDelSet(int layout);
 // record, kept in `tenuto`. Laying out a new record of a quadro's several hundred fields is most
 // of the work.
 std::shared_ptr<Record> RecordDelSetComeNuovo(int layout, std::shared_ptr<Record>& tenuto);
+// The layout a record of RecordDelSet(layout) would have, without making one (Errore 91 the same).
+const LayoutDescrittore* TracciatoDelSet(int layout);
 
 // An archive of the data root ("\red3\qe") opened for one step and closed when the object goes.
 // Scrittura: the open for update (3, 1); otherwise for reading (1, 1). A name that leaves the data

@@ -124,6 +124,27 @@ void Copia(Record& da, const char* campoDa, Record& a, const char* campoA) {
 
 void Copia(::Field& da, ::Field& a) { importazione::CopiaValoreCampo(da, a); }
 
+namespace {
+// Whether the bytes of two fields of one record meet (fields of two records never do).
+bool SiToccano(const ::Field& x, const ::Field& y) {
+    return &x.Parent() == &y.Parent() && x.Start() < y.Start() + y.Length() && y.Start() < x.Start() + x.Length();
+}
+bool StesseMisure(const ::Field& x, const ::Field& y) {
+    return x.Tipo() == TipoImporto && y.Tipo() == TipoImporto && x.Length() == y.Length() &&
+           x.Cifre() == y.Cifre() && x.Decimali() == y.Decimali();
+}
+}  // namespace
+
+::Field* CopiaDopo(::Field& da, ::Field& a, const ::Field* prima) {
+    // The copy of the same bytes into an amount of the same measures writes the same bytes: taken
+    // from the one before while no write of them reached the source or the other.
+    if (prima && StesseMisure(*prima, a) && !SiToccano(a, da) && !SiToccano(a, *prima) && !SiToccano(*prima, da)) {
+        importazione::ScriviGrezzo(a, importazione::Grezzo(*prima));
+        return &a;
+    }
+    return importazione::CopiaValoreCampo(da, a) ? &a : nullptr;
+}
+
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa) {
     a.Field(campoA).SetValue(a.Field(campoA).Numero() + da.Field(campoDa).Numero());
 }
@@ -243,7 +264,12 @@ namespace {
 void SettaFlag(Record& r, CampoNoto& campo, const char* nome) {
     try {
         ::Field& f = campo(r);
-        if (f.Testo() != "S") f.SetValue("N");
+        // A text box read and written in place: the bytes Testo and SetValue would go by.
+        if (f.Tipo() == TipoTesto) {
+            if (importazione::TestoGrezzo(f) != "S") f.SetRawValue("N");
+        } else if (f.Testo() != "S") {
+            f.SetValue("N");
+        }
     } catch (const Errore& e) {
         MostraErroreInterno("sbSettaFagOneri: " + std::string(nome) + " Err.Description: ", e.Descrizione());
     }
@@ -772,6 +798,48 @@ void LeggiInSospeso(Record& principale) {
     principale.setBuffer(letto);
 }
 
+// Whether a row of the main record held (a layout `l` record laid with its key) may work on the
+// held record itself instead of a new record read from it: LeggiInSospeso would lay on a new
+// record of `l` the very bytes the held one has. A read gives the archive's record length of the
+// held bytes and, past them, the key image's own (the archive's records may be shorter than the
+// layout): so the held image must be as long as the key image, no shorter than the archive's
+// record or a new record of `l`, with the key image's bytes past the archive's record, and no
+// field added in code.
+bool SulPosto(const LayoutDescrittore* l) {
+    const PrincipaleInSospeso& s = InSospeso();
+    if (!s.presente || !l || s.record->Layout() != l || s.lunghezza <= 0) return false;
+    const size_t n = static_cast<size_t>(s.lunghezza);
+    const std::string& b = s.record->buffer();
+    size_t nuovo = static_cast<size_t>(std::max(l->lunghezza, 0));
+    if (l->immagineVuota) nuovo = std::max(nuovo, l->immagineVuota->size());
+    return b.size() == s.chiave.size() && b.size() >= n && b.size() >= nuovo &&
+           b.compare(n, std::string::npos, s.chiave, n, std::string::npos) == 0 &&
+           static_cast<size_t>(s.record->Fields().Count()) == l->campi.size();
+}
+
+// The image of a held record a row works on in place, laid back into it when the row does not
+// reach its end (an error thrown on the way); Lascia once the row has gone through.
+class RipristinoSulPosto {
+public:
+    explicit RipristinoSulPosto(Record* r) : record_(r) {
+        if (record_) Prima().assign(record_->buffer());
+    }
+    ~RipristinoSulPosto() {
+        if (record_) record_->setBuffer(Prima());
+    }
+    RipristinoSulPosto(const RipristinoSulPosto&) = delete;
+    RipristinoSulPosto& operator=(const RipristinoSulPosto&) = delete;
+    void Lascia() { record_ = nullptr; }
+
+private:
+    // A text of the thread that keeps its room from one row to the next.
+    static std::string& Prima() {
+        thread_local std::string testo;
+        return testo;
+    }
+    Record* record_;
+};
+
 // Holds `principale` (with the key image `chiave` laid from `origine`, on the archive of model `m`
 // open on `handle`) in place of storing it.
 void TieniInSospeso(Record& principale, const std::string& chiave, const OrigineChiave& origine, int handle,
@@ -787,7 +855,7 @@ void TieniInSospeso(Record& principale, const std::string& chiave, const Origine
         s.modello = modello;
         s.presente = true;
     }
-    s.record->setBuffer(principale.buffer());
+    if (s.record.get() != &principale) s.record->setBuffer(principale.buffer());
 }
 
 }  // namespace
@@ -837,7 +905,13 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             CampoNoto sezioneRiga{"REDRIGATRSEZ"}, sezione{"REDTRSEZ"}, modulo{"REDNUQUA"}, importo{"REDIMPORTOCUD1"};
         };
         Campi& campi = DelFilo<Campi>();
-        auto principale = RecordDelSetComeNuovo(layoutPrincipale, campi.tenuto);
+        const Modello* datiModello = DatiModello(modello);
+        const bool tenere = datiModello && isam::LottoComuneAperto();
+        // A row of the record held works on it in place (most rows); the others on a new record.
+        const bool sulPosto = tenere && SulPosto(TracciatoDelSet(layoutPrincipale)) && InSospeso().origine.Di(r);
+        auto principale = sulPosto ? InSospeso().record : RecordDelSetComeNuovo(layoutPrincipale, campi.tenuto);
+        // A row that fails leaves the record held as it was, as when it worked on a new one.
+        RipristinoSulPosto ripristino(sulPosto ? principale.get() : nullptr);
         const bool bRiga = r.Layout() && r.Layout()->numero == e;
         const char* campoCodice = bRiga ? "REDRIGACODIC" : "REDCODIC";
         const std::string tipo = (bRiga ? campi.sezioneRiga(r) : campi.sezione(r)).Testo();
@@ -849,14 +923,12 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         // The record stays in the declaration's batch, held until the batch commits or another
         // step reads it; a record held for another key is stored first. The rows of the one held
         // (most rows) lay its key from the same bytes: that key is the one held, not laid again.
-        const Modello* datiModello = DatiModello(modello);
-        const bool tenere = datiModello && isam::LottoComuneAperto();
         struct Chiave {
             std::string testo;
             OrigineChiave origine;
         };
         Chiave& chiave = DelFilo<Chiave>();
-        bool tenuto = tenere && ChiaveInSospeso(*principale, r);
+        bool tenuto = sulPosto || (tenere && ChiaveInSospeso(*principale, r));
         if (tenuto) {
             // as the key's own writes leave it
             principale->setChanged(true);
@@ -871,7 +943,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         }
         if (!tenuto) ScriviPrincipaleInSospeso();
         if (tenuto) {
-            LeggiInSospeso(*principale);
+            if (!sulPosto) LeggiInSospeso(*principale);
         } else if (principale->Reposition(false) != 0) {
             ChiavePrincipale(*principale, r);
             principale->Field("REDCODIC").SetValue(r.Field(campoCodice).Value());
@@ -989,6 +1061,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             }
             break;
         }
+        ripristino.Lascia();
         if (tenere)
             TieniInSospeso(*principale, chiave.testo, chiave.origine, handleScrittura, layoutPrincipale, *datiModello,
                            modello);

@@ -364,9 +364,10 @@ void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
         if (tra("erpv<8B")) {
             if (!campi.importo(r).IsEmpty()) {
                 // One after the other, as by name: each copy reads the amount as it stands then.
-                Copia(campi.importo(r), campi.totale(r));
-                Copia(campi.importo(r), campi.detraibile(r));
-                Copia(campi.importo(r), campi.rata(r));
+                ::Field& importo = campi.importo(r);
+                const ::Field* prima = CopiaDopo(importo, campi.totale(r), nullptr);
+                prima = CopiaDopo(importo, campi.detraibile(r), prima);
+                CopiaDopo(importo, campi.rata(r), prima);
                 if (fnSezioneFamPerDetr(r)) ImpostaImporto(campi.quota(r), 100.0);
             }
         } else if (tra("nL")) {

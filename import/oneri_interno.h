@@ -18,6 +18,9 @@ void Arrotonda(Record& r, const char* campo, int modo);
 void Copia(Record& da, const char* campoDa, Record& a, const char* campoA);
 // The same between two fields already found.
 void Copia(::Field& da, ::Field& a);
+// Copia(da, a) after `prima`, the target of the copy of `da` just before it (when that copy wrote
+// it; nullptr otherwise): the field written (`a`) when it holds the copy now, else nullptr.
+::Field* CopiaDopo(::Field& da, ::Field& a, const ::Field* prima);
 // a.campoA := a.campoA + da.campoDa.
 void Somma(Record& a, const std::string& campoA, Record& da, const char* campoDa);
 // Clears the main record and gives it the key of `da` with kind "M" and number 1.

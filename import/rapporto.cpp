@@ -90,8 +90,8 @@ std::string Dove(const RigaRapporto& r) {
 // the database cannot take (a full disk) stays in memory.
 class Registro {
 public:
-    // No room laid ahead: a run is often one file of one declarant, and a table sized for the
-    // most it keeps in memory would be built and taken down at every such run.
+    // No room laid out ahead: a run is often one declaration (the 730 runs once per quadro), and a
+    // table of kInMemoria buckets, cleared on every new run, would cost more than the growth.
     Registro() = default;
     ~Registro() { Chiudi(); }
 

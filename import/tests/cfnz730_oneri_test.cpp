@@ -346,6 +346,66 @@ TEST_F(OneriImportProva, IlRecordPrincipaleDelLottoDiUnaDichiarazione) {
     }
 }
 
+// A row that fails half-way inside the batch (a library that names a box there and then an
+// amount at a place with no field) leaves the main record held as the rows before it left it:
+// its box is not marked, and the rows after it go on from there.
+TEST_F(OneriImportProva, UnaRigaNonRiuscitaLasciaIlRecordPrincipaleTenuto) {
+    constexpr int ImportoHandicap = 59;
+    auto handicap = [&](double importo) {
+        auto p = Prospetto("Q", 1);
+        p->Field("REDIMPORTOHAND").SetValue(importo);
+        p->Field("RED_CMBRATEHAND").SetValue(1);
+        classe->QuadroE730Hand(*p);
+    };
+    LibreriaOneri doppio;
+    doppio.WInfoRigaMan_Oneri = [](const char*, int, char*, short*, short*, short* c, short* i, short*) {
+        *c = CasellaCaniGuida;
+        *i = 9999;
+    };
+    importazione::InizioDichiarazione();
+    handicap(2000.0);
+    SostituisciLibreria(Modello730, &doppio);
+    handicap(800.0);
+    SostituisciLibreria(Modello730, nullptr);
+    handicap(500.0);
+    importazione::FineDichiarazione(true);
+    auto m = PrincipaleDi(kCf);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(CampoPrincipale(*m, ImportoHandicap).Numero(), 2500);
+    EXPECT_NE(CampoPrincipale(*m, CasellaCaniGuida).Testo(), "S");
+}
+
+// The main record's fields past the quadro archive's record length are never stored: a row of
+// the batch sees them as a read of the record held gives them, empty, whatever the row before
+// wrote there (here a start-up rate, which the library's computation of an "N" prospect is shown).
+TEST_F(OneriImportProva, OltreIlRecordDellArchivioLaRigaVedeIlRecordComeLetto) {
+    static std::string visto;
+    visto.clear();
+    auto vuoto = Nuovo(10);
+    const ::Field& campo = vuoto->Field("REDRES3STARTUP");
+    const size_t inizio = static_cast<size_t>(campo.Start()), lunghezza = static_cast<size_t>(campo.Length());
+    ASSERT_GE(inizio, static_cast<size_t>(isam::LunghezzaRecord(
+                          ModContr::Stato().DescrittoriCaricati[1]->Handle(vuoto->Layout()->archivio))));
+    static size_t posto = 0, misura = 0;
+    posto = inizio;
+    misura = lunghezza;
+    LibreriaOneri doppio = *Libreria(Modello730);
+    doppio.WFnSez_Calcola_Oneri = [](char* principale, char*, int, int) {
+        visto.assign(principale + posto, misura);
+        return 0;
+    };
+    importazione::InizioDichiarazione();
+    auto startup = Prospetto("n", 1);
+    startup->Field("REDIMPORTOCUD1").SetValue(100.0);
+    startup->Field("RED_RATA_MUL2").SetValue(123.0);
+    classe->QuadroE730Hand(*startup);
+    SostituisciLibreria(Modello730, &doppio);
+    classe->QuadroE730Hand(*Prospetto("N", 1));
+    SostituisciLibreria(Modello730, nullptr);
+    importazione::FineDichiarazione(true);
+    EXPECT_EQ(visto, campo.RawValue());
+}
+
 TEST_F(OneriImportProva, ArchivioDelQuadroChiusoNessunRecordPrincipale) {
     ASSERT_EQ(isam::Elimina("/usr/red3/qe"), 0);
     auto cani = Prospetto("T", 1);

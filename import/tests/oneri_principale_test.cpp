@@ -1,13 +1,16 @@
 // The amounts and switches the expenses library names by their place in quadro E's main record:
 // written into the field of the layout at that place, of the layout as loaded now (a descriptor
-// changed on disk between two runs is read with its own fields).
+// changed on disk between two runs is read with its own fields). And an amount copied into the
+// fields of a record one after the other.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/errore.h"
 #include "import/oneri_interno.h"
+#include "import/routine_interno.h"
 #include "import/tests/cfnz730_fixture.h"
 
 namespace {
@@ -86,4 +89,44 @@ TEST_F(OneriPrincipaleProva, AFieldKeptByNameIsTheOneTheNameFinds) {
     Record senzaTracciato;
     senzaTracciato.Fields().Add("AGGIUNTO", 0, 0, 3, 0, 0);
     verifica(senzaTracciato, "no layout");
+}
+
+// An amount copied into several fields one after the other writes each of them as the copies one
+// by one would, whatever the fields: of the same measures, of other decimals, too narrow for it
+// (the copy refused, the field left as it was), or laid over the source.
+TEST(CopiaDopo, EachFieldAsTheCopiesOneByOne) {
+    struct Campo {
+        int inizio, lunghezza, cifre, decimali;
+        double prima;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Campo> campi;  // the first is the source
+    };
+    const Caso casi[] = {
+        {"same measures", {{0, 7, 13, 2, 1234.56}, {7, 7, 13, 2, 1.0}, {14, 7, 13, 2, 2.0}, {21, 7, 13, 2, 3.0}}},
+        {"other decimals between", {{0, 7, 13, 2, 1234.56}, {7, 7, 13, 2, 1.0}, {14, 7, 13, 0, 2.0}, {21, 7, 13, 2, 3.0}}},
+        {"too narrow, then the same", {{0, 7, 13, 2, 123456.78}, {7, 2, 3, 0, 5.0}, {14, 2, 3, 0, 7.0}, {21, 7, 13, 2, 3.0}}},
+        {"the first over the source", {{0, 7, 13, 2, 1234.56}, {3, 7, 13, 2, 1.0}, {14, 7, 13, 2, 2.0}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto fai = [&c]() {
+            auto r = std::make_unique<Record>();
+            for (size_t i = 0; i < c.campi.size(); ++i) {
+                const Campo& f = c.campi[i];
+                r->Fields().Add("C" + std::to_string(i), TipoImporto, f.inizio, f.lunghezza, f.cifre, f.decimali);
+            }
+            // set in reverse, so that a field laid over the source leaves the source whole
+            for (size_t i = c.campi.size(); i-- > 0;) r->Fields().Item(static_cast<int>(i)).SetValue(c.campi[i].prima);
+            return r;
+        };
+        auto atteso = fai(), dato = fai();
+        for (int i = 1; i < atteso->Fields().Count(); ++i)
+            importazione::CopiaValoreCampo(atteso->Fields().Item(0), atteso->Fields().Item(i));
+        const ::Field* prima = nullptr;
+        for (int i = 1; i < dato->Fields().Count(); ++i)
+            prima = ModImpTeOneri::CopiaDopo(dato->Fields().Item(0), dato->Fields().Item(i), prima);
+        EXPECT_EQ(dato->buffer(), atteso->buffer());
+    }
 }
