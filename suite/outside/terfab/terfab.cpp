@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
@@ -64,20 +65,20 @@ void CopiaNota(const std::string& da, std::size_t usatoDa, char* a, std::size_t&
     if (usatoA > u) std::memset(a + u, ' ', usatoA - u);
     usatoA = u;
 }
-// Calls `f` with each stored record of the declarant `codice` of element kind `tipo` ('A' or 'C')
-// in the archive of the current return's active quadro: the library's elements are the records
-// that quadro keeps under the element's key (kind at 0, tax code at 1, number at 17). Nothing is
-// called without a current return standing on a declarant, or when its quadro keeps no archive.
-template <typename F>
-void ElementiArchiviati(std::string_view codice, char tipo, F&& f) {
+constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "fnGetFromCache",   "fnSetBuffers",
+                                       "fnLoopOnCache",   "fnAddInCache",     "sbChiamate",       "fnRegistra",
+                                       "fnDestroyCache",  "sbFreeRTOOLS",     "fnLeggiPrecedente", "fnCacheMulDataOp",
+                                       "sbReadDescrComuniPrecomp"};
+}  // namespace
+
+void ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f) {
     Dichiarazione* d = Dichiarazione::Corrente();
     if (!d || !d->DichiaranteAperto() || codice.empty() || codice.size() > 16) return;
     DescrittoreQuadro* q = d->TrovaQuadro(d->QuadroAttivo());
     if (!q || q->NomeDescrittore().empty()) return;
     std::string errore;
     const auto desc = Pds::Condiviso(q->NomeDescrittore(), errore);
-    const LayoutDescrittore* l = desc ? desc->Layout(q->LayoutPrimoRecord()) : nullptr;
-    const ArchivioDescrittore* a = l ? desc->Archivio(l->archivio) : nullptr;
+    const ArchivioDescrittore* a = desc && desc->Layout(q->LayoutPrimoRecord()) ? desc->Archivio(q->ArchivioRecord()) : nullptr;
     if (!a) return;
     const int h = isamoo(a->nome.c_str(), "r", "m");  // read only: a missing archive is not made
     if (h < 0) return;
@@ -87,9 +88,9 @@ void ElementiArchiviati(std::string_view codice, char tipo, F&& f) {
         std::string chiave(PosizioneNumero + 2, ' ');
         chiave[0] = tipo;
         chiave.replace(1, codice.size(), codice);
+        stint(0, chiave.data() + PosizioneNumero);
         std::string img = r.buffer();
-        if (img.size() >= chiave.size()) {
-            stint(0, chiave.data() + PosizioneNumero);
+        if (img.size() >= chiave.size() && (q->DefinizioneChiave().empty() || r.SetKey(q->DefinizioneChiave()))) {
             img.replace(0, chiave.size(), chiave);
             r.setBuffer(img);
             for (int e = r.Requery(); e == 0 && r.buffer().compare(0, PosizioneNumero, chiave, 0, PosizioneNumero) == 0;
@@ -100,11 +101,6 @@ void ElementiArchiviati(std::string_view codice, char tipo, F&& f) {
     }
     isamcl(h);
 }
-constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "fnGetFromCache",   "fnSetBuffers",
-                                       "fnLoopOnCache",   "fnAddInCache",     "sbChiamate",       "fnRegistra",
-                                       "fnDestroyCache",  "sbFreeRTOOLS",     "fnLeggiPrecedente", "fnCacheMulDataOp",
-                                       "sbReadDescrComuniPrecomp"};
-}  // namespace
 
 StandIn::StandIn(std::string libreria, bool fabbricati, std::string modello)
     : libreria_(std::move(libreria)), modello_(std::move(modello)), fabbricati_(fabbricati) {

@@ -27,6 +27,7 @@
 // NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first NUL
 // byte (a test that needs the whole row reads it in a double of the entry).
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -58,6 +59,13 @@ struct Esportazioni {
     int32_t (*fnCacheMulDataOp)(char* operazione, int32_t numero, int32_t a, char* record) = nullptr;
     void (*sbReadDescrComuniPrecomp)(char* record) = nullptr;
 };
+
+// Calls `f` with each record of the declarant `codice` of element kind `tipo` ('A' or 'C') that
+// the current return's active quadro keeps in its archive: the libraries' stored elements are the
+// records under the element's key (kind at 0, tax code at 1, number at 17), in their key order.
+// Nothing is called without a current return standing on a declarant, or when its quadro keeps no
+// archive (a missing archive is not made).
+void ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f);
 
 // Answers a test can impose (unset: the stand-in's own).
 struct Risultati {
