@@ -217,3 +217,30 @@ TEST_F(Mappe730TerFab, UnaSecondaImportazioneNonRaddoppiaRigheNeContratti) {
     EXPECT_EQ(terreni, 2);
     EXPECT_EQ(righe, 2);
 }
+
+// Imported again by a program started anew (both libraries' state fresh): the libraries find the
+// land elements and buildings the archives keep, so each row updates its stored element (no new
+// element is set up) and each building drops the lease rows it held before its contract comes back.
+TEST_F(Mappe730TerFab, DopoUnRiavvioLaNuovaImportazioneAggiornaGliElementiRegistrati) {
+    const fs::path file = File();
+    for (const char* q : {"FD", "A1", "B1", "B2"}) Importa(file, q);
+    KelRd3TerW32_StandIn().Azzera();
+    kelrd3fab::Azzera();
+    for (const char* q : {"FD", "A1", "B1", "B2"}) Importa(file, q);
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+
+    const auto& terreni = KelRd3TerW32_StandIn().Chiamate();
+    EXPECT_EQ(std::count(terreni.begin(), terreni.end(), "fnGetTerFromCache730W32 1"), 1);
+    EXPECT_EQ(std::count_if(terreni.begin(), terreni.end(),
+                            [](const std::string& c) { return c.rfind("fnSetTerBuffers730W32", 0) == 0; }),
+              0);
+    const auto& c = kelrd3fab::Chiamate();
+    EXPECT_EQ(std::count_if(c.begin(), c.end(),
+                            [](const std::string& v) { return v.rfind("fnSetFabBuffers730W32", 0) == 0; }),
+              0);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "fnCacheMulDataOp730W32 DELETEALL 1"), 1);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "fnCacheMulDataOp730W32 DELETEALL 2"), 1);
+    auto& fabbricati = kelrd3fab::Archivio()[std::string(kCf) + "|D"];
+    ASSERT_EQ(fabbricati.size(), 2u);
+    EXPECT_EQ(fabbricati[2].contratti.size(), 1u);
+}

@@ -447,6 +447,63 @@ TEST_F(Mappa740, TheLandAndBuildingRowsAreStoredAsTheFormsStoreThem) {
     }
 }
 
+// The same file imported again by a program started anew (the land and buildings libraries' state
+// fresh): each row updates its stored element, and what the user typed into the forms beside the
+// imported values since (the municipality, the possession dates) is still there, as it is after a
+// second import in the same program.
+TEST_F(Mappa740, ALandOrBuildingRowImportedAgainAfterARestartKeepsWhatTheUserTypedBesideIt) {
+    RegistraDichiarante();
+    ModTerFab::InstallaRoutine();
+    for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RA001001", "150,00"}, {"RA001004", "365"}, {"RB001001", "300,00"}, {"RB001003", "365"}})});
+    const fs::path ancora = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RA001001", "175,00"}, {"RA001004", "180"}, {"RB001001", "320,00"}, {"RB001003", "180"}})});
+    const struct Caso {
+        const char* quadro;
+        const char* descrittore;
+        std::vector<std::pair<const char*, Valore>> digitati;
+        std::vector<std::pair<const char*, Valore>> importati;  // by the second file
+    } casi[] = {
+        {"RA", "rd4quara",
+         {{"RATXT0025", Valore("ROMA")}, {"RATXT0110", Valore("RM")}, {"RADATA0207", Valore("20230630")}},
+         {{"RAIMP0217", Valore(175.0)}, {"RANUM0215", Valore(180)}}},
+        {"RB", "rd4quarb",
+         {{"RBTXT0021", Valore("ROMA")}, {"RBTXT0065", Valore("RM")}, {"RBDATA0299", Valore("20230101")}},
+         {{"RBIMP0176", Valore(320.0)}, {"RBNUM0187", Valore(180)}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quadro);
+        Importa(file, c.quadro);
+        ASSERT_EQ(Mostrato(), "");
+        {
+            Pds quadro;
+            auto r = RecordVuoto(quadro, c.descrittore);
+            ASSERT_TRUE(r);
+            r->Field("QQTR").SetValue("A");
+            r->Field("QQCOFI").SetValue(kCf);
+            r->Field("QUNUQUA").SetValue(1);
+            ASSERT_EQ(r->Reposition(false), 0);
+            for (const auto& [campo, v] : c.digitati) ASSERT_TRUE(r->Field(campo).SetValue(v)) << campo;
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+        Importa(ancora, c.quadro);
+        ASSERT_EQ(Mostrato(), "");
+        Pds quadro;
+        auto r = RecordVuoto(quadro, c.descrittore);
+        ASSERT_TRUE(r);
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(kCf);
+        r->Field("QUNUQUA").SetValue(1);
+        ASSERT_EQ(r->Reposition(false), 0);
+        for (const auto& lista : {c.digitati, c.importati})
+            for (const auto& [campo, v] : lista) EXPECT_EQ(r->Field(campo).Value(), v) << campo;
+    }
+}
+
 // The business, losses, capital-gains, RS, RU quadri and the lease contracts: each record as its
 // member left it (the exclusion causes cleaned, the main module marked and described from the
 // activity table; the flat-rate losses moved to self-employment; the capital-gains codes, option

@@ -17,6 +17,7 @@
 #include "import/filebrowser.h"
 #include "import/frmesito.h"
 #include "import/frmprogress.h"
+#include "import/modterfab.h"
 #include "import/ucredimpte.h"
 #include "importazione_menu.h"
 #include "telem/tests/telematico_prova.h"
@@ -380,6 +381,44 @@ TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiImportateSiVedonoNei
     Fotografa(*f_, "importato_740_RN.png");
     EXPECT_EQ(rn->TestoMostrato("RNIMP0890").toStdString(), "730,00");
     EXPECT_EQ(messaggi_->Testi(), std::vector<std::string>{});
+}
+
+// The land row imported, the municipality typed beside it in RA's form and saved; the program
+// started again (the land library's state as a new process has it) and the file imported again:
+// the form still shows the typed municipality beside the imported values.
+TEST_F(PercorsoImportazione, IlComuneDigitatoInRAResisteAUnaNuovaImportazioneDopoUnRiavvio) {
+    using telematico_prova::Riga;
+    const std::string cf = "RSSMRA80A01H501U";
+    telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
+                                 {Riga('B', cf, 1), Riga('D', cf, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})});
+    AvviaInPrimoPiano();
+    for (const char* foto : {"terreni_prima", "terreni_dopo_il_riavvio"}) {
+        SCOPED_TRACE(foto);
+        Passi passi;
+        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
+        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                             CercaDichiarante(QStringLiteral("ROSSI"))));
+        ASSERT_TRUE(f_->sq->LanciaQuadro("740_RA1"));
+        suite::ui::FinestraMotore* f = FinestraForm();
+        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
+        EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
+        if (std::string(foto) == "terreni_prima") {
+            DigitaCampo(*f, "RATXT0025", QStringLiteral("ROMA"));
+            Attiva(*f);
+            QTest::keyClick(f, Qt::Key_F10);
+            Attendi(10);
+            ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+            ChiudiFrame();
+            for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+            AvviaInPrimoPiano();
+            continue;
+        }
+        EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "ROMA");
+        Fotografa(*f_, "terreni_comune_digitato.png");
+        ASSERT_TRUE(f->ChiudiQuadro());
+        Attendi();
+    }
 }
 
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only

@@ -1,6 +1,9 @@
 #include "KelRd3FabW32/kelrd3fab.h"
 
+#include <algorithm>
+
 #include "kel32/kel32.h"
+#include "terfab/terfab.h"
 
 namespace kelrd3fab {
 
@@ -42,6 +45,17 @@ int fnCreateFabsCache730W32(std::string& codiceFiscale, const std::string& tipo)
     while (!cf.empty() && cf.back() == ' ') cf.pop_back();
     CacheAperta() = cf + "|" + (tipo == "A" ? "D" : "C");
     Registra("fnCreateFabsCache730W32 " + cf + " " + tipo);
+    // the buildings the return keeps stored, over what the process held of them
+    terfab::ElementiArchiviati(cf, tipo == "A" ? 'A' : 'C', [](const std::string& registrato) {
+        const size_t n = std::min(registrato.size(), DimensioneBuffer);
+        const int numero = Numero(registrato);
+        auto& cache = Cache();
+        const bool tenuto = cache.count(numero) != 0;
+        Fabbricato& f = cache[numero];
+        if (!tenuto || f.buffer[0].size() < n)
+            for (std::string& b : f.buffer) b.assign(DimensioneBuffer, ' ');
+        f.buffer[0].replace(0, n, registrato, 0, n);
+    });
     return static_cast<int>(Cache().size());
 }
 

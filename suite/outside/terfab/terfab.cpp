@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
+#include "isam/isam.h"
 #include "kel32/kel32.h"
+#include "records/records.h"
+#include "ret/dichiarazione.h"
 
 namespace terfab {
 
@@ -66,6 +70,37 @@ constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "f
                                        "fnDestroyCache",  "sbFreeRTOOLS",     "fnLeggiPrecedente", "fnCacheMulDataOp",
                                        "sbReadDescrComuniPrecomp"};
 }  // namespace
+
+void ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f) {
+    Dichiarazione* d = Dichiarazione::Corrente();
+    if (!d || !d->DichiaranteAperto() || codice.empty() || codice.size() > 16) return;
+    DescrittoreQuadro* q = d->TrovaQuadro(d->QuadroAttivo());
+    if (!q || q->NomeDescrittore().empty()) return;
+    std::string errore;
+    const auto desc = Pds::Condiviso(q->NomeDescrittore(), errore);
+    const ArchivioDescrittore* a = desc && desc->Layout(q->LayoutPrimoRecord()) ? desc->Archivio(q->ArchivioRecord()) : nullptr;
+    if (!a) return;
+    const int h = isamoo(a->nome.c_str(), "r", "m");  // read only: a missing archive is not made
+    if (h < 0) return;
+    {
+        Record r(desc, q->LayoutPrimoRecord());
+        r.fdArchivio(h);
+        std::string chiave(PosizioneNumero + 2, ' ');
+        chiave[0] = tipo;
+        chiave.replace(1, codice.size(), codice);
+        stint(0, chiave.data() + PosizioneNumero);
+        std::string img = r.buffer();
+        if (img.size() >= chiave.size() && (q->DefinizioneChiave().empty() || r.SetKey(q->DefinizioneChiave()))) {
+            img.replace(0, chiave.size(), chiave);
+            r.setBuffer(img);
+            for (int e = r.Requery(); e == 0 && r.buffer().compare(0, PosizioneNumero, chiave, 0, PosizioneNumero) == 0;
+                 e = r.MoveNext())
+                f(r.buffer());
+        }
+        r.fdArchivio(-1);
+    }
+    isamcl(h);
+}
 
 StandIn::StandIn(std::string libreria, bool fabbricati, std::string modello)
     : libreria_(std::move(libreria)), modello_(std::move(modello)), fabbricati_(fabbricati) {
@@ -181,6 +216,28 @@ void StandIn::Azzera() {
     risultati_ = {};
 }
 
+void StandIn::DallArchivio(std::string_view codice, char tipo) {
+    ElementiArchiviati(codice, tipo, [this](const std::string& registrato) {
+        const std::size_t n = std::min(registrato.size(), DimensioneBuffer);
+        auto& cache = Cache();
+        const int numero = Numero(registrato.data());
+        const bool tenuto = cache.count(numero) != 0;
+        Elemento& e = Nuovo(numero);
+        if (!tenuto || e.buffer[0].size() != DimensioneBuffer) {
+            // an element the process had not held: buffer 1 the record, the others blank
+            for (int i = 0; i < 5; ++i) {
+                e.buffer[i].assign(DimensioneBuffer, ' ');
+                e.usato[i] = 0;
+            }
+            e.contratti.clear();
+            e.usato[0] = n;
+        } else {
+            e.usato[0] = std::max(e.usato[0], n);
+        }
+        e.buffer[0].replace(0, n, registrato, 0, n);
+    });
+}
+
 void StandIn::sbSettaAmbiente() {
     Registra(OpSettaAmbiente);
     Chiudi();
@@ -206,6 +263,7 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     aperta_.assign(codice);
     aperta_.push_back('|');
     aperta_.push_back(t == "A" ? 'D' : 'C');
+    DallArchivio(codice, t == "A" ? 'A' : 'C');
     Registra(OpCreateCache);
     Testo(codice);
     Testo(t);

@@ -11,8 +11,10 @@
 // The stand-in keeps the elements of the declarant whose cache was opened last, by part, as five
 // buffers of 6144 bytes and, for buildings, the contract rows of each element: the elements of
 // other tax codes go when another tax code's cache opens, so that a run over many declarants
-// holds no more than one declarant's elements (the library itself keeps a declarant's elements in
-// its archives). Buffer 1 begins with the element's key: kind at 0, tax code at 1, element number
+// holds no more than one declarant's elements. A cache opens on what is stored: the records the
+// current return's active quadro keeps under that declarant's element keys become buffer 1 of
+// their elements (over the bytes the process held, which are otherwise kept), so that an element
+// written in an earlier process, or edited in its form since, is found as it stands. Buffer 1 begins with the element's key: kind at 0, tax code at 1, element number
 // as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
 // call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
 // holds the last ChiamateTenute calls at most. The record is kept as one block of the calls'
@@ -25,6 +27,7 @@
 // NUL-terminated text whose length the stand-in cannot know: it keeps it up to its first NUL
 // byte (a test that needs the whole row reads it in a double of the entry).
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -56,6 +59,13 @@ struct Esportazioni {
     int32_t (*fnCacheMulDataOp)(char* operazione, int32_t numero, int32_t a, char* record) = nullptr;
     void (*sbReadDescrComuniPrecomp)(char* record) = nullptr;
 };
+
+// Calls `f` with each record of the declarant `codice` of element kind `tipo` ('A' or 'C') that
+// the current return's active quadro keeps in its archive: the libraries' stored elements are the
+// records under the element's key (kind at 0, tax code at 1, number at 17), in their key order.
+// Nothing is called without a current return standing on a declarant, or when its quadro keeps no
+// archive (a missing archive is not made).
+void ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f);
 
 // Answers a test can impose (unset: the stand-in's own).
 struct Risultati {
@@ -129,6 +139,9 @@ private:
     // The element of that number in the open cache, made from a node left by an earlier declarant
     // when there is one (its buffers keep their room).
     Elemento& Nuovo(int numero);
+    // The declarant's elements of kind `tipo` that the current return keeps stored, into the open
+    // cache: stored bytes over what the process held, elements it did not hold added.
+    void DallArchivio(std::string_view codice, char tipo);
 
     std::string libreria_, modello_;
     bool fabbricati_;
