@@ -202,6 +202,17 @@ protected:
         return r;
     }
 
+    // The element `numero` of the declarant `cf` in a land or building quadro (descriptor
+    // `descrittore`), its key laid, not yet read.
+    static std::shared_ptr<Record> Elemento(Pds& pds, const char* descrittore, const std::string& cf, int numero) {
+        auto r = RecordVuoto(pds, descrittore);
+        if (!r) return nullptr;
+        r->Field("QQTR").SetValue("A");
+        r->Field("QQCOFI").SetValue(cf);
+        r->Field("QUNUQUA").SetValue(numero);
+        return r;
+    }
+
     std::shared_ptr<TerreniFabbricatiRegistrati> routine_;
 };
 
@@ -450,11 +461,13 @@ TEST_F(Mappa740, TheLandAndBuildingRowsAreStoredAsTheFormsStoreThem) {
 // The same file imported again by a program started anew (the land and buildings libraries' state
 // fresh): each row updates its stored element, and what the user typed into the forms beside the
 // imported values since (the municipality, the possession dates) is still there, as it is after a
-// second import in the same program.
+// second import in the same program. The next declarant's element of the same number is not taken
+// for the declarant's own: it stays as it was.
 TEST_F(Mappa740, ALandOrBuildingRowImportedAgainAfterARestartKeepsWhatTheUserTypedBesideIt) {
     RegistraDichiarante();
     ModTerFab::InstallaRoutine();
     for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+    const std::string vicino = "RSSMRA80A01H501Z";  // sorts right after kCf
     const fs::path file = FileDichiarazione(
         {Riga('D', kCf, 1,
               {{"RA001001", "150,00"}, {"RA001004", "365"}, {"RB001001", "300,00"}, {"RB001003", "365"}})});
@@ -478,29 +491,33 @@ TEST_F(Mappa740, ALandOrBuildingRowImportedAgainAfterARestartKeepsWhatTheUserTyp
         SCOPED_TRACE(c.quadro);
         Importa(file, c.quadro);
         ASSERT_EQ(Mostrato(), "");
+        std::string delVicino;
         {
             Pds quadro;
-            auto r = RecordVuoto(quadro, c.descrittore);
+            auto r = Elemento(quadro, c.descrittore, kCf, 1);
             ASSERT_TRUE(r);
-            r->Field("QQTR").SetValue("A");
-            r->Field("QQCOFI").SetValue(kCf);
-            r->Field("QUNUQUA").SetValue(1);
             ASSERT_EQ(r->Reposition(false), 0);
             for (const auto& [campo, v] : c.digitati) ASSERT_TRUE(r->Field(campo).SetValue(v)) << campo;
             ASSERT_EQ(r->Save(1), 0);
+            auto v = Elemento(quadro, c.descrittore, vicino, 1);
+            ASSERT_TRUE(v);
+            ASSERT_TRUE(v->Field(c.importati[0].first).SetValue(Valore(999.0)));
+            ASSERT_EQ(v->Save(1), 0);
+            delVicino = v->buffer();
         }
         for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
         Importa(ancora, c.quadro);
         ASSERT_EQ(Mostrato(), "");
         Pds quadro;
-        auto r = RecordVuoto(quadro, c.descrittore);
+        auto r = Elemento(quadro, c.descrittore, kCf, 1);
         ASSERT_TRUE(r);
-        r->Field("QQTR").SetValue("A");
-        r->Field("QQCOFI").SetValue(kCf);
-        r->Field("QUNUQUA").SetValue(1);
         ASSERT_EQ(r->Reposition(false), 0);
         for (const auto& lista : {c.digitati, c.importati})
             for (const auto& [campo, v] : lista) EXPECT_EQ(r->Field(campo).Value(), v) << campo;
+        auto v = Elemento(quadro, c.descrittore, vicino, 1);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->Reposition(false), 0);
+        EXPECT_EQ(v->buffer(), delVicino);
     }
 }
 

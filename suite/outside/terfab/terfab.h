@@ -14,7 +14,8 @@
 // holds no more than one declarant's elements. A cache opens on what is stored: the records the
 // current return's active quadro keeps under that declarant's element keys become buffer 1 of
 // their elements (over the bytes the process held, which are otherwise kept), so that an element
-// written in an earlier process, or edited in its form since, is found as it stands. Buffer 1 begins with the element's key: kind at 0, tax code at 1, element number
+// written in an earlier process, or edited in its form since, is found as it stands. Buffer 1
+// begins with the element's key: kind at 0, tax code at 1, element number
 // as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
 // call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
 // holds the last ChiamateTenute calls at most. The record is kept as one block of the calls'
