@@ -644,6 +644,63 @@ int LeggiSu(Stato& s, Maniglia* mh, int h, char* buf, int lock, Lettura tipo) {
     return Riuscito();
 }
 
+// A room of `lunghezza` bytes at the back of `record`, taken from the back of `stanze` when it holds
+// one: each read of a walk lands in the record it appends, without a copy from a buffer of its own.
+std::string& Stanza(std::vector<std::string>& record, std::vector<std::string>* stanze, size_t lunghezza) {
+    if (stanze && !stanze->empty()) {
+        record.push_back(std::move(stanze->back()));
+        stanze->pop_back();
+    } else {
+        record.emplace_back();
+    }
+    std::string& r = record.back();
+    if (r.size() != lunghezza) r.resize(lunghezza);
+    return r;
+}
+
+// The room at the back of `record` held no record of the walk: it goes back where it came from.
+void RendiStanza(std::vector<std::string>& record, std::vector<std::string>* stanze) {
+    stanze->push_back(std::move(record.back()));
+    record.pop_back();
+}
+
+// Whether the record `r` holds each text of `fissi` at its offset.
+bool HaIFissi(std::span<const std::pair<int, std::string>> fissi, const std::string& r) {
+    return std::all_of(fissi.begin(), fissi.end(), [&](const std::pair<int, std::string>& f) {
+        return f.first >= 0 && static_cast<size_t>(f.first) + f.second.size() <= r.size() &&
+               std::memcmp(r.data() + f.first, f.second.data(), f.second.size()) == 0;
+    });
+}
+
+// The first read of a walk from the smallest key that begins with `inizio`, as isamkey on the first
+// index that leads with those bytes and isamrg: into `buf`, the room of the first record. -1 with
+// ArgomentoErrato, the handle untouched, when no index leads with them.
+int PrimaDelCammino(Stato& s, Maniglia& mh, int h, std::string_view inizio, std::string& buf) {
+    Connessione& c = *mh.c;
+    const size_t lunghezza = buf.size();
+    const size_t n = inizio.size();
+    int indice = -1;
+    for (size_t i = 0; n <= lunghezza && i < c.def.indici.size() && indice < 0; ++i)
+        if (GuidatoDa(c.def.indici[i], n)) indice = static_cast<int>(i);
+    if (indice < 0) return Fallito(isam::ArgomentoErrato);
+    // As isamkey: the handle on that index, with no position.
+    if (c.cursore.maniglia == h) FermaCursore(c);
+    ++mh.spostamenti;
+    mh.indice = indice;
+    mh.pos = Posizione::Nessuna;
+    mh.kn.clear();
+    mh.k0.clear();
+    // The smallest key with that beginning: the bytes after it zero, integer segments after
+    // it at their smallest value.
+    std::memset(buf.data(), 0, lunghezza);
+    std::memcpy(buf.data(), inizio.data(), n);
+    for (const SegmentoChiave& seg : c.def.indici[static_cast<size_t>(indice)].segmenti)
+        if ((seg.tipo == 1 || seg.tipo == 2) && seg.inizio >= static_cast<int>(n) &&
+            static_cast<size_t>(seg.inizio + seg.lunghezza) <= lunghezza)
+            buf[static_cast<size_t>(seg.inizio + seg.lunghezza - 1)] = static_cast<char>(0x80);
+    return LeggiSu(s, &mh, h, buf.data(), 0, Lettura::DaChiave);
+}
+
 }  // namespace
 
 }  // namespace isam::interno
@@ -679,56 +736,32 @@ int RecordConInizio(int h, std::string_view inizio, std::vector<std::string>& re
     ControllaProcesso(s);
     Maniglia* mh = Trova(s, h);
     if (!mh) return Fallito(isam::NonAperto);
-    Connessione& c = *mh->c;
-    const auto lunghezza = static_cast<size_t>(c.def.lunghezzaRecord);
+    const auto lunghezza = static_cast<size_t>(mh->c->def.lunghezzaRecord);
     const size_t n = inizio.size();
-    static thread_local std::string buf;
-    int rc = 0;
     if (fermata.seguito) {
         // On from the record the last walk stopped at, while the handle stands there.
         if (!fermata.spostamenti) return Fallito(isam::ArgomentoErrato);
         if (mh->spostamenti != *fermata.spostamenti) return 1;
         if (n > lunghezza) return Fallito(isam::ArgomentoErrato);
-        buf.resize(lunghezza);
-        rc = LeggiSu(s, mh, h, buf.data(), 0, Lettura::Successiva);
-    } else {
-        int indice = -1;
-        for (size_t i = 0; n <= lunghezza && i < c.def.indici.size() && indice < 0; ++i)
-            if (GuidatoDa(c.def.indici[i], n)) indice = static_cast<int>(i);
-        if (indice < 0) return Fallito(isam::ArgomentoErrato);
-        // As isamkey: the handle on that index, with no position.
-        if (c.cursore.maniglia == h) FermaCursore(c);
-        ++mh->spostamenti;
-        mh->indice = indice;
-        mh->pos = Posizione::Nessuna;
-        mh->kn.clear();
-        mh->k0.clear();
-        // The smallest key with that beginning: the bytes after it zero, integer segments after
-        // it at their smallest value.
-        buf.assign(lunghezza, '\0');
-        std::memcpy(buf.data(), inizio.data(), n);
-        for (const SegmentoChiave& seg : c.def.indici[static_cast<size_t>(indice)].segmenti)
-            if ((seg.tipo == 1 || seg.tipo == 2) && seg.inizio >= static_cast<int>(n) &&
-                static_cast<size_t>(seg.inizio + seg.lunghezza) <= lunghezza)
-                buf[static_cast<size_t>(seg.inizio + seg.lunghezza - 1)] = static_cast<char>(0x80);
-        rc = LeggiSu(s, mh, h, buf.data(), 0, Lettura::DaChiave);
     }
-    for (;; rc = LeggiSu(s, mh, h, buf.data(), 0, Lettura::Successiva)) {
+    // Each read lands in the room of the record it may append; a room that gets no record of the
+    // walk goes back (for a caller that keeps none, to the thread's own, for its next walk).
+    static thread_local std::vector<std::string> proprie;
+    if (!stanze) stanze = &proprie;
+    std::string* r = &Stanza(record, stanze, lunghezza);
+    int rc = fermata.seguito ? LeggiSu(s, mh, h, r->data(), 0, Lettura::Successiva)
+                             : PrimaDelCammino(s, *mh, h, inizio, *r);
+    if (rc != 0 && !fermata.seguito && t_errno == isam::ArgomentoErrato) {
+        RendiStanza(record, stanze);
+        return -1;
+    }
+    for (;; r = &Stanza(record, stanze, lunghezza), rc = LeggiSu(s, mh, h, r->data(), 0, Lettura::Successiva)) {
         if (fermata.spostamenti) *fermata.spostamenti = mh->spostamenti;
-        if (rc != 0) return t_errno == isam::FineArchivio ? Riuscito() : -1;
-        if (std::memcmp(buf.data(), inizio.data(), n) != 0) return Riuscito();
-        if (stanze && !stanze->empty()) {
-            record.push_back(std::move(stanze->back()));
-            stanze->pop_back();
-        } else {
-            record.emplace_back();
+        if (rc != 0 || std::memcmp(r->data(), inizio.data(), n) != 0) {
+            RendiStanza(record, stanze);
+            return rc != 0 && t_errno != isam::FineArchivio ? -1 : Riuscito();
         }
-        Copia(record.back(), buf.data(), lunghezza);
-        if (!fermata.fissi.empty() &&
-            std::all_of(fermata.fissi.begin(), fermata.fissi.end(), [&](const std::pair<int, std::string>& f) {
-                return f.first >= 0 && static_cast<size_t>(f.first) + f.second.size() <= lunghezza &&
-                       std::memcmp(buf.data() + f.first, f.second.data(), f.second.size()) == 0;
-            })) {
+        if (!fermata.fissi.empty() && HaIFissi(fermata.fissi, *r)) {
             t_errno = 0;
             return 2;
         }
