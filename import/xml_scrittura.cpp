@@ -576,6 +576,13 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     return n;
 }
 
+// The key a record's element number is remembered under (ChiaveNumeriValida, empty when none) and
+// the bytes of the key fields it was made of.
+struct ChiaveDeiNumeri {
+    std::string chiave;
+    std::vector<std::string> parti;
+};
+
 // The key fields laid for the declaration's records of one layout and key definition, with the
 // bytes they took: the next record of that archive in the declaration takes the bytes instead of
 // its values converted and laid again, since nothing they come from changes within a declaration
@@ -591,13 +598,15 @@ struct ChiaveStesa {
     };
     const LayoutDescrittore* layout = nullptr;
     int numPds = 0, indiceRecord = 0, chiaveLettura = 0;
+    // The archive's key definition the parts were copied from (cArchivioXml::DefinizioneChiavi):
+    // an archive of that definition has these parts without comparing them.
+    std::shared_ptr<const void> definizione;
     std::vector<Parte> parti;  // key parts 1..n
     int numeroElemento = -1;   // PreparaChiaveXml's answer
     // What ChiaveNumeriValida makes of a record holding only these key fields (it reads nothing
-    // else, and nothing it reads changes within the declaration), once worked out.
-    bool numeri = false;
-    std::string chiaveNumeri;
-    std::vector<std::string> partiNumeri;
+    // else, and nothing it reads changes within the declaration), once worked out; shared with
+    // the writes that use it, which a post-import function forgetting the laid keys leaves whole.
+    std::shared_ptr<const ChiaveDeiNumeri> numeri;
 };
 constexpr size_t kChiaviSteseMassime = 8;
 std::vector<ChiaveStesa>& ChiaviStese() {
@@ -615,6 +624,7 @@ ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
         if (c.layout != r.Layout() || c.numPds != w.NumPds() || c.indiceRecord != w.IndiceRecord() ||
             c.chiaveLettura != w.ChiaveLettura() || c.parti.size() != static_cast<size_t>(w.NumeroCampiChiave()))
             continue;
+        if (c.definizione && c.definizione.get() == w.DefinizioneChiavi()) return &c;
         bool uguale = true;
         for (int i = 1; uguale && i <= w.NumeroCampiChiave(); ++i) {
             const ChiaveStesa::Parte& p = c.parti[static_cast<size_t>(i - 1)];
@@ -634,6 +644,7 @@ ChiaveStesa* RicordaChiaveStesa(const cArchivioXml& w, Record& r, int numeroElem
     c.indiceRecord = w.IndiceRecord();
     c.chiaveLettura = w.ChiaveLettura();
     c.numeroElemento = numeroElemento;
+    c.definizione = w.DefinizioneChiaviCondivisa();
     c.parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
@@ -785,8 +796,12 @@ private:
     int parteNumero_ = -1;
     long numero_ = 0;
     std::string numeroGrezzo_;
-    std::string chiaveNumero_;
-    std::vector<std::string> partiNumero_;  // the bytes chiaveNumero_ was made of
+    std::shared_ptr<const ChiaveDeiNumeri> numeri_;
+    const std::string& ChiaveNumero() const { return numeri_ ? numeri_->chiave : Vuota(); }
+    static const std::string& Vuota() {
+        static const std::string v;
+        return v;
+    }
     // The fields of the reading key with their bytes when the number was given.
     std::vector<std::pair<std::string, std::string>> chiaveLettura_;
     bool chiaveNota_ = false;
@@ -814,19 +829,16 @@ bool ScritturaArchivio::Esegui() {
                 // and once for the declaration's records of the archive whose key fields were laid
                 // once (the record holds nothing else yet).
                 if (stesa && stesa->numeri) {
-                    chiaveNumero_ = stesa->chiaveNumeri;
-                    partiNumero_ = stesa->partiNumeri;
+                    numeri_ = stesa->numeri;
                 } else {
-                    chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
-                    if (stesa) {
-                        stesa->numeri = true;
-                        stesa->chiaveNumeri = chiaveNumero_;
-                        stesa->partiNumeri = partiNumero_;
-                    }
+                    auto numeri = std::make_shared<ChiaveDeiNumeri>();
+                    numeri->chiave = ChiaveNumeriValida(*r_, w_, a, numeri->parti);
+                    numeri_ = numeri;
+                    if (stesa) stesa->numeri = numeri_;
                 }
-                SostituisciRecord(*r_, w_, a, chiaveNumero_);
+                SostituisciRecord(*r_, w_, a, ChiaveNumero());
                 ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
-                numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
+                numero_ = ProssimoNumeroChiave(*r_, w_, a, ChiaveNumero());
                 fa.SetValue(numero_);
                 parteNumero_ = a;
                 numeroGrezzo_ = fa.RawValue();
@@ -873,11 +885,12 @@ bool ScritturaArchivio::Esegui() {
             if (chiave) {
                 // Whatever this write puts under a numbered key, only the record numbered as
                 // given keeps its key's numbers past it free.
-                const auto dato = chiaveNumero_.empty() ? NumeriDati().end() : NumeriDati().find(chiaveNumero_);
+                const std::string& chiaveNumero = ChiaveNumero();
+                const auto dato = chiaveNumero.empty() ? NumeriDati().end() : NumeriDati().find(chiaveNumero);
                 const bool liberi = dato != NumeriDati().end() && dato->second.liberiOltre;
                 LiberiDimenticati();
                 ScriviBlocchi();
-                if (NumeroScritto() && liberi && l_ <= LunghezzaBlocco) NumeriDati()[chiaveNumero_].liberiOltre = true;
+                if (NumeroScritto() && liberi && l_ <= LunghezzaBlocco) NumeriDati()[chiaveNumero].liberiOltre = true;
                 ContaRecordScritto(QuadroDellArchivio());
             }
         }
@@ -938,7 +951,8 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 // The record written holds the number it was given under the key it was given for (the values
 // or the post-import function may have changed either): that number is taken from now on.
 bool ScritturaArchivio::NumeroScritto() {
-    if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return false;
+    if (parteNumero_ < 0 || ChiaveNumero().empty() || !chiaveNota_) return false;
+    const std::vector<std::string>& partiNumero = numeri_->parti;
     if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return false;
     // The key it was given for (ChiaveNumeri), compared field by field; every field is asked for,
     // as building the key asks for them all.
@@ -948,13 +962,13 @@ bool ScritturaArchivio::NumeroScritto() {
         const std::string& nome = w_.MacroCampiChiave(i);
         if (i == parteNumero_ || nome.empty()) continue;
         const std::string_view grezzo = Grezzo(Campo(*r_, nome));
-        if (j >= partiNumero_.size() || grezzo != partiNumero_[j]) stessa = false;
+        if (j >= partiNumero.size() || grezzo != partiNumero[j]) stessa = false;
         ++j;
     }
-    if (!stessa || j != partiNumero_.size()) return false;
+    if (!stessa || j != partiNumero.size()) return false;
     for (const auto& [nome, grezzo] : chiaveLettura_)
         if (Grezzo(Campo(*r_, nome)) != grezzo) return false;
-    auto it = NumeriDati().find(chiaveNumero_);
+    auto it = NumeriDati().find(ChiaveNumero());
     if (it == NumeriDati().end() || it->second.numero != numero_) return false;
     it->second.scritto = true;
     return true;
