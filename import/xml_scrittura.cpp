@@ -63,7 +63,8 @@ const std::string kConControllo = "Caratteri di controllo non ammessi in un test
 // time.
 class CampiNoti {
 public:
-    ::Field& Campo(Record& r, std::string_view nome) {
+    // Where it is asked for: a look-up is a few words compared, less than a call costs.
+    [[gnu::always_inline]] ::Field& Campo(Record& r, std::string_view nome) {
         Noto* n = Di(r);
         if (!n) return CampoRecord(r, nome);
         // Told apart by their length and first bytes, in one word (CortoDa, the whole of a name of
@@ -72,9 +73,7 @@ public:
         for (const auto& c : n->campi)
             if (c.parola == parola && c.nome.size() == nome.size() && (nome.size() < 8 || StessiByte(c.nome, nome)))
                 return *c.campo;
-        ::Field& f = CampoRecord(r, nome);
-        n->campi.push_back(Nome{std::string(nome), parola, &f});
-        return f;
+        return Nuovo(*n, r, nome, parola);
     }
     // From now on for `r` as well, the record set longest ago forgotten; nullptr: for none.
     void Per(const std::shared_ptr<Record>& r) {
@@ -105,6 +104,12 @@ private:
         std::weak_ptr<Record> vivo;  // whether record is still that record
         std::vector<Nome> campi;
     };
+    // A name not known yet, asked of the record and known from now on.
+    [[gnu::noinline]] static ::Field& Nuovo(Noto& n, Record& r, std::string_view nome, uint64_t parola) {
+        ::Field& f = CampoRecord(r, nome);
+        n.campi.push_back(Nome{std::string(nome), parola, &f});
+        return f;
+    }
     Noto* Di(const Record& r) {
         for (auto& n : noti_)
             if (n.record == &r && !n.vivo.expired()) return &n;
@@ -115,10 +120,9 @@ private:
     std::array<Noto, 4> noti_;
 };
 
-CampiNoti& Noti() {
-    static auto* n = new CampiNoti;
-    return *n;
-}
+// Made with the library, before any write asks for it; never destroyed, as the records it names.
+CampiNoti* const kNoti = new CampiNoti;
+CampiNoti& Noti() { return *kNoti; }
 
 // Records of the working archives' layouts that a write is done with, laid out again for the next
 // write of the same layout instead of made anew (Pds::Record takes one only when no one else
@@ -192,7 +196,7 @@ void Restituisci(std::shared_ptr<Record> r) {
 }
 
 // The field `nome` of `r`, as CampoRecord gives it.
-::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
+inline ::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
 
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
