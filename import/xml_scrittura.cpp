@@ -198,9 +198,30 @@ void Restituisci(std::shared_ptr<Record> r) {
 // The field `nome` of `r`, as CampoRecord gives it.
 inline ::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
 
+// The template's inclusion ("I_") and exclusion ("E_") entries, which are no values.
+bool Prefissata(const std::string& chiave) {
+    return chiave.size() >= 2 && chiave[1] == '_' && (chiave[0] == 'E' || chiave[0] == 'I');
+}
+
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
+
+// Whether the archive is the withholding agents' or the intermediaries', whose records are never
+// written: the answer for the last archive asked about is kept, as a declaration's records go to
+// the same few archives one after another.
+bool DiSostitutiOIntermediari(const std::string& nome) {
+    struct Risposta {
+        std::string nome;
+        bool si = false;
+    };
+    static auto* ultima = new Risposta{std::string(), false};
+    if (ultima->nome.empty() || !StessiByte(ultima->nome, nome)) {
+        ultima->nome = nome;
+        ultima->si = Contiene(nome, "sostitu") || Contiene(nome, "intermed");
+    }
+    return ultima->si;
+}
 
 std::string Virgola(std::string v) {
     std::replace(v.begin(), v.end(), ',', '.');
@@ -851,9 +872,13 @@ bool ScritturaArchivio::Esegui() {
         } else {
             letto_ = r_->Reposition(false) == 0;
         }
-        for (long p = 1; p <= campi->Count(); ++p) {
-            auto f = suite::Come<cCampoXml>(campi->Item(p));
-            if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
+        // Nothing below adds to the collection or takes from it: its entries are read where they
+        // are, without a shared pointer copied for each.
+        long p = 0;
+        for (const auto& voce : *campi) {
+            ++p;
+            const cCampoXml* f = suite::Come<cCampoXml>(voce.get());
+            if (!f || Prefissata(f->Key) || f->MacroCampo(0).empty()) continue;
             campo_ = f->MacroCampo(0);
             // Letters the archives cannot hold reach the field as "?": said.
             if (f->Value.find('?') != std::string::npos)
@@ -875,7 +900,7 @@ bool ScritturaArchivio::Esegui() {
                 fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
             }
         }
-        if (!Contiene(nome, "sostitu") && !Contiene(nome, "intermed")) {
+        if (!DiSostitutiOIntermediari(nome)) {
             if (!w_.FunzionePostImpor().empty()) {
                 EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
                 // The function may have given another record.
