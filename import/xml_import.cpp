@@ -568,7 +568,7 @@ public:
 private:
     void Avvia(const std::string& chiave);
     void Scrivi();
-    // A value of an archive of several records, under its key `k` (no alternative, no "Modulo"):
+    // A value of an archive of several records, under its key `k` (without "Modulo"):
     // a key the record being collected holds already starts the next record.
     void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
     // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
@@ -811,7 +811,7 @@ void Scrittura::Inizio(cCampoXml& d) {
     PercorsoNodo(d, d.MacroCampo(0), k);
     // Held by the working archive, which only Scrivi and Avvia replace.
     cGestCollectionsXml* campi = corrente_->Campi().get();
-    if (multiplo && !alternativo && !d.MacroCampo(0).empty() && k.find(kModulo) == std::string::npos)
+    if (multiplo && !d.MacroCampo(0).empty() && k.find(kModulo) == std::string::npos)
         return AggiungiAlMultiplo(d, arch, k);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
