@@ -150,6 +150,11 @@ public:
         const CampoChiave* c = CampoDellaChiave(indice);
         return c ? c->valore : Nessuno();
     }
+    // The key fields' definition, which a template shares with its working copies and nobody
+    // changes: archives of one definition have the same key fields. The pointer tells it apart;
+    // the shared one keeps it (and so what the pointer names) alive.
+    const void* DefinizioneChiavi() const { return chiavi_.get(); }
+    std::shared_ptr<const void> DefinizioneChiaviCondivisa() const { return chiavi_; }
     int BloccaCampiChiave(int indice) const {
         const CampoChiave* c = CampoDellaChiave(indice);
         return c ? c->blocca : 0;

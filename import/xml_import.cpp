@@ -568,6 +568,9 @@ public:
 private:
     void Avvia(const std::string& chiave);
     void Scrivi();
+    // A value of an archive of several records, under its key `k` (without "Modulo"):
+    // a key the record being collected holds already starts the next record.
+    void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
     // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
     // the values it collects: the same few archives are written for every declaration, and
     // making each anew with an entry for each value cost more than most of their writes.
@@ -808,6 +811,8 @@ void Scrittura::Inizio(cCampoXml& d) {
     PercorsoNodo(d, d.MacroCampo(0), k);
     // Held by the working archive, which only Scrivi and Avvia replace.
     cGestCollectionsXml* campi = corrente_->Campi().get();
+    if (multiplo && !d.MacroCampo(0).empty() && k.find(kModulo) == std::string::npos)
+        return AggiungiAlMultiplo(d, arch, k);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
         if (campi->Contiene(k) ||
@@ -827,6 +832,19 @@ void Scrittura::Inizio(cCampoXml& d) {
         while (!campi->Aggiungi(nuovo, k)) k += "A";
         static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
+}
+
+void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k) {
+    // The key taken in the record being collected closes it: an Add refused tells it with the one
+    // look-up of the key that the Add makes anyway.
+    const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
+    if (!corrente_->Campi()->Aggiungi(nuovo, k)) {
+        Scrivi();
+        Avvia(arch);
+        cGestCollectionsXml* campi = corrente_->Campi().get();
+        while (!campi->Aggiungi(nuovo, k)) k += "A";
+    }
+    static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
 }
 
 void Scrittura::Termine(cCampoXml& d) {

@@ -63,7 +63,8 @@ const std::string kConControllo = "Caratteri di controllo non ammessi in un test
 // time.
 class CampiNoti {
 public:
-    ::Field& Campo(Record& r, std::string_view nome) {
+    // Where it is asked for: a look-up is a few words compared, less than a call costs.
+    [[gnu::always_inline]] ::Field& Campo(Record& r, std::string_view nome) {
         Noto* n = Di(r);
         if (!n) return CampoRecord(r, nome);
         // Told apart by their length and first bytes, in one word (CortoDa, the whole of a name of
@@ -72,9 +73,7 @@ public:
         for (const auto& c : n->campi)
             if (c.parola == parola && c.nome.size() == nome.size() && (nome.size() < 8 || StessiByte(c.nome, nome)))
                 return *c.campo;
-        ::Field& f = CampoRecord(r, nome);
-        n->campi.push_back(Nome{std::string(nome), parola, &f});
-        return f;
+        return Nuovo(*n, r, nome, parola);
     }
     // From now on for `r` as well, the record set longest ago forgotten; nullptr: for none.
     void Per(const std::shared_ptr<Record>& r) {
@@ -105,6 +104,12 @@ private:
         std::weak_ptr<Record> vivo;  // whether record is still that record
         std::vector<Nome> campi;
     };
+    // A name not known yet, asked of the record and known from now on.
+    [[gnu::noinline]] static ::Field& Nuovo(Noto& n, Record& r, std::string_view nome, uint64_t parola) {
+        ::Field& f = CampoRecord(r, nome);
+        n.campi.push_back(Nome{std::string(nome), parola, &f});
+        return f;
+    }
     Noto* Di(const Record& r) {
         for (auto& n : noti_)
             if (n.record == &r && !n.vivo.expired()) return &n;
@@ -115,10 +120,9 @@ private:
     std::array<Noto, 4> noti_;
 };
 
-CampiNoti& Noti() {
-    static auto* n = new CampiNoti;
-    return *n;
-}
+// Made with the library, before any write asks for it; never destroyed, as the records it names.
+CampiNoti* const kNoti = new CampiNoti;
+CampiNoti& Noti() { return *kNoti; }
 
 // Records of the working archives' layouts that a write is done with, laid out again for the next
 // write of the same layout instead of made anew (Pds::Record takes one only when no one else
@@ -192,11 +196,32 @@ void Restituisci(std::shared_ptr<Record> r) {
 }
 
 // The field `nome` of `r`, as CampoRecord gives it.
-::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
+inline ::Field& Campo(Record& r, std::string_view nome) { return Noti().Campo(r, nome); }
+
+// The template's inclusion ("I_") and exclusion ("E_") entries, which are no values.
+bool Prefissata(const std::string& chiave) {
+    return chiave.size() >= 2 && chiave[1] == '_' && (chiave[0] == 'E' || chiave[0] == 'I');
+}
 
 bool Numerico(int tipo) { return tipo == TipoIntero || tipo == TipoLungo || tipo == TipoImporto || tipo == 7; }
 
 bool Contiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
+
+// Whether the archive is the withholding agents' or the intermediaries', whose records are never
+// written: the answer for the last archive asked about is kept, as a declaration's records go to
+// the same few archives one after another.
+bool DiSostitutiOIntermediari(const std::string& nome) {
+    struct Risposta {
+        std::string nome;
+        bool si = false;
+    };
+    static auto* ultima = new Risposta{std::string(), false};
+    if (ultima->nome.empty() || !StessiByte(ultima->nome, nome)) {
+        ultima->nome = nome;
+        ultima->si = Contiene(nome, "sostitu") || Contiene(nome, "intermed");
+    }
+    return ultima->si;
+}
 
 std::string Virgola(std::string v) {
     std::replace(v.begin(), v.end(), ',', '.');
@@ -576,6 +601,13 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
     return n;
 }
 
+// The key a record's element number is remembered under (ChiaveNumeriValida, empty when none) and
+// the bytes of the key fields it was made of.
+struct ChiaveDeiNumeri {
+    std::string chiave;
+    std::vector<std::string> parti;
+};
+
 // The key fields laid for the declaration's records of one layout and key definition, with the
 // bytes they took: the next record of that archive in the declaration takes the bytes instead of
 // its values converted and laid again, since nothing they come from changes within a declaration
@@ -591,13 +623,15 @@ struct ChiaveStesa {
     };
     const LayoutDescrittore* layout = nullptr;
     int numPds = 0, indiceRecord = 0, chiaveLettura = 0;
+    // The archive's key definition the parts were copied from (cArchivioXml::DefinizioneChiavi):
+    // an archive of that definition has these parts without comparing them.
+    std::shared_ptr<const void> definizione;
     std::vector<Parte> parti;  // key parts 1..n
     int numeroElemento = -1;   // PreparaChiaveXml's answer
     // What ChiaveNumeriValida makes of a record holding only these key fields (it reads nothing
-    // else, and nothing it reads changes within the declaration), once worked out.
-    bool numeri = false;
-    std::string chiaveNumeri;
-    std::vector<std::string> partiNumeri;
+    // else, and nothing it reads changes within the declaration), once worked out; shared with
+    // the writes that use it, which a post-import function forgetting the laid keys leaves whole.
+    std::shared_ptr<const ChiaveDeiNumeri> numeri;
 };
 constexpr size_t kChiaviSteseMassime = 8;
 std::vector<ChiaveStesa>& ChiaviStese() {
@@ -615,6 +649,7 @@ ChiaveStesa* ChiaveStesaDi(const cArchivioXml& w, const Record& r) {
         if (c.layout != r.Layout() || c.numPds != w.NumPds() || c.indiceRecord != w.IndiceRecord() ||
             c.chiaveLettura != w.ChiaveLettura() || c.parti.size() != static_cast<size_t>(w.NumeroCampiChiave()))
             continue;
+        if (c.definizione && c.definizione.get() == w.DefinizioneChiavi()) return &c;
         bool uguale = true;
         for (int i = 1; uguale && i <= w.NumeroCampiChiave(); ++i) {
             const ChiaveStesa::Parte& p = c.parti[static_cast<size_t>(i - 1)];
@@ -634,6 +669,7 @@ ChiaveStesa* RicordaChiaveStesa(const cArchivioXml& w, Record& r, int numeroElem
     c.indiceRecord = w.IndiceRecord();
     c.chiaveLettura = w.ChiaveLettura();
     c.numeroElemento = numeroElemento;
+    c.definizione = w.DefinizioneChiaviCondivisa();
     c.parti.reserve(static_cast<size_t>(w.NumeroCampiChiave()));
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i) {
         const std::string& nome = w.MacroCampiChiave(i);
@@ -785,8 +821,12 @@ private:
     int parteNumero_ = -1;
     long numero_ = 0;
     std::string numeroGrezzo_;
-    std::string chiaveNumero_;
-    std::vector<std::string> partiNumero_;  // the bytes chiaveNumero_ was made of
+    std::shared_ptr<const ChiaveDeiNumeri> numeri_;
+    const std::string& ChiaveNumero() const { return numeri_ ? numeri_->chiave : Vuota(); }
+    static const std::string& Vuota() {
+        static const std::string v;
+        return v;
+    }
     // The fields of the reading key with their bytes when the number was given.
     std::vector<std::pair<std::string, std::string>> chiaveLettura_;
     bool chiaveNota_ = false;
@@ -814,19 +854,16 @@ bool ScritturaArchivio::Esegui() {
                 // and once for the declaration's records of the archive whose key fields were laid
                 // once (the record holds nothing else yet).
                 if (stesa && stesa->numeri) {
-                    chiaveNumero_ = stesa->chiaveNumeri;
-                    partiNumero_ = stesa->partiNumeri;
+                    numeri_ = stesa->numeri;
                 } else {
-                    chiaveNumero_ = ChiaveNumeriValida(*r_, w_, a, partiNumero_);
-                    if (stesa) {
-                        stesa->numeri = true;
-                        stesa->chiaveNumeri = chiaveNumero_;
-                        stesa->partiNumeri = partiNumero_;
-                    }
+                    auto numeri = std::make_shared<ChiaveDeiNumeri>();
+                    numeri->chiave = ChiaveNumeriValida(*r_, w_, a, numeri->parti);
+                    numeri_ = numeri;
+                    if (stesa) stesa->numeri = numeri_;
                 }
-                SostituisciRecord(*r_, w_, a, chiaveNumero_);
+                SostituisciRecord(*r_, w_, a, ChiaveNumero());
                 ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
-                numero_ = ProssimoNumeroChiave(*r_, w_, a, chiaveNumero_);
+                numero_ = ProssimoNumeroChiave(*r_, w_, a, ChiaveNumero());
                 fa.SetValue(numero_);
                 parteNumero_ = a;
                 numeroGrezzo_ = fa.RawValue();
@@ -835,9 +872,13 @@ bool ScritturaArchivio::Esegui() {
         } else {
             letto_ = r_->Reposition(false) == 0;
         }
-        for (long p = 1; p <= campi->Count(); ++p) {
-            auto f = suite::Come<cCampoXml>(campi->Item(p));
-            if (!f || IniziaCon(f->Key, "E_") || IniziaCon(f->Key, "I_") || f->MacroCampo(0).empty()) continue;
+        // Nothing below adds to the collection or takes from it: its entries are read where they
+        // are, without a shared pointer copied for each.
+        long p = 0;
+        for (const auto& voce : *campi) {
+            ++p;
+            const cCampoXml* f = suite::Come<cCampoXml>(voce.get());
+            if (!f || Prefissata(f->Key) || f->MacroCampo(0).empty()) continue;
             campo_ = f->MacroCampo(0);
             // Letters the archives cannot hold reach the field as "?": said.
             if (f->Value.find('?') != std::string::npos)
@@ -859,7 +900,7 @@ bool ScritturaArchivio::Esegui() {
                 fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
             }
         }
-        if (!Contiene(nome, "sostitu") && !Contiene(nome, "intermed")) {
+        if (!DiSostitutiOIntermediari(nome)) {
             if (!w_.FunzionePostImpor().empty()) {
                 EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
                 // The function may have given another record.
@@ -873,11 +914,12 @@ bool ScritturaArchivio::Esegui() {
             if (chiave) {
                 // Whatever this write puts under a numbered key, only the record numbered as
                 // given keeps its key's numbers past it free.
-                const auto dato = chiaveNumero_.empty() ? NumeriDati().end() : NumeriDati().find(chiaveNumero_);
+                const std::string& chiaveNumero = ChiaveNumero();
+                const auto dato = chiaveNumero.empty() ? NumeriDati().end() : NumeriDati().find(chiaveNumero);
                 const bool liberi = dato != NumeriDati().end() && dato->second.liberiOltre;
                 LiberiDimenticati();
                 ScriviBlocchi();
-                if (NumeroScritto() && liberi && l_ <= LunghezzaBlocco) NumeriDati()[chiaveNumero_].liberiOltre = true;
+                if (NumeroScritto() && liberi && l_ <= LunghezzaBlocco) NumeriDati()[chiaveNumero].liberiOltre = true;
                 ContaRecordScritto(QuadroDellArchivio());
             }
         }
@@ -938,7 +980,8 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 // The record written holds the number it was given under the key it was given for (the values
 // or the post-import function may have changed either): that number is taken from now on.
 bool ScritturaArchivio::NumeroScritto() {
-    if (parteNumero_ < 0 || chiaveNumero_.empty() || !chiaveNota_) return false;
+    if (parteNumero_ < 0 || ChiaveNumero().empty() || !chiaveNota_) return false;
+    const std::vector<std::string>& partiNumero = numeri_->parti;
     if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return false;
     // The key it was given for (ChiaveNumeri), compared field by field; every field is asked for,
     // as building the key asks for them all.
@@ -948,13 +991,13 @@ bool ScritturaArchivio::NumeroScritto() {
         const std::string& nome = w_.MacroCampiChiave(i);
         if (i == parteNumero_ || nome.empty()) continue;
         const std::string_view grezzo = Grezzo(Campo(*r_, nome));
-        if (j >= partiNumero_.size() || grezzo != partiNumero_[j]) stessa = false;
+        if (j >= partiNumero.size() || grezzo != partiNumero[j]) stessa = false;
         ++j;
     }
-    if (!stessa || j != partiNumero_.size()) return false;
+    if (!stessa || j != partiNumero.size()) return false;
     for (const auto& [nome, grezzo] : chiaveLettura_)
         if (Grezzo(Campo(*r_, nome)) != grezzo) return false;
-    auto it = NumeriDati().find(chiaveNumero_);
+    auto it = NumeriDati().find(ChiaveNumero());
     if (it == NumeriDati().end() || it->second.numero != numero_) return false;
     it->second.scritto = true;
     return true;

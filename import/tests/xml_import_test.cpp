@@ -487,6 +487,104 @@ TEST_F(ImportXml, ARowWrittenWithItsOwnNumberAmongTheNumberedRowsKeepsItsNumber)
     }
 }
 
+// Two row archives over one archive and layout, told apart only by their record kind: the
+// rows of each keep their own kind and numbers however the file interleaves them, and a second
+// declarant's rows theirs.
+TEST_F(ImportXml, RowArchivesOfOneLayoutKeepTheirOwnKindAndNumbersWhenTheirRowsAlternate) {
+    const std::string p = "\xA7";
+    PreparaMappaXml("xmlalterni", {
+             std::string("DESCRITTORE: IMPXML"),
+             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
+             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
+             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-Q;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
+             "Fornitura" + p + "@",
+             "Fornitura$Dichiarazione" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
+             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
+             "Fornitura$Dichiarazione$Righi" + p + "@A2",
+             "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
+             "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
+             "Fornitura$Dichiarazione$Altri" + p + "@A3",
+             "Fornitura$Dichiarazione$Altri$Rigo" + p + "@",
+             "Fornitura$Dichiarazione$Altri$Rigo$Importo" + p + "XRIMP|@",
+    });
+    SetUpPds();
+    auto gruppo = [](const char* nome, std::initializer_list<const char*> importi) {
+        std::string x = std::string("<") + nome + ">";
+        for (const char* i : importi) x += std::string("<Rigo><Importo>") + i + "</Importo></Rigo>";
+        return x + "</" + nome + ">";
+    };
+    auto dichiarazione = [&](const char* cf, const std::string& gruppi) {
+        return "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(cf) +
+               "</CodiceFiscale><Cognome>ROSSI</Cognome></Frontespizio>" + gruppi + "</Dichiarazione>";
+    };
+    Esegui({FileXml("alterni.xml",
+                    dichiarazione(kA, gruppo("Righi", {"10"}) + gruppo("Altri", {"20", "21"}) + gruppo("Righi", {"30"})) +
+                        dichiarazione(kB, gruppo("Altri", {"40"}) + gruppo("Righi", {"50"})))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    std::vector<std::tuple<char, std::string, int, std::string>> trovati;
+    for (const auto& b : RecordDi("/usr/prova/xrighi")) {
+        auto r = pds.Record(1);
+        r->setBuffer(b);
+        trovati.emplace_back(b[0], importazione::Trim(b.substr(1, 16)), static_cast<int>(r->Field("XRNUM").Intero()),
+                             r->Field("XRIMP").Testo());
+    }
+    std::sort(trovati.begin(), trovati.end());
+    const std::vector<std::tuple<char, std::string, int, std::string>> attesi = {
+        {'Q', kA, 1, "20.00"}, {'Q', kA, 2, "21.00"}, {'Q', kB, 1, "40.00"},
+        {'R', kA, 1, "10.00"}, {'R', kA, 2, "30.00"}, {'R', kB, 1, "50.00"},
+    };
+    EXPECT_EQ(trovati, attesi);
+}
+
+// An element met again in its record: in an archive of one record per key it stays in that one
+// record; in an archive of several, a field met again starts the next row, while a row element
+// without a field of its own starts none (the row it opens goes on in the one before).
+TEST_F(ImportXml, OnlyAFieldMetAgainInARowStartsTheNextRowAndTheFrontispieceStaysOneRecord) {
+    const std::string p = "\xA7";
+    PreparaMappaXml("xmlripetuti", {
+             std::string("DESCRITTORE: IMPXML"),
+             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
+             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
+             "Fornitura" + p + "@",
+             "Fornitura$Dichiarazione" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
+             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
+             "Fornitura$Dichiarazione$Frontespizio$Codici" + p + "XFCODA|XFCODB|@",
+             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
+             "Fornitura$Dichiarazione$Righi" + p + "@A2",
+             "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
+             "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
+             "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
+    });
+    SetUpPds();
+    Esegui({FileXml("ripetuti.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(kA) +
+                                        "</CodiceFiscale><Codici>AB</Codici><Codici>CD</Codici><Cognome>ROSSI</Cognome>"
+                                        "</Frontespizio><Righi><Rigo><Importo>10</Importo></Rigo><Rigo><Descrizione>X"
+                                        "</Descrizione></Rigo><Rigo><Importo>20</Importo></Rigo></Righi></Dichiarazione>")});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    auto f = Frontespizio(kA);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Field("XFCOGN").Testo(), "ROSSI");
+    std::vector<std::tuple<int, std::string, std::string>> righi;
+    for (const auto& b : RecordDi("/usr/prova/xrighi")) {
+        auto r = pds.Record(1);
+        r->setBuffer(b);
+        righi.emplace_back(static_cast<int>(r->Field("XRNUM").Intero()), r->Field("XRIMP").Testo(), r->Field("XRDESCR").Testo());
+    }
+    std::sort(righi.begin(), righi.end());
+    const std::vector<std::tuple<int, std::string, std::string>> attesi = {{1, "10.00", "X"}, {2, "20.00", ""}};
+    EXPECT_EQ(righi, attesi);
+    // Each record written once: the summary counts the frontispiece once and the two rows.
+    const auto riepiloghi = importazione::RiepiloghiDichiarazioni();
+    ASSERT_EQ(riepiloghi.size(), 1u);
+    std::vector<std::pair<std::string, long>> quadri;
+    for (const auto& q : riepiloghi[0].quadri) quadri.emplace_back(q.quadro, static_cast<long>(q.record));
+    const std::vector<std::pair<std::string, long>> scritti = {{"xfront", 1}, {"xrighi", 2}};
+    EXPECT_EQ(quadri, scritti);
+}
+
 TEST_F(ImportXml, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
     SetUpPds();
     const std::string ripetuta = std::string("; ") + importazione::kDichiarazioneRipetuta;
