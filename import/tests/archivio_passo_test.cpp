@@ -113,6 +113,14 @@ TEST_F(ArchiviLasciatiProva, FuoriDalLottoEInUnAltroLottoUnPassoChiudeIlSuo) {
     importazione::InizioDichiarazione();
     passo.reset();
     EXPECT_FALSE(isam::Aperto(h));
+    // A batch that the archives end themselves, past the run's boundaries.
+    importazione::FineDichiarazione(false);
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    passo = std::make_unique<cfnz730::ArchivioPasso>(kQuadroE, true);
+    const int k = passo->Handle();
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    passo.reset();
+    EXPECT_FALSE(isam::Aperto(k));
 }
 
 TEST_F(ArchiviLasciatiProva, DuePassiInsiemeHannoDueArchiviEUnoPerModo) {
