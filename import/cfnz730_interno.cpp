@@ -1,7 +1,7 @@
 #include "import/cfnz730_interno.h"
 
-#include <iterator>
-#include <vector>
+#include <array>
+#include <cstdint>
 
 #include "base/errore.h"
 #include "import/interno.h"
@@ -45,38 +45,55 @@ const LayoutDescrittore* TracciatoDelSet(int layout) {
     return SetDelTracciato(layout, numero).Layout(numero);
 }
 
+// The places of the steps' archives: each held by one step at a time, and left open for the next
+// step while the batch lasts. The places and their texts are made once for the thread, so that
+// keeping archives open costs no allocation of its own.
+struct PostoArchivio {
+    FileIsam file;
+    std::string percorso;  // of the archive open in it
+    bool scrittura = false;
+    bool preso = false;  // a step holds it
+    uint64_t uso = 0;    // when a step last took it: the free place longest unused is opened anew
+};
+
 namespace {
 
-// The archives the steps left open, with the path and the way each was opened.
-struct ArchivioLasciato {
-    std::string percorso;
-    bool scrittura = false;
-    std::unique_ptr<FileIsam> file;
-};
-struct ArchiviLasciati {
-    std::vector<ArchivioLasciato> voci;
-    // Changes whenever they are all closed: an archive taken or opened before that is closed
-    // when its step ends, not left for a later batch.
+// A step opens two or three archives at a time; past that, a step opens one of its own.
+constexpr size_t kPosti = 8;
+struct PostiArchivi {
+    std::array<PostoArchivio, kPosti> posti;
+    // Changes whenever the free places are closed: a place held across that is closed when its
+    // step ends, not left for a later batch.
     uint64_t generazione = 1;
+    uint64_t usi = 0;
 };
-ArchiviLasciati& Lasciati() {
-    thread_local ArchiviLasciati l;
-    return l;
+PostiArchivi& Posti() {
+    thread_local PostiArchivi p;
+    return p;
 }
-// A step opens two or three archives at a time; more are not kept.
-constexpr size_t kMassimiLasciati = 8;
 
-void ChiudiTutti(ArchiviLasciati& l) {
-    ++l.generazione;
-    for (ArchivioLasciato& a : l.voci) a.file->Close();
-    l.voci.clear();
+// The free place to open an archive in: a closed one, else the one longest unused; nullptr when
+// every place is held.
+PostoArchivio* PostoDaAprire(PostiArchivi& p) {
+    PostoArchivio* scelto = nullptr;
+    for (PostoArchivio& posto : p.posti) {
+        if (posto.preso) continue;
+        if (posto.file.Handle() < 0) return &posto;
+        if (!scelto || posto.uso < scelto->uso) scelto = &posto;
+    }
+    return scelto;
 }
 
 }  // namespace
 
-void ChiudiArchiviPasso() { ChiudiTutti(Lasciati()); }
+void ChiudiArchiviPasso() {
+    PostiArchivi& p = Posti();
+    ++p.generazione;
+    for (PostoArchivio& posto : p.posti)
+        if (!posto.preso) posto.file.Close();
+}
 
-ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) : scrittura_(scrittura) {
+ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
     const std::string* percorso = nullptr;
     try {
         percorso = &importazione::PercorsoArchivioTenuto(nome);
@@ -84,50 +101,60 @@ ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) : scrittura_
         // a name outside the data root opens nothing: the step that needs it is skipped
         return;
     }
-    if (Riprendi(*percorso)) return;
-    file_ = std::make_unique<FileIsam>();
-    if (!file_->Open(*percorso, scrittura ? 3 : 1, 1)) {
-        file_.reset();
-        return;
-    }
-    percorso_ = *percorso;
+    // Outside a batch nothing is left open: what an earlier batch left is closed now.
+    if (!isam::LottoComuneAperto()) ChiudiArchiviPasso();
+    else if (Prendi(*percorso, scrittura)) return;
+    proprio_.emplace();
+    if (proprio_->Open(*percorso, scrittura ? 3 : 1, 1)) file_ = &*proprio_;
+    else proprio_.reset();
 }
 
-bool ArchivioPasso::Riprendi(const std::string& percorso) {
-    ArchiviLasciati& l = Lasciati();
-    // Outside a batch nothing is left open: what an earlier batch left is closed now.
-    if (!isam::LottoComuneAperto()) {
-        if (!l.voci.empty()) ChiudiTutti(l);
-        generazione_ = 0;
-        return false;
+bool ArchivioPasso::Prendi(const std::string& percorso, bool scrittura) {
+    PostiArchivi& p = Posti();
+    PostoArchivio* posto = nullptr;
+    for (PostoArchivio& q : p.posti)
+        if (!q.preso && q.file.Handle() >= 0 && q.scrittura == scrittura && q.percorso == percorso) {
+            posto = &q;
+            break;
+        }
+    if (!posto) {
+        posto = PostoDaAprire(p);
+        if (!posto) return false;
+        posto->file.Close();
+        // An archive that does not open leaves the place free, and the step without one.
+        if (!posto->file.Open(percorso, scrittura ? 3 : 1, 1)) return true;
+        posto->percorso.assign(percorso);
+        posto->scrittura = scrittura;
     }
-    generazione_ = l.generazione;
-    for (auto it = l.voci.rbegin(); it != l.voci.rend(); ++it) {
-        if (it->scrittura != scrittura_ || it->percorso != percorso) continue;
-        file_ = std::move(it->file);
-        percorso_ = std::move(it->percorso);
-        l.voci.erase(std::next(it).base());
-        return true;
-    }
-    return false;
+    posto->preso = true;
+    posto->uso = ++p.usi;
+    posto_ = posto;
+    file_ = &posto->file;
+    generazione_ = p.generazione;
+    return true;
 }
 
 ArchivioPasso::~ArchivioPasso() {
-    if (!file_) return;
-    ArchiviLasciati& l = Lasciati();
-    // Left for the next step only in the batch it was taken in, set back to the first key with no
-    // current record, as an open leaves it.
-    if (generazione_ == l.generazione && isam::LottoComuneAperto() && l.voci.size() < kMassimiLasciati &&
-        file_->SetKey(0)) {
-        l.voci.push_back(ArchivioLasciato{std::move(percorso_), scrittura_, std::move(file_)});
+    if (!posto_) {
+        Chiudi();
         return;
     }
-    Chiudi();
+    // Left for the next step only in the batch it was taken in, set back to the first key with no
+    // current record, as an open leaves it.
+    if (generazione_ != Posti().generazione || !isam::LottoComuneAperto() || !posto_->file.SetKey(0))
+        posto_->file.Close();
+    posto_->preso = false;
 }
 
 void ArchivioPasso::Chiudi() {
-    if (file_) file_->Close();
-    file_.reset();
+    if (posto_) {
+        posto_->file.Close();
+        posto_->preso = false;
+        posto_ = nullptr;
+    }
+    if (proprio_) proprio_->Close();
+    proprio_.reset();
+    file_ = nullptr;
 }
 
 bool LeggiPerChiave(Record& r, ArchivioPasso& a, int chiave) {

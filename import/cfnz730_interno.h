@@ -31,6 +31,7 @@ const LayoutDescrittore* TracciatoDelSet(int layout);
 // next step that opens the same path the same way (the expense rows open a few archives for every
 // row): that step finds it as a new open stands, on the first key with no current record. Chiudi
 // closes it at once; ChiudiArchiviPasso, at the batch's ends, closes every archive left open.
+struct PostoArchivio;
 class ArchivioPasso {
 public:
     ArchivioPasso(std::string_view nome, bool scrittura);
@@ -43,13 +44,14 @@ public:
     void Chiudi();
 
 private:
-    // The archive a previous step left open for this path and way, taken when there is one.
-    bool Riprendi(const std::string& percorso);
+    // The archive taken in a place of the batch: one a previous step left open for this path and
+    // way, or opened in a free place. False when every place is held.
+    bool Prendi(const std::string& percorso, bool scrittura);
 
-    std::unique_ptr<FileIsam> file_;
-    std::string percorso_;
-    bool scrittura_ = false;
-    uint64_t generazione_ = 0;  // of the archives left open when this one was taken or opened
+    FileIsam* file_ = nullptr;  // the open archive: the place's, or the step's own
+    PostoArchivio* posto_ = nullptr;
+    std::optional<FileIsam> proprio_;
+    uint64_t generazione_ = 0;  // of the places when this one was taken
 };
 
 // Closes the archives the steps left open (ArchivioPasso): called before a common batch begins,
