@@ -407,18 +407,11 @@ public:
     static bool Indicizzati(const std::shared_ptr<const std::string>& contenuto) {
         return contenuto && contenuto->size() <= kMassimo;
     }
-    // The lettered slots of a record, in their order, and the one word they all carry when they
-    // carry one (a record of one quadro, as most are): a run of another quadro has none to read.
-    struct Lettere {
-        const Voce* da;
-        const Voce* a;
-        std::optional<uint16_t> sola;
-    };
     // The lettered slots of record `n` (from 0) of the bytes (indexed ones), whose slots begin at
-    // `testo`; found in the record the first time it is asked for. The index is of one file's
-    // bytes at a time: a scan of other bytes started meanwhile (from within this one) makes it
-    // anew, and this one's again when it goes on.
-    Lettere Di(const std::shared_ptr<const std::string>& contenuto, size_t n, const char* testo) {
+    // `testo`, in their order; found in the record the first time it is asked for. The index is of
+    // one file's bytes at a time: a scan of other bytes started meanwhile (from within this one)
+    // makes it anew, and this one's again when it goes on.
+    std::pair<const Voce*, const Voce*> Di(const std::shared_ptr<const std::string>& contenuto, size_t n, const char* testo) {
         if (!Stesso(contenuto)) {
             contenuto_ = contenuto;
             tratti_.assign(contenuto->size() / static_cast<size_t>(gesttelem::LunghezzaRecord), Tratto{});
@@ -440,18 +433,14 @@ public:
             voci_.insert(voci_.end(), trovate, trovate + quante);
             t.fine = static_cast<uint32_t>(voci_.size());
             t.fatto = true;
-            t.unaParola = quante > 0 && std::all_of(trovate + 1, trovate + quante,
-                                                    [&](const Voce& v) { return v.parola == trovate[0].parola; });
         }
-        const Voce* const da = voci_.data() + t.inizio;
-        return {da, voci_.data() + t.fine, t.unaParola ? std::optional<uint16_t>(da->parola) : std::nullopt};
+        return {voci_.data() + t.inizio, voci_.data() + t.fine};
     }
 
 private:
     struct Tratto {
         uint32_t inizio = 0, fine = 0;
         bool fatto = false;
-        bool unaParola = false;  // every lettered slot carries the first one's letters
     };
     // Whether the bytes are those indexed: the same owner, which the index's weak hold keeps from
     // being taken by other bytes.
@@ -849,9 +838,8 @@ void Scansione::Quadro(std::string_view record) {
         // scan make the index anew.
         uint8_t daLeggere[kCaselle];
         size_t quante = 0;
-        const auto lettere = CaselleIndicizzate().Di(tenuto_, n, testo);
-        const bool altroQuadro = parola && lettere.sola && *lettere.sola != *parola;
-        for (const auto* v = lettere.da; v != lettere.a && !altroQuadro; ++v)
+        const auto [da, a] = CaselleIndicizzate().Di(tenuto_, n, testo);
+        for (const auto* v = da; v != a; ++v)
             if (parola ? v->parola == *parola : quadro.Letta(testo + v->k * LarghezzaCasella)) daLeggere[quante++] = v->k;
         for (size_t i = 0; i < quante; ++i) letta(daLeggere[i]);
     } else if (parola) {
