@@ -121,6 +121,13 @@ TEST_F(ArchiviLasciatiProva, FuoriDalLottoEInUnAltroLottoUnPassoChiudeIlSuo) {
     ASSERT_EQ(isam::AnnullaLottoComune(), 0);
     passo.reset();
     EXPECT_FALSE(isam::Aperto(k));
+    // What such a batch left open is closed by the next step outside a batch.
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    const int lasciato = HandleDelPasso(false);
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    ASSERT_TRUE(isam::Aperto(lasciato));
+    EXPECT_FALSE(isam::Aperto(HandleDelPasso(true)));
+    EXPECT_FALSE(isam::Aperto(lasciato));
 }
 
 TEST_F(ArchiviLasciatiProva, DuePassiInsiemeHannoDueArchiviEUnoPerModo) {
