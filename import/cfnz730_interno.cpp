@@ -1,8 +1,12 @@
 #include "import/cfnz730_interno.h"
 
+#include <array>
+#include <cstdint>
+
 #include "base/errore.h"
 #include "import/interno.h"
 #include "import/stato.h"
+#include "isam/isam.h"
 
 namespace cfnz730 {
 
@@ -41,6 +45,54 @@ const LayoutDescrittore* TracciatoDelSet(int layout) {
     return SetDelTracciato(layout, numero).Layout(numero);
 }
 
+// The places of the steps' archives: each held by one step at a time, and left open for the next
+// step while the batch lasts. The places and their texts are made once for the thread, so that
+// keeping archives open costs no allocation of its own.
+struct PostoArchivio {
+    FileIsam file;
+    std::string percorso;  // of the archive open in it
+    bool scrittura = false;
+    bool preso = false;  // a step holds it
+    uint64_t uso = 0;    // when a step last took it: the free place longest unused is opened anew
+};
+
+namespace {
+
+// A step opens two or three archives at a time; past that, a step opens one of its own.
+constexpr size_t kPosti = 8;
+struct PostiArchivi {
+    std::array<PostoArchivio, kPosti> posti;
+    // Changes whenever the free places are closed: a place held across that is closed when its
+    // step ends, not left for a later batch.
+    uint64_t generazione = 1;
+    uint64_t usi = 0;
+};
+PostiArchivi& Posti() {
+    thread_local PostiArchivi p;
+    return p;
+}
+
+// The free place to open an archive in: a closed one, else the one longest unused; nullptr when
+// every place is held.
+PostoArchivio* PostoDaAprire(PostiArchivi& p) {
+    PostoArchivio* scelto = nullptr;
+    for (PostoArchivio& posto : p.posti) {
+        if (posto.preso) continue;
+        if (posto.file.Handle() < 0) return &posto;
+        if (!scelto || posto.uso < scelto->uso) scelto = &posto;
+    }
+    return scelto;
+}
+
+}  // namespace
+
+void ChiudiArchiviPasso() {
+    PostiArchivi& p = Posti();
+    ++p.generazione;
+    for (PostoArchivio& posto : p.posti)
+        if (!posto.preso) posto.file.Close();
+}
+
 ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
     const std::string* percorso = nullptr;
     try {
@@ -49,15 +101,60 @@ ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
         // a name outside the data root opens nothing: the step that needs it is skipped
         return;
     }
-    file_.emplace();
-    if (!file_->Open(*percorso, scrittura ? 3 : 1, 1)) file_.reset();
+    // Outside a batch nothing is left open: what an earlier batch left is closed now.
+    if (!isam::LottoComuneAperto()) ChiudiArchiviPasso();
+    else if (Prendi(*percorso, scrittura)) return;
+    proprio_.emplace();
+    if (proprio_->Open(*percorso, scrittura ? 3 : 1, 1)) file_ = &*proprio_;
+    else proprio_.reset();
 }
 
-ArchivioPasso::~ArchivioPasso() { Chiudi(); }
+bool ArchivioPasso::Prendi(const std::string& percorso, bool scrittura) {
+    PostiArchivi& p = Posti();
+    PostoArchivio* posto = nullptr;
+    for (PostoArchivio& q : p.posti)
+        if (!q.preso && q.file.Handle() >= 0 && q.scrittura == scrittura && q.percorso == percorso) {
+            posto = &q;
+            break;
+        }
+    if (!posto) {
+        posto = PostoDaAprire(p);
+        if (!posto) return false;
+        posto->file.Close();
+        // An archive that does not open leaves the place free, and the step without one.
+        if (!posto->file.Open(percorso, scrittura ? 3 : 1, 1)) return true;
+        posto->percorso.assign(percorso);
+        posto->scrittura = scrittura;
+    }
+    posto->preso = true;
+    posto->uso = ++p.usi;
+    posto_ = posto;
+    file_ = &posto->file;
+    generazione_ = p.generazione;
+    return true;
+}
+
+ArchivioPasso::~ArchivioPasso() {
+    if (!posto_) {
+        Chiudi();
+        return;
+    }
+    // Left for the next step only in the batch it was taken in, set back to the first key with no
+    // current record, as an open leaves it.
+    if (generazione_ != Posti().generazione || !isam::LottoComuneAperto() || !posto_->file.SetKey(0))
+        posto_->file.Close();
+    posto_->preso = false;
+}
 
 void ArchivioPasso::Chiudi() {
-    if (file_) file_->Close();
-    file_.reset();
+    if (posto_) {
+        posto_->file.Close();
+        posto_->preso = false;
+        posto_ = nullptr;
+    }
+    if (proprio_) proprio_->Close();
+    proprio_.reset();
+    file_ = nullptr;
 }
 
 bool LeggiPerChiave(Record& r, ArchivioPasso& a, int chiave) {

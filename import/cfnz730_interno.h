@@ -2,6 +2,7 @@
 // What the members of the 730 post-import class and the shared expense routines use in common:
 // record objects by layout number from the run's descriptor sets, archives under the data root
 // opened for the length of one step, and the register writer.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ const LayoutDescrittore* TracciatoDelSet(int layout);
 // An archive of the data root ("\red3\qe") opened for one step and closed when the object goes.
 // Scrittura: the open for update (3, 1); otherwise for reading (1, 1). A name that leaves the data
 // root, or an archive that does not open, gives a negative Handle() and no message.
+// While the declaration's common batch is open, the end of a step leaves its archive open for the
+// next step that opens the same path the same way (the expense rows open a few archives for every
+// row): that step finds it as a new open stands, on the first key with no current record. Chiudi
+// closes it at once; ChiudiArchiviPasso, at the batch's ends, closes every archive left open.
+struct PostoArchivio;
 class ArchivioPasso {
 public:
     ArchivioPasso(std::string_view nome, bool scrittura);
@@ -38,9 +44,19 @@ public:
     void Chiudi();
 
 private:
-    // Held in place: the expense rows open a few archives for every row.
-    std::optional<FileIsam> file_;
+    // The archive taken in a place of the batch: one a previous step left open for this path and
+    // way, or opened in a free place. False when every place is held.
+    bool Prendi(const std::string& percorso, bool scrittura);
+
+    FileIsam* file_ = nullptr;  // the open archive: the place's, or the step's own
+    PostoArchivio* posto_ = nullptr;
+    std::optional<FileIsam> proprio_;
+    uint64_t generazione_ = 0;  // of the places when this one was taken
 };
+
+// Closes the archives the steps left open (ArchivioPasso): called before a common batch begins,
+// is confirmed or is dropped. The archives a step still holds are closed when it ends.
+void ChiudiArchiviPasso();
 
 // Puts the record on the archive with read key `chiave` and reads it by key: true when found.
 bool LeggiPerChiave(Record& r, ArchivioPasso& a, int chiave);

@@ -13,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "com/registro.h"
+#include "import/cfnz730_interno.h"
 #include "import/dispatcher.h"
 #include "import/errori.h"
 #include "import/importazione.h"
@@ -621,6 +622,7 @@ Unita& UnitaChiamante() {
 // The common batch dropped; the caller's declaration with it.
 void AnnullaLotto() {
     ModImpTeOneri::ScartaPrincipaleInSospeso();
+    cfnz730::ChiudiArchiviPasso();
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
     if (UnitaChiamante().aperta) UnitaChiamante().persa = true;
 }
@@ -637,6 +639,8 @@ bool NellUnita() {
 void InizioDichiarazione() {
     ++g_confiniDichiarazioni;
     ModContr::NuovoLottoArchivi();
+    // The steps' archives are opened anew in every declaration.
+    cfnz730::ChiudiArchiviPasso();
     if (NellUnita()) return;
     ModImpTeOneri::ScartaPrincipaleInSospeso();
     if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
@@ -650,6 +654,7 @@ void FineDichiarazione(bool conferma) {
     // What the expense rows still hold goes into the batch it belongs to, or with it.
     if (conferma) ModImpTeOneri::ScriviPrincipaleInSospeso();
     else ModImpTeOneri::ScartaPrincipaleInSospeso();
+    cfnz730::ChiudiArchiviPasso();
     if (NellUnita()) {
         if (!conferma) AnnullaLotto();
         return;
@@ -712,6 +717,7 @@ bool InizioDichiarazioneInPiuRun() {
     DimenticaFileDellUnita();
     ModContr::NuovoLottoArchivi();
     ModImpTeOneri::ScartaPrincipaleInSospeso();
+    cfnz730::ChiudiArchiviPasso();
     try {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
         if (isam::InizioLottoComune() != 0) throw Errore(get_iserrno(), isam::DescrizioneErrore(get_iserrno()));
@@ -729,6 +735,7 @@ bool FineDichiarazioneInPiuRun(bool conferma) {
     DimenticaFileDellUnita();
     if (conferma && u.aperta && !u.persa && isam::LottoComuneAperto()) ModImpTeOneri::ScriviPrincipaleInSospeso();
     else ModImpTeOneri::ScartaPrincipaleInSospeso();
+    cfnz730::ChiudiArchiviPasso();
     if (!u.aperta || u.persa || !isam::LottoComuneAperto()) {
         if (isam::LottoComuneAperto()) isam::AnnullaLottoComune();
         return false;

@@ -375,16 +375,27 @@ const std::string& ChiaveSostituzione(std::string_view tipo, std::string_view ar
         std::string chiave;
     };
     Campi& k = DelFilo<Campi>();
-    ::Field& tr = k.tipo(r);
-    ::Field& cf = k.cf(r);
-    size_t n = tipo.size() + archivio.size() + 2 + static_cast<size_t>(tr.Length()) + static_cast<size_t>(cf.Length());
+    const std::string_view tr = Grezzo(k.tipo(r)), cf = Grezzo(k.cf(r));
+    size_t n = tipo.size() + archivio.size() + 2 + tr.size() + cf.size();
     for (std::string_view p : parti) n += 1 + p.size();
+    // Sized once and filled piece by piece, as the pieces are known.
     std::string& chiave = k.chiave;
-    chiave.reserve(n);
-    chiave.assign(tipo);
-    chiave.append("|").append(archivio).append("|");
-    chiave.append(Grezzo(tr)).append(Grezzo(cf));
-    for (std::string_view p : parti) chiave.append("|").append(p);
+    chiave.resize(n);
+    char* dove = chiave.data();
+    const auto metti = [&dove](std::string_view t) {
+        if (!t.empty()) std::memcpy(dove, t.data(), t.size());
+        dove += t.size();
+    };
+    metti(tipo);
+    *dove++ = '|';
+    metti(archivio);
+    *dove++ = '|';
+    metti(tr);
+    metti(cf);
+    for (std::string_view p : parti) {
+        *dove++ = '|';
+        metti(p);
+    }
     return chiave;
 }
 
