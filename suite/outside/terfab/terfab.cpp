@@ -215,6 +215,7 @@ void StandIn::Azzera() {
     archivio_.clear();
     riserva_.clear();
     aperta_.clear();
+    aperto_ = nullptr;
     dichiarante_.clear();
     risultati_ = {};
 }
@@ -264,6 +265,7 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     // Another declarant: what the stand-in held for the one before goes (the library keeps a
     // declarant's elements in its archives, not for the process); its nodes serve the next one.
     const std::string_view codice = Tagliato(cf);
+    aperto_ = nullptr;
     if (codice != dichiarante_) {
         dichiarante_.assign(codice);
         for (auto e = archivio_.begin(); e != archivio_.end();) {
@@ -395,6 +397,7 @@ int32_t StandIn::fnDestroyCache(int32_t a) {
     Numeri({a});
     Chiudi();
     aperta_.clear();
+    aperto_ = nullptr;
     return 1;
 }
 

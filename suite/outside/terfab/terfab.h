@@ -99,7 +99,10 @@ public:
     std::vector<std::string>& Chiamate();
     Risultati& Imposta() { return risultati_; }
     // Elements by (tax code + "|" + part letter) and number: the last declarant's.
-    std::map<std::string, std::map<int, Elemento>>& Archivio() { return archivio_; }
+    std::map<std::string, std::map<int, Elemento>>& Archivio() {
+        aperto_ = nullptr;  // the caller may take the open cache's entry away
+        return archivio_;
+    }
     void Azzera();
 
     void sbSettaAmbiente();
@@ -139,7 +142,12 @@ private:
     void Numeri(std::initializer_list<long long> numeri);
     void Testo(std::string_view testo);
     void Chiudi();
-    std::map<int, Elemento>& Cache() { return archivio_[aperta_]; }
+    // The elements of the open cache (archivio_[aperta_]), found once while aperta_ and the
+    // entries of archivio_ stay as they are: every call of a row reaches them.
+    std::map<int, Elemento>& Cache() {
+        if (!aperto_) aperto_ = &archivio_[aperta_];
+        return *aperto_;
+    }
     // The element of that number in the open cache, made from a node left by an earlier declarant
     // when there is one (its buffers keep their room).
     Elemento& Nuovo(int numero);
@@ -153,6 +161,7 @@ private:
     std::string libreria_, modello_;
     bool fabbricati_;
     std::string aperta_;
+    std::map<int, Elemento>* aperto_ = nullptr;  // archivio_[aperta_] once found; nullptr: to find
     std::string dichiarante_;  // the tax code of the elements held
     std::vector<std::string> chiamate_;  // the calls given out
     std::string attesa_;                 // the calls since, one after the other, as their values
