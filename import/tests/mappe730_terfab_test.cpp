@@ -244,3 +244,39 @@ TEST_F(Mappe730TerFab, DopoUnRiavvioLaNuovaImportazioneAggiornaGliElementiRegist
     ASSERT_EQ(fabbricati.size(), 2u);
     EXPECT_EQ(fabbricati[2].contratti.size(), 1u);
 }
+
+// A building deleted in its form after the engine had taken it (and found it stored, with the
+// description typed beside it, on a second import) is gone for the engine as well: the file imported
+// once more in the same program sets the building up anew, stored as the first import stored it, and
+// the typed description does not come back.
+TEST_F(Mappe730TerFab, UnFabbricatoCancellatoNelFormTornaComeNuovoAllaNuovaImportazione) {
+    const fs::path file = File();
+    auto fabbricato = [this] {
+        return Leggi(4, [](Record& r) {
+            r.Field("QQTR").SetValue("A");
+            r.Field("QQCOFI").SetValue(kCf);
+            r.Field("QQNUQUA").SetValue(2);
+        });
+    };
+    for (const char* q : {"FD", "B1"}) Importa(file, q);
+    auto r = fabbricato();
+    ASSERT_TRUE(r);
+    const std::string importato = r->buffer();
+    ASSERT_TRUE(r->Field("REDBDESCOMU").SetValue("MILANO"));
+    ASSERT_EQ(r->Save(1), 0);
+    Importa(file, "B1");
+    r = fabbricato();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Field("REDBDESCOMU").Value(), Valore("MILANO"));
+    ASSERT_EQ(r->Delete(), 0);  // as the form's "Cancella" does
+    kelrd3fab::Chiamate().clear();
+    Importa(file, "B1");
+    EXPECT_TRUE(Messaggi().empty()) << Messaggi().front();
+    r = fabbricato();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->buffer(), importato);
+    const auto& c = kelrd3fab::Chiamate();
+    EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](const std::string& v) {
+        return v.rfind("fnSetFabBuffers730W32 2 ", 0) == 0;
+    })) << ::testing::PrintToString(c);
+}

@@ -521,6 +521,45 @@ TEST_F(Mappa740, ALandOrBuildingRowImportedAgainAfterARestartKeepsWhatTheUserTyp
     }
 }
 
+// An element deleted in its form after the program had imported it (and found it stored, with
+// what the user typed beside it, on a second import) is gone for the libraries as well: the file
+// imported once more in the same program makes the row a new element, stored as the first import
+// stored it, and what the user had typed into the deleted element does not come back.
+TEST_F(Mappa740, ALandOrBuildingRowDeletedInItsFormIsANewElementWhenImportedAgain) {
+    RegistraDichiarante();
+    ModTerFab::InstallaRoutine();
+    for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+    const fs::path file = FileDichiarazione(
+        {Riga('D', kCf, 1,
+              {{"RA001001", "150,00"}, {"RA001004", "365"}, {"RB001001", "300,00"}, {"RB001003", "365"}})});
+    const struct Caso {
+        const char* quadro;
+        const char* descrittore;
+        std::pair<const char*, const char*> digitato;
+    } casi[] = {{"RA", "rd4quara", {"RATXT0025", "ROMA"}}, {"RB", "rd4quarb", {"RBTXT0021", "ROMA"}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quadro);
+        Importa(file, c.quadro);
+        ASSERT_EQ(Mostrato(), "");
+        Pds quadro;
+        auto r = Elemento(quadro, c.descrittore, kCf, 1);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->Reposition(false), 0);
+        const std::string importato = r->buffer();
+        ASSERT_TRUE(r->Field(c.digitato.first).SetValue(c.digitato.second));
+        ASSERT_EQ(r->Save(1), 0);
+        Importa(file, c.quadro);
+        ASSERT_EQ(r->Reposition(false), 0);
+        ASSERT_EQ(r->Field(c.digitato.first).Value(), Valore(c.digitato.second));
+        ASSERT_EQ(r->Delete(), 0);  // as the form's "Cancella" does
+        Importa(file, c.quadro);
+        ASSERT_EQ(Mostrato(), "");
+        r = Elemento(quadro, c.descrittore, kCf, 1);
+        ASSERT_EQ(r->Reposition(false), 0);
+        EXPECT_EQ(r->buffer(), importato);
+    }
+}
+
 // The business, losses, capital-gains, RS, RU quadri and the lease contracts: each record as its
 // member left it (the exclusion causes cleaned, the main module marked and described from the
 // activity table; the flat-rate losses moved to self-employment; the capital-gains codes, option

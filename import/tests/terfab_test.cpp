@@ -143,6 +143,55 @@ TEST(LibreriaTerFab, TheStandInHoldsOneDeclarantsElementsHoweverManyCame) {
     EXPECT_EQ(s.fnCreateCache(cf.data(), tipo.data()), 15);
 }
 
+// Each cache opened is the one of its tax code and part, whichever was open before it (and whether or
+// not it was destroyed first): the elements of one are never read or added in another.
+TEST(LibreriaTerFab, EachCacheOpenedIsThatOfItsTaxCodeAndPart) {
+    terfab::StandIn s("prova", false, "USC");
+    std::string b[5];
+    for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
+    char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+    auto apri = [&](const char* codice, const char* parte) {
+        std::string cf = codice, tipo = parte;
+        cf.resize(100, ' ');
+        return s.fnCreateCache(cf.data(), tipo.data());
+    };
+    auto aggiungi = [&](const char* codice, int n) {
+        std::string cf = codice;
+        s.fnSetBuffers(p, n, cf.data(), n, 'D');
+        s.fnAddInCache(p);
+    };
+    ASSERT_EQ(apri("AAAAAA80A01H501A", "A"), 0);
+    aggiungi("AAAAAA80A01H501A", 1);
+    const struct Passo {
+        const char *codice, *parte;
+        bool distrutta;  // the cache before destroyed first
+        int32_t presenti;
+    } passi[] = {
+        {"AAAAAA80A01H501A", "B", false, 0},  // the other part of the same declarant
+        {"AAAAAA80A01H501A", "A", false, 1},
+        {"BBBBBB80A01H501B", "A", false, 0},  // another declarant: the first one's elements go
+        {"BBBBBB80A01H501B", "A", true, 0},
+        {"AAAAAA80A01H501A", "A", true, 0},
+    };
+    for (const Passo& x : passi) {
+        SCOPED_TRACE(std::string(x.codice) + " " + x.parte);
+        if (x.distrutta) s.fnDestroyCache(0);
+        EXPECT_EQ(apri(x.codice, x.parte), x.presenti);
+        EXPECT_EQ(s.fnGetFromCache(1, p), x.presenti);
+    }
+    // no cache open, after its destruction or after the stand-in was cleared: nothing is found
+    aggiungi("AAAAAA80A01H501A", 2);
+    s.fnDestroyCache(0);
+    EXPECT_EQ(s.fnGetFromCache(2, p), 0);
+    EXPECT_EQ(apri("AAAAAA80A01H501A", "A"), 1);
+    s.Archivio().clear();  // the elements taken away by the caller, the cache still open
+    EXPECT_EQ(s.fnGetFromCache(2, p), 0);
+    aggiungi("AAAAAA80A01H501A", 2);
+    s.Azzera();
+    EXPECT_EQ(s.fnGetFromCache(2, p), 0);
+    EXPECT_EQ(apri("AAAAAA80A01H501A", "A"), 0);
+}
+
 // The record keeps the last calls however full it got and whenever it was asked for on the way.
 TEST(LibreriaTerFab, TheRecordOfCallsKeepsTheLastOnesWhenEverItIsRead) {
     const int oltre = static_cast<int>(terfab::ChiamateTenute) + 10;

@@ -421,6 +421,55 @@ TEST_F(PercorsoImportazione, IlComuneDigitatoInRAResisteAUnaNuovaImportazioneDop
     }
 }
 
+// The land row imported, the municipality typed beside it in RA's form and the file imported again
+// (the land library now holds the element with the municipality); then the element deleted with
+// "Cancella" in RA's form and the file imported once more in the same program: RA shows the one
+// element the file gives, as the first import made it, without the municipality of the deleted one.
+TEST_F(PercorsoImportazione, UnTerrenoCancellatoInRANonTornaConIlComuneAllaNuovaImportazione) {
+    using telematico_prova::Riga;
+    const std::string cf = "RSSMRA80A01H501U";
+    telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
+                                 {Riga('B', cf, 1), Riga('D', cf, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})});
+    AvviaInPrimoPiano();
+    auto importa = [&](const char* foto) {
+        if (!CodiceFiscaleAperto().empty())
+            ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Chiudi dichiarante")));
+        Passi passi;
+        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
+        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                             CercaDichiarante(QStringLiteral("ROSSI"))));
+        ASSERT_TRUE(f_->sq->LanciaQuadro("740_RA1"));
+        ASSERT_NE(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    };
+    ASSERT_NO_FATAL_FAILURE(importa("terreno_importato"));
+    suite::ui::FinestraMotore* f = FinestraForm();
+    DigitaCampo(*f, "RATXT0025", QStringLiteral("ROMA"));
+    Attiva(*f);
+    QTest::keyClick(f, Qt::Key_F10);
+    Attendi(10);
+    ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    ASSERT_NO_FATAL_FAILURE(importa("terreno_importato_ancora"));
+    f = FinestraForm();
+    ASSERT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "ROMA");
+    messaggi_->Accoda(suite::vbYes);  // "Si desidera cancellare il record visualizzato?"
+    auto* cancella = f->findChild<QPushButton*>(QStringLiteral("Cancella"));
+    ASSERT_NE(cancella, nullptr);
+    QTest::mouseClick(cancella, Qt::LeftButton);
+    Attendi();
+    Fotografa(*f_, "terreno_cancellato.png");
+    ASSERT_TRUE(f->ChiudiQuadro());
+    Attendi();
+    ASSERT_NO_FATAL_FAILURE(importa("terreno_cancellato_importato"));
+    f = FinestraForm();
+    EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 1");
+    EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
+    EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "");
+    Fotografa(*f_, "terreno_reimportato.png");
+    ASSERT_TRUE(f->ChiudiQuadro());
+    Attendi();
+}
+
 // The XML return file of the demo, through the same menu entry with the XML format chosen: only
 // its ".xml" files are offered, and the report lists its three declarations, each with its
 // frontispiece and credit rows.

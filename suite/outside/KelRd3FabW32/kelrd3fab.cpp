@@ -45,16 +45,23 @@ int fnCreateFabsCache730W32(std::string& codiceFiscale, const std::string& tipo)
     while (!cf.empty() && cf.back() == ' ') cf.pop_back();
     CacheAperta() = cf + "|" + (tipo == "A" ? "D" : "C");
     Registra("fnCreateFabsCache730W32 " + cf + " " + tipo);
-    // the buildings the return keeps stored, over what the process held of them
-    terfab::ElementiArchiviati(cf, tipo == "A" ? 'A' : 'C', [](const std::string& registrato) {
+    // the buildings the return keeps stored, over what the process held of them; a building held
+    // that the archive no longer keeps was deleted in its form and goes
+    std::vector<int> registrati;
+    const char parte = tipo == "A" ? 'A' : 'C';
+    const bool letto = terfab::ElementiArchiviati(cf, parte, [&registrati](const std::string& registrato) {
         const size_t n = std::min(registrato.size(), DimensioneBuffer);
         const int numero = Numero(registrato);
+        registrati.push_back(numero);
         auto& cache = Cache();
         const bool tenuto = cache.count(numero) != 0;
         Fabbricato& f = cache[numero];
         if (!tenuto || f.buffer[0].size() < n)
             for (std::string& b : f.buffer) b.assign(DimensioneBuffer, ' ');
         f.buffer[0].replace(0, n, registrato, 0, n);
+    });
+    if (letto) std::erase_if(Cache(), [&registrati](const auto& f) {
+        return std::find(registrati.begin(), registrati.end(), f.first) == registrati.end();
     });
     return static_cast<int>(Cache().size());
 }

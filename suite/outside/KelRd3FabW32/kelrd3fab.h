@@ -4,7 +4,8 @@
 // declarant's buildings of one return part, each as five buffers of 6144 bytes, kept in memory
 // for the process; buffer 1 begins with the building record (kind at 0, tax code at 1, number as
 // a 2-byte integer at 17); a cache opens on the buildings the current return's active quadro
-// keeps stored under the declarant's keys (terfab::ElementiArchiviati). Lease rows are kept per
+// keeps stored under the declarant's keys (terfab::ElementiArchiviati), and drops a building it
+// held that the archive no longer keeps (deleted in its form). Lease rows are kept per
 // building. Every call is recorded in
 // Chiamate() as its name and its numbers ("fnSetFabBuffers730W32 10 68").
 //

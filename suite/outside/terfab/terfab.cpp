@@ -71,17 +71,18 @@ constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "f
                                        "sbReadDescrComuniPrecomp"};
 }  // namespace
 
-void ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f) {
+bool ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f) {
     Dichiarazione* d = Dichiarazione::Corrente();
-    if (!d || !d->DichiaranteAperto() || codice.empty() || codice.size() > 16) return;
+    if (!d || !d->DichiaranteAperto() || codice.empty() || codice.size() > 16) return false;
     DescrittoreQuadro* q = d->TrovaQuadro(d->QuadroAttivo());
-    if (!q || q->NomeDescrittore().empty()) return;
+    if (!q || q->NomeDescrittore().empty()) return false;
     std::string errore;
     const auto desc = Pds::Condiviso(q->NomeDescrittore(), errore);
     const ArchivioDescrittore* a = desc && desc->Layout(q->LayoutPrimoRecord()) ? desc->Archivio(q->ArchivioRecord()) : nullptr;
-    if (!a) return;
+    if (!a) return false;
     const int h = isamoo(a->nome.c_str(), "r", "m");  // read only: a missing archive is not made
-    if (h < 0) return;
+    if (h < 0) return false;
+    bool letto = false;
     {
         Record r(desc, q->LayoutPrimoRecord());
         r.fdArchivio(h);
@@ -93,13 +94,15 @@ void ElementiArchiviati(std::string_view codice, char tipo, const std::function<
         if (img.size() >= chiave.size() && (q->DefinizioneChiave().empty() || r.SetKey(q->DefinizioneChiave()))) {
             img.replace(0, chiave.size(), chiave);
             r.setBuffer(img);
-            for (int e = r.Requery(); e == 0 && r.buffer().compare(0, PosizioneNumero, chiave, 0, PosizioneNumero) == 0;
-                 e = r.MoveNext())
+            int e = r.Requery();
+            for (; e == 0 && r.buffer().compare(0, PosizioneNumero, chiave, 0, PosizioneNumero) == 0; e = r.MoveNext())
                 f(r.buffer());
+            letto = e >= 0;  // a failed read has not seen every stored element
         }
         r.fdArchivio(-1);
     }
     isamcl(h);
+    return letto;
 }
 
 StandIn::StandIn(std::string libreria, bool fabbricati, std::string modello)
@@ -212,15 +215,18 @@ void StandIn::Azzera() {
     archivio_.clear();
     riserva_.clear();
     aperta_.clear();
+    aperto_ = nullptr;
     dichiarante_.clear();
     risultati_ = {};
 }
 
 void StandIn::DallArchivio(std::string_view codice, char tipo) {
-    ElementiArchiviati(codice, tipo, [this](const std::string& registrato) {
+    std::vector<int> registrati;
+    const bool letto = ElementiArchiviati(codice, tipo, [this, &registrati](const std::string& registrato) {
         const std::size_t n = std::min(registrato.size(), DimensioneBuffer);
         auto& cache = Cache();
         const int numero = Numero(registrato.data());
+        registrati.push_back(numero);
         const bool tenuto = cache.count(numero) != 0;
         Elemento& e = Nuovo(numero);
         if (!tenuto || e.buffer[0].size() != DimensioneBuffer) {
@@ -236,6 +242,17 @@ void StandIn::DallArchivio(std::string_view codice, char tipo) {
         }
         e.buffer[0].replace(0, n, registrato, 0, n);
     });
+    if (letto) Scarta(registrati);
+}
+
+void StandIn::Scarta(std::vector<int>& registrati) {
+    std::sort(registrati.begin(), registrati.end());
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        const auto da = it++;
+        if (!std::binary_search(registrati.begin(), registrati.end(), da->first))
+            riserva_.push_back(cache.extract(da));
+    }
 }
 
 void StandIn::sbSettaAmbiente() {
@@ -248,6 +265,7 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     // Another declarant: what the stand-in held for the one before goes (the library keeps a
     // declarant's elements in its archives, not for the process); its nodes serve the next one.
     const std::string_view codice = Tagliato(cf);
+    aperto_ = nullptr;
     if (codice != dichiarante_) {
         dichiarante_.assign(codice);
         for (auto e = archivio_.begin(); e != archivio_.end();) {
@@ -379,6 +397,7 @@ int32_t StandIn::fnDestroyCache(int32_t a) {
     Numeri({a});
     Chiudi();
     aperta_.clear();
+    aperto_ = nullptr;
     return 1;
 }
 

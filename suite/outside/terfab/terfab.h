@@ -14,7 +14,9 @@
 // holds no more than one declarant's elements. A cache opens on what is stored: the records the
 // current return's active quadro keeps under that declarant's element keys become buffer 1 of
 // their elements (over the bytes the process held, which are otherwise kept), so that an element
-// written in an earlier process, or edited in its form since, is found as it stands. Buffer 1
+// written in an earlier process, or edited in its form since, is found as it stands; an element
+// held that the archive no longer keeps (deleted in its form) goes, with its contract rows, and a
+// row of its number is a new element again. Buffer 1
 // begins with the element's key: kind at 0, tax code at 1, element number
 // as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
 // call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
@@ -65,8 +67,9 @@ struct Esportazioni {
 // the current return's active quadro keeps in its archive: the libraries' stored elements are the
 // records under the element's key (kind at 0, tax code at 1, number at 17), in their key order.
 // Nothing is called without a current return standing on a declarant, or when its quadro keeps no
-// archive (a missing archive is not made).
-void ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f);
+// archive (a missing archive is not made). True when the archive was read through, so that `f` saw
+// every element it keeps; false when it was not read or a read failed.
+bool ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f);
 
 // Answers a test can impose (unset: the stand-in's own).
 struct Risultati {
@@ -96,7 +99,10 @@ public:
     std::vector<std::string>& Chiamate();
     Risultati& Imposta() { return risultati_; }
     // Elements by (tax code + "|" + part letter) and number: the last declarant's.
-    std::map<std::string, std::map<int, Elemento>>& Archivio() { return archivio_; }
+    std::map<std::string, std::map<int, Elemento>>& Archivio() {
+        aperto_ = nullptr;  // the caller may take the open cache's entry away
+        return archivio_;
+    }
     void Azzera();
 
     void sbSettaAmbiente();
@@ -136,17 +142,26 @@ private:
     void Numeri(std::initializer_list<long long> numeri);
     void Testo(std::string_view testo);
     void Chiudi();
-    std::map<int, Elemento>& Cache() { return archivio_[aperta_]; }
+    // The elements of the open cache (archivio_[aperta_]), found once while aperta_ and the
+    // entries of archivio_ stay as they are: every call of a row reaches them.
+    std::map<int, Elemento>& Cache() {
+        if (!aperto_) aperto_ = &archivio_[aperta_];
+        return *aperto_;
+    }
     // The element of that number in the open cache, made from a node left by an earlier declarant
     // when there is one (its buffers keep their room).
     Elemento& Nuovo(int numero);
     // The declarant's elements of kind `tipo` that the current return keeps stored, into the open
-    // cache: stored bytes over what the process held, elements it did not hold added.
+    // cache: stored bytes over what the process held, elements it did not hold added, and, once the
+    // archive was read through, the elements it no longer keeps dropped (the user deleted them).
     void DallArchivio(std::string_view codice, char tipo);
+    // Drops from the open cache every element whose number is not among `registrati`.
+    void Scarta(std::vector<int>& registrati);
 
     std::string libreria_, modello_;
     bool fabbricati_;
     std::string aperta_;
+    std::map<int, Elemento>* aperto_ = nullptr;  // archivio_[aperta_] once found; nullptr: to find
     std::string dichiarante_;  // the tax code of the elements held
     std::vector<std::string> chiamate_;  // the calls given out
     std::string attesa_;                 // the calls since, one after the other, as their values
