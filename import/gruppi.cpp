@@ -129,10 +129,14 @@ public:
         const Tratto* t = TrattoDi(quadro, dichiarante);
         return t ? Gruppi(ultimo_->gruppi).subspan(t->inizio, t->fine - t->inizio) : Gruppi();
     }
-    // Whether the declarant has a group of the quadro found for the map group `nome`.
-    bool Ha(const std::string& quadro, std::string_view dichiarante, std::string_view nome) {
+    // Whether the declarant has a group of the quadro found for the map group `nome`; `nessuno`
+    // (when given) is set when the declarant has no group of the quadro at all.
+    bool Ha(const std::string& quadro, std::string_view dichiarante, std::string_view nome, bool* nessuno = nullptr) {
         const Tratto* t = TrattoDi(quadro, dichiarante);
-        if (!t) return false;
+        if (!t) {
+            if (nessuno) *nessuno = true;
+            return false;
+        }
         const auto a = ultimo_->nomi.begin() + static_cast<std::ptrdiff_t>(t->primoNome);
         const auto b = ultimo_->nomi.begin() + static_cast<std::ptrdiff_t>(t->fineNomi);
         return std::binary_search(a, b, nome);
@@ -297,6 +301,9 @@ public:
         }
         return senzaBianchi_;
     }
+    // Set once the declarant was found to have no group of the quadro in the log: a quadro's
+    // groups without instances import nothing, so the log stays so until the quadro ends.
+    bool nessunGruppo = false;
 
 private:
     const DichiarazioneTelematica& dichiarazione_;
@@ -589,7 +596,8 @@ bool ImportazioneGruppo::Tieni() {
 }
 
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
-    return Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo);
+    return !dichiarante.nessunGruppo &&
+           Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo, &dichiarante.nessunGruppo);
 }
 
 void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
