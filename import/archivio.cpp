@@ -647,6 +647,10 @@ const std::vector<SegmentoChiave>* PartiNelLotto(const std::string& nome, int in
 // (when given) gets the layout's descriptor set.
 bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool conRecord,
                    std::shared_ptr<PdsLoader>* tracciato, std::shared_ptr<FileIsam>* aperto);
+// The kept reading l put into `d` over what it held, with the layout's record `numero` (made
+// already, `record`), as RiprendiLetta puts it once the reading holds.
+void Prendi(const LineaLetta& l, DescrittoreArchivio& d, int16_t numero, std::shared_ptr<::Record> record,
+            bool conRecord, std::shared_ptr<FileIsam>* aperto);
 
 // With `aperto` (an archive open under the line's first name) the key parts are read from it and,
 // when the line is taken up, it becomes the descriptor's archive (`aperto` gets the one `d` held).
@@ -687,6 +691,13 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     const std::shared_ptr<PdsLoader>* pds = LettaValida(l, nLst, numero, conRecord ? &record : nullptr,
                                                         conRecord ? &d.Record : nullptr, aperto ? aperto->get() : nullptr);
     if (!pds) return false;
+    Prendi(l, d, numero, std::move(record), conRecord, aperto);
+    if (tracciato) *tracciato = *pds;
+    return true;
+}
+
+void Prendi(const LineaLetta& l, DescrittoreArchivio& d, int16_t numero, std::shared_ptr<::Record> record,
+            bool conRecord, std::shared_ptr<FileIsam>* aperto) {
     if (!conRecord) record = std::move(d.Record);
     else MettiDaParte(d.Record);
     const PartiPrima prima(d);
@@ -704,8 +715,6 @@ bool RiprendiLetta(const LineaLetta& l, int nLst, DescrittoreArchivio& d, bool c
     d.FileArchivio = std::move(archivio);
     d.NumeroRecordPds = numero;
     d.Record = std::move(record);
-    if (tracciato) *tracciato = *pds;
-    return true;
 }
 
 // GetArchivio: the kept reading of the line, or a load that is kept when it said nothing.
@@ -1016,6 +1025,24 @@ bool PassaLineaTenuta(int nLst, const std::string& riga, unsigned long segno, De
     if (l->tipo) d.TipoArchivio = l->d.TipoArchivio;
     if (l->lenElemento) d.LenNumeroElemento = l->d.LenNumeroElemento;
     if (l->lenProspetto) d.LenNumElemProsp = l->d.LenNumElemProsp;
+    return true;
+}
+
+bool RiprendiLineaTenuta(int nLst, const std::string& riga, unsigned long segno, DescrittoreArchivio& d) {
+    const LineaLetta* l = LineaTenuta(nLst, riga);
+    if (!l || segno == 0 || l->segno != segno) return false;
+    int16_t numero = 0;
+    std::shared_ptr<::Record> record;
+    try {
+        Tracciato(nLst, l->codice, numero, &record, &d.Record);
+    } catch (const Errore&) {
+        return false;
+    }
+    // Nothing is left open for an ApriArchivio to find.
+    g_apertoPerScrivere = {};
+    Prendi(*l, d, numero, std::move(record), true, nullptr);
+    // As the opening for writing and the closing leave it: on an archive object that is not open.
+    d.Record->Attach(*d.FileArchivio);
     return true;
 }
 

@@ -129,10 +129,14 @@ public:
         const Tratto* t = TrattoDi(quadro, dichiarante);
         return t ? Gruppi(ultimo_->gruppi).subspan(t->inizio, t->fine - t->inizio) : Gruppi();
     }
-    // Whether the declarant has a group of the quadro found for the map group `nome`.
-    bool Ha(const std::string& quadro, std::string_view dichiarante, std::string_view nome) {
+    // Whether the declarant has a group of the quadro found for the map group `nome`; `nessuno`
+    // (when given) is set when the declarant has no group of the quadro at all.
+    bool Ha(const std::string& quadro, std::string_view dichiarante, std::string_view nome, bool* nessuno = nullptr) {
         const Tratto* t = TrattoDi(quadro, dichiarante);
-        if (!t) return false;
+        if (!t) {
+            if (nessuno) *nessuno = true;
+            return false;
+        }
         const auto a = ultimo_->nomi.begin() + static_cast<std::ptrdiff_t>(t->primoNome);
         const auto b = ultimo_->nomi.begin() + static_cast<std::ptrdiff_t>(t->fineNomi);
         return std::binary_search(a, b, nome);
@@ -297,6 +301,9 @@ public:
         }
         return senzaBianchi_;
     }
+    // Set once the declarant was found to have no group of the quadro in the log: a quadro's
+    // groups without instances import nothing, so the log stays so until the quadro ends.
+    bool nessunGruppo = false;
 
 private:
     const DichiarazioneTelematica& dichiarazione_;
@@ -392,13 +399,19 @@ public:
         : quadro_(q), mappa_(g), gruppo_(*g), campoCodiceFiscale_(c), codici_(codici),
           prossimo_(gruppo_.EsisteExt ? nullptr : prossimo) {}
     // `ultimo`: the quadro's last map group, whose descriptor stays in ArchivioCorrente after the
-    // quadro (the next quadro reads it), so it is always loaded.
+    // quadro (the next quadro reads it), so it is always loaded (or its kept reading taken up).
     void Esegui(int j, bool ultimo);
 
 private:
     // The way of a group without instances already gone by its line, when it can be taken
     // without the load: true when taken.
     bool SenzaIstanzeGiaPassato(bool ultimo);
+    // The quadro's last group, whose descriptor stays for the next quadro, when its way without
+    // instances went before by its line: its kept reading taken up into ArchivioCorrente without
+    // the archive (true when taken). The way then goes on without opening it, as it would have
+    // done after the opening: it reads and writes nothing of the archive, but for the main record
+    // held, which is why none may be held.
+    bool UltimoSenzaIstanzeRipreso();
     void Istanza(const cGruppo& trovato);
     // Whether the declarant's found group is one of this map group.
     bool DelGruppo(const cGruppo& trovato) const { return trovato.GruppoLst == gruppo_.NomeGruppo; }
@@ -449,6 +462,17 @@ bool ImportazioneGruppo::SenzaIstanzeGiaPassato(bool ultimo) {
     return true;
 }
 
+bool ImportazioneGruppo::UltimoSenzaIstanzeRipreso() {
+    if (gruppo_.EsisteExt || ModImpTeOneri::HaPrincipaleInSospeso()) return false;
+    auto& m = PassiSenzaIstanze();
+    const auto it = m.find(&gruppo_);
+    if (it == m.end()) return false;
+    DichiarazioneTelematica& dichiarazione = DichiarazioneCorrente();
+    if (HaIstanze(codici_.Di(dichiarazione)) || dichiarazione.AccodaElementi()) return false;
+    return ModContr::RiprendiLineaTenuta(quadro_.NumeroLst, gruppo_.RigaLst, it->second.segno,
+                                         ModContr::Stato().ArchivioCorrente);
+}
+
 void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     auto& r = Importazione();
     auto& s = ModContr::Stato();
@@ -458,7 +482,8 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
     // 2. - 5. The group's archive loaded and the declarant's key read. Loaded for the opening for
     // writing below, which nothing in between reaches: what it leaves open is closed when the
     // opening is not reached.
-    const bool caricato = ModContr::GetArchivioDaScrivere(quadro_.NumeroLst, gruppo_.RigaLst, d);
+    const bool ripreso = ultimo && UltimoSenzaIstanzeRipreso();
+    const bool caricato = ripreso || ModContr::GetArchivioDaScrivere(quadro_.NumeroLst, gruppo_.RigaLst, d);
     struct NonAperto {
         DescrittoreArchivio& d;
         ~NonAperto() { ModContr::LasciaArchivioDaScrivere(d); }
@@ -478,11 +503,12 @@ void ImportazioneGruppo::Esegui(int j, bool ultimo) {
         d.Sezione().find(kSezioneConsolidata) != std::string::npos && Telematico().Modello() == kModelloConsolidato;
     if (!consolidato) r.Progressivo = 0;
     if (r.GruppoPadre && Quadro(*r.GruppoPadre) != Quadro(gruppo_)) r.GruppoPadre.reset();
-    if (!ModContr::ApriArchivio(1, d, true)) return;
+    if (!ripreso && !ModContr::ApriArchivio(1, d, true)) return;
     // A main record the expense rows hold on this archive, of the layout this group reads and
     // writes, is stored first: the group reads and writes the stored one. The archive is written,
     // so a record kept as written last is let go.
-    if (d.Record->Layout() && ModImpTeOneri::ScriviPrincipaleSe(d.FileArchivio->Handle(), d.Record->Layout()->numero))
+    if (!ripreso && d.Record->Layout() &&
+        ModImpTeOneri::ScriviPrincipaleSe(d.FileArchivio->Handle(), d.Record->Layout()->numero))
         ModContr::LasciaScritto();
     // 7. The declarant's stored elements. When the declarant has no instance of the group, the
     // group has no extension and elements are not appended, what is stored would not be used:
@@ -570,7 +596,8 @@ bool ImportazioneGruppo::Tieni() {
 }
 
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
-    return Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo);
+    return !dichiarante.nessunGruppo &&
+           Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo, &dichiarante.nessunGruppo);
 }
 
 void ImportazioneGruppo::Istanza(const cGruppo& trovato) {

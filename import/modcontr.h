@@ -83,6 +83,12 @@ unsigned long SegnoLineaTenuta(int nLst, const std::string& riga);
 // the next load copies every other one over). False, and `d` untouched, when the line is not
 // kept under that mark any longer.
 bool PassaLineaTenuta(int nLst, const std::string& riga, unsigned long segno, DescrittoreArchivio& d);
+// For the last group of a quadro that has nothing to write: the kept line `segno` put into `d`
+// with its layout's record, as GetArchivioDaScrivere, ApriArchivio and the closing of the archive
+// leave it, without the archive: it is neither opened nor read, so neither its key parts nor its
+// presence are looked at again. False, and `d` untouched, when the line is not kept under that
+// mark any longer or its layout cannot be made.
+bool RiprendiLineaTenuta(int nLst, const std::string& riga, unsigned long segno, DescrittoreArchivio& d);
 // Of an archive line, what a walk over a quadro's groups that reads no other member of the
 // descriptor needs: the block and the kind, and the two widths a later line may leave as they
 // were. GetArchivioPerCammino leaves them as GetArchivioSenzaRecord leaves those members of a

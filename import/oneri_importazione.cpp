@@ -895,6 +895,8 @@ void ScriviPrincipaleDelModello(int modello) {
     if (InSospeso().presente && InSospeso().modello == modello) ScriviPrincipaleInSospeso();
 }
 
+bool HaPrincipaleInSospeso() { return InSospeso().presente; }
+
 bool ScriviPrincipaleSe(int handle, int layout) {
     const PrincipaleInSospeso& s = InSospeso();
     if (!s.presente || !s.record->Layout() || s.record->Layout()->numero != layout || s.file.empty() ||

@@ -108,6 +108,8 @@ void ScriviPrincipaleDelModello(int modello);
 // The same for a record held on the archive file open on `handle` with the layout numbered
 // `layout`: true when one was stored (the archive was written).
 bool ScriviPrincipaleSe(int handle, int layout);
+// Whether a main record is held, not stored yet.
+bool HaPrincipaleInSospeso();
 // Forgets it: its batch was dropped.
 void ScartaPrincipaleInSospeso();
 void sbInizializzaFlag_Oneri(Record& r, int modello);

@@ -297,4 +297,39 @@ TEST_F(GruppiMemorizzati, AWriteFailureMidDeclarationLeavesEveryArchiveAsBefore)
     EXPECT_FALSE(isam::LottoComuneAperto());
 }
 
+// What a quadro's last map group leaves in the current descriptor for the next quadro.
+struct Lasciato {
+    std::string nome, record;
+    int tipo, lenElemento, lenProspetto, layout, handle;
+    bool operator==(const Lasciato&) const = default;
+};
+Lasciato LasciatoDaUltimo() {
+    const DescrittoreArchivio& d = ModContr::Stato().ArchivioCorrente;
+    return {d.NomeScritto,
+            d.Record ? d.Record->buffer() : "",
+            d.TipoArchivio,
+            d.LenNumeroElemento,
+            d.LenNumElemProsp,
+            d.NumeroRecordPds,
+            d.FileArchivio ? d.FileArchivio->Handle() : -2};
+}
+
+// Runs whose files hold no rows, then one whose file holds quadro RU's: the last map group of
+// every quadro went its way without instances in the runs before (from the third run taken up
+// again without its archive) and leaves the current descriptor as that way did; the run that has
+// RU's rows writes them all the same.
+TEST_F(Gruppi, AQuadroWithoutRowsInTheRunsBeforeGetsTheRowsOfTheRunThatHasThem) {
+    std::vector<Lasciato> lasciati;
+    for (int run = 1; run <= 3; ++run) {
+        Esegui({File("vuoto" + std::to_string(run), "RPF23", {Riga('B', kDichiarante, 1)})});
+        lasciati.push_back(LasciatoDaUltimo());
+    }
+    EXPECT_EQ(lasciati[2], lasciati[0]);
+    EXPECT_EQ(lasciati[2], lasciati[1]);
+    EXPECT_TRUE(Elementi().empty());
+    Esegui({File("righe", "RPF23", Moduli({"C1", "C2"}))});
+    const std::vector<std::pair<int, std::string>> attesi{{1, "C1"}, {2, "C2"}};
+    EXPECT_EQ(Elementi(), attesi);
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+}
 }  // namespace
