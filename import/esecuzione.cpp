@@ -757,10 +757,11 @@ bool FineDichiarazioneInPiuRun(bool conferma) {
 
 bool InizializzaStrutture() {
     auto& r = Importazione();
-    auto& s = ModContr::Stato();
     try {
+        // Every record of a quadro asks again: mostly the maps of the regime stand already.
         DichiarazioneTelematica* d = Telematico().DatiDichiarazione(-1L);
         if (d && d->Regime() == r.RegimeMappa) return true;
+        auto& s = ModContr::Stato();
         if (r.Xml) {
             s.AlberoMappaXml = std::make_shared<cGestCollectionsXml>();
             s.AlberoDatiXml = std::make_shared<cGestCollectionsXml>();
