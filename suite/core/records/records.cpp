@@ -347,13 +347,13 @@ bool Field::Scrivi(const char* nuovo) {
 
 bool Field::SetValue(std::string_view testo) {
     const auto dim = static_cast<size_t>(d_->dimensione);
+    // A text is its bytes cut or blank-padded to the field's width: laid in place, no copy first.
+    if (d_->tipo == TipoTesto) {
+        SetRawValue(testo);
+        return true;
+    }
     Spazio spazio(dim);
     char* f = spazio.data();
-    if (d_->tipo == TipoTesto) {
-        std::memset(f, ' ', dim);
-        if (!testo.empty()) std::memcpy(f, testo.data(), std::min(testo.size(), dim));
-        return Scrivi(f);
-    }
     if (SenzaSpaziVista(testo).empty()) {
         std::memset(f, ' ', dim);
         cfinit(f, 0, d_->dimensione, d_->tipo);

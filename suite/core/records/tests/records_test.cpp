@@ -426,6 +426,49 @@ TEST_F(RecordTest, ValoreVuotoSvuotaECampiVuoti) {
     EXPECT_THROW(r->Field("NESSUNO"), Errore);
 }
 
+// A text is laid into its field as its bytes cut or blank-padded to the width, and only a change
+// of the stored bytes marks the record changed and tells the handlers; the bytes given may be the
+// record's own, even overlapping the field.
+TEST_F(RecordTest, TestoPosatoNelCampoComeSta) {
+    Pds p;
+    ASSERT_TRUE(p.Load("DEMO"));
+    auto r = p.Record(0);
+    ::Field& f = r->Field("DMDESCR");
+    const auto w = static_cast<size_t>(f.Length());
+    ASSERT_GE(w, 4u);
+    const std::string lungo(w + 5, 'L');
+    const std::string conNul("a\0b", 3);
+    struct Caso {
+        std::string prima, testo, atteso;
+        bool cambia;
+    } casi[] = {
+        {"", "abc", "abc" + std::string(w - 3, ' '), true},
+        {"", lungo, std::string(w, 'L'), true},
+        {"abc", "", std::string(w, ' '), true},
+        {"abc", "abc", "abc" + std::string(w - 3, ' '), false},
+        {"abc", "abc   ", "abc" + std::string(w - 3, ' '), false},
+        {"abcd", "abc", "abc" + std::string(w - 3, ' '), true},
+        {"", conNul, conNul + std::string(w - 3, ' '), true},
+    };
+    int avvisi = 0;
+    r->FieldChange.Collega([&](::Field&) { ++avvisi; });
+    for (const auto& c : casi) {
+        f.SetRawValue(c.prima);
+        r->setChanged(false);
+        avvisi = 0;
+        EXPECT_TRUE(f.SetValue(std::string_view(c.testo))) << c.testo;
+        EXPECT_EQ(f.RawValue(), c.atteso) << c.testo;
+        EXPECT_EQ(r->Changed(), c.cambia) << c.testo;
+        EXPECT_EQ(avvisi, c.cambia ? 1 : 0) << c.testo;
+    }
+    // The field's own bytes, one place on: they move to its front.
+    f.SetValue("wxyz");
+    const std::string_view propri(r->buffer().data() + f.Start() + 1, w - 1);
+    EXPECT_TRUE(f.SetValue(propri));
+    EXPECT_EQ(f.RawValue(), "xyz" + std::string(w - 3, ' '));
+    EXPECT_EQ(r->State(), 0);
+}
+
 TEST_F(RecordTest, ClearECfinitExt) {
     Pds p;
     ASSERT_TRUE(p.Load("DEMO"));
