@@ -491,24 +491,13 @@ TEST_F(ImportXml, ARowWrittenWithItsOwnNumberAmongTheNumberedRowsKeepsItsNumber)
 // rows of each keep their own kind and numbers however the file interleaves them, and a second
 // declarant's rows theirs.
 TEST_F(ImportXml, RowArchivesOfOneLayoutKeepTheirOwnKindAndNumbersWhenTheirRowsAlternate) {
+    // The shared map with a third archive over the rows' archive and layout, of kind "Q".
     const std::string p = "\xA7";
-    PreparaMappaXml("xmlalterni", {
-             std::string("DESCRITTORE: IMPXML"),
-             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
-             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
-             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-Q;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
-             "Fornitura" + p + "@",
-             "Fornitura$Dichiarazione" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
-             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
-             "Fornitura$Dichiarazione$Righi" + p + "@A2",
-             "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
-             "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
-             "Fornitura$Dichiarazione$Altri" + p + "@A3",
-             "Fornitura$Dichiarazione$Altri$Rigo" + p + "@",
-             "Fornitura$Dichiarazione$Altri$Rigo$Importo" + p + "XRIMP|@",
-    });
+    auto righe = prova_xml::MappaFronteRighi();
+    righe.insert(righe.begin() + 3, "ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-Q;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;");
+    for (const std::string& r : {p + "@A3", "$Rigo" + p + "@", "$Rigo$Importo" + p + "XRIMP|@"})
+        righe.push_back("Fornitura$Dichiarazione$Altri" + r);
+    PreparaMappaXml("xmlalterni", righe);
     SetUpPds();
     auto gruppo = [](const char* nome, std::initializer_list<const char*> importi) {
         std::string x = std::string("<") + nome + ">";
@@ -542,22 +531,12 @@ TEST_F(ImportXml, RowArchivesOfOneLayoutKeepTheirOwnKindAndNumbersWhenTheirRowsA
 // record; in an archive of several, a field met again starts the next row, while a row element
 // without a field of its own starts none (the row it opens goes on in the one before).
 TEST_F(ImportXml, OnlyAFieldMetAgainInARowStartsTheNextRowAndTheFrontispieceStaysOneRecord) {
-    const std::string p = "\xA7";
-    PreparaMappaXml("xmlripetuti", {
-             std::string("DESCRITTORE: IMPXML"),
-             std::string("ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;"),
-             std::string("ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;"),
-             "Fornitura" + p + "@",
-             "Fornitura$Dichiarazione" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio" + p + "@A1",
-             "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale" + p + "@",
-             "Fornitura$Dichiarazione$Frontespizio$Codici" + p + "XFCODA|XFCODB|@",
-             "Fornitura$Dichiarazione$Frontespizio$Cognome" + p + "XFCOGN|@",
-             "Fornitura$Dichiarazione$Righi" + p + "@A2",
-             "Fornitura$Dichiarazione$Righi$Rigo" + p + "@",
-             "Fornitura$Dichiarazione$Righi$Rigo$Importo" + p + "XRIMP|@",
-             "Fornitura$Dichiarazione$Righi$Rigo$Descrizione" + p + "XRDESCR|@",
-    });
+    // The shared map with a frontispiece field of two values.
+    auto righe = prova_xml::MappaFronteRighi();
+    const auto cognome = std::find_if(righe.begin(), righe.end(),
+                                      [](const std::string& r) { return r.find("$Cognome") != std::string::npos; });
+    righe.insert(cognome, "Fornitura$Dichiarazione$Frontespizio$Codici\xA7XFCODA|XFCODB|@");
+    PreparaMappaXml("xmlripetuti", righe);
     SetUpPds();
     Esegui({FileXml("ripetuti.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(kA) +
                                         "</CodiceFiscale><Codici>AB</Codici><Codici>CD</Codici><Cognome>ROSSI</Cognome>"

@@ -133,6 +133,34 @@ protected:
             Attendi();
         }
     }
+    // ROSSI's file of one land row (150,00 of dominical income, 365 days) in the root's TELE folder.
+    static constexpr const char* kRossi = "RSSMRA80A01H501U";
+    void ScriviTerrenoDiRossi() {
+        using telematico_prova::Riga;
+        telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
+                                     {Riga('B', kRossi, 1), Riga('D', kRossi, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})});
+    }
+    // That file imported from the menu (ROSSI closed first if open), ROSSI chosen and his RA1 opened.
+    void ImportaEApriRA1(const char* foto) {
+        if (!CodiceFiscaleAperto().empty())
+            ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Chiudi dichiarante")));
+        Passi passi;
+        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
+        ASSERT_NE(passi.esito.find(std::string(kRossi) + ": importata"), std::string::npos) << passi.esito;
+        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
+                             CercaDichiarante(QStringLiteral("ROSSI"))));
+        ASSERT_TRUE(f_->sq->LanciaQuadro("740_RA1"));
+        ASSERT_NE(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    }
+    // "ROMA" typed in the open form's municipality and saved with F10, which closes the form.
+    void DigitaRomaERegistra() {
+        suite::ui::FinestraMotore* f = FinestraForm();
+        DigitaCampo(*f, "RATXT0025", QStringLiteral("ROMA"));
+        Attiva(*f);
+        QTest::keyClick(f, Qt::Key_F10);
+        Attendi(10);
+        ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
+    }
 };
 
 TEST_F(PercorsoImportazione, IlFileTelematicoDiRedditiPFSiImportaDalMenuConIlSuoEsito) {
@@ -387,38 +415,21 @@ TEST_F(PercorsoImportazione, LeRigheDeiTerreniEDeiFabbricatiImportateSiVedonoNei
 // started again (the land library's state as a new process has it) and the file imported again:
 // the form still shows the typed municipality beside the imported values.
 TEST_F(PercorsoImportazione, IlComuneDigitatoInRAResisteAUnaNuovaImportazioneDopoUnRiavvio) {
-    using telematico_prova::Riga;
-    const std::string cf = "RSSMRA80A01H501U";
-    telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
-                                 {Riga('B', cf, 1), Riga('D', cf, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})});
+    ScriviTerrenoDiRossi();
     AvviaInPrimoPiano();
-    for (const char* foto : {"terreni_prima", "terreni_dopo_il_riavvio"}) {
-        SCOPED_TRACE(foto);
-        Passi passi;
-        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
-        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                             CercaDichiarante(QStringLiteral("ROSSI"))));
-        ASSERT_TRUE(f_->sq->LanciaQuadro("740_RA1"));
-        suite::ui::FinestraMotore* f = FinestraForm();
-        ASSERT_NE(f, nullptr) << ::testing::PrintToString(messaggi_->Testi());
-        EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
-        if (std::string(foto) == "terreni_prima") {
-            DigitaCampo(*f, "RATXT0025", QStringLiteral("ROMA"));
-            Attiva(*f);
-            QTest::keyClick(f, Qt::Key_F10);
-            Attendi(10);
-            ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
-            ChiudiFrame();
-            for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
-            AvviaInPrimoPiano();
-            continue;
-        }
-        EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "ROMA");
-        Fotografa(*f_, "terreni_comune_digitato.png");
-        ASSERT_TRUE(f->ChiudiQuadro());
-        Attendi();
-    }
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreni_prima"));
+    EXPECT_EQ(FinestraForm()->TestoMostrato("RAIMP0217").toStdString(), "150,00");
+    ASSERT_NO_FATAL_FAILURE(DigitaRomaERegistra());
+    ChiudiFrame();
+    for (int i : {1, 6}) ModTerFab::StandInProprio(i)->Azzera();
+    AvviaInPrimoPiano();
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreni_dopo_il_riavvio"));
+    suite::ui::FinestraMotore* f = FinestraForm();
+    EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
+    EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "ROMA");
+    Fotografa(*f_, "terreni_comune_digitato.png");
+    ASSERT_TRUE(f->ChiudiQuadro());
+    Attendi();
 }
 
 // The land row imported, the municipality typed beside it in RA's form and the file imported again
@@ -426,31 +437,12 @@ TEST_F(PercorsoImportazione, IlComuneDigitatoInRAResisteAUnaNuovaImportazioneDop
 // "Cancella" in RA's form and the file imported once more in the same program: RA shows the one
 // element the file gives, as the first import made it, without the municipality of the deleted one.
 TEST_F(PercorsoImportazione, UnTerrenoCancellatoInRANonTornaConIlComuneAllaNuovaImportazione) {
-    using telematico_prova::Riga;
-    const std::string cf = "RSSMRA80A01H501U";
-    telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
-                                 {Riga('B', cf, 1), Riga('D', cf, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})});
+    ScriviTerrenoDiRossi();
     AvviaInPrimoPiano();
-    auto importa = [&](const char* foto) {
-        if (!CodiceFiscaleAperto().empty())
-            ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Chiudi dichiarante")));
-        Passi passi;
-        ASSERT_TRUE(ImportaDaTelematico("740", false, QStringLiteral("RPF23_TERRENI"), passi, foto));
-        ASSERT_NE(passi.esito.find(cf + ": importata"), std::string::npos) << passi.esito;
-        ASSERT_TRUE(ClicMenu(QStringLiteral("Dichiarante"), QStringLiteral("Scelta Quadri"),
-                             CercaDichiarante(QStringLiteral("ROSSI"))));
-        ASSERT_TRUE(f_->sq->LanciaQuadro("740_RA1"));
-        ASSERT_NE(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
-    };
-    ASSERT_NO_FATAL_FAILURE(importa("terreno_importato"));
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreno_importato"));
+    ASSERT_NO_FATAL_FAILURE(DigitaRomaERegistra());
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreno_importato_ancora"));
     suite::ui::FinestraMotore* f = FinestraForm();
-    DigitaCampo(*f, "RATXT0025", QStringLiteral("ROMA"));
-    Attiva(*f);
-    QTest::keyClick(f, Qt::Key_F10);
-    Attendi(10);
-    ASSERT_EQ(FinestraForm(), nullptr) << ::testing::PrintToString(messaggi_->Testi());
-    ASSERT_NO_FATAL_FAILURE(importa("terreno_importato_ancora"));
-    f = FinestraForm();
     ASSERT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "ROMA");
     messaggi_->Accoda(suite::vbYes);  // "Si desidera cancellare il record visualizzato?"
     auto* cancella = f->findChild<QPushButton*>(QStringLiteral("Cancella"));
@@ -460,7 +452,7 @@ TEST_F(PercorsoImportazione, UnTerrenoCancellatoInRANonTornaConIlComuneAllaNuova
     Fotografa(*f_, "terreno_cancellato.png");
     ASSERT_TRUE(f->ChiudiQuadro());
     Attendi();
-    ASSERT_NO_FATAL_FAILURE(importa("terreno_cancellato_importato"));
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreno_cancellato_importato"));
     f = FinestraForm();
     EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 1");
     EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
