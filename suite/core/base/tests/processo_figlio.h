@@ -44,7 +44,9 @@ public:
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_adddup2(&fa, p[1], DescrittoreRapporto);
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, exe, &fa, nullptr, argv, envp.data()) != 0) pid = -1;
+        // Started through /proc/self/exe, which names this very program even when a build has
+        // replaced its file since it started (the path read above then no longer exists).
+        if (posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv, envp.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&fa);
         ::close(p[1]);
         fd = p[0];
