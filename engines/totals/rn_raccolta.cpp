@@ -94,7 +94,9 @@ bool StessaChiave(const std::array<char, 17>& a, const char* b) {
 
 // The declarant's opening, in the same group of reads, may already know that the archive holds
 // none of the records whose first 17 bytes the key starts with, or the archives may know it from
-// their keys.
+// their keys. The archive's answer serves only where every index leads with those bytes (a read
+// on any index then finds only such records), which is when it names the view it holds: one ask,
+// where asking first whether the indexes lead so took another of the archive layer's locks.
 void ChiediVuoto(RispostaVuoto& r, int h, const char* chiave) {
     r.vista = 0;
     r.vuoto = false;
@@ -102,8 +104,12 @@ void ChiediVuoto(RispostaVuoto& r, int h, const char* chiave) {
     if (d && d->SenzaRecord(h, chiave)) {
         r.vuoto = true;
         r.vista = isam::VistaLetture(h);
-    } else if (isam::IndiciGuidati(h, 17)) {
-        r.vuoto = !isam::ForseHaRecord(h, std::string_view(chiave, 17), r.vista);
+        return;
+    }
+    uint64_t vista = 0;
+    if (!isam::ForseHaRecord(h, std::string_view(chiave, 17), vista) && vista != 0) {
+        r.vuoto = true;
+        r.vista = vista;
     }
 }
 
