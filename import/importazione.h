@@ -54,9 +54,12 @@ public:
     [[gnu::always_inline]] void AggiungiCampi(long passi, int16_t n) {
         if (passi <= 0) return;
         const float passo = static_cast<float>(n);
+        // Asked once for the whole call: while every sum of it is exact, the steps between two
+        // yields are one sum each (Sommati), with no question asked of each stretch again.
+        const bool esatti = SommeEsatte(valoreCampi_, passo, passi);
         for (;;) {
             const long liberi = std::min(passi, 9 - cedimenti_);  // the steps before the next yield
-            valoreCampi_ = Avanzato(valoreCampi_, passo, liberi);
+            valoreCampi_ = esatti ? Sommati(valoreCampi_, passo, liberi) : Avanzato(valoreCampi_, passo, liberi);
             cedimenti_ += liberi;
             passi -= liberi;
             if (passi == 0) break;
@@ -88,20 +91,30 @@ protected:
     virtual void ElaboraMessaggi() {}
 
 private:
+    static constexpr double kInteriEsatti = 16777216.0;
     // `v` after k steps of `passo`, each sum capped at the first bar's maximum. While the value and
     // the step are whole numbers and no sum passes 2^24, a float holds every sum exactly: the k
     // steps are then one sum, capped once (a cap once reached holds, the step not being negative).
     float Avanzato(float v, float passo, long k) const {
-        constexpr double kInteriEsatti = 16777216.0;
-        // A value past 2^24 ends past it with any sum, so only a whole value up to it is asked
-        // about, which the conversion to an integer keeps as it is.
-        if (k > 0 && passo >= 0 && v >= 0 && v <= static_cast<float>(kInteriEsatti) &&
-            static_cast<float>(static_cast<int32_t>(v)) == v) {
-            const double fine = static_cast<double>(v) + static_cast<double>(k) * static_cast<double>(passo);
-            if (fine <= kInteriEsatti) return std::min(static_cast<float>(fine), massimoCampi_);
-        }
+        if (k > 0 && SommeEsatte(v, passo, k)) return Sommati(v, passo, k);
         for (long i = 0; i < k; ++i) v = std::min(v + passo, massimoCampi_);
         return v;
+    }
+    // Whether k steps of `passo` from `v` are sums of whole numbers up to 2^24. A value past 2^24
+    // ends past it with any sum, so only a whole value up to it is asked about, which the
+    // conversion to an integer keeps as it is. Then every stretch of those steps is one exact sum
+    // too, the steps of a yield among them included: a stretch that starts at the maximum, where
+    // an earlier one was capped, ends there again, as the steps one by one would.
+    static bool SommeEsatte(float v, float passo, long k) {
+        return passo >= 0 && v >= 0 && v <= static_cast<float>(kInteriEsatti) &&
+               static_cast<float>(static_cast<int32_t>(v)) == v &&
+               static_cast<double>(v) + static_cast<double>(k) * static_cast<double>(passo) <= kInteriEsatti;
+    }
+    // k steps of `passo` from `v` as one sum, capped once (a cap once reached holds, the step not
+    // being negative); for steps SommeEsatte answers true of.
+    float Sommati(float v, float passo, long k) const {
+        return std::min(static_cast<float>(static_cast<double>(v) + static_cast<double>(k) * static_cast<double>(passo)),
+                        massimoCampi_);
     }
     // Every tenth step lets the window messages run.
     void Cedi() {
