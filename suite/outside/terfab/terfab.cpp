@@ -69,10 +69,7 @@ constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "f
                                        "fnLoopOnCache",   "fnAddInCache",     "sbChiamate",       "fnRegistra",
                                        "fnDestroyCache",  "sbFreeRTOOLS",     "fnLeggiPrecedente", "fnCacheMulDataOp",
                                        "sbReadDescrComuniPrecomp"};
-}  // namespace
-
-namespace {
-std::uint64_t g_ambitoLetture = 0;
+std::uint64_t g_ambitoLetture = 0;  // the caller's scope of reads (0: none)
 }  // namespace
 
 void ImpostaAmbitoLetture(std::uint64_t ambito) { g_ambitoLetture = ambito; }
