@@ -741,8 +741,9 @@ TEST_F(TerreniFabbricati, AfterTheDeclarationsEndARemovedDeclarantIsNotFoundAgai
 // A declaration's rows read the declarant's stored elements once: what the archive holds after a
 // row is what the library registered, which the import stores as the row. The next row reads them
 // again after a row that stopped on the way (the import stores it as it stood) and in an XML run
-// (its writing replaces a key's stored records once it meets the key). Element 9, stored before
-// the rows and dropped from the archive after the first, shows whether a row read them again.
+// (its writing replaces a key's stored records once it meets the key), and another declarant's row
+// reads that declarant's. Element 9, stored before the rows and dropped from the archive after the
+// first, shows whether a row read them again.
 TEST_F(TerreniFabbricati, ADeclarationsRowsReadTheStoredElementsOnceUntilTheArchiveMayHaveChanged) {
     Pds::ImpostaCartellaDescrittori(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors");
     Pds quadro;  // the land quadro's own archive, which the library reads
@@ -807,6 +808,21 @@ TEST_F(TerreniFabbricati, ADeclarationsRowsReadTheStoredElementsOnceUntilTheArch
         if (c.fermata) EXPECT_EQ(elementi[c.fermata].buffer[0].substr(0, comeStava.size()), comeStava);
     }
     importazione::Importazione().Xml = false;
+    // The next declarant's row finds that declarant's stored elements.
+    constexpr const char* kAltro = "BNCGNN75B02F205Z";
+    {
+        Pds a;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kAltro, r));
+        r->Field("D6CODICE").SetValue(kDitta + 1);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    auto altrui = registrato(9);
+    altrui->Field("REDACOFISC").SetValue(kAltro);
+    ASSERT_EQ(altrui->Save(1), 0);
+    auto r = Terreno(1, kAltro);
+    ModTerFab::sbImportaTerreniRA(8, *r);
+    EXPECT_EQ(KelRd6TerW32_StandIn().Archivio()[std::string(kAltro) + "|D"].count(9), 1u);
 }
 
 TEST_F(TerreniFabbricati, ALibraryFailureStillReleasesTheCacheAndMakesTheHostCurrent) {
