@@ -11,6 +11,7 @@
 // declarant comes or the import's state is reset.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -632,6 +633,38 @@ std::string ChiaveRitorno(const char* dizionario, const ::Field* cf) {
     return k;
 }
 
+// The scope of reads of a kept return object's rows (terfab::ImpostaAmbitoLetture): once a cache
+// of its rows read the declarant's stored elements through, they change only by the elements its
+// rows register, which the import then stores as the library holds them, until the object is let
+// go (the declaration's end, another declarant's row, the run's end). A row that does not end as
+// the sequence ends it (an error on the way: the import stores the row as it stands, not as the
+// library holds it) ends the scope, its next rows read again; an XML run has none (its write pass
+// drops a key's stored records when it first meets the key, after that key's first row). The
+// thread's kept object and its scope's number.
+struct AmbitoRitorno {
+    std::weak_ptr<Dichiarazione> ritorno;
+    std::uint64_t numero = 0;
+};
+thread_local AmbitoRitorno t_ambito;
+std::atomic<std::uint64_t> g_ambiti{0};
+
+// The scope of the kept object `d`: the one it has, or a new one.
+std::uint64_t AmbitoDi(const std::shared_ptr<Dichiarazione>& d) {
+    if (importazione::Importazione().Xml) return 0;
+    const bool stesso = !t_ambito.ritorno.expired() && !t_ambito.ritorno.owner_before(d) && !d.owner_before(t_ambito.ritorno);
+    if (!stesso || t_ambito.numero == 0) t_ambito = {d, ++g_ambiti};
+    return t_ambito.numero;
+}
+
+// The scope of reads set for one library call, and taken back whatever the call does.
+class AmbitoDellaChiamata {
+public:
+    explicit AmbitoDellaChiamata(std::uint64_t ambito) { terfab::ImpostaAmbitoLetture(ambito); }
+    ~AmbitoDellaChiamata() { terfab::ImpostaAmbitoLetture(0); }
+    AmbitoDellaChiamata(const AmbitoDellaChiamata&) = delete;
+    AmbitoDellaChiamata& operator=(const AmbitoDellaChiamata&) = delete;
+};
+
 // One run's frame: the own return object, the library's context and cache. Chiudi ends the run
 // in the order of the sequence; the destructor does what a failure left undone. `chiave` is the
 // row's ChiaveRitorno: the object kept on it, if any, is the run's, current from the start as a
@@ -648,6 +681,7 @@ public:
         if (host_ && !chiave_.empty() && s.RitornoTerFab && s.ChiaveRitornoTerFab == chiave_) {
             dich_ = s.RitornoTerFab;
             tenuto_ = true;
+            ambito_ = AmbitoDi(dich_);
             dich_->Attiva();
             return;
         }
@@ -679,6 +713,7 @@ public:
             s.RitornoTerFab = dich_;
             s.ChiaveRitornoTerFab = chiave_;
             tenuto_ = true;
+            ambito_ = AmbitoDi(dich_);
         }
         return true;
     }
@@ -692,9 +727,15 @@ public:
     }
     int32_t CreaCache(std::string& cf, std::string& tipo) {
         cache_ = true;
+        const AmbitoDellaChiamata ambito(ambito_);
         return fnCreateCacheTerFab(indice_, cf, tipo);
     }
+    // The row went through the whole sequence.
+    void Completa() { completa_ = true; }
     void Chiudi() {
+        // a row that stopped on the way may have left the archive otherwise than the library
+        if (!completa_ && ambito_ != 0 && t_ambito.numero == ambito_) t_ambito.numero = 0;
+        ambito_ = 0;
         if (cache_) {
             cache_ = false;
             fnDestroyCacheTerFab(indice_, 0);
@@ -717,6 +758,8 @@ private:
     std::shared_ptr<Dichiarazione> dich_;
     bool tenuto_ = false;
     bool attivata_ = false, ambiente_ = false, cache_ = false;
+    std::uint64_t ambito_ = 0;  // the row's scope of reads (0: none)
+    bool completa_ = false;
 };
 
 bool ContinuaFlag(Campi& r, const char* campo) {
@@ -818,6 +861,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
     // 12.-15. The row from the element's buffer, the element registered, the run closed.
     record.setBuffer(b.b[0]);
     b.fnRegistra(0, 1, 1);
+    c.Completa();
     c.Chiudi();
 }
 
@@ -1096,6 +1140,7 @@ void sbImportaContrattiRB(int indice, Record& record) {
                                 " del dichiarante " + Spogliato(cf) + " non è presente",
                             48, "ModTerFab::sbImportaContrattiRB");
         }
+        c.Completa();
         c.Chiudi();
         for (const char* f : {"REDBMULTR", "REDBMULSEZ", "REDBMULCOFI", "REDBMULIDFAB", "REDBMULNELEM"})
             ScriviCampo(riga, f, "");

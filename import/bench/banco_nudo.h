@@ -87,6 +87,8 @@ class Record {
 public:
     Record(const LayoutDescrittore& layout, Archivio& archivio);
     void Clear() { buffer_.assign(*vuota_); }
+    // The record's bytes laid as `immagine` holds them, as Record::setBuffer lays them.
+    void setBuffer(std::string_view immagine) { buffer_.assign(immagine); }
     Campo Field(std::string_view nome);
     int Save(int);
 

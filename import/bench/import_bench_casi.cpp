@@ -254,8 +254,12 @@ namespace {
 // ---- (f) land and buildings: 500 declarants of the company return ------------------------------
 // Each declarant's 10 building rows and 5 land rows go through the post-import step (the methods
 // QuadroRBUSC and QuadroRAUSC: a return object of their own, the library's context and element
-// cache, the field logic, the registration in the stand-in library) and the import's save; the
-// bare writing lays the same final rows straight through the record layer.
+// cache, the field logic, the registration in the stand-in library) and the import's save, as the
+// program imports them on a laid root: the rows laid out by the program's descriptors into the
+// archives its quadri keep (quadri TER and FAB of the company return), the run's descriptor sets
+// those the program's company map names, in its order, so that every row's cache opens on the
+// declarant's elements stored before it. The bare writing lays the same final rows straight
+// through the record layer, into the same archives.
 
 // What the land and buildings stand-ins of the company return hold of their elements, in KB (their
 // record of calls keeps a bounded number).
@@ -275,8 +279,33 @@ constexpr int kTerreni = 5;
 
 long ContaTerFab() {
     long n = 0;
-    for (const char* a : {"/usr/red6/anag6", "/usr/red6/ter", "/usr/red6/fab"}) n += std::max(0L, Conta(a));
+    for (const char* a : {"/usr/red6/anag6", "/usr/red6/qter", "/usr/red6/qfab"}) n += std::max(0L, Conta(a));
     return n;
+}
+
+// The descriptor sets of a run of the program's company map, as the run loads them: one for each
+// of the map's descriptors, in its order, after the empty first place. Empty when the map cannot
+// be read or a set does not load.
+std::vector<std::shared_ptr<PdsLoader>> InsiemiDellaMappa760() {
+    std::ifstream mappa(fs::path(REDDITI_DATA_DIR) / "maps" / "imp760.lst", std::ios::binary);
+    std::vector<std::shared_ptr<PdsLoader>> insiemi{nullptr};
+    const std::string voce = "DESCRITTORE: ";
+    for (std::string riga; std::getline(mappa, riga);) {
+        if (riga.compare(0, voce.size(), voce) != 0) continue;
+        std::string nome = riga.substr(voce.size());
+        while (!nome.empty() && (nome.back() == '\r' || nome.back() == ' ')) nome.pop_back();
+        auto pds = std::make_shared<PdsLoader>();
+        if (!pds->Load(nome)) return {};
+        insiemi.push_back(std::move(pds));
+    }
+    return insiemi.size() > 1 ? insiemi : std::vector<std::shared_ptr<PdsLoader>>{};
+}
+
+// The place of the set named `nome` among the run's sets (0: none).
+std::size_t InsiemeDi(const std::vector<std::shared_ptr<PdsLoader>>& insiemi, const std::string& nome) {
+    for (std::size_t i = 1; i < insiemi.size(); ++i)
+        if (insiemi[i] && insiemi[i]->Descrizione().nome == nome) return i;
+    return 0;
 }
 
 // Declarants of this case's own, apart from the company case's: states those left stored would
@@ -292,9 +321,11 @@ std::string CodiceFiscaleTF(int i) {
 void TerreniFabbricati(benchmark::State& st) {
     Ambiente& a = g_ambiente;
     RegistraClassi_FnzSC();
-    Pds::ImpostaCartellaDescrittori(fs::path(IMPORT_FIXTURE_DIR));
+    Pds::ImpostaCartellaDescrittori(fs::path(REDDITI_DATA_DIR) / "descriptors");
     Pds anag, tf;
-    if (!anag.Load("RD6ANAG6") || !tf.Load("TERFAB")) return Mancante(st, "terreni_fabbricati", "descrittori mancanti");
+    if (!anag.Load("RD6ANAG6") || !tf.Load("RD6TERFAB")) return Mancante(st, "terreni_fabbricati", "descrittori mancanti");
+    // The rows' layouts and archives: those of quadri TER and FAB.
+    constexpr int kLayoutTerreno = 0, kLayoutFabbricato = 1, kArchivioTerreni = 0, kArchivioFabbricati = 1;
     // The company case (d) leaves the company return's archives filled: every row's return object
     // would open and search them. This case runs on a root that holds only its own archives of the
     // company return, whichever cases ran before it.
@@ -302,15 +333,15 @@ void TerreniFabbricati(benchmark::State& st) {
         std::error_code ec;
         std::vector<std::string> altri;
         for (const auto& e : fs::directory_iterator(suite::RadiceDati() / "red6", ec))
-            if (e.path().extension() == ".db" && e.path().stem() != "anag6" && e.path().stem() != "ter" &&
-                e.path().stem() != "fab")
+            if (e.path().extension() == ".db" && e.path().stem() != "anag6" && e.path().stem() != "qter" &&
+                e.path().stem() != "qfab")
                 altri.push_back("/usr/red6/" + e.path().stem().string());
         for (const auto& n : altri)
             if (isam::Elimina(n.c_str()) != 0 && get_iserrno() != isam::ArchivioMancante)
                 return Mancante(st, "terreni_fabbricati", n + " non rimosso");
     }
     const std::string d = ChildApp().PathDati();
-    const std::vector<std::string> fileTer{"", d + "red6/ter"}, fileFab{"", d + "red6/fab"};
+    const std::vector<std::string> fileTer{"", d + "red6/qter"}, fileFab{"", d + "red6/qfab"};
     const long kAttesi = static_cast<long>(kDichiaranti760TF) * (1 + kFabbricati + kTerreni);
     auto anagrafico = [&](auto& r, int i) {
         r.Clear();
@@ -341,21 +372,23 @@ void TerreniFabbricati(benchmark::State& st) {
     };
     for (auto _ : st) {
         st.PauseTiming();
-        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        if (!Vuota(anag, {0}) || !Vuota(tf, {kArchivioTerreni, kArchivioFabbricati}))
+            return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
         a.messaggi->Pulisci();
         KelRd6TerW32_StandIn().Azzera();
         KelRd6FabW32_StandIn().Azzera();
         auto an = anag.Record(0);
-        auto fab = tf.Record(46);
-        auto ter = tf.Record(45);
         st.ResumeTiming();
         const Cronometro cronometro;
         a.Motore(false);
         records::DescrittoriFissi fissi;  // as a run holds it
         auto& s = ModContr::Stato();
-        auto set = std::make_shared<PdsLoader>();
-        set->Load("TERFAB");
-        s.DescrittoriCaricati = {nullptr, set, set};
+        s.DescrittoriCaricati = InsiemiDellaMappa760();
+        const std::size_t righe = InsiemeDi(s.DescrittoriCaricati, "RD6TERFAB");
+        if (righe == 0) return Mancante(st, "terreni_fabbricati", "descrittori della mappa non caricati");
+        // the rows laid out as the map's lines lay them
+        auto fab = s.DescrittoriCaricati[righe]->Record(kLayoutFabbricato);
+        auto ter = s.DescrittoriCaricati[righe]->Record(kLayoutTerreno);
         for (int i = 0; i < kDichiaranti760TF; ++i) {
             const std::string cf = CodiceFiscaleTF(i);
             isam::InizioLottoComune();
@@ -388,33 +421,63 @@ void TerreniFabbricati(benchmark::State& st) {
         if (fabbricati.size() != 1 || fabbricati.begin()->first != CodiceFiscaleTF(kDichiaranti760TF - 1) + "|D" ||
             fabbricati.begin()->second.size() != kFabbricati)
             return Mancante(st, "terreni_fabbricati", "elementi della libreria dei fabbricati mancanti");
-        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        fab.reset();
+        ter.reset();
+        if (anag.ApriArchivio(0) < 1 || tf.ApriArchivio(kArchivioTerreni) < 1 || tf.ApriArchivio(kArchivioFabbricati) < 1)
+            return Mancante(st, "terreni_fabbricati", "archivi del motore non aperti");
         an = anag.Record(0);
-        fab = tf.Record(46);
-        ter = tf.Record(45);
-        fab->fdArchivio(tf.Handle(1));
-        ter->fdArchivio(tf.Handle(0));
+        fab = tf.Record(kLayoutFabbricato);
+        ter = tf.Record(kLayoutTerreno);
+        an->fdArchivio(anag.Handle(0));
+        fab->fdArchivio(tf.Handle(kArchivioFabbricati));
+        ter->fdArchivio(tf.Handle(kArchivioTerreni));
         const std::vector<std::string> archivi = FileDi({an.get(), fab.get(), ter.get()});
-        // the final rows as the field logic leaves them
+        // what the engine stored, which the bare writing and the floor store again
+        const std::vector<uint64_t> delMotore = Impronte(archivi);
+        if (!Vuota(anag, {0}) || !Vuota(tf, {kArchivioTerreni, kArchivioFabbricati}))
+            return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        an = anag.Record(0);
+        fab = tf.Record(kLayoutFabbricato);
+        ter = tf.Record(kLayoutTerreno);
+        an->fdArchivio(anag.Handle(0));
+        fab->fdArchivio(tf.Handle(kArchivioFabbricati));
+        ter->fdArchivio(tf.Handle(kArchivioTerreni));
+        // The final rows as the program stores them: the element's main row that the field logic
+        // leaves, begun as the library begins a new element (all blanks and its key), the fields
+        // it writes written (of the imported values only those it copies into the element's own
+        // fields; an empty value copied is the field's empty value).
+        const std::string bianco(static_cast<std::size_t>(std::max(fab->Layout()->lunghezza, ter->Layout()->lunghezza)), ' ');
         auto scrivi = [&](auto& an, auto& fab, auto& ter, int i) {
             const std::string cf = CodiceFiscaleTF(i);
             anagrafico(an, i);
             for (int n = 1; n <= kFabbricati; ++n) {
-                fabbricato(fab, cf, n);
+                fab.setBuffer(bianco);
+                fab.Field("QQTR").SetValue("A");
+                fab.Field("QQCOFI").SetValue(cf);
+                fab.Field("QQNUQUA").SetValue(n);
+                for (const char* vuoto : {"REDBRIPRDAT", "REDGGPOSS", "REDBGGPOSST", "REDBPERCPO", "REDBPERCOPIA", "REDBSPESE",
+                                          "REDBRENDICI"})
+                    fab.Field(vuoto).SetValue("");
+                fab.Field("REDBRENCAT").SetValue(500.0 + n);
                 fab.Field("REDBUTILIZ").SetValue("2");
                 fab.Field("REDBUTI1").SetValue("2");
-                fab.Field("REDBRENCAT").SetValue(500.0 + n);
+                fab.Field("REDBRENRED").SetValue("2");
+                fab.Field("REDBCANONE").SetValue("1");
+                fab.Field("REDBCANONECOPIA").SetValue("1");
                 fab.Field("REDBREFLU").SetValue(1000.0);
                 fab.Field("REDBREDEFF").SetValue(1000.0);
-                fab.Field("REDBCANONECOPIA").SetValue("1");
-                fab.Field("REDBRENDICI").SetValue(500.0 + n);
                 fab.Save(1);
             }
             for (int n = 1; n <= kTerreni; ++n) {
-                terreno(ter, cf, n);
+                ter.setBuffer(bianco);
+                ter.Field("QQTR").SetValue("A");
+                ter.Field("REDACOFISC").SetValue(cf);
+                ter.Field("QQNUQUA").SetValue(n);
+                for (const char* vuoto : {"REDACODRIP", "REDAREAGRC", "REDAGGPOSS", "REDAGGINTER", "REDAPQDIRP", "REDAPQDIRPCOPIA",
+                                          "REDAPQAGR", "REDAPQAGRCOPIA"})
+                    ter.Field(vuoto).SetValue("");
                 ter.Field("REDAREDOMC").SetValue(100.0 + n);
-                ter.Field("REDASTATER").SetValue("1");
-                ter.Field("REDATITOLO1").SetValue("1");
+                for (const char* stato : {"REDASTATER", "REDASTATERCOPIA", "REDATITOLO1"}) ter.Field(stato).SetValue("1");
                 ter.Save(1);
             }
         };
@@ -424,14 +487,17 @@ void TerreniFabbricati(benchmark::State& st) {
         if (ContaTerFab() != kAttesi)
             return Mancante(st, "terreni_fabbricati", "record della scrittura diretta: " + std::to_string(ContaTerFab()));
         const std::vector<uint64_t> attese = Impronte(archivi);
-        if (!Vuota(anag, {0}) || !Vuota(tf, {0, 1})) return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
+        if (attese != delMotore)
+            return Mancante(st, "terreni_fabbricati", "la scrittura diretta non ha scritto i record del motore");
+        if (!Vuota(anag, {0}) || !Vuota(tf, {kArchivioTerreni, kArchivioFabbricati}))
+            return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
         nudo::Scrittura nuda;
         std::shared_ptr<nudo::Record> xan = nuda.Da(*anag.Record(0)), xfab, xter;
         {
-            auto f = tf.Record(46);
-            auto t = tf.Record(45);
-            f->fdArchivio(tf.Handle(1));
-            t->fdArchivio(tf.Handle(0));
+            auto f = tf.Record(kLayoutFabbricato);
+            auto t = tf.Record(kLayoutTerreno);
+            f->fdArchivio(tf.Handle(kArchivioFabbricati));
+            t->fdArchivio(tf.Handle(kArchivioTerreni));
             xfab = nuda.Da(*f);
             xter = nuda.Da(*t);
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KelRd3FabW32/kelrd3fab.h"
+#include "base/errore.h"
 #include "import/cfnz730.h"
 #include "import/dispatcher.h"
 #include "import/importazione.h"
@@ -249,6 +250,31 @@ TEST_F(Mappe730TerFab, DopoUnRiavvioLaNuovaImportazioneAggiornaGliElementiRegist
 // description typed beside it, on a second import) is gone for the engine as well: the file imported
 // once more in the same program sets the building up anew, stored as the first import stored it, and
 // the typed description does not come back.
+// The engine reads the declarant's stored buildings once in a declaration, but not past a building
+// whose row stopped on the way (its call failed): the import stores that row as it stood, and the
+// next row finds the building as the archive keeps it, not as the engine had set it up.
+TEST_F(Mappe730TerFab, UnFabbricatoFermatoSullaStradaVieneRilettoComeLArchivioLoTiene) {
+    terfab::Esportazioni d = *KelRd3FabW32_Esportazione();
+    d.sbChiamate = [](char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t c, int32_t e) {
+        if (ldint(b1 + terfab::PosizioneNumero) == 1) throw Errore(5, "guasto");
+        KelRd3FabW32_Esportazione()->sbChiamate(b1, b2, b3, b4, b5, a, c, e);
+    };
+    ModTerFab::SostituisciLibreria(0, &d);
+    const fs::path file = File();
+    for (const char* q : {"FD", "B1"}) Importa(file, q);
+    ModTerFab::SostituisciLibreria(0, nullptr);
+    auto fermato = Leggi(4, [](Record& r) {
+        r.Field("QQTR").SetValue("A");
+        r.Field("QQCOFI").SetValue(kCf);
+        r.Field("QQNUQUA").SetValue(1);
+    });
+    ASSERT_TRUE(fermato);
+    auto& fabbricati = kelrd3fab::Archivio()[std::string(kCf) + "|D"];
+    ASSERT_EQ(fabbricati.count(1), 1u);
+    const std::string& tenuto = fabbricati[1].buffer[0];
+    EXPECT_EQ(tenuto.substr(0, fermato->buffer().size()), fermato->buffer());
+}
+
 TEST_F(Mappe730TerFab, UnFabbricatoCancellatoNelFormTornaComeNuovoAllaNuovaImportazione) {
     const fs::path file = File();
     auto fabbricato = [this] {

@@ -738,6 +738,93 @@ TEST_F(TerreniFabbricati, AfterTheDeclarationsEndARemovedDeclarantIsNotFoundAgai
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
 }
 
+// A declaration's rows read the declarant's stored elements once: what the archive holds after a
+// row is what the library registered, which the import stores as the row. The next row reads them
+// again after a row that stopped on the way (the import stores it as it stood) and in an XML run
+// (its writing replaces a key's stored records once it meets the key), and another declarant's row
+// reads that declarant's. Element 9, stored before the rows and dropped from the archive after the
+// first, shows whether a row read them again.
+TEST_F(TerreniFabbricati, ADeclarationsRowsReadTheStoredElementsOnceUntilTheArchiveMayHaveChanged) {
+    Pds::ImpostaCartellaDescrittori(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors");
+    Pds quadro;  // the land quadro's own archive, which the library reads
+    ASSERT_TRUE(quadro.Load("RD6TERFAB"));
+    ASSERT_GT(quadro.ApriArchivio(0), 0);
+    auto registrato = [&](int numero) {
+        auto w = quadro.Record(0);
+        w->fdArchivio(quadro.Handle(0));
+        w->Clear();
+        w->Field("QQTR").SetValue("A");
+        w->Field("REDACOFISC").SetValue(kCF);
+        w->Field("QQNUQUA").SetValue(numero);
+        return w;
+    };
+    static int fermata = 0;  // the row whose library call fails
+    terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
+    d.sbChiamate = [](char* b1, char* b2, char* b3, char* b4, char* b5, int32_t a, int32_t c, int32_t e) {
+        if (ldint(b1 + terfab::PosizioneNumero) == fermata) throw Errore(5, "guasto");
+        KelRd6TerW32_Esportazione()->sbChiamate(b1, b2, b3, b4, b5, a, c, e);
+    };
+    ModTerFab::SostituisciLibreria(8, &d);
+    const struct Caso {
+        const char* nome;
+        bool xml;
+        int fermata;
+        bool riletto;
+    } casi[] = {{"telematico", false, 0, false}, {"xml", true, 0, true}, {"riga fermata", false, 2, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        KelRd6TerW32_StandIn().Azzera();
+        ModContr::RilasciaRitornoTerFab();  // a new declaration
+        importazione::Importazione().Xml = c.xml;
+        fermata = c.fermata;
+        for (int numero = 1; numero <= 3; ++numero)  // the case before's rows
+            if (auto w = registrato(numero); w->Reposition(false) == 0) ASSERT_EQ(w->Delete(), 0);
+        auto nove = registrato(9);
+        nove->Field("REDAREDOMR").SetValue(99.0);
+        ASSERT_EQ(nove->Save(1), 0);
+        std::string comeStava;
+        for (int numero = 1; numero <= 3; ++numero) {
+            auto r = Terreno(numero);
+            r->Field("REDAREDOMR").SetValue(10.0 * numero);
+            if (numero == c.fermata) {
+                EXPECT_THROW(ModTerFab::sbImportaTerreniRA(8, *r), Errore);
+            } else {
+                ModTerFab::sbImportaTerreniRA(8, *r);
+            }
+            // stored as the import stores the row, the one that stopped as it stood
+            auto w = registrato(numero);
+            w->setBuffer(r->buffer());
+            ASSERT_EQ(w->Save(1), 0);
+            if (numero == c.fermata) comeStava = w->buffer();
+            if (numero == 1) {
+                auto via = registrato(9);
+                ASSERT_EQ(via->Reposition(false), 0);
+                ASSERT_EQ(via->Delete(), 0);
+            }
+        }
+        auto& elementi = KelRd6TerW32_StandIn().Archivio()[std::string(kCF) + "|D"];
+        EXPECT_EQ(elementi.count(9), c.riletto ? 0u : 1u);
+        EXPECT_EQ(elementi.size(), c.riletto ? 3u : 4u);
+        if (c.fermata) EXPECT_EQ(elementi[c.fermata].buffer[0].substr(0, comeStava.size()), comeStava);
+    }
+    importazione::Importazione().Xml = false;
+    // The next declarant's row finds that declarant's stored elements.
+    constexpr const char* kAltro = "BNCGNN75B02F205Z";
+    {
+        Pds a;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kAltro, r));
+        r->Field("D6CODICE").SetValue(kDitta + 1);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    auto altrui = registrato(9);
+    altrui->Field("REDACOFISC").SetValue(kAltro);
+    ASSERT_EQ(altrui->Save(1), 0);
+    auto r = Terreno(1, kAltro);
+    ModTerFab::sbImportaTerreniRA(8, *r);
+    EXPECT_EQ(KelRd6TerW32_StandIn().Archivio()[std::string(kAltro) + "|D"].count(9), 1u);
+}
+
 TEST_F(TerreniFabbricati, ALibraryFailureStillReleasesTheCacheAndMakesTheHostCurrent) {
     terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
     d.sbChiamate = [](char*, char*, char*, char*, char*, int32_t, int32_t, int32_t) { throw Errore(5, "guasto"); };

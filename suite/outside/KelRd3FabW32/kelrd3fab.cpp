@@ -15,12 +15,42 @@ std::string& CacheAperta() {
 }
 void Registra(const std::string& voce) { Chiamate().push_back(voce); }
 int Numero(const std::string& b) { return b.size() > PosizioneNumero + 1 ? ldint(b.data() + PosizioneNumero) : 0; }
-std::map<int, Fabbricato>& Cache() { return Archivio()[CacheAperta()]; }
+std::map<std::string, std::map<int, Fabbricato>>& Magazzino() {
+    static std::map<std::string, std::map<int, Fabbricato>> a;
+    return a;
+}
+// The caches read through within the current scope of reads (terfab::ImpostaAmbitoLetture).
+terfab::LettureTenute& Letture() {
+    static terfab::LettureTenute l;
+    return l;
+}
+std::map<int, Fabbricato>& Cache() { return Magazzino()[CacheAperta()]; }
+
+// The buildings the return keeps stored, over what the process held of them; a building held
+// that the archive no longer keeps was deleted in its form and goes. True when read through.
+bool DallArchivio(const std::string& cf, char parte) {
+    std::vector<int> registrati;
+    const bool letto = terfab::ElementiArchiviati(cf, parte, [&registrati](const std::string& registrato) {
+        const size_t n = std::min(registrato.size(), DimensioneBuffer);
+        const int numero = Numero(registrato);
+        registrati.push_back(numero);
+        auto& cache = Cache();
+        const bool tenuto = cache.count(numero) != 0;
+        Fabbricato& f = cache[numero];
+        if (!tenuto || f.buffer[0].size() < n)
+            for (std::string& b : f.buffer) b.assign(DimensioneBuffer, ' ');
+        f.buffer[0].replace(0, n, registrato, 0, n);
+    });
+    if (letto) std::erase_if(Cache(), [&registrati](const auto& f) {
+        return std::find(registrati.begin(), registrati.end(), f.first) == registrati.end();
+    });
+    return letto;
+}
 }  // namespace
 
 std::map<std::string, std::map<int, Fabbricato>>& Archivio() {
-    static std::map<std::string, std::map<int, Fabbricato>> a;
-    return a;
+    Letture().Dimentica();  // the caller may change what a cache read holds
+    return Magazzino();
 }
 
 std::vector<std::string>& Chiamate() {
@@ -29,7 +59,8 @@ std::vector<std::string>& Chiamate() {
 }
 
 void Azzera() {
-    Archivio().clear();
+    Letture().Dimentica();
+    Magazzino().clear();
     Chiamate().clear();
     CacheAperta().clear();
 }
@@ -45,24 +76,9 @@ int fnCreateFabsCache730W32(std::string& codiceFiscale, const std::string& tipo)
     while (!cf.empty() && cf.back() == ' ') cf.pop_back();
     CacheAperta() = cf + "|" + (tipo == "A" ? "D" : "C");
     Registra("fnCreateFabsCache730W32 " + cf + " " + tipo);
-    // the buildings the return keeps stored, over what the process held of them; a building held
-    // that the archive no longer keeps was deleted in its form and goes
-    std::vector<int> registrati;
+    // read once in a scope of reads: what its rows registered since is what the archive holds
     const char parte = tipo == "A" ? 'A' : 'C';
-    const bool letto = terfab::ElementiArchiviati(cf, parte, [&registrati](const std::string& registrato) {
-        const size_t n = std::min(registrato.size(), DimensioneBuffer);
-        const int numero = Numero(registrato);
-        registrati.push_back(numero);
-        auto& cache = Cache();
-        const bool tenuto = cache.count(numero) != 0;
-        Fabbricato& f = cache[numero];
-        if (!tenuto || f.buffer[0].size() < n)
-            for (std::string& b : f.buffer) b.assign(DimensioneBuffer, ' ');
-        f.buffer[0].replace(0, n, registrato, 0, n);
-    });
-    if (letto) std::erase_if(Cache(), [&registrati](const auto& f) {
-        return std::find(registrati.begin(), registrati.end(), f.first) == registrati.end();
-    });
+    if (!Letture().Tenuta(CacheAperta()) && DallArchivio(cf, parte)) Letture().Letta(CacheAperta());
     return static_cast<int>(Cache().size());
 }
 

@@ -5,8 +5,9 @@
 // for the process; buffer 1 begins with the building record (kind at 0, tax code at 1, number as
 // a 2-byte integer at 17); a cache opens on the buildings the current return's active quadro
 // keeps stored under the declarant's keys (terfab::ElementiArchiviati), and drops a building it
-// held that the archive no longer keeps (deleted in its form). Lease rows are kept per
-// building. Every call is recorded in
+// held that the archive no longer keeps (deleted in its form); within a scope of reads
+// (terfab::ImpostaAmbitoLetture) a cache read through once is not read again. Lease rows are kept
+// per building. Every call is recorded in
 // Chiamate() as its name and its numbers ("fnSetFabBuffers730W32 10 68").
 //
 //   fnCreateFabsCache730W32(cf, tipo)      opens the cache of (tax code, part): the count of

@@ -69,7 +69,23 @@ constexpr const char* kOperazioni[] = {"sbSettaAmbiente", "fnCreateCache",    "f
                                        "fnLoopOnCache",   "fnAddInCache",     "sbChiamate",       "fnRegistra",
                                        "fnDestroyCache",  "sbFreeRTOOLS",     "fnLeggiPrecedente", "fnCacheMulDataOp",
                                        "sbReadDescrComuniPrecomp"};
+std::uint64_t g_ambitoLetture = 0;  // the caller's scope of reads (0: none)
 }  // namespace
+
+void ImpostaAmbitoLetture(std::uint64_t ambito) { g_ambitoLetture = ambito; }
+std::uint64_t AmbitoLetture() { return g_ambitoLetture; }
+
+bool LettureTenute::Tenuta(std::string_view chiave) {
+    if (ambito_ != g_ambitoLetture) {
+        ambito_ = g_ambitoLetture;
+        chiavi_.clear();
+    }
+    return ambito_ != 0 && std::find(chiavi_.begin(), chiavi_.end(), chiave) != chiavi_.end();
+}
+
+void LettureTenute::Letta(std::string_view chiave) {
+    if (!Tenuta(chiave) && ambito_ != 0) chiavi_.emplace_back(chiave);
+}
 
 bool ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f) {
     Dichiarazione* d = Dichiarazione::Corrente();
@@ -218,9 +234,10 @@ void StandIn::Azzera() {
     aperto_ = nullptr;
     dichiarante_.clear();
     risultati_ = {};
+    letture_.Dimentica();
 }
 
-void StandIn::DallArchivio(std::string_view codice, char tipo) {
+bool StandIn::DallArchivio(std::string_view codice, char tipo) {
     std::vector<int> registrati;
     const bool letto = ElementiArchiviati(codice, tipo, [this, &registrati](const std::string& registrato) {
         const std::size_t n = std::min(registrato.size(), DimensioneBuffer);
@@ -243,6 +260,7 @@ void StandIn::DallArchivio(std::string_view codice, char tipo) {
         e.buffer[0].replace(0, n, registrato, 0, n);
     });
     if (letto) Scarta(registrati);
+    return letto;
 }
 
 void StandIn::Scarta(std::vector<int>& registrati) {
@@ -268,6 +286,7 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     aperto_ = nullptr;
     if (codice != dichiarante_) {
         dichiarante_.assign(codice);
+        letture_.Dimentica();
         for (auto e = archivio_.begin(); e != archivio_.end();) {
             const std::string_view chiave = e->first;
             if (chiave.substr(0, chiave.rfind('|')) == codice) {
@@ -281,7 +300,8 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     aperta_.assign(codice);
     aperta_.push_back('|');
     aperta_.push_back(t == "A" ? 'D' : 'C');
-    DallArchivio(codice, t == "A" ? 'A' : 'C');
+    // read once in a scope of reads: what its rows registered since is what the archive holds
+    if (!letture_.Tenuta(aperta_) && DallArchivio(codice, t == "A" ? 'A' : 'C')) letture_.Letta(aperta_);
     Registra(OpCreateCache);
     Testo(codice);
     Testo(t);

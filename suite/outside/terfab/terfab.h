@@ -16,7 +16,8 @@
 // their elements (over the bytes the process held, which are otherwise kept), so that an element
 // written in an earlier process, or edited in its form since, is found as it stands; an element
 // held that the archive no longer keeps (deleted in its form) goes, with its contract rows, and a
-// row of its number is a new element again. Buffer 1
+// row of its number is a new element again; within a scope of reads (ImpostaAmbitoLetture) a cache
+// read through once is not read again. Buffer 1
 // begins with the element's key: kind at 0, tax code at 1, element number
 // as a 2-byte ISAM integer at 17 (the characters 18-19 that the cache walk hands back). Every
 // call is recorded as its export name and its numbers ("fnGetTerFromCacheUSCW32 3"); the record
@@ -71,6 +72,29 @@ struct Esportazioni {
 // every element it keeps; false when it was not read or a read failed.
 bool ElementiArchiviati(std::string_view codice, char tipo, const std::function<void(const std::string&)>& f);
 
+// The scope of a caller's run of rows over which the stored elements of a cache, once read through,
+// change only by what the calls of those rows register (a declaration's rows of an import, each
+// stored as the element the library registered): a cache of that scope opened again is not read
+// from the archive again, the library holds it as it stands. 0 (the start): no such scope, every
+// cache opens on what is stored. The caller sets it around its rows' calls and gives a new number
+// whenever the archive may have changed otherwise.
+void ImpostaAmbitoLetture(std::uint64_t ambito);
+std::uint64_t AmbitoLetture();
+
+// The caches a library opened on what is stored and read through within the current scope.
+class LettureTenute {
+public:
+    // Whether cache `chiave` was read through within the current scope (never outside one).
+    bool Tenuta(std::string_view chiave);
+    // Cache `chiave` read through now.
+    void Letta(std::string_view chiave);
+    void Dimentica() { chiavi_.clear(); }
+
+private:
+    std::uint64_t ambito_ = 0;
+    std::vector<std::string> chiavi_;
+};
+
 // Answers a test can impose (unset: the stand-in's own).
 struct Risultati {
     std::optional<int32_t> conteggio;   // cache creation
@@ -101,6 +125,7 @@ public:
     // Elements by (tax code + "|" + part letter) and number: the last declarant's.
     std::map<std::string, std::map<int, Elemento>>& Archivio() {
         aperto_ = nullptr;  // the caller may take the open cache's entry away
+        letture_.Dimentica();  // or change what a cache read holds
         return archivio_;
     }
     void Azzera();
@@ -154,7 +179,8 @@ private:
     // The declarant's elements of kind `tipo` that the current return keeps stored, into the open
     // cache: stored bytes over what the process held, elements it did not hold added, and, once the
     // archive was read through, the elements it no longer keeps dropped (the user deleted them).
-    void DallArchivio(std::string_view codice, char tipo);
+    // True when it was read through.
+    bool DallArchivio(std::string_view codice, char tipo);
     // Drops from the open cache every element whose number is not among `registrati`.
     void Scarta(std::vector<int>& registrati);
 
@@ -170,6 +196,7 @@ private:
     Risultati risultati_;
     std::map<std::string, std::map<int, Elemento>> archivio_;
     std::vector<std::map<int, Elemento>::node_type> riserva_;  // nodes of declarants gone
+    LettureTenute letture_;
 };
 
 // The entry table over a stand-in given by its accessor.
