@@ -343,7 +343,8 @@ namespace {
 struct NomeRisolto {
     std::vector<std::string> cartelle;
     std::vector<std::optional<Firma>> stati;  // one per folder looked at
-    fs::path file;
+    // Shared with the sets loaded from it: a path copied for each load costs far more than a count.
+    std::shared_ptr<const fs::path> file;
     Firma firma;
     std::shared_ptr<const Descrittore> d;
 };
@@ -359,7 +360,7 @@ bool StesseCartelle(const std::vector<std::string>& a, const std::vector<fs::pat
 }
 
 std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, const std::vector<fs::path>& cartelle,
-                                              fs::path& file) {
+                                              std::shared_ptr<const fs::path>& file) {
     std::shared_ptr<const NomeRisolto> n;
     {
         std::lock_guard<std::mutex> l(g_mutexNomi);
@@ -373,7 +374,7 @@ std::shared_ptr<const Descrittore> GiaRisolto(const std::string& minuscolo, cons
         if (stato.has_value() != n->stati[i].has_value()) return nullptr;
         if (stato && !(*stato == *n->stati[i])) return nullptr;
     }
-    const auto firma = FirmaDi(n->file);
+    const auto firma = FirmaDi(*n->file);
     if (!firma || !firma->regolare || !(*firma == n->firma)) return nullptr;
     file = n->file;
     return n->d;
@@ -407,7 +408,7 @@ void RicordaRisolto(const std::string& minuscolo, const std::vector<fs::path>& c
     }
     if (!trovata) return;
     for (const auto& c : cartelle) n->cartelle.push_back(c.native());
-    n->file = file;
+    n->file = std::make_shared<const fs::path>(file);
     n->firma = *firma;
     n->d = d;
     std::lock_guard<std::mutex> l(g_mutexNomi);
@@ -416,8 +417,8 @@ void RicordaRisolto(const std::string& minuscolo, const std::vector<fs::path>& c
 }
 
 // The load of a descriptor by its name (spaces taken off, '/' separators) from the folders.
-bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& desc, fs::path& file,
-                   std::string& errore) {
+bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& desc,
+                   std::shared_ptr<const fs::path>& file, std::string& errore) {
     std::optional<fs::path> trovato;
     std::optional<Firma> firma;
     const std::vector<fs::path>& cartelle = CartelleRicerca();
@@ -479,7 +480,7 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
                 return false;
             }
             RicordaRisolto(minuscolo, cartelle, *trovato, firma, desc);
-            file = *trovato;
+            file = std::make_shared<const fs::path>(std::move(*trovato));
             return true;
         }
     }
@@ -493,7 +494,7 @@ bool CaricaPerNome(const std::string& nome, std::shared_ptr<const Descrittore>& 
         errore = e;
         return false;
     }
-    file = *trovato;
+    file = std::make_shared<const fs::path>(std::move(*trovato));
     return true;
 }
 
@@ -544,10 +545,10 @@ bool Pds::Load(std::string_view nomeIn) {
             return desc_ != nullptr;
         }
     }
-    fs::path file;
+    std::shared_ptr<const fs::path> file;
     const bool ok = CaricaPerNome(nome, desc_, file, errore_);
     // No file handed back reads as an empty one (File, BasePath): nothing to share then.
-    if (ok && !file.empty()) file_ = std::make_shared<const fs::path>(std::move(file));
+    if (ok && file && !file->empty()) file_ = std::move(file);
     if (t_fissi) t_fissi->caricati[nome] = {desc_, file_, errore_};
     return ok;
 }

@@ -454,7 +454,7 @@ void Field::SetRawValue(std::string_view grezzo) {
         std::all_of(qui + n, qui + dim, [](char c) { return c == ' '; }))
         return;
     if (n) std::memmove(qui, grezzo.data(), n);  // the bytes may be the record's own
-    std::memset(qui + n, ' ', dim - n);
+    if (n < dim) std::memset(qui + n, ' ', dim - n);
     rec_->intatto_ = false;
     rec_->changed_ = true;
     rec_->AggiornaComponenti(&d_->nome);
@@ -473,15 +473,16 @@ void Fields::FuoriIntervallo(int i) {
     // Compared in place, lengths first: records of several hundred fields are looked up by name
     // many times a record.
     const std::string_view n = SenzaSpaziVista(nome);
-    auto uguale = [&](const std::string& campo) {
-        if (campo.size() != n.size()) return false;
-        if (std::memcmp(campo.data(), n.data(), n.size()) == 0) return true;  // most are asked as declared
-        // A record without a name table compares many names of the same length: the bytes that
-        // are the same need no folding, the others are folded from the locale's table.
-        const testo::PiegaLocale piega;
+    // The bytes that are the same need no folding, the others are folded from the locale's table.
+    auto piegati = [&](const std::string& campo, const testo::PiegaLocale& piega) {
         for (size_t i = 0; i < n.size(); ++i)
             if (campo[i] != n[i] && piega.Maiuscola(campo[i]) != piega.Maiuscola(n[i])) return false;
         return true;
+    };
+    // The field the table names is most often asked as declared: its bytes are compared whole.
+    auto uguale = [&](const std::string& campo) {
+        if (campo.size() != n.size()) return false;
+        return std::memcmp(campo.data(), n.data(), n.size()) == 0 || piegati(campo, testo::PiegaLocale());
     };
     // The layout's fields come first, in its order, then those added in code: the layout's table
     // answers for the first ones while it was made over all of them.
@@ -512,9 +513,14 @@ void Fields::FuoriIntervallo(int i) {
             daCercare = l->campiPerNome;
         }
     }
+    // A search field by field meets mostly other names, many of the same length: compared a byte
+    // at a time, each gives up at its first byte that differs also in capitals.
+    const testo::PiegaLocale piega;
     const std::size_t n_ = static_cast<std::size_t>(Count());
-    for (std::size_t i = daCercare; i < n_; ++i)
-        if (uguale(At(i).Name())) return &At(i);
+    for (std::size_t i = daCercare; i < n_; ++i) {
+        const std::string& campo = At(i).Name();
+        if (campo.size() == n.size() && piegati(campo, piega)) return &At(i);
+    }
     return nullptr;
 }
 

@@ -53,6 +53,23 @@ TEST_F(RecordTest, CampiPerNomeDalLayoutEAggiunti) {
     EXPECT_EQ(r->Fields().Trova("ASSENTE"), nullptr);
 }
 
+// Fields added in code to a record without a layout are found field by field: names of the same
+// length that differ in their first, middle or last byte, or in case alone, each give their own.
+TEST(RecordSenzaLayout, CampiAggiuntiPerNome) {
+    Record r;
+    const char* nomi[] = {"CODA", "CODB", "XODA", "CxDA", "Co", "CODA2"};
+    for (int k = 0; k < 6; ++k) r.Fields().Add(nomi[k], TipoTesto, k * 4, 4, 4, 0);
+    const struct {
+        const char* nome;
+        int inizio;  // -1: no field
+    } casi[] = {{"coda", 0}, {"CODB", 4}, {"codb", 4}, {"xoda", 8}, {"CXDA", 12}, {"cxda", 12}, {"CO", 16},
+                {" coda2 ", 20}, {"CODC", -1}, {"YODA", -1}, {"COD", -1}, {"C", -1}, {"CODA22", -1}, {"", -1}};
+    for (const auto& c : casi) {
+        ::Field* f = r.Fields().Trova(c.nome);
+        EXPECT_EQ(f ? f->Start() : -1, c.inizio) << "'" << c.nome << "'";
+    }
+}
+
 // A name is looked up as given before it is folded: names declared in capitals, in mixed case
 // and longer than a short text, asked in every case, with blanks around, and names the layout
 // lacks, blank ones among them, give the field a scan of all the fields would.
