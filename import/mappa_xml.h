@@ -82,6 +82,10 @@ public:
     // Takes the mapping of another node: macros, value, type and its resolved archive. Key,
     // parent, children and the element stay.
     void CopiaDati(const cCampoXml& OldCampo);
+    // As CopiaDati, with the archive that OldCampo.Archivio() gives, found before: the data nodes
+    // of a file's many elements take the mapping of a few map nodes, whose archives a search up
+    // their ancestors would find again for each.
+    void CopiaDati(const cCampoXml& OldCampo, const std::string& archivio);
     // The macro list from the "£"-separated items of the text.
     void CaricaDatiControllo(std::string_view RigaLst);
     // As a node made new, keeping the room of its texts (but of a long value).

@@ -293,6 +293,7 @@ public:
     struct Risposta {
         int catena = 0;
         std::shared_ptr<cCampoXml> campo;
+        std::string archivio;  // campo->Archivio(), found once: the map does not change either
     };
     // `ambito`: Ambito(padreDati); `catenaPadre`: the chain of the element's parent. The question
     // is the parent's chain, the element's name and the scope, written in a buffer kept from one
@@ -313,7 +314,9 @@ public:
         auto it = trovate_.find(domanda_);
         if (it == trovate_.end()) {
             const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
-            it = trovate_.emplace(domanda_, Risposta{numero, TrovaCampoMappa(n, padreDati, nullptr)}).first;
+            auto campo = TrovaCampoMappa(n, padreDati, nullptr);
+            std::string archivio = campo ? campo->Archivio() : std::string();
+            it = trovate_.emplace(domanda_, Risposta{numero, std::move(campo), std::move(archivio)}).first;
         }
         // The answers stay where they are in the table of those found (which never lets one go).
         recente = Recente{catenaPadre, n.nome, ambito, &it->second};
@@ -950,7 +953,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
     const auto& risposta = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice, padre ? padre->catena : 0);
     if (const auto& m = risposta.campo) {
-        dato->CopiaDati(*m);
+        dato->CopiaDati(*m, risposta.archivio);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);
