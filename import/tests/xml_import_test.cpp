@@ -1057,6 +1057,12 @@ TEST(DocumentoXml, TheCountsAndTheKeptEventsAreThoseOfTheReading) {
         "<a><b>" + lungo + "</b><c v=\"" + lungo + "\"/></a>",
         "<a><b>" + lungo.substr(1) + "<!-- c -->xy</b></a>",
         "<a><b>" + lungo + "</b>x</a>",
+        // More events than a block keeps.
+        [] {
+            std::string s = "<a>";
+            for (int i = 0; i < 1500; ++i) s += "<b n=\"" + std::to_string(i) + "\">" + std::to_string(i) + "</b>";
+            return s + "</a>";
+        }(),
         "  <a/>  ",
         "",
         "<a><b></a>",
