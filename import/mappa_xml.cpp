@@ -110,7 +110,8 @@ void cCampoXml::Azzera() {
     if (Value.capacity() > kStanzaTenuta) std::string().swap(Value);
     Key.clear();
     Value.clear();
-    NodeXml.reset();
+    NodeXml = nullptr;
+    DocumentoXml.reset();
     CampoCtl.reset();
     macro_.reset();
     tipo_.clear();

@@ -58,11 +58,6 @@ constexpr int ChiaveTesseraFarmacia = 4;
 constexpr int ChiaveTesseraStruttura = 5;
 constexpr const char* kCampoTipoTessera = "TSSFDTR";
 
-// The element of a data node: shared with the document in the data tree that outlives the reading
-// (the load pass), or only named when the node is let go before its element (the run that writes
-// as it reads), which costs no copy of a shared pointer.
-using NodoCondiviso = std::shared_ptr<const NodoXml>;
-
 // The object let go last, taken back from those kept for the next ones; none when none is kept.
 template <class Puntatore>
 Puntatore Ripreso(std::vector<Puntatore>& liberi) {
@@ -72,11 +67,7 @@ Puntatore Ripreso(std::vector<Puntatore>& liberi) {
     return p;
 }
 
-const NodoXml* ElementoDi(const cCampoXml& c) {
-    if (const auto* p = std::any_cast<const NodoXml*>(&c.NodeXml)) return *p;
-    if (const auto* p = std::any_cast<NodoCondiviso>(&c.NodeXml)) return p->get();
-    return nullptr;
-}
+const NodoXml* ElementoDi(const cCampoXml& c) { return c.NodeXml; }
 
 std::string Sostituisci(std::string s, const std::string& da, const std::string& a) {
     for (size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
@@ -944,9 +935,10 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
         if (trattenuto) passi_.push_back(Passo{dato});
     }
-    // With a write walk every data node is let go before its element (Chiusura).
-    if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
-    else dato->NodeXml = NodoCondiviso(documento_, nodo);
+    // The document is kept by the data tree that outlives the reading (the load pass); with a
+    // write walk every data node is let go before its element, and nothing need keep it.
+    dato->NodeXml = nodo;
+    if (!scrittura_) dato->DocumentoXml = documento_;
     if (padre) dato->Parent(padre->dato);
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);

@@ -198,13 +198,18 @@ TEST_F(ImportXml, SiblingsTakeKeysWithAAppendedAndKeepTheirElementsPath) {
     std::vector<std::string> chiavi;
     for (const auto& e : *righi->Campi()) chiavi.push_back(e->Key);
     EXPECT_EQ(chiavi, (std::vector<std::string>{"Rigo", "RigoA", "RigoAA"}));
-    // Each row's amount matched its map entry through its element's ancestors.
+    // Each row's amount matched its map entry through its element's ancestors; its element is
+    // read still, after the reading that made it.
+    std::vector<std::string> testi;
     for (const auto& e : *righi->Campi()) {
         auto importo = std::dynamic_pointer_cast<cCampoXml>(e)->Campi()->Campo("Importo");
         ASSERT_NE(importo, nullptr);
         EXPECT_EQ(importo->MacroCampo(0), "XRIMP");
         EXPECT_EQ(importo->Archivio(), "A2");
+        ASSERT_NE(importo->NodeXml, nullptr);
+        testi.push_back(importo->NodeXml->nome + "=" + importo->NodeXml->Testo());
     }
+    EXPECT_EQ(testi, (std::vector<std::string>{"Importo=1", "Importo=2", "Importo=3"}));
 }
 
 // Keys among many siblings, as among few: a name met again takes "A"s, past eight a number, a
