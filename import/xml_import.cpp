@@ -205,6 +205,10 @@ private:
     // kAMassime of a name (the name, kAMassime "a"s and the number of its siblings before it)
     // that so many of its children took: whether it is so taken.
     bool PresaNumerata(const std::string& k) const {
+        // Most names end in no digit: told at once, where it is asked.
+        return !k.empty() && k.back() >= '0' && k.back() <= '9' && PresaConNumero(k);
+    }
+    bool PresaConNumero(const std::string& k) const {
         size_t i = k.size();
         while (i > 0 && k[i - 1] >= '0' && k[i - 1] <= '9') --i;
         const size_t cifre = k.size() - i;

@@ -225,6 +225,11 @@ TEST_F(ImportXml, SiblingsKeysStayTheSameHoweverManyTheSiblingsAre) {
          {"X", "XA", "XAA", "XAAA", "XAAAA", "XAAAAA", "XAAAAAA", "XAAAAAAA", "XAAAAAAAA", "XAAAAAAAA9", "XAAAAAAAA10",
           "XAAAAAAAA11", "XAAAAAAAA12", "XAAAAAAAA13", "XAAAAAAAA14", "XAAAAAAAA15", "XAAAAAAAA16", "XAAAAAAAA17",
           "XAAAAAAAA18", "XAAAAAAAA19"}},
+        // Names that are the numbered keys of their siblings: those given before take "A"s,
+        // and so does the key given after one of them took it.
+        {{"X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "XAAAAAAAA9", "xaaaaaaaa11", "XAAAAAAAA12", "X"},
+         {"X", "XA", "XAA", "XAAA", "XAAAA", "XAAAAA", "XAAAAAA", "XAAAAAAA", "XAAAAAAAA", "XAAAAAAAA9", "XAAAAAAAA10",
+          "XAAAAAAAA11", "XAAAAAAAA9A", "xaaaaaaaa11A", "XAAAAAAAA12", "XAAAAAAAA12A"}},
         {{}, {}},
     };
     // Twenty names, then some of them again in other cases and with "A"s of their own.
