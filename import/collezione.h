@@ -219,9 +219,8 @@ public:
             const size_t inizio = testi_.size();
             testi_.append(chiave);
             char* t = testi_.data() + inizio;
-            PiegaInPosto(t, chiave.size());
+            const uint64_t h = PiegaEHash(t, chiave.size());
             const std::string_view k(t, chiave.size());
-            const uint64_t h = Hash(k);
             i = Cerca(k, h);
             if (celle_[i].hash != 0) {
                 testi_.resize(inizio);
@@ -322,6 +321,24 @@ private:
 
     static uint64_t Hash(std::string_view k) {
         const uint64_t h = HashPiegato{}(k);
+        return h != 0 ? h : 1;
+    }
+    // A key of more than sixteen bytes folded where it lies, and its hash as Hash gives it, in one
+    // pass over its words: each word is folded once and mixed as it is stored.
+    static uint64_t PiegaEHash(char* t, size_t n) {
+        uint64_t h = HashPiegato::Inizio(n);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const uint64_t w = PiegaOtto(OttoDa(t + i));
+            std::memcpy(t + i, &w, 8);
+            h = HashPiegato::Mescola(h, w);
+        }
+        if (i < n) {
+            // The last word overlaps the one before it, whose bytes fold to themselves.
+            const uint64_t w = PiegaOtto(OttoDa(t + n - 8));
+            std::memcpy(t + n - 8, &w, 8);
+            h = HashPiegato::Mescola(h, w);
+        }
         return h != 0 ? h : 1;
     }
     // The cell a hash points to: its high bits after a multiplication, which every bit of the hash

@@ -95,21 +95,13 @@ std::shared_ptr<cGestCollectionsXml> cCampoXml::Campi() {
 
 bool cCampoXml::HaCampi() const { return campi_ && campi_->Count() > 0; }
 
-void cCampoXml::CopiaDati(const cCampoXml& OldCampo) {
+void cCampoXml::CopiaDati(const cCampoXml& OldCampo) { CopiaDati(OldCampo, OldCampo.Archivio()); }
+
+void cCampoXml::CopiaDati(const cCampoXml& OldCampo, const std::string& archivio) {
     macro_ = OldCampo.macro_;
     Value = OldCampo.Value;
     tipo_ = OldCampo.tipo_;
-    // As Archivio() gives it, assigned without the copy in between.
-    if (!OldCampo.archivio_.empty()) {
-        archivio_ = OldCampo.archivio_;
-        return;
-    }
-    for (auto p = OldCampo.Parent(); p; p = p->Parent())
-        if (!p->archivio_.empty()) {
-            archivio_ = p->archivio_;
-            return;
-        }
-    archivio_.clear();
+    archivio_ = archivio;
 }
 
 void cCampoXml::Azzera() {
@@ -118,7 +110,8 @@ void cCampoXml::Azzera() {
     if (Value.capacity() > kStanzaTenuta) std::string().swap(Value);
     Key.clear();
     Value.clear();
-    NodeXml.reset();
+    NodeXml = nullptr;
+    DocumentoXml.reset();
     CampoCtl.reset();
     macro_.reset();
     tipo_.clear();

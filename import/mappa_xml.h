@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +26,9 @@
 
 class cCampoXml;
 class cArchivioXml;
+namespace importazione {
+struct NodoXml;
+}
 class FileIsam;
 class Record;
 
@@ -59,7 +61,10 @@ class cCampoXml : public ElementoXml {
 public:
     std::string Value;  // a fixed value (map tree) or the element's text (data tree)
     const std::string& Tipo() const { return tipo_; }
-    std::any NodeXml;  // the element of a data-tree node; empty in the map tree
+    // The element of a data-tree node, none in the map tree; and what keeps the element alive when
+    // the data tree outlives the reading (the document), none when the node is let go first.
+    const importazione::NodoXml* NodeXml = nullptr;
+    std::shared_ptr<const void> DocumentoXml;
     // The macro list: at least one entry; MacroCampo is empty beyond the last.
     int NumMacro() const { return !macro_ || macro_->empty() ? 1 : static_cast<int>(macro_->size()); }
     const std::string& MacroCampo(int indice) const {
@@ -82,6 +87,10 @@ public:
     // Takes the mapping of another node: macros, value, type and its resolved archive. Key,
     // parent, children and the element stay.
     void CopiaDati(const cCampoXml& OldCampo);
+    // As CopiaDati, with the archive that OldCampo.Archivio() gives, found before: the data nodes
+    // of a file's many elements take the mapping of a few map nodes, whose archives a search up
+    // their ancestors would find again for each.
+    void CopiaDati(const cCampoXml& OldCampo, const std::string& archivio);
     // The macro list from the "£"-separated items of the text.
     void CaricaDatiControllo(std::string_view RigaLst);
     // As a node made new, keeping the room of its texts (but of a long value).

@@ -520,15 +520,15 @@ public:
                 return n;
             }()))
             return;
-        e_.eventi_.emplace_back(EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi));
+        e_.Aggiungi(EventiXml::Evento::Genere::Apertura, std::move(nome), std::move(attributi));
     }
     void Testo(std::string testo) override {
         ++c.nodi;
         if (!Spazio(testo.size())) return;
-        e_.eventi_.emplace_back(EventiXml::Evento::Genere::Testo, std::move(testo));
+        e_.Aggiungi(EventiXml::Evento::Genere::Testo, std::move(testo));
     }
     void Chiusura() override {
-        if (Spazio(0)) e_.eventi_.emplace_back();
+        if (Spazio(0)) e_.Aggiungi();
     }
     // Whether the events are still kept.
     bool Tenuti() const { return tenuti_; }
@@ -542,7 +542,7 @@ private:
         memoria_ += sizeof(EventiXml::Evento) + n;
         if (memoria_ <= MemoriaEventiXml) return true;
         tenuti_ = false;
-        std::vector<EventiXml::Evento>().swap(e_.eventi_);
+        e_.Lascia();
         return false;
     }
 
@@ -553,14 +553,15 @@ private:
 
 void EventiXml::Ripeti(AscoltatoreXml& ascoltatore) {
     completi_ = false;
-    for (auto& e : eventi_) {
-        switch (e.genere) {
-            case Evento::Genere::Apertura: ascoltatore.Apertura(std::move(e.testo), std::move(e.attributi)); break;
-            case Evento::Genere::Testo: ascoltatore.Testo(std::move(e.testo)); break;
-            case Evento::Genere::Chiusura: ascoltatore.Chiusura(); break;
+    for (auto& blocco : blocchi_)
+        for (auto& e : blocco) {
+            switch (e.genere) {
+                case Evento::Genere::Apertura: ascoltatore.Apertura(std::move(e.testo), std::move(e.attributi)); break;
+                case Evento::Genere::Testo: ascoltatore.Testo(std::move(e.testo)); break;
+                case Evento::Genere::Chiusura: ascoltatore.Chiusura(); break;
+            }
         }
-    }
-    std::vector<Evento>().swap(eventi_);
+    Lascia();
 }
 
 const std::string* TestoNonRappresentabile(const std::string& cp1252) {
@@ -660,7 +661,7 @@ bool LeggiXmlInFlusso(const std::filesystem::path& file, AscoltatoreXml& ascolta
 std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXml* eventi) {
     if (eventi) {
         eventi->completi_ = false;
-        std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+        eventi->Lascia();
     }
     // A file larger than the room of the events is only counted: its events would not be kept.
     std::error_code ec;
@@ -678,12 +679,12 @@ std::optional<ConteggioXml> ContaXml(const std::filesystem::path& file, EventiXm
                 return r.c;
             }
         }
-        std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+        eventi->Lascia();
         RegistrazioneXml r(*eventi);
         f.seek(0);
         Eventi e(r);
         if (!(tutto.Letto() ? tutto.LeggiInFlusso(r) : Lettura<Eventi>(f, e).Esegui())) {
-            std::vector<EventiXml::Evento>().swap(eventi->eventi_);
+            eventi->Lascia();
             return std::nullopt;
         }
         eventi->completi_ = r.Tenuti();

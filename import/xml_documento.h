@@ -88,7 +88,20 @@ private:
         std::string testo;  // the name of an opening, the text of a text
         AttributiXml attributi;
     };
-    std::vector<Evento> eventi_;
+    // Kept in blocks of kEventiPerBlocco, each made whole at once, so that no event is moved as
+    // more come (a file's events may be a hundred thousand).
+    static constexpr size_t kEventiPerBlocco = 1024;
+    template <class... Parti>
+    void Aggiungi(Parti&&... parti) {
+        if (blocchi_.empty() || blocchi_.back().size() == kEventiPerBlocco) {
+            blocchi_.emplace_back();
+            blocchi_.back().reserve(kEventiPerBlocco);
+        }
+        blocchi_.back().emplace_back(std::forward<Parti>(parti)...);
+    }
+    // Every event let go, with its room.
+    void Lascia() { std::vector<std::vector<Evento>>().swap(blocchi_); }
+    std::vector<std::vector<Evento>> blocchi_;
     bool completi_ = false;
 };
 

@@ -58,11 +58,6 @@ constexpr int ChiaveTesseraFarmacia = 4;
 constexpr int ChiaveTesseraStruttura = 5;
 constexpr const char* kCampoTipoTessera = "TSSFDTR";
 
-// The element of a data node: shared with the document in the data tree that outlives the reading
-// (the load pass), or only named when the node is let go before its element (the run that writes
-// as it reads), which costs no copy of a shared pointer.
-using NodoCondiviso = std::shared_ptr<const NodoXml>;
-
 // The object let go last, taken back from those kept for the next ones; none when none is kept.
 template <class Puntatore>
 Puntatore Ripreso(std::vector<Puntatore>& liberi) {
@@ -72,11 +67,7 @@ Puntatore Ripreso(std::vector<Puntatore>& liberi) {
     return p;
 }
 
-const NodoXml* ElementoDi(const cCampoXml& c) {
-    if (const auto* p = std::any_cast<const NodoXml*>(&c.NodeXml)) return *p;
-    if (const auto* p = std::any_cast<NodoCondiviso>(&c.NodeXml)) return p->get();
-    return nullptr;
-}
+const NodoXml* ElementoDi(const cCampoXml& c) { return c.NodeXml; }
 
 std::string Sostituisci(std::string s, const std::string& da, const std::string& a) {
     for (size_t i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
@@ -214,6 +205,10 @@ private:
     // kAMassime of a name (the name, kAMassime "a"s and the number of its siblings before it)
     // that so many of its children took: whether it is so taken.
     bool PresaNumerata(const std::string& k) const {
+        // Most names end in no digit: told at once, where it is asked.
+        return !k.empty() && k.back() >= '0' && k.back() <= '9' && PresaConNumero(k);
+    }
+    bool PresaConNumero(const std::string& k) const {
         size_t i = k.size();
         while (i > 0 && k[i - 1] >= '0' && k[i - 1] <= '9') --i;
         const size_t cifre = k.size() - i;
@@ -293,6 +288,7 @@ public:
     struct Risposta {
         int catena = 0;
         std::shared_ptr<cCampoXml> campo;
+        std::string archivio;  // campo->Archivio(), found once: the map does not change either
     };
     // `ambito`: Ambito(padreDati); `catenaPadre`: the chain of the element's parent. The question
     // is the parent's chain, the element's name and the scope, written in a buffer kept from one
@@ -313,7 +309,9 @@ public:
         auto it = trovate_.find(domanda_);
         if (it == trovate_.end()) {
             const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
-            it = trovate_.emplace(domanda_, Risposta{numero, TrovaCampoMappa(n, padreDati, nullptr)}).first;
+            auto campo = TrovaCampoMappa(n, padreDati, nullptr);
+            std::string archivio = campo ? campo->Archivio() : std::string();
+            it = trovate_.emplace(domanda_, Risposta{numero, std::move(campo), std::move(archivio)}).first;
         }
         // The answers stay where they are in the table of those found (which never lets one go).
         recente = Recente{catenaPadre, n.nome, ambito, &it->second};
@@ -941,16 +939,17 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
         if (trattenuto) passi_.push_back(Passo{dato});
     }
-    // With a write walk every data node is let go before its element (Chiusura).
-    if (scrittura_) dato->NodeXml = static_cast<const NodoXml*>(nodo);
-    else dato->NodeXml = NodoCondiviso(documento_, nodo);
+    // The document is kept by the data tree that outlives the reading (the load pass); with a
+    // write walk every data node is let go before its element, and nothing need keep it.
+    dato->NodeXml = nodo;
+    if (!scrittura_) dato->DocumentoXml = documento_;
     if (padre) dato->Parent(padre->dato);
     const cCampoXml* padreDati = padre ? padre->dato.get() : nullptr;
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
     const auto& risposta = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice, padre ? padre->catena : 0);
     if (const auto& m = risposta.campo) {
-        dato->CopiaDati(*m);
+        dato->CopiaDati(*m, risposta.archivio);
     } else if (debug_) {
         suite::MostraMessaggio("Il campo " + suite::Cp1252ToUtf8(nodo->nome) + " non è inserito nel file .lst",
                                suite::Pulsanti::OK);

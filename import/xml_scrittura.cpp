@@ -803,7 +803,8 @@ private:
     void Unisci();
     void ScriviBlocchi();
     // Whether the record written took its number under its key.
-    bool NumeroScritto();
+    // `dato`: the entry of ChiaveNumero() among the numbers (their end for none).
+    bool NumeroScritto(std::unordered_map<std::string, NumeroDato>::iterator dato);
     void RicordaChiaveLettura();
     // What the report calls the archive's quadro: the map line's section text, else the
     // archive's file name.
@@ -919,7 +920,9 @@ bool ScritturaArchivio::Esegui() {
                 const bool liberi = dato != NumeriDati().end() && dato->second.liberiOltre;
                 LiberiDimenticati();
                 ScriviBlocchi();
-                if (NumeroScritto() && liberi && l_ <= LunghezzaBlocco) NumeriDati()[chiaveNumero].liberiOltre = true;
+                // Neither writing the record nor the checks take a number or forget one: the entry
+                // found is the key's still.
+                if (NumeroScritto(dato) && liberi && l_ <= LunghezzaBlocco) dato->second.liberiOltre = true;
                 ContaRecordScritto(QuadroDellArchivio());
             }
         }
@@ -979,7 +982,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 
 // The record written holds the number it was given under the key it was given for (the values
 // or the post-import function may have changed either): that number is taken from now on.
-bool ScritturaArchivio::NumeroScritto() {
+bool ScritturaArchivio::NumeroScritto(std::unordered_map<std::string, NumeroDato>::iterator dato) {
     if (parteNumero_ < 0 || ChiaveNumero().empty() || !chiaveNota_) return false;
     const std::vector<std::string>& partiNumero = numeri_->parti;
     if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return false;
@@ -997,9 +1000,8 @@ bool ScritturaArchivio::NumeroScritto() {
     if (!stessa || j != partiNumero.size()) return false;
     for (const auto& [nome, grezzo] : chiaveLettura_)
         if (Grezzo(Campo(*r_, nome)) != grezzo) return false;
-    auto it = NumeriDati().find(ChiaveNumero());
-    if (it == NumeriDati().end() || it->second.numero != numero_) return false;
-    it->second.scritto = true;
+    if (dato == NumeriDati().end() || dato->second.numero != numero_) return false;
+    dato->second.scritto = true;
     return true;
 }
 

@@ -26,6 +26,13 @@ std::vector<std::string> Chiavi() {
                           "FORNITURA$DICHIARAZIONE$FRONTESPIZIO$COGNOME-xfcogn",
                           "Fornitura$Dichiarazione$Frontespizio$Cognome-XFCOGM"})
         v.push_back(k);
+    // Keys of three whole words and of three and a byte, a CP1252 letter in the last word: the
+    // last word folded and stored with the words before it, and overlapping them.
+    for (size_t n : {23, 24}) {
+        v.push_back(std::string(n, 'R') + "\xC8");
+        v.push_back(std::string(n, 'r') + "\xE8");
+        v.push_back(std::string(n, 'R') + "\xE8");
+    }
     // Every byte alone, and inside the second word of a longer key.
     for (int c = 1; c < 256; ++c) {
         v.emplace_back(1, static_cast<char>(c));

@@ -198,13 +198,18 @@ TEST_F(ImportXml, SiblingsTakeKeysWithAAppendedAndKeepTheirElementsPath) {
     std::vector<std::string> chiavi;
     for (const auto& e : *righi->Campi()) chiavi.push_back(e->Key);
     EXPECT_EQ(chiavi, (std::vector<std::string>{"Rigo", "RigoA", "RigoAA"}));
-    // Each row's amount matched its map entry through its element's ancestors.
+    // Each row's amount matched its map entry through its element's ancestors; its element is
+    // read still, after the reading that made it.
+    std::vector<std::string> testi;
     for (const auto& e : *righi->Campi()) {
         auto importo = std::dynamic_pointer_cast<cCampoXml>(e)->Campi()->Campo("Importo");
         ASSERT_NE(importo, nullptr);
         EXPECT_EQ(importo->MacroCampo(0), "XRIMP");
         EXPECT_EQ(importo->Archivio(), "A2");
+        ASSERT_NE(importo->NodeXml, nullptr);
+        testi.push_back(importo->NodeXml->nome + "=" + importo->NodeXml->Testo());
     }
+    EXPECT_EQ(testi, (std::vector<std::string>{"Importo=1", "Importo=2", "Importo=3"}));
 }
 
 // Keys among many siblings, as among few: a name met again takes "A"s, past eight a number, a
@@ -220,6 +225,11 @@ TEST_F(ImportXml, SiblingsKeysStayTheSameHoweverManyTheSiblingsAre) {
          {"X", "XA", "XAA", "XAAA", "XAAAA", "XAAAAA", "XAAAAAA", "XAAAAAAA", "XAAAAAAAA", "XAAAAAAAA9", "XAAAAAAAA10",
           "XAAAAAAAA11", "XAAAAAAAA12", "XAAAAAAAA13", "XAAAAAAAA14", "XAAAAAAAA15", "XAAAAAAAA16", "XAAAAAAAA17",
           "XAAAAAAAA18", "XAAAAAAAA19"}},
+        // Names that are the numbered keys of their siblings: those given before take "A"s,
+        // and so does the key given after one of them took it.
+        {{"X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "XAAAAAAAA9", "xaaaaaaaa11", "XAAAAAAAA12", "X"},
+         {"X", "XA", "XAA", "XAAA", "XAAAA", "XAAAAA", "XAAAAAA", "XAAAAAAA", "XAAAAAAAA", "XAAAAAAAA9", "XAAAAAAAA10",
+          "XAAAAAAAA11", "XAAAAAAAA9A", "xaaaaaaaa11A", "XAAAAAAAA12", "XAAAAAAAA12A"}},
         {{}, {}},
     };
     // Twenty names, then some of them again in other cases and with "A"s of their own.
@@ -1057,6 +1067,12 @@ TEST(DocumentoXml, TheCountsAndTheKeptEventsAreThoseOfTheReading) {
         "<a><b>" + lungo + "</b><c v=\"" + lungo + "\"/></a>",
         "<a><b>" + lungo.substr(1) + "<!-- c -->xy</b></a>",
         "<a><b>" + lungo + "</b>x</a>",
+        // More events than a block keeps.
+        [] {
+            std::string s = "<a>";
+            for (int i = 0; i < 1500; ++i) s += "<b n=\"" + std::to_string(i) + "\">" + std::to_string(i) + "</b>";
+            return s + "</a>";
+        }(),
         "  <a/>  ",
         "",
         "<a><b></a>",
