@@ -88,10 +88,23 @@ public:
         }
         if (d_.nome.empty()) return Errore(0, "manca la riga DESCRITTORE");
         for (auto& l : d_.layout) IndicizzaNomi(l);
+        IndicizzaLayout();
         return std::move(d_);
     }
 
 private:
+    // The first layout of each number keeps it, as the search finds it; numbers past a bound
+    // that no descriptor reaches are left to the search, so that the table stays small.
+    void IndicizzaLayout() {
+        constexpr int massimoNumero = 4096;
+        for (std::size_t i = 0; i < d_.layout.size(); ++i) {
+            const int n = d_.layout[i].numero;
+            if (n < 0 || n > massimoNumero) continue;
+            auto& posti = d_.posizioneLayout;
+            if (posti.size() <= static_cast<std::size_t>(n)) posti.resize(static_cast<std::size_t>(n) + 1, -1);
+            if (posti[static_cast<std::size_t>(n)] < 0) posti[static_cast<std::size_t>(n)] = static_cast<int>(i);
+        }
+    }
     std::nullopt_t Errore(int n, const std::string& cosa) {
         errore_ = n > 0 ? ::Riga(n) + cosa : cosa;
         return std::nullopt;
@@ -415,6 +428,11 @@ const ArchivioDescrittore* Descrittore::Archivio(int n) const {
 }
 
 const LayoutDescrittore* Descrittore::Layout(int n) const {
+    if (n >= 0 && static_cast<std::size_t>(n) < posizioneLayout.size()) {
+        const int p = posizioneLayout[static_cast<std::size_t>(n)];
+        if (p >= 0 && static_cast<std::size_t>(p) < layout.size() && layout[static_cast<std::size_t>(p)].numero == n)
+            return &layout[static_cast<std::size_t>(p)];
+    }
     for (const auto& l : layout)
         if (l.numero == n) return &l;
     return nullptr;

@@ -160,6 +160,11 @@ struct Descrittore {
     std::vector<IndiceDescrittore> indici;  // after loading: also the inherited ones
     std::vector<VistaDescrittore> viste;
     std::vector<LayoutDescrittore> layout;
+    // The position in `layout` of each layout number from 0 (-1 for a number without a layout),
+    // made when the descriptor is read: records and sets look their layout up by number at every
+    // record they make. Layout(n) takes a position only from the layout it finds there with that
+    // number, and searches for any other number (one past the table, a descriptor built in code).
+    std::vector<int> posizioneLayout;
 
     const ArchivioDescrittore* Archivio(int n) const;
     const LayoutDescrittore* Layout(int n) const;

@@ -97,6 +97,41 @@ TEST(Descrittore, TabellaNomiDaIlPrimoCampoDiUnNome) {
     }
 }
 
+// Layouts are found by number as the search in declaration order finds them: numbers with gaps,
+// a number past the direct table, the first of a repeated number, and a descriptor whose layouts
+// were changed in code after it was read.
+TEST(Descrittore, LayoutPerNumero) {
+    std::string testo = "DESCRITTORE NUMERI\nARCHIVIO 0 /usr/diz4/numeri 10\n";
+    for (const char* riga : {"LAYOUT 2 DUE 0 10", "LAYOUT 0 ZERO 0 10", "LAYOUT 101 CENTOUNO 0 10",
+                             "LAYOUT 9000 NOVEMILA 0 10", "LAYOUT 2 DUEBIS 0 10"})
+        testo += std::string(riga) + "\n";
+    std::string e;
+    auto d = LeggiDescrittore(testo, e);
+    ASSERT_TRUE(d) << e;
+    const struct {
+        int numero;
+        const char* nome;  // nullptr: none
+    } casi[] = {{0, "ZERO"}, {2, "DUE"}, {101, "CENTOUNO"}, {9000, "NOVEMILA"},
+                {1, nullptr}, {3, nullptr}, {-1, nullptr}, {102, nullptr}, {100000, nullptr}};
+    for (const auto& c : casi) {
+        const LayoutDescrittore* l = d->Layout(c.numero);
+        EXPECT_EQ(l ? l->nome : "-", c.nome ? c.nome : "-") << c.numero;
+    }
+    // Renumbered, added and moved in code: the answers follow the layouts as they stand.
+    Descrittore copia = *d;
+    copia.layout[0].numero = 7;
+    LayoutDescrittore nuovo;
+    nuovo.numero = 1;
+    nuovo.nome = "UNO";
+    copia.layout.insert(copia.layout.begin(), nuovo);
+    ASSERT_NE(copia.Layout(7), nullptr);
+    EXPECT_EQ(copia.Layout(7)->nome, "DUE");
+    EXPECT_EQ(copia.Layout(1)->nome, "UNO");
+    EXPECT_EQ(copia.Layout(0)->nome, "ZERO");
+    EXPECT_EQ(copia.Layout(2)->nome, "DUEBIS");
+    EXPECT_EQ(copia.Layout(101)->nome, "CENTOUNO");
+}
+
 struct CasoGuasto {
     const char* nome;
     std::string testo;
