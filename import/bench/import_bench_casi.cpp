@@ -425,23 +425,22 @@ void TerreniFabbricati(benchmark::State& st) {
         ter.reset();
         if (anag.ApriArchivio(0) < 1 || tf.ApriArchivio(kArchivioTerreni) < 1 || tf.ApriArchivio(kArchivioFabbricati) < 1)
             return Mancante(st, "terreni_fabbricati", "archivi del motore non aperti");
-        an = anag.Record(0);
-        fab = tf.Record(kLayoutFabbricato);
-        ter = tf.Record(kLayoutTerreno);
-        an->fdArchivio(anag.Handle(0));
-        fab->fdArchivio(tf.Handle(kArchivioFabbricati));
-        ter->fdArchivio(tf.Handle(kArchivioTerreni));
+        // the three records on the archives as they are open now
+        const auto Rinnova = [&] {
+            an = anag.Record(0);
+            fab = tf.Record(kLayoutFabbricato);
+            ter = tf.Record(kLayoutTerreno);
+            an->fdArchivio(anag.Handle(0));
+            fab->fdArchivio(tf.Handle(kArchivioFabbricati));
+            ter->fdArchivio(tf.Handle(kArchivioTerreni));
+        };
+        Rinnova();
         const std::vector<std::string> archivi = FileDi({an.get(), fab.get(), ter.get()});
         // what the engine stored, which the bare writing and the floor store again
         const std::vector<uint64_t> delMotore = Impronte(archivi);
         if (!Vuota(anag, {0}) || !Vuota(tf, {kArchivioTerreni, kArchivioFabbricati}))
             return Mancante(st, "terreni_fabbricati", "archivi non svuotati");
-        an = anag.Record(0);
-        fab = tf.Record(kLayoutFabbricato);
-        ter = tf.Record(kLayoutTerreno);
-        an->fdArchivio(anag.Handle(0));
-        fab->fdArchivio(tf.Handle(kArchivioFabbricati));
-        ter->fdArchivio(tf.Handle(kArchivioTerreni));
+        Rinnova();
         // The final rows as the program stores them: the element's main row that the field logic
         // leaves, begun as the library begins a new element (all blanks and its key), the fields
         // it writes written (of the imported values only those it copies into the element's own

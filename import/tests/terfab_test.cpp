@@ -333,10 +333,14 @@ protected:
         KelRd6TerW32_StandIn().Azzera();
         KelRd6FabW32_StandIn().Azzera();
         KelRd5FabW32_StandIn().Azzera();
+        ASSERT_NO_FATAL_FAILURE(RegistraSocieta(kCF, kDitta));
+    }
+    // The company's register record, under its company code.
+    static void RegistraSocieta(const char* cf, int ditta) {
         Pds a;
         std::shared_ptr<Record> r;
-        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kCF, r));
-        r->Field("D6CODICE").SetValue(kDitta);
+        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, cf, r));
+        r->Field("D6CODICE").SetValue(ditta);
         ASSERT_EQ(r->Save(1), 0);
     }
     void TearDown() override {
@@ -688,13 +692,7 @@ TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
 // another declarant is run on a return opened on that one.
 TEST_F(TerreniFabbricati, TheOwnReturnOfADeclarantServesItsNextRowsAndNotAnothers) {
     constexpr const char* kAltro = "BNCGNN75B02F205Z";
-    {
-        Pds a;
-        std::shared_ptr<Record> r;
-        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kAltro, r));
-        r->Field("D6CODICE").SetValue(kDitta + 1);
-        ASSERT_EQ(r->Save(1), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RegistraSocieta(kAltro, kDitta + 1));
     static std::vector<std::pair<Dichiarazione*, std::string>> visti;
     visti.clear();
     terfab::Esportazioni d = *KelRd6TerW32_Esportazione();
@@ -810,13 +808,7 @@ TEST_F(TerreniFabbricati, ADeclarationsRowsReadTheStoredElementsOnceUntilTheArch
     importazione::Importazione().Xml = false;
     // The next declarant's row finds that declarant's stored elements.
     constexpr const char* kAltro = "BNCGNN75B02F205Z";
-    {
-        Pds a;
-        std::shared_ptr<Record> r;
-        ASSERT_NO_FATAL_FAILURE(classi_sc::AnagraficaSocieta(a, kAltro, r));
-        r->Field("D6CODICE").SetValue(kDitta + 1);
-        ASSERT_EQ(r->Save(1), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(RegistraSocieta(kAltro, kDitta + 1));
     auto altrui = registrato(9);
     altrui->Field("REDACOFISC").SetValue(kAltro);
     ASSERT_EQ(altrui->Save(1), 0);
