@@ -135,10 +135,12 @@ protected:
     }
     // ROSSI's file of one land row (150,00 of dominical income, 365 days) in the root's TELE folder.
     static constexpr const char* kRossi = "RSSMRA80A01H501U";
-    void ScriviTerrenoDiRossi() {
+    // `terreni` land rows of RA, one a module: the first of 150,00, the second of 80,00.
+    void ScriviTerrenoDiRossi(int terreni = 1) {
         using telematico_prova::Riga;
-        telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23",
-                                     {Riga('B', kRossi, 1), Riga('D', kRossi, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})});
+        std::vector<std::string> righe{Riga('B', kRossi, 1), Riga('D', kRossi, 1, {{"RA001001", "150,00"}, {"RA001004", "365"}})};
+        if (terreni > 1) righe.push_back(Riga('D', kRossi, 2, {{"RA001001", "80,00"}, {"RA001004", "365"}}));
+        telematico_prova::ScriviFile(radice_ / "TELE" / "RPF23_TERRENI", "RPF23", righe);
     }
     // That file imported from the menu (ROSSI closed first if open), ROSSI chosen and his RA1 opened.
     void ImportaEApriRA1(const char* foto) {
@@ -458,6 +460,31 @@ TEST_F(PercorsoImportazione, UnTerrenoCancellatoInRANonTornaConIlComuneAllaNuova
     EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
     EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "");
     Fotografa(*f_, "terreno_reimportato.png");
+    ASSERT_TRUE(f->ChiudiQuadro());
+    Attendi();
+}
+
+// Two land rows of one declaration: the municipality typed beside the second in RA's form stays
+// when the file is imported again, as the first row's does in the walk above; both rows of the
+// declaration are there once, each with its own values, and the second keeps what was typed.
+TEST_F(PercorsoImportazione, DueTerreniDellaStessaDichiarazioneTengonoCiascunoIlProprio) {
+    ScriviTerrenoDiRossi(2);
+    AvviaInPrimoPiano();
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreni_due_importati"));
+    suite::ui::FinestraMotore* f = FinestraForm();
+    ASSERT_EQ(f->Posizione().toStdString(), "Record 1 di 2");
+    ASSERT_TRUE(f->Successivo());
+    EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "80,00");
+    ASSERT_NO_FATAL_FAILURE(DigitaRomaERegistra());
+    ASSERT_NO_FATAL_FAILURE(ImportaEApriRA1("terreni_due_importati_ancora"));
+    f = FinestraForm();
+    EXPECT_EQ(f->Posizione().toStdString(), "Record 1 di 2");
+    EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "150,00");
+    EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "");
+    ASSERT_TRUE(f->Successivo());
+    EXPECT_EQ(f->TestoMostrato("RAIMP0217").toStdString(), "80,00");
+    EXPECT_EQ(f->TestoMostrato("RATXT0025").toStdString(), "ROMA");
+    Fotografa(*f_, "terreni_due_reimportati.png");
     ASSERT_TRUE(f->ChiudiQuadro());
     Attendi();
 }
