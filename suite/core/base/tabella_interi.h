@@ -1,15 +1,20 @@
 #pragma once
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstddef>
 #include <vector>
 
 namespace suite {
 
 // A table by small non-negative integers (handle numbers) that allocates nothing once grown:
-// open addressing on the number's low bits with linear probing. Handles are numbered upwards and
-// most live briefly, so the ones in the table spread over the slots and a look-up reads one slot
-// or few. A removal moves back the entries after it in its run, so that no look-up stops at the
-// gap short of them. It never shrinks: it stays at the size of its busiest moment.
+// open addressing with linear probing from a slot the number is scattered to (Casella). Handles
+// come numbered upwards, and those kept open for long (a batch of reads keeps some from one
+// declarant to the next) would lie side by side in the slots of their low bits, so that every
+// later number coming round to them probed past them all; scattered, they spread over the table
+// as the short-lived ones do, and a look-up reads one slot or few. A removal moves back the
+// entries after it in its run, so that no look-up stops at the gap short of them. It never
+// shrinks: it stays at the size of its busiest moment.
 template <class V>
 class TabellaPerIntero {
 public:
@@ -53,6 +58,12 @@ public:
         }
         return true;
     }
+    // The slot that `k` is looked for from in a table of `posti` slots (a power of two, up to 2^31):
+    // the high bits of its product with an odd constant, which neighbouring numbers scatter.
+    static size_t Casella(int k, size_t posti) {
+        const uint32_t x = static_cast<uint32_t>(k) * 0x9E3779B1u;
+        return posti < 2 ? 0 : static_cast<size_t>(x >> (32 - std::countr_zero(posti)));
+    }
     template <typename F>
     void PerOgni(F&& f) const {
         for (const Posto& p : posti_)
@@ -70,7 +81,7 @@ private:
         int k = kLibero;
         V v{};
     };
-    size_t Inizio(int k) const { return static_cast<size_t>(static_cast<unsigned>(k)) & maschera_; }
+    size_t Inizio(int k) const { return Casella(k, posti_.size()); }
     void Cresci() {
         std::vector<Posto> vecchi = std::move(posti_);
         posti_.assign(vecchi.empty() ? 64 : vecchi.size() * 2, Posto{});

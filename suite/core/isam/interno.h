@@ -482,36 +482,8 @@ struct Maniglia {
 };
 
 // The open handles by number, for every call: an open and a close allocate nothing. It holds
-// the entries, it does not own them (see Stato::libere). The table places a number by its low
-// bits, and handles come numbered upwards: the ones a batch of groups of reads keeps open from one
-// declarant to the next lie side by side in it, and every later handle whose number comes round
-// to them would probe past them all. Each number is kept under a scrambled one instead, a
-// one-to-one map of the non-negative numbers onto themselves, so that the kept handles spread
-// over the table as the others do.
-class TabellaManiglie {
-public:
-    Maniglia* const* Trova(int h) const { return h < 0 ? nullptr : t_.Trova(Mescola(h)); }
-    void Metti(int h, Maniglia* m) { t_.Metti(Mescola(h), m); }
-    bool Togli(int h, Maniglia** m) { return h >= 0 && t_.Togli(Mescola(h), m); }
-    template <typename F>
-    void PerOgni(F&& f) const {
-        t_.PerOgni(std::forward<F>(f));
-    }
-    void Svuota() { t_.Svuota(); }
-    // Odd multipliers and shifts to the right, each one-to-one on 31 bits: every bit of the
-    // number reaches the low bits the table looks at.
-    static int Mescola(int h) {
-        uint32_t x = static_cast<uint32_t>(h);
-        x = (x * 0x2C1B3C6Du) & 0x7FFFFFFFu;
-        x ^= x >> 12;
-        x = (x * 0x297A2D39u) & 0x7FFFFFFFu;
-        x ^= x >> 15;
-        return static_cast<int>(x);
-    }
-
-private:
-    suite::TabellaPerIntero<Maniglia*> t_;
-};
+// the entries, it does not own them (see Stato::libere).
+using TabellaManiglie = suite::TabellaPerIntero<Maniglia*>;
 
 // A database file's path with its hash: the names the archives are opened by keep the hash of
 // their file (NomeRisolto), so that an open looks up its connection without hashing the long

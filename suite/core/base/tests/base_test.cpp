@@ -334,15 +334,24 @@ TEST_F(Risolutore, LinksThatLeadOutOfTheRootRefuseTheName) {
     fs::remove_all(fuori, ec);
 }
 
-// Keys that share their slot and runs that wrap past the last slot: whatever is put in and taken
-// out, in any order, every key is found exactly when a plain map holds it, with its value.
+// Keys that share their slot and runs that wrap past the last slot of the table's first 64: whatever
+// is put in and taken out, in any order, every key is found exactly when a plain map holds it, with
+// its value.
 TEST(TabellaPerIntero, RimozioniInCorseCheGiranoOltreLUltimoPosto) {
-    const int chiavi[] = {63, 127, 191, 255, 0, 64, 128, 62, 126, 1, 65, 2};
+    // Four keys of the last slot, three of the first, two each of the one before the last and of
+    // the second, one of the third.
+    std::vector<int> chiavi;
+    for (auto [posto, quante] : {std::pair{63, 4}, {0, 3}, {62, 2}, {1, 2}, {2, 1}})
+        for (int k = 0, trovate = 0; trovate < quante; ++k)
+            if (suite::TabellaPerIntero<int>::Casella(k, 64) == static_cast<size_t>(posto)) {
+                chiavi.push_back(k);
+                ++trovate;
+            }
     suite::TabellaPerIntero<int> t;
     std::map<int, int> atteso;
     std::mt19937 caso(7);
     for (int passo = 0; passo < 20000; ++passo) {
-        const int k = chiavi[caso() % std::size(chiavi)];
+        const int k = chiavi[caso() % chiavi.size()];
         if (caso() % 2) {
             t.Metti(k, passo);
             atteso[k] = passo;

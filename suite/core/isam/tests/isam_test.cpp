@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "isam/interno.h"
 #include "isam/lotto.h"
 #include "isam_fixture.h"
 
@@ -1092,20 +1091,6 @@ TEST_F(Isam, ManyHandlesOpenAndCloseInAnyOrder) {
     EXPECT_TRUE(aperte.empty());
     EXPECT_EQ(isamcl(chiuse.front()), -1);
     EXPECT_EQ(get_iserrno(), isam::NonAperto);
-}
-
-// The table of handles keeps each number under a scrambled one: two numbers under the same one
-// would hand one handle's calls to another archive, and a negative one would lose the handle.
-TEST(IsamTabellaManiglie, EveryHandleNumberKeepsAPlaceOfItsOwn) {
-    using isam::interno::TabellaManiglie;
-    std::vector<int> visti;
-    visti.reserve(size_t{1} << 22);
-    for (int h = 0; h < (1 << 22); ++h) visti.push_back(TabellaManiglie::Mescola(h));
-    for (int h : {INT_MAX, INT_MAX - 1, 1 << 30, (1 << 30) + 1, (1 << 30) - 1})
-        visti.push_back(TabellaManiglie::Mescola(h));
-    EXPECT_GE(*std::min_element(visti.begin(), visti.end()), 0);
-    std::sort(visti.begin(), visti.end());
-    EXPECT_EQ(std::adjacent_find(visti.begin(), visti.end()), visti.end());
 }
 
 }  // namespace
