@@ -89,7 +89,8 @@ private:
         AttributiXml attributi;
     };
     // Kept in blocks of kEventiPerBlocco, each made whole at once, so that no event is moved as
-    // more come (a file's events may be a hundred thousand).
+    // more come (a file's events may be a hundred thousand); a deque would do it in blocks of a
+    // handful of events each, one allocation for every few.
     static constexpr size_t kEventiPerBlocco = 1024;
     template <class... Parti>
     void Aggiungi(Parti&&... parti) {

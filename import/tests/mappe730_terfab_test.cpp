@@ -246,10 +246,6 @@ TEST_F(Mappe730TerFab, DopoUnRiavvioLaNuovaImportazioneAggiornaGliElementiRegist
     EXPECT_EQ(fabbricati[2].contratti.size(), 1u);
 }
 
-// A building deleted in its form after the engine had taken it (and found it stored, with the
-// description typed beside it, on a second import) is gone for the engine as well: the file imported
-// once more in the same program sets the building up anew, stored as the first import stored it, and
-// the typed description does not come back.
 // The engine reads the declarant's stored buildings once in a declaration, but not past a building
 // whose row stopped on the way (its call failed): the import stores that row as it stood, and the
 // next row finds the building as the archive keeps it, not as the engine had set it up.
@@ -275,6 +271,10 @@ TEST_F(Mappe730TerFab, UnFabbricatoFermatoSullaStradaVieneRilettoComeLArchivioLo
     EXPECT_EQ(tenuto.substr(0, fermato->buffer().size()), fermato->buffer());
 }
 
+// A building deleted in its form after the engine had taken it (and found it stored, with the
+// description typed beside it, on a second import) is gone for the engine as well: the file imported
+// once more in the same program sets the building up anew, stored as the first import stored it, and
+// the typed description does not come back.
 TEST_F(Mappe730TerFab, UnFabbricatoCancellatoNelFormTornaComeNuovoAllaNuovaImportazione) {
     const fs::path file = File();
     auto fabbricato = [this] {
