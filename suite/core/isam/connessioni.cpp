@@ -293,8 +293,10 @@ void Rilascia(Stato& s, Connessione* c) {
     FermaCursore(*c);
     if (c->lotto && !sqlite3_get_autocommit(c->conn)) Esegui(c->conn, "ROLLBACK");
     c->lotto = false;
-    // Most archives opened and closed again were only asked for their definition.
-    if (c->conIstruzioni)
+    // Most archives opened and closed again were only asked for their definition. A statement
+    // left stepping reads a table, so the file's read transaction is open while it is: without
+    // one none is, and the statements need no look.
+    if (c->conIstruzioni && sqlite3_txn_state(c->conn, nullptr) != SQLITE_TXN_NONE)
         for (sqlite3_stmt* st = sqlite3_next_stmt(c->conn, nullptr); st; st = sqlite3_next_stmt(c->conn, st))
             if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
     // The read transaction of a group of reads stays until the group ends.

@@ -597,6 +597,36 @@ TEST_F(Isam, TheArchivesPrintFollowsItsWrites) {
     EXPECT_FALSE(isam::ImprontaArchivio(h) == isam::ImprontaArchivio(h));
 }
 
+// Asked again inside one batch, the print stays while nothing is written and moves with every
+// record added; a dropped batch's additions taken back move it too, also for a later batch whose
+// first write was refused and so changed nothing.
+TEST_F(Isam, TheArchivesPrintInABatchFollowsItsWritesAndItsEnd) {
+    const int h = Nuovo();
+    EXPECT_NE(isam::ImprontaArchivio(h).connessione, 0u);  // known before any write as well
+    ASSERT_EQ(isamwa(h, Rec("AAA", 1).c_str()), 0);
+    const isam::Impronta prima = isam::ImprontaArchivio(h);
+    isam::Impronta nelLotto;
+    {
+        isam::LottoComune lotto;
+        ASSERT_EQ(isamwa(h, Rec("AAA", 2).c_str()), 0);
+        nelLotto = isam::ImprontaArchivio(h);
+        EXPECT_GT(nelLotto.ultimo, prima.ultimo);
+        EXPECT_EQ(isam::ImprontaArchivio(h), nelLotto);
+        ASSERT_EQ(isamwa(h, Rec("AAA", 3).c_str()), 0);
+        EXPECT_GT(isam::ImprontaArchivio(h).ultimo, nelLotto.ultimo);
+        ASSERT_EQ(lotto.Annulla(), 0);
+    }
+    EXPECT_EQ(isam::ImprontaArchivio(h).ultimo, prima.ultimo);
+    {
+        isam::LottoComune lotto;
+        EXPECT_EQ(isamwa(h, Rec("AAA", 1).c_str()), -1);
+        EXPECT_EQ(get_iserrno(), isam::ChiaveDuplicata);
+        EXPECT_EQ(isam::ImprontaArchivio(h).ultimo, prima.ultimo);
+        ASSERT_EQ(lotto.Annulla(), 0);
+    }
+    isamcl(h);
+}
+
 TEST_F(Isam, BatchCommitAndRollback) {
     int h = Nuovo();
     int h2 = isamoo("/usr/diz4/qp", "u", "m");
