@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -125,11 +129,37 @@ void RendiScorta(std::string* s) {
     Scorta().swap(reso);
 }
 
+// Whether the record's data (the columns before its CR LF) hold a CR or an LF. Every record of a
+// file is looked at whole before the import: where the processor has them, sixteen bytes at a
+// time are brought down to their smallest, and only data with a byte no higher than CR (none in
+// an Agency's file) is searched for the two.
+bool CapoRigaNeiDati(std::string_view r) {
+    const std::string_view dati = r.substr(0, FineDati);
+#if defined(__SSE2__)
+    const char* const p = dati.data();
+    const size_t n = dati.size();
+    __m128i minimo = _mm_set1_epi8(static_cast<char>(0xFF));
+    size_t i = 0;
+    const auto sedici = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
+    for (; i + 64 <= n; i += 64)
+        minimo = _mm_min_epu8(minimo, _mm_min_epu8(_mm_min_epu8(sedici(i), sedici(i + 16)),
+                                                   _mm_min_epu8(sedici(i + 32), sedici(i + 48))));
+    for (; i + 16 <= n; i += 16) minimo = _mm_min_epu8(minimo, sedici(i));
+    // The lowest byte of the 16 lanes, then of the bytes left.
+    alignas(16) unsigned char corsie[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(corsie), minimo);
+    unsigned char basso = *std::min_element(std::begin(corsie), std::end(corsie));
+    for (; i < n; ++i) basso = std::min(basso, static_cast<unsigned char>(p[i]));
+    if (basso > '\r') return false;
+#endif
+    return dati.find_first_of("\r\n") != std::string_view::npos;
+}
+
 // One record of a file of `n`, the `i`-th from 0, as FileBenFormato wants it; the header tells
 // `f24`.
 bool RecordBuono(std::string_view r, uintmax_t i, uintmax_t n, bool& f24) {
     if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
-    if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
+    if (CapoRigaNeiDati(r)) return false;
     if (i == 0) {
         if (r[0] != 'A') return false;
         f24 = r.compare(InizioFornitura, 3, "F24") == 0;
