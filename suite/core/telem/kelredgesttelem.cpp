@@ -2,15 +2,14 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -129,30 +128,43 @@ void RendiScorta(std::string* s) {
     Scorta().swap(reso);
 }
 
-// Whether the record's data (the columns before its CR LF) hold a CR or an LF. Every record of a
-// file is looked at whole before the import: where the processor has them, sixteen bytes at a
-// time are brought down to their smallest, and only data with a byte no higher than CR (none in
-// an Agency's file) is searched for the two.
-bool CapoRigaNeiDati(std::string_view r) {
-    const std::string_view dati = r.substr(0, FineDati);
-#if defined(__SSE2__)
-    const char* const p = dati.data();
-    const size_t n = dati.size();
-    __m128i minimo = _mm_set1_epi8(static_cast<char>(0xFF));
-    size_t i = 0;
-    const auto sedici = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
-    for (; i + 64 <= n; i += 64)
-        minimo = _mm_min_epu8(minimo, _mm_min_epu8(_mm_min_epu8(sedici(i), sedici(i + 16)),
-                                                   _mm_min_epu8(sedici(i + 32), sedici(i + 48))));
-    for (; i + 16 <= n; i += 16) minimo = _mm_min_epu8(minimo, sedici(i));
-    // The lowest byte of the 16 lanes, then of the bytes left.
-    alignas(16) unsigned char corsie[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(corsie), minimo);
-    unsigned char basso = *std::min_element(std::begin(corsie), std::end(corsie));
-    for (; i < n; ++i) basso = std::min(basso, static_cast<unsigned char>(p[i]));
-    if (basso > '\r') return false;
+// The lowest byte of the `n` (at least 32) bytes at `p`, 32 at a time, where the processor has
+// the instructions for it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define REDDITI_MINIMO_AVX2 1
+[[gnu::target("avx2")]] unsigned char MinimoAvx2(const char* p, size_t n) {
+    // The blocks of 32 from `p`, and the last 32 bytes, which may overlap the blocks before them
+    // and so stand for the bytes left over.
+    const auto* blocchi = reinterpret_cast<const __m256i*>(p);
+    __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 32));
+    const size_t interi = n / 32;
+    size_t k = 0;
+    for (; k + 4 <= interi; k += 4) {
+        const __m256i a = _mm256_min_epu8(_mm256_loadu_si256(blocchi + k), _mm256_loadu_si256(blocchi + k + 1));
+        const __m256i b = _mm256_min_epu8(_mm256_loadu_si256(blocchi + k + 2), _mm256_loadu_si256(blocchi + k + 3));
+        m = _mm256_min_epu8(m, _mm256_min_epu8(a, b));
+    }
+    for (; k < interi; ++k) m = _mm256_min_epu8(m, _mm256_loadu_si256(blocchi + k));
+    __m128i h = _mm_min_epu8(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 8));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 4));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 2));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 1));
+    return static_cast<unsigned char>(_mm_cvtsi128_si32(h) & 0xFF);
+}
 #endif
-    return dati.find_first_of("\r\n") != std::string_view::npos;
+
+// Whether the record's data (the columns before its CR LF) hold a CR or an LF. Every record of a
+// file is looked at whole before the import: where the processor can, the data is first brought
+// down to its lowest byte in one pass, and only data with a byte no higher than CR (none in an
+// Agency's file) is searched for the two, one after the other.
+bool CapoRigaNeiDati(std::string_view r) {
+    static_assert(FineDati >= 32);
+#if defined(REDDITI_MINIMO_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && MinimoAvx2(r.data(), FineDati) > '\r') return false;
+#endif
+    return std::min(r.find('\r'), r.find('\n')) < FineDati;
 }
 
 // One record of a file of `n`, the `i`-th from 0, as FileBenFormato wants it; the header tells
