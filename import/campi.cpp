@@ -118,8 +118,13 @@ InizioQuadri& Inizi() {
 // group number, or of other letters once the quadro was met). Every instance of a group walks the
 // same fields; gathered once per collection, as InizioQuadri.
 // A walk holds the list it goes over: what a field's import does to the lists (a collection that
-// changed lets them all go) does not reach it.
-using ListaCampi = std::vector<std::shared_ptr<ElementoMappa>>;
+// changed lets them all go) does not reach it. Beside each field, the kept reading of its line as
+// the walks found it last (ModContr::CampoLetto), which every instance of the group asks for.
+struct CampoDellaLista {
+    std::shared_ptr<ElementoMappa> campo;
+    mutable ModContr::CampoLettoNotato letto;
+};
+using ListaCampi = std::vector<CampoDellaLista>;
 class CampiDeiGruppi {
 public:
     std::shared_ptr<const ListaCampi> Di(const std::shared_ptr<cGestCollections>& campi, const std::string& gruppo) {
@@ -146,7 +151,7 @@ public:
                 continue;
             }
             raggiunto = true;
-            lista->push_back(*c);
+            lista->push_back(CampoDellaLista{*c, {}});
         }
         return lista;
     }
@@ -305,7 +310,7 @@ public:
 
 private:
     // False: the whole walk stops.
-    bool Campo(const cCampo& campo);
+    bool Campo(const cCampo& campo, ModContr::CampoLettoNotato& letto);
     void CercaValori();
     // The found group's values the walk of CercaValori writes from, in order: the same for every
     // field of the map group, so gathered at its first field (again if the collection changed).
@@ -380,7 +385,7 @@ void CampiGruppo::Esegui() {
     campi_ = CampiDi().Di(campi, mappa_);
     try {
         for (const auto& e : *campi_)
-            if (!Campo(static_cast<const cCampo&>(*e))) break;
+            if (!Campo(static_cast<const cCampo&>(*e.campo), e.letto)) break;
     } catch (...) {
         Tieni();
         throw;
@@ -393,11 +398,11 @@ void CampiGruppo::Tieni() {
     ModContr::GetCampoLetto(*std::exchange(letto_, nullptr), c_);
 }
 
-bool CampiGruppo::Campo(const cCampo& campo) {
+bool CampiGruppo::Campo(const cCampo& campo, ModContr::CampoLettoNotato& nota) {
     scritto_ = false;
     // The line before never reaches CampoCorrente when this one's kept reading takes its place;
     // before a GetCampo it gets there, for what a failing one leaves over it.
-    const DescrittoreCampo* letto = ModContr::CampoLetto(campo.RigaLst);
+    const DescrittoreCampo* letto = ModContr::CampoLetto(campo.RigaLst, nota);
     if (!letto) Tieni();
     letto_ = letto;
     riga_ = &campo.RigaLst;

@@ -354,11 +354,26 @@ void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d) {
     Segnalando(d, [&] { Riprendi(letto, d, CodiciInvariati()); });
 }
 
-const DescrittoreCampo* CampoLetto(const std::string& riga) {
-    if (!CodiciInvariati()) return nullptr;
+namespace {
+
+// CampoLetto once the object is known to leave the codes as they are.
+const DescrittoreCampo* LettoTenuto(const std::string& riga) {
     // A line not met before is not kept here: no kept line is let go.
     const RigaTenuta* r = Tenuta(riga, false);
     return r && r->second.letto ? &*r->second.letto : nullptr;
+}
+
+}  // namespace
+
+const DescrittoreCampo* CampoLetto(const std::string& riga) { return CodiciInvariati() ? LettoTenuto(riga) : nullptr; }
+
+const DescrittoreCampo* CampoLetto(const std::string& riga, CampoLettoNotato& nota) {
+    if (!CodiciInvariati()) return nullptr;
+    // A kept reading is made once for its line and stays, where it lies, until the kept lines
+    // are let go together, which moves the generation on.
+    if (nota.letto && nota.generazione == g_generazioneRighe) return nota.letto;
+    nota = CampoLettoNotato{LettoTenuto(riga), g_generazioneRighe};
+    return nota.letto;
 }
 
 }  // namespace ModContr

@@ -37,6 +37,15 @@ void GetCampo(const std::string& riga, DescrittoreCampo& d);
 // leaves every code as it is, so that no call of it can be told from none. nullptr
 // otherwise (GetCampo is then to be called). It holds until the next call of GetCampo.
 const DescrittoreCampo* CampoLetto(const std::string& riga);
+// CampoLetto for a caller that asks about the same line again and again and keeps `nota` beside
+// it: the kept reading found is noted there and given again while the readings kept are the ones
+// it was found among (the same answer CampoLetto would give); nullptr, and nothing noted, when
+// CampoLetto gives it. A note is of one line: a caller keeps one for each line it asks about.
+struct CampoLettoNotato {
+    const DescrittoreCampo* letto = nullptr;
+    unsigned long generazione = 0;
+};
+const DescrittoreCampo* CampoLetto(const std::string& riga, CampoLettoNotato& nota);
 // GetCampo of the line whose reading CampoLetto gave, without looking the line up again.
 void GetCampoLetto(const DescrittoreCampo& letto, DescrittoreCampo& d);
 // GetCampo, True when a second GetCampo of the line over what it left in `d` would change nothing

@@ -2,6 +2,7 @@
 // telematic-file object, whose conversion of the codes leaves them as they are, a field line read
 // before reaches CampoCorrente only when something reads it; any other object has every line got
 // there as it is met. Both give the same records, reports and CampoCorrente.
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -183,6 +184,34 @@ TEST_F(CampiImportati, OnlyAnObjectThatLeavesTheCodesAsTheyAreHasTheFieldLinesTa
         // The converted codes reach the fields at every reading of the lines.
         EXPECT_EQ(record[1], record[0]) << c.nome;
     }
+}
+
+// The kept reading a walk notes beside a field is given again only while the kept readings are
+// the ones it was found among, and only to an object that leaves the codes as they are.
+TEST_F(CampiImportati, ANotedReadingHoldsWhileTheReadingsKeptLast) {
+    const std::string ultima = "RU302001;1;*;0";
+    Mappa(ultima.c_str());
+    Importa(std::make_shared<gesttelem::FileTelematicoSuite>(), kDichiarante);
+    ModContr::CampoLettoNotato nota;
+    const DescrittoreCampo* letto = ModContr::CampoLetto(ultima, nota);
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(ModContr::CampoLetto(ultima, nota), letto);
+    // Enough lines of other fields read that every reading kept is let go.
+    DescrittoreCampo d;
+    for (int i = 0; i < 8200; ++i) {
+        char riga[32];
+        std::snprintf(riga, sizeof riga, "RV%06d;1;X;0", i);
+        ModContr::GetCampo(riga, d);
+    }
+    EXPECT_EQ(ModContr::CampoLetto(ultima), nullptr);
+    EXPECT_EQ(ModContr::CampoLetto(ultima, nota), nullptr);
+    // Read again, the line is kept anew and its new reading noted.
+    ModContr::GetCampo(ultima, d);
+    ASSERT_NE(ModContr::CampoLetto(ultima), nullptr);
+    EXPECT_EQ(ModContr::CampoLetto(ultima, nota), ModContr::CampoLetto(ultima));
+    // An object that converts the codes is given no kept reading, noted or not.
+    ModContr::Stato().FileTelematico = std::make_shared<TelematicoConverte>();
+    EXPECT_EQ(ModContr::CampoLetto(ultima, nota), nullptr);
 }
 
 }  // namespace

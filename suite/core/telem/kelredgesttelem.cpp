@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -125,11 +128,50 @@ void RendiScorta(std::string* s) {
     Scorta().swap(reso);
 }
 
+// The lowest byte of the `n` (at least 32) bytes at `p`, 32 at a time, where the processor has
+// the instructions for it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define REDDITI_MINIMO_AVX2 1
+[[gnu::target("avx2")]] unsigned char MinimoAvx2(const char* p, size_t n) {
+    // The blocks of 32 from `p`, and the last 32 bytes, which may overlap the blocks before them
+    // and so stand for the bytes left over.
+    const auto* blocchi = reinterpret_cast<const __m256i*>(p);
+    __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 32));
+    const size_t interi = n / 32;
+    size_t k = 0;
+    for (; k + 4 <= interi; k += 4) {
+        const __m256i a = _mm256_min_epu8(_mm256_loadu_si256(blocchi + k), _mm256_loadu_si256(blocchi + k + 1));
+        const __m256i b = _mm256_min_epu8(_mm256_loadu_si256(blocchi + k + 2), _mm256_loadu_si256(blocchi + k + 3));
+        m = _mm256_min_epu8(m, _mm256_min_epu8(a, b));
+    }
+    for (; k < interi; ++k) m = _mm256_min_epu8(m, _mm256_loadu_si256(blocchi + k));
+    __m128i h = _mm_min_epu8(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 8));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 4));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 2));
+    h = _mm_min_epu8(h, _mm_srli_si128(h, 1));
+    return static_cast<unsigned char>(_mm_cvtsi128_si32(h) & 0xFF);
+}
+#endif
+
+// Whether the record's data (the columns before its CR LF) hold a CR or an LF. Every record of a
+// file is looked at whole before the import: where the processor can, the data is first brought
+// down to its lowest byte in one pass, and only data with a byte no higher than CR (none in an
+// Agency's file) is searched for the two, one after the other.
+bool CapoRigaNeiDati(std::string_view r) {
+    static_assert(FineDati >= 32);
+#if defined(REDDITI_MINIMO_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && MinimoAvx2(r.data(), FineDati) > '\r') return false;
+#endif
+    return std::min(r.find('\r'), r.find('\n')) < FineDati;
+}
+
 // One record of a file of `n`, the `i`-th from 0, as FileBenFormato wants it; the header tells
 // `f24`.
 bool RecordBuono(std::string_view r, uintmax_t i, uintmax_t n, bool& f24) {
     if (r[FineDati] != '\r' || r[FineDati + 1] != '\n') return false;
-    if (std::min(r.find('\r'), r.find('\n')) < FineDati) return false;
+    if (CapoRigaNeiDati(r)) return false;
     if (i == 0) {
         if (r[0] != 'A') return false;
         f24 = r.compare(InizioFornitura, 3, "F24") == 0;

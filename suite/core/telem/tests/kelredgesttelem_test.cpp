@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -46,6 +47,14 @@ TEST_F(GestTelem, MalformedFilesAreRefusedAndWellFormedOnesTaken) {
     senzaCrLf[2][1898] = 'X';
     std::vector<std::string> lfPrima = Buono();
     lfPrima[2][500] = '\n';
+    // A CR or an LF anywhere in the data refuses the file, at its first and last data columns
+    // and past the last whole block of 64 bytes as well; bytes as low or with the same low bits
+    // do not.
+    const auto con = [](std::initializer_list<std::pair<size_t, char>> byte) {
+        std::vector<std::string> r = Buono();
+        for (const auto& [posizione, c] : byte) r[2][posizione] = c;
+        return r;
+    };
     std::vector<std::string> moduloNonNumerico = Buono();
     Colonna(moduloNonNumerico[2], 18, "0000000A");
     std::vector<std::string> senzaZ = Buono();
@@ -65,6 +74,12 @@ TEST_F(GestTelem, MalformedFilesAreRefusedAndWellFormedOnesTaken) {
         {"spazzatura", {std::string(3800, '\x7f')}, false},
         {"senza crlf", senzaCrLf, false},
         {"lf prima della fine", lfPrima, false},
+        {"cr alla seconda colonna", con({{1, '\r'}}), false},
+        {"lf all'ultima colonna dei dati", con({{1897, '\n'}}), false},
+        {"cr dopo l'ultimo blocco", con({{1890, '\r'}}), false},
+        {"cr tra altri byte bassi", con({{600, '\t'}, {601, '\0'}, {1200, '\r'}}), false},
+        {"byte bassi senza cr ne lf", con({{600, '\t'}, {601, '\0'}, {602, '\x0c'}, {1895, '\x0b'}}), true},
+        {"byte alti", con({{600, '\x8d'}, {601, '\x8a'}, {602, '\xff'}}), true},
         {"modulo non numerico", moduloNonNumerico, false},
         {"senza Z", senzaZ, false},
         {"senza A", senzaA, false},
