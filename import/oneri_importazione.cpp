@@ -405,6 +405,57 @@ bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Recor
     return importazione::PrimaSostituzione(ChiaveSostituzione(tipo, archivio, r, parti));
 }
 
+// One key of one part that the run has met, kept by the pieces ChiaveSostituzione lays it from
+// (the row's record type and tax code by their stored bytes) while no key met was forgotten since:
+// a key met stays met until then, and every row of a declarant's kind asks the same one again.
+// The pieces are compared one by one, so a kept key is never taken for another.
+class ChiaveIncontrata {
+public:
+    // Whether the key of these pieces is the one kept.
+    bool E(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte) {
+        if (generazione_ != importazione::GenerazioneSostituzioni()) return false;
+        return tipo == tipo_ && archivio == archivio_ && parte == parte_ && Grezzo(k_.tipo(r)) == tr_ &&
+               Grezzo(k_.cf(r)) == cf_;
+    }
+    // Keeps that key: the run has just met it.
+    void Tieni(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte) {
+        tipo_.assign(tipo);
+        archivio_.assign(archivio);
+        parte_.assign(parte);
+        tr_.assign(Grezzo(k_.tipo(r)));
+        cf_.assign(Grezzo(k_.cf(r)));
+        generazione_ = importazione::GenerazioneSostituzioni();
+    }
+
+private:
+    struct Campi {
+        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
+    };
+    Campi k_;
+    unsigned long generazione_ = 0;  // none kept
+    std::string tipo_, archivio_, parte_, tr_, cf_;
+};
+
+// PrimaSostituzioneDi for a key of one part, through the key `tenuta` met last: a key met answers
+// false from then on, inside a batch or out of it.
+bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte,
+                         ChiaveIncontrata& tenuta) {
+    if (tenuta.E(tipo, archivio, r, parte)) return false;
+    const bool prima = PrimaSostituzioneDi(tipo, archivio, r, {parte});
+    // outside a batch the key is not met by the ask
+    if (isam::LottoComuneAperto()) tenuta.Tieni(tipo, archivio, r, parte);
+    return prima;
+}
+
+// importazione::GiaSostituita of a key of one part, through the key `tenuta` found last.
+bool GiaSostituitaDi(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte,
+                     ChiaveIncontrata& tenuta) {
+    if (tenuta.E(tipo, archivio, r, parte)) return true;
+    const bool gia = importazione::GiaSostituita(ChiaveSostituzione(tipo, archivio, r, {parte}));
+    if (gia) tenuta.Tieni(tipo, archivio, r, parte);
+    return gia;
+}
+
 // The mark that every detail row of the declarant of `r` with section `sezione` went from the
 // rows archive in this run (the removal went over all of them), set when the removal ends so,
 // read by the first row of each module after it. A dropped batch, which keeps the rows, forgets it.
@@ -549,7 +600,11 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
 std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
     const Modello* m = DatiModello(modello);
     if (!m || lettera.empty()) return std::nullopt;
-    if (!PrimaSostituzioneDi("righe", m->archivioQuadro, r, {lettera})) return std::nullopt;
+    // the run's first row of the kind: every later row of the declarant's kind asks again
+    struct Righe {
+        ChiaveIncontrata chiave;
+    };
+    if (!PrimaSostituzioneDi("righe", m->archivioQuadro, r, lettera, DelFilo<Righe>().chiave)) return std::nullopt;
     bool inTesta = false;
     std::optional<std::string> vuoto = EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera,
                                                              nullptr, nullptr, &inTesta, quadri::rp::Tipo);
@@ -616,6 +671,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         CampoNoto rigaTr{"REDTR"}, rigaCofi{"REDCOFI"}, rigaCodic{"REDRIGACODIC"}, rigaTrsez{"REDRIGATRSEZ"},
             rigaNuqua{"REDNUQUA"}, rigaNum{"REDRIGANUM"}, rigaImporto{"REDRIGA_IMPORTO"};
         std::shared_ptr<Record> tenuta;
+        // the mark that the section's detail rows went, found last
+        ChiaveIncontrata tolte;
     };
     Campi& k = DelFilo<Campi>();
     try {
@@ -640,8 +697,7 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         std::optional<std::string> vuoto;
         bool tolte = false;
         if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)})) {
-            tolte = layoutRiga == m->layoutRiga &&
-                    importazione::GiaSostituita(ChiaveSostituzione(kDettagliTolti, m->archivioRighe, r, {sezione}));
+            tolte = layoutRiga == m->layoutRiga && GiaSostituitaDi(kDettagliTolti, m->archivioRighe, r, sezione, k.tolte);
             if (!tolte)
                 vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
                                               nullptr, -1, riga.get());
