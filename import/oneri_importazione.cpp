@@ -414,26 +414,39 @@ public:
     // Whether the key of these pieces is the one kept.
     bool E(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte) {
         if (generazione_ != importazione::GenerazioneSostituzioni()) return false;
-        return tipo == tipo_ && archivio == archivio_ && parte == parte_ && Grezzo(k_.tipo(r)) == tr_ &&
-               Grezzo(k_.cf(r)) == cf_;
+        const std::string_view pezzi[kPezzi] = {tipo, archivio, parte, Grezzo(k_.tipo(r)), Grezzo(k_.cf(r))};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < kPezzi; ++i) {
+            if (std::string_view(testo_ + n, lunghezze_[i]) != pezzi[i]) return false;
+            n += lunghezze_[i];
+        }
+        return true;
     }
-    // Keeps that key: the run has just met it.
+    // Keeps that key: the run has just met it. Pieces longer than the room are not kept.
     void Tieni(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte) {
-        tipo_.assign(tipo);
-        archivio_.assign(archivio);
-        parte_.assign(parte);
-        tr_.assign(Grezzo(k_.tipo(r)));
-        cf_.assign(Grezzo(k_.cf(r)));
+        const std::string_view pezzi[kPezzi] = {tipo, archivio, parte, Grezzo(k_.tipo(r)), Grezzo(k_.cf(r))};
+        generazione_ = 0;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < kPezzi; ++i) {
+            if (pezzi[i].size() > sizeof testo_ - n) return;
+            pezzi[i].copy(testo_ + n, pezzi[i].size());
+            lunghezze_[i] = pezzi[i].size();
+            n += pezzi[i].size();
+        }
         generazione_ = importazione::GenerazioneSostituzioni();
     }
 
 private:
+    // kind, archive, part, record type, tax code: in a room of its own, so that keeping a key
+    // makes no block
+    static constexpr std::size_t kPezzi = 5;
     struct Campi {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
     };
     Campi k_;
     unsigned long generazione_ = 0;  // none kept
-    std::string tipo_, archivio_, parte_, tr_, cf_;
+    std::size_t lunghezze_[kPezzi] = {};
+    char testo_[96] = {};
 };
 
 // PrimaSostituzioneDi for a key of one part, through the key `tenuta` met last: a key met answers
