@@ -927,6 +927,7 @@ void TieniInSospeso(Record& principale, const std::string& chiave, const Origine
     PrincipaleInSospeso& s = InSospeso();
     if (!s.presente) {
         RecordDelSetComeNuovo(layout, s.record);
+        // (the two may be the held ones themselves: an assignment to itself leaves them)
         s.chiave = chiave;
         s.origine = origine;
         s.percorso = importazione::PercorsoArchivioTenuto(m.archivioQuadro);
@@ -1010,13 +1011,17 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             OrigineChiave origine;
         };
         Chiave& chiave = DelFilo<Chiave>();
+        // What a hold begun at the end of this row starts from: for a row of the record held, the
+        // held key itself, which nothing but a new hold rewrites (a store lets the hold go and
+        // leaves its key as it was).
+        const std::string* testoChiave = &chiave.testo;
+        const OrigineChiave* origineChiave = &chiave.origine;
         bool tenuto = sulPosto || (tenere && ChiaveInSospeso(*principale, r));
         if (tenuto) {
             // as the key's own writes leave it
             principale->setChanged(true);
-            // what a hold begun again within this row starts from
-            chiave.testo.assign(InSospeso().chiave);
-            chiave.origine = InSospeso().origine;
+            testoChiave = &InSospeso().chiave;
+            origineChiave = &InSospeso().origine;
         } else {
             if (tenere) chiave.origine.Da(r);
             ChiavePrincipale(*principale, r);
@@ -1145,7 +1150,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         }
         ripristino.Lascia();
         if (tenere)
-            TieniInSospeso(*principale, chiave.testo, chiave.origine, handleScrittura, layoutPrincipale, *datiModello,
+            TieniInSospeso(*principale, *testoChiave, *origineChiave, handleScrittura, layoutPrincipale, *datiModello,
                            modello);
         else if (principale->Save(1) != 0)
             throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");
