@@ -710,7 +710,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         std::optional<std::string> vuoto;
         bool tolte = false;
         if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)})) {
-            tolte = layoutRiga == m->layoutRiga && GiaSostituitaDi(kDettagliTolti, m->archivioRighe, r, sezione, k.tolte);
+            tolte = layoutRiga == m->layoutRiga &&
+                    GiaSostituitaDi(kDettagliTolti, m->archivioRighe, r, sezione, k.tolte);
             if (!tolte)
                 vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
                                               nullptr, -1, riga.get());

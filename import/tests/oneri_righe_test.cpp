@@ -205,7 +205,8 @@ TEST_F(OneriRigheProva, TheKindsRemovalIsMadeAgainWhereTheRunHasNotMetTheKind) {
 // Either way the module's rows are numbered from 1.
 TEST_F(OneriRigheProva, TheRowsOfAModuleAfterTheKindsRemovalOfTheRun) {
     enum class Prima { NelLotto, LottoConfermato, LottoAnnullato, RigaInLottoAnnullato };
-    for (const Prima prima : {Prima::NelLotto, Prima::LottoConfermato, Prima::LottoAnnullato, Prima::RigaInLottoAnnullato}) {
+    for (const Prima prima :
+         {Prima::NelLotto, Prima::LottoConfermato, Prima::LottoAnnullato, Prima::RigaInLottoAnnullato}) {
         SCOPED_TRACE(static_cast<int>(prima));
         ASSERT_NO_FATAL_FAILURE(Metti());
         importazione::AzzeraSostituzioni();
