@@ -405,6 +405,70 @@ bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Recor
     return importazione::PrimaSostituzione(ChiaveSostituzione(tipo, archivio, r, parti));
 }
 
+// One key of one part that the run has met, kept by the pieces ChiaveSostituzione lays it from
+// (the row's record type and tax code by their stored bytes) while no key met was forgotten since:
+// a key met stays met until then, and every row of a declarant's kind asks the same one again.
+// The pieces are compared one by one, so a kept key is never taken for another.
+class ChiaveIncontrata {
+public:
+    // Whether the key of these pieces is the one kept.
+    bool E(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte) {
+        if (generazione_ != importazione::GenerazioneSostituzioni()) return false;
+        const std::string_view pezzi[kPezzi] = {tipo, archivio, parte, Grezzo(k_.tipo(r)), Grezzo(k_.cf(r))};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < kPezzi; ++i) {
+            if (std::string_view(testo_ + n, lunghezze_[i]) != pezzi[i]) return false;
+            n += lunghezze_[i];
+        }
+        return true;
+    }
+    // Keeps that key: the run has just met it. Pieces longer than the room are not kept.
+    void Tieni(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte) {
+        const std::string_view pezzi[kPezzi] = {tipo, archivio, parte, Grezzo(k_.tipo(r)), Grezzo(k_.cf(r))};
+        generazione_ = 0;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < kPezzi; ++i) {
+            if (pezzi[i].size() > sizeof testo_ - n) return;
+            pezzi[i].copy(testo_ + n, pezzi[i].size());
+            lunghezze_[i] = pezzi[i].size();
+            n += pezzi[i].size();
+        }
+        generazione_ = importazione::GenerazioneSostituzioni();
+    }
+
+private:
+    // kind, archive, part, record type, tax code: in a room of its own, so that keeping a key
+    // makes no block
+    static constexpr std::size_t kPezzi = 5;
+    struct Campi {
+        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
+    };
+    Campi k_;
+    unsigned long generazione_ = 0;  // none kept
+    std::size_t lunghezze_[kPezzi] = {};
+    char testo_[96] = {};
+};
+
+// PrimaSostituzioneDi for a key of one part, through the key `tenuta` met last: a key met answers
+// false from then on, inside a batch or out of it.
+bool PrimaSostituzioneDi(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte,
+                         ChiaveIncontrata& tenuta) {
+    if (tenuta.E(tipo, archivio, r, parte)) return false;
+    const bool prima = PrimaSostituzioneDi(tipo, archivio, r, {parte});
+    // outside a batch the key is not met by the ask
+    if (isam::LottoComuneAperto()) tenuta.Tieni(tipo, archivio, r, parte);
+    return prima;
+}
+
+// importazione::GiaSostituita of a key of one part, through the key `tenuta` found last.
+bool GiaSostituitaDi(std::string_view tipo, std::string_view archivio, Record& r, std::string_view parte,
+                     ChiaveIncontrata& tenuta) {
+    if (tenuta.E(tipo, archivio, r, parte)) return true;
+    const bool gia = importazione::GiaSostituita(ChiaveSostituzione(tipo, archivio, r, {parte}));
+    if (gia) tenuta.Tieni(tipo, archivio, r, parte);
+    return gia;
+}
+
 // The mark that every detail row of the declarant of `r` with section `sezione` went from the
 // rows archive in this run (the removal went over all of them), set when the removal ends so,
 // read by the first row of each module after it. A dropped batch, which keeps the rows, forgets it.
@@ -549,7 +613,11 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
 std::optional<std::string> SostituisciRigheNumerate(Record& r, int modello, const std::string& lettera) {
     const Modello* m = DatiModello(modello);
     if (!m || lettera.empty()) return std::nullopt;
-    if (!PrimaSostituzioneDi("righe", m->archivioQuadro, r, {lettera})) return std::nullopt;
+    // the run's first row of the kind: every later row of the declarant's kind asks again
+    struct Righe {
+        ChiaveIncontrata chiave;
+    };
+    if (!PrimaSostituzioneDi("righe", m->archivioQuadro, r, lettera, DelFilo<Righe>().chiave)) return std::nullopt;
     bool inTesta = false;
     std::optional<std::string> vuoto = EliminaDelDichiarante(m->archivioQuadro, m->layoutMultiRiga, r, "REDTRSEZ", lettera,
                                                              nullptr, nullptr, &inTesta, quadri::rp::Tipo);
@@ -616,6 +684,8 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         CampoNoto rigaTr{"REDTR"}, rigaCofi{"REDCOFI"}, rigaCodic{"REDRIGACODIC"}, rigaTrsez{"REDRIGATRSEZ"},
             rigaNuqua{"REDNUQUA"}, rigaNum{"REDRIGANUM"}, rigaImporto{"REDRIGA_IMPORTO"};
         std::shared_ptr<Record> tenuta;
+        // the mark that the section's detail rows went, found last
+        ChiaveIncontrata tolte;
     };
     Campi& k = DelFilo<Campi>();
     try {
@@ -641,7 +711,7 @@ void RigoOneri(Record& r, int modello, int layoutRiga, long, long) {
         bool tolte = false;
         if (PrimaSostituzioneDi("dettaglio", m->archivioRighe, r, {sezione, std::to_string(modulo)})) {
             tolte = layoutRiga == m->layoutRiga &&
-                    importazione::GiaSostituita(ChiaveSostituzione(kDettagliTolti, m->archivioRighe, r, {sezione}));
+                    GiaSostituitaDi(kDettagliTolti, m->archivioRighe, r, sezione, k.tolte);
             if (!tolte)
                 vuoto = EliminaDelDichiarante(m->archivioRighe, layoutRiga, r, "REDRIGATRSEZ", sezione, &modulo, &a,
                                               nullptr, -1, riga.get());
@@ -858,6 +928,7 @@ void TieniInSospeso(Record& principale, const std::string& chiave, const Origine
     PrincipaleInSospeso& s = InSospeso();
     if (!s.presente) {
         RecordDelSetComeNuovo(layout, s.record);
+        // (the two may be the held ones themselves: an assignment to itself leaves them)
         s.chiave = chiave;
         s.origine = origine;
         s.percorso = importazione::PercorsoArchivioTenuto(m.archivioQuadro);
@@ -941,13 +1012,17 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
             OrigineChiave origine;
         };
         Chiave& chiave = DelFilo<Chiave>();
+        // What a hold begun at the end of this row starts from: for a row of the record held, the
+        // held key itself, which nothing but a new hold rewrites (a store lets the hold go and
+        // leaves its key as it was).
+        const std::string* testoChiave = &chiave.testo;
+        const OrigineChiave* origineChiave = &chiave.origine;
         bool tenuto = sulPosto || (tenere && ChiaveInSospeso(*principale, r));
         if (tenuto) {
             // as the key's own writes leave it
             principale->setChanged(true);
-            // what a hold begun again within this row starts from
-            chiave.testo.assign(InSospeso().chiave);
-            chiave.origine = InSospeso().origine;
+            testoChiave = &InSospeso().chiave;
+            origineChiave = &InSospeso().origine;
         } else {
             if (tenere) chiave.origine.Da(r);
             ChiavePrincipale(*principale, r);
@@ -1076,7 +1151,7 @@ void sbAggiornaFlagMan(Record& r, int handleScrittura, int handleLettura, int la
         }
         ripristino.Lascia();
         if (tenere)
-            TieniInSospeso(*principale, chiave.testo, chiave.origine, handleScrittura, layoutPrincipale, *datiModello,
+            TieniInSospeso(*principale, *testoChiave, *origineChiave, handleScrittura, layoutPrincipale, *datiModello,
                            modello);
         else if (principale->Save(1) != 0)
             throw Errore(principale->Iserrno(), "Scrittura del record principale non riuscita");

@@ -368,7 +368,8 @@ void UlterioriCalcoli(Record& r, int modello, Record* secondo, int handle) {
                 const ::Field* prima = CopiaDopo(importo, campi.totale(r), nullptr);
                 prima = CopiaDopo(importo, campi.detraibile(r), prima);
                 CopiaDopo(importo, campi.rata(r), prima);
-                if (fnSezioneFamPerDetr(r)) ImpostaImporto(campi.quota(r), 100.0);
+                // the family-share kinds (fnSezioneFamPerDetr), told from the kind already read
+                if (tra("erpvB")) ImpostaImporto(campi.quota(r), 100.0);
             }
         } else if (tra("nL")) {
             if (!r.Field("REDIMPORTOCUD1").IsEmpty()) Copia(r, "REDIMPORTOCUD1", r, "RED_SPESETOTALE");

@@ -106,6 +106,12 @@ Chiavi& Stato() {
     return *s;
 }
 
+// Moved by every forgetting of keys; from 1, so that 0 is never a generation.
+unsigned long& Generazione() {
+    static unsigned long g = 1;
+    return g;
+}
+
 }  // namespace
 
 bool PrimaSostituzione(const std::string& chiave) {
@@ -118,10 +124,19 @@ bool PrimaSostituzione(const std::string& chiave) {
 bool GiaSostituita(const std::string& chiave) { return Stato().Incontra(chiave, false); }
 
 void FineSostituzioni(bool confermata) {
-    if (confermata) Stato().Conferma();
-    else Stato().Scarta();
+    if (confermata) {
+        Stato().Conferma();
+    } else {
+        Stato().Scarta();
+        ++Generazione();
+    }
 }
 
-void AzzeraSostituzioni() { Stato().Azzera(); }
+void AzzeraSostituzioni() {
+    Stato().Azzera();
+    ++Generazione();
+}
+
+unsigned long GenerazioneSostituzioni() { return Generazione(); }
 
 }  // namespace importazione

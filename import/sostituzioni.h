@@ -20,5 +20,8 @@ bool GiaSostituita(const std::string& chiave);
 void FineSostituzioni(bool confermata);
 // A new run: nothing replaced yet.
 void AzzeraSostituzioni();
+// Changes whenever keys met are forgotten (a dropped batch, a new run), never otherwise: a key the
+// run met stays met while this stays as it was, so a caller may keep that answer meanwhile.
+unsigned long GenerazioneSostituzioni();
 
 }  // namespace importazione

@@ -155,18 +155,65 @@ TEST_F(OneriRigheProva, TheFirstRowOfAKindReplacesTheKindsProspectsAndRows) {
     }
 }
 
+// The kind's removal is made again whenever the run has not met the kind for that declarant in a
+// batch: for another kind or the next declarant, after an ask outside a batch (which removes
+// nothing), after the batch that removed was dropped (its records come back), in a new run over
+// the same records.
+TEST_F(OneriRigheProva, TheKindsRemovalIsMadeAgainWhereTheRunHasNotMetTheKind) {
+    enum class Poi { AltroTipo, AltroDichiarante, FuoriLotto, LottoAnnullato, NuovoRun };
+    for (const Poi poi : {Poi::AltroTipo, Poi::AltroDichiarante, Poi::FuoriLotto, Poi::LottoAnnullato, Poi::NuovoRun}) {
+        SCOPED_TRACE(static_cast<int>(poi));
+        ASSERT_NO_FATAL_FAILURE(Metti());
+        importazione::AzzeraSostituzioni();
+        auto p = Prospetto({kCf, "v", 1, 0, 0});
+        if (poi == Poi::FuoriLotto) EXPECT_FALSE(SostituisciRigheNumerate(*p, Modello730, "v"));
+        isam::InizioLottoComune();
+        if (poi != Poi::FuoriLotto) SostituisciRigheNumerate(*p, Modello730, "v");
+        if (poi == Poi::LottoAnnullato || poi == Poi::NuovoRun) {
+            const bool conferma = poi == Poi::NuovoRun;
+            ASSERT_EQ(conferma ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
+            importazione::FineSostituzioni(conferma);
+            if (conferma) {
+                ASSERT_NO_FATAL_FAILURE(Metti());
+                importazione::AzzeraSostituzioni();
+            }
+            isam::InizioLottoComune();
+        }
+        const char* tipo = poi == Poi::AltroTipo ? "u" : "v";
+        auto secondo = Prospetto({poi == Poi::AltroDichiarante ? kCfDopo : kCf, tipo, 1, 0, 0});
+        EXPECT_TRUE(SostituisciRigheNumerate(*secondo, Modello730, tipo));
+        EXPECT_FALSE(SostituisciRigheNumerate(*secondo, Modello730, tipo));
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        auto righe = Senza(kRighe, "v", 0);
+        auto prospetti = Senza(kProspetti, "v", 0);
+        if (poi == Poi::AltroTipo) {
+            righe.erase({kCf, "u", 2, 1, 0});
+            prospetti.erase({kCf, "u", 1, -1000, -1000});
+        }
+        if (poi == Poi::AltroDichiarante) {
+            righe.erase({kCfDopo, "v", 2, 1, 0});
+            prospetti.erase({kCfDopo, "v", 1, -1000, -1000});
+        }
+        EXPECT_EQ(Stored(41), righe);
+        EXPECT_EQ(Stored(36), prospetti);
+    }
+}
+
 // After the run's first row of a kind removed the kind's rows, the first row of each module finds
-// none left; the removal of a batch that was dropped leaves them all, and then the module's first
-// row replaces its own as ever. Either way the module's rows are numbered from 1.
+// none left; the removal of a batch that was dropped (even once a row of another module had found
+// none left in it) leaves them all, and then the module's first row replaces its own as ever.
+// Either way the module's rows are numbered from 1.
 TEST_F(OneriRigheProva, TheRowsOfAModuleAfterTheKindsRemovalOfTheRun) {
-    enum class Prima { NelLotto, LottoConfermato, LottoAnnullato };
-    for (const Prima prima : {Prima::NelLotto, Prima::LottoConfermato, Prima::LottoAnnullato}) {
+    enum class Prima { NelLotto, LottoConfermato, LottoAnnullato, RigaInLottoAnnullato };
+    for (const Prima prima :
+         {Prima::NelLotto, Prima::LottoConfermato, Prima::LottoAnnullato, Prima::RigaInLottoAnnullato}) {
         SCOPED_TRACE(static_cast<int>(prima));
         ASSERT_NO_FATAL_FAILURE(Metti());
         importazione::AzzeraSostituzioni();
         auto p = Prospetto({kCf, "v", 2, 0, 0});
         isam::InizioLottoComune();
         SostituisciRigheNumerate(*p, Modello730, "v");
+        if (prima == Prima::RigaInLottoAnnullato) RigoOneri(*Prospetto({kCf, "v", 1, 0, 0}), Modello730, 41, -1, 1);
         if (prima != Prima::NelLotto) {
             const bool conferma = prima == Prima::LottoConfermato;
             ASSERT_EQ(conferma ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
@@ -176,7 +223,8 @@ TEST_F(OneriRigheProva, TheRowsOfAModuleAfterTheKindsRemovalOfTheRun) {
         RigoOneri(*p, Modello730, 41, -1, 1);
         RigoOneri(*p, Modello730, 41, -1, 1);
         ASSERT_EQ(isam::ConfermaLottoComune(), 0);
-        std::set<Chiave> attese = Senza(kRighe, "v", prima == Prima::LottoAnnullato ? 2 : 0);
+        const bool annullato = prima == Prima::LottoAnnullato || prima == Prima::RigaInLottoAnnullato;
+        std::set<Chiave> attese = Senza(kRighe, "v", annullato ? 2 : 0);
         for (long long numero : {1, 2}) attese.emplace(kCf, "v", 2, numero, 0);
         EXPECT_EQ(Stored(41), attese);
     }

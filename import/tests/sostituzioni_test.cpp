@@ -58,14 +58,19 @@ TEST_F(Sostituzioni, EveryAnswerIsThatOfTheKeysCommittedAndPending) {
                 if (aperto) {
                     ASSERT_EQ(conferma ? isam::ConfermaLottoComune() : isam::AnnullaLottoComune(), 0);
                 }
+                const unsigned long generazione = importazione::GenerazioneSostituzioni();
                 importazione::FineSostituzioni(conferma);
+                // a key met is kept while the generation stays: only forgetting moves it
+                ASSERT_EQ(importazione::GenerazioneSostituzioni() == generazione, conferma);
                 if (conferma) confermate.insert(inSospeso.begin(), inSospeso.end());
                 inSospeso.clear();
                 if (scelta % 4 != 0) {
                     ASSERT_EQ(isam::InizioLottoComune(), 0);
                 }
             } else if (scelta < 81 && caso() % 8 == 0) {
+                const unsigned long generazione = importazione::GenerazioneSostituzioni();
                 importazione::AzzeraSostituzioni();
+                ASSERT_NE(importazione::GenerazioneSostituzioni(), generazione);
                 confermate.clear();
                 inSospeso.clear();
             } else if (!aperto) {
