@@ -101,9 +101,9 @@ void ChiediVuoto(RispostaVuoto& r, int h, const char* chiave) {
     r.vista = 0;
     r.vuoto = false;
     const Dichiarazione* d = Dichiarazione::Corrente();
-    if (d && d->SenzaRecord(h, chiave)) {
+    // The view the opening's answer holds in is the one the archive is read in now.
+    if (d && d->SenzaRecord(h, chiave, &r.vista)) {
         r.vuoto = true;
-        r.vista = isam::VistaLetture(h);
         return;
     }
     uint64_t vista = 0;

@@ -590,11 +590,12 @@ auto* PostoAssenza(V& t, uint32_t giro, uint64_t vista, const char* chiave) {
 
 }  // namespace
 
-bool Dichiarazione::SenzaRecord(int h, const char* chiave) const {
+bool Dichiarazione::SenzaRecord(int h, const char* chiave, uint64_t* vista) const {
     if (!aperto_ || assenze_ == 0 || !chiave) return false;
     const uint64_t v = isam::VistaLetture(h);
-    if (!v) return false;
-    return PostoAssenza(senzaRecord_, giroAssenze_, v, chiave)->giro == giroAssenze_;
+    if (!v || PostoAssenza(senzaRecord_, giroAssenze_, v, chiave)->giro != giroAssenze_) return false;
+    if (vista) *vista = v;
+    return true;
 }
 
 void Dichiarazione::DimenticaAssenze() {

@@ -319,8 +319,9 @@ public:
     // Whether the opening of the declarant found no record whose bytes 0-16 are `chiave` (17
     // bytes) in the archive of handle `h`, in the read transaction of the group of reads that the
     // archive is still read in: a read of those records through any index would find none. False
-    // when that is not known.
-    bool SenzaRecord(int h, const char* chiave) const;
+    // when that is not known. With `vista`, the number of that read transaction (VistaLetture)
+    // goes there when the answer is true.
+    bool SenzaRecord(int h, const char* chiave, uint64_t* vista = nullptr) const;
 
     ::Dichiarante& Dichiarante() { return dichiarante_; }
     // The model code ("740"): the dictionary's key.

@@ -225,12 +225,17 @@ TEST_F(Quadri, LAssenzaTrovataDallAperturaValeSoloNelSuoGruppoDiLetture) {
     {
         isam::Letture gruppo;
         ASSERT_TRUE(d.ApriDichiarante(Verdi));
-        EXPECT_TRUE(d.SenzaRecord(h, verdi.c_str()));
+        uint64_t vista = 0;
+        EXPECT_TRUE(d.SenzaRecord(h, verdi.c_str(), &vista));
+        EXPECT_NE(vista, 0u);
+        EXPECT_EQ(vista, isam::VistaLetture(h));  // the view the answer holds in, as it stands
         std::string b = verdi;
         b.resize(256, ' ');
         EXPECT_NE(isamrg(h, b.data(), 0), 0);  // the read left out would indeed find none of his
         Aggiungi(Verdi, '2', 1, "scritto");
-        EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str()));
+        uint64_t dopo = 7;
+        EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str(), &dopo));
+        EXPECT_EQ(dopo, 7u);  // no answer, no view
         ASSERT_TRUE(d.ApriDichiarante(Rossi));
         EXPECT_FALSE(d.SenzaRecord(h, rossi.c_str()));
         EXPECT_FALSE(d.SenzaRecord(h, verdi.c_str()));  // another declarant's opening knows nothing of him
