@@ -700,11 +700,13 @@ public:
     Corsa& operator=(const Corsa&) = delete;
 
     Dichiarazione& Ritorno() { return *dich_; }
-    // The kept object has the row's declarant open already.
+    // The kept object has the row's declarant open already. The rows and the libraries reach of
+    // the own object only the declarant and the quadri's definitions: it opens the declarant
+    // without the states of the quadri.
     bool Trova(const std::string& codiceFiscale) {
         if (tenuto_) return true;
         long codice = 0;
-        if (!dich_->Aperta() || !dich_->ApriDichiarante(Spogliato(codiceFiscale), codice)) return false;
+        if (!dich_->Aperta() || !ApriDichiaranteSenzaStati(*dich_, Spogliato(codiceFiscale), codice)) return false;
         // Kept for the declarant's next rows only with a host to make current again after each
         // (without one the run leaves no current return) and when the row named its declarant.
         if (host_ && !chiave_.empty()) {
