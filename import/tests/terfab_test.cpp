@@ -22,6 +22,7 @@
 #include "import/modcontr.h"
 #include "import/modterfab.h"
 #include "import/routine_interno.h"
+#include "isam/isam.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import_fixture.h"
 #include "KelRd3FabW32/kelrd3fab.h"
@@ -686,6 +687,32 @@ TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
     EXPECT_TRUE(KelRd6TerW32_StandIn().Chiamate().empty());
     EXPECT_EQ(r->buffer(), prima);
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+// A row takes back of the element's buffer 1 as many bytes as it holds, and at least the record
+// its archive stores when it is on one, byte for byte: the rest of the buffer belongs to none of
+// its fields and is never stored.
+TEST_F(TerreniFabbricati, TheRowTakesBackBufferOneToItsLengthOrItsArchivesRecord) {
+    Pds lungo;  // an archive of records longer than the rows' layouts
+    ASSERT_TRUE(lungo.Load("FNZSCRU")) << lungo.UltimoErrore();
+    ASSERT_GE(lungo.ApriArchivio(0), 0);
+    const std::size_t archivio = static_cast<std::size_t>(isam::LunghezzaRecord(lungo.Handle(0)));
+    struct Caso {
+        bool terreno, sullArchivio;
+    } const casi[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    int numero = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(numero));
+        auto r = c.terreno ? Terreno(++numero) : Fabbricato(++numero);
+        if (c.sullArchivio) r->fdArchivio(lungo.Handle(0));
+        const std::size_t prima = r->buffer().size();
+        ASSERT_LT(prima, archivio);
+        Chiama("cFnzUSC", c.terreno ? "QuadroRAUSC" : "QuadroRBUSC", r);
+        r->fdArchivio(-1);
+        terfab::StandIn& s = c.terreno ? KelRd6TerW32_StandIn() : KelRd6FabW32_StandIn();
+        const std::string& b1 = s.Archivio()[std::string(kCF) + "|D"][numero].buffer[0];
+        EXPECT_EQ(r->buffer(), b1.substr(0, c.sullArchivio ? archivio : prima));
+    }
 }
 
 // The own return object that found a declarant serves that declarant's next rows; a row of
