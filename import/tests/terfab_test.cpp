@@ -210,16 +210,18 @@ TEST(LibreriaTerFab, TheRecordOfCallsKeepsTheLastOnesWhenEverItIsRead) {
 }
 
 // Each call is recorded as its export name and its values in order, whatever their mix: numbers
-// of either sign up to 32 bits' ends, an empty text, a text between numbers.
+// of either sign up to 32 bits' ends, an empty text, a text between numbers, a text longer than
+// the room the record had made.
 TEST(LibreriaTerFab, EachCallIsRecordedAsItsNameAndItsValuesInOrder) {
     terfab::StandIn s("prova", true, "USC");
     std::string b[5];
     for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
     char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
-    std::string cf = "RSSMRA80A01H501U" + std::string(84, ' '), vuoto, elimina = "DELETEALL", riga = "X";
+    std::string cf = "RSSMRA80A01H501U" + std::string(84, ' '), vuoto, elimina = "DELETEALL", riga = "X",
+                lungo(20000, 'L');
     const struct {
         std::function<void()> chiamata;
-        const char* attesa;
+        std::string attesa;
     } casi[] = {
         {[&] { s.fnCreateCache(cf.data(), vuoto.data()); }, "fnCreateFabsCacheUSCW32 RSSMRA80A01H501U "},
         {[&] { s.fnSetBuffers(p, -2147483647 - 1, cf.data(), 3, 'D'); }, "fnSetFabBuffersUSCW32 3 D -2147483648"},
@@ -228,6 +230,7 @@ TEST(LibreriaTerFab, EachCallIsRecordedAsItsNameAndItsValuesInOrder) {
         {[&] { s.fnRegistra(p, 4, -5, 6); }, "fnRegistraFabUSCW32 3 4 -5 6"},
         {[&] { s.fnGetFromCache(-7, p); }, "fnGetFabFromCacheUSCW32 -7"},
         {[&] { s.fnCacheMulDataOp(elimina.data(), 3, riga.data()); }, "fnCacheMulDataOpUSCW32 DELETEALL 3"},
+        {[&] { s.fnCacheMulDataOp(lungo.data(), 3, riga.data()); }, "fnCacheMulDataOpUSCW32 " + lungo + " 3"},
         {[&] { s.fnLoopOnCache(p[0]); }, "fnLoopOnFabsFromCacheUSCW32"},
         {[&] { s.fnDestroyCache(0); }, "fnDestroyFabsCacheUSCW32 0"},
     };
