@@ -32,6 +32,7 @@
 #include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/terreni_fabbricati_import.h"
+#include "isam/isam.h"
 #include "kel32/kel32.h"
 #include "records/records.h"
 #include "base/resolver.h"
@@ -700,11 +701,13 @@ public:
     Corsa& operator=(const Corsa&) = delete;
 
     Dichiarazione& Ritorno() { return *dich_; }
-    // The kept object has the row's declarant open already.
+    // The kept object has the row's declarant open already. The rows and the libraries reach of
+    // the own object only the declarant and the quadri's definitions: it opens the declarant
+    // without the states of the quadri.
     bool Trova(const std::string& codiceFiscale) {
         if (tenuto_) return true;
         long codice = 0;
-        if (!dich_->Aperta() || !dich_->ApriDichiarante(Spogliato(codiceFiscale), codice)) return false;
+        if (!dich_->Aperta() || !ApriDichiaranteSenzaStati(*dich_, Spogliato(codiceFiscale), codice)) return false;
         // Kept for the declarant's next rows only with a host to make current again after each
         // (without one the run leaves no current return) and when the row named its declarant.
         if (host_ && !chiave_.empty()) {
@@ -781,6 +784,17 @@ bool ContinuaFlag(Campi& r, const char* campo) {
 // bytes; so a second pass reads what the first one read and writes what it wrote.
 std::size_t RiportaDatiTerreno(int indice, std::string& buffer1, Record& importato);
 std::size_t RiportaDatiFabbricato(int indice, std::string& buffer1, Record& importato);
+
+// How much of buffer 1 the row takes back: as many bytes as it holds, and at least the record its
+// archive stores when it is on one. Its fields and what its archive stores lie within them; the
+// rest of the element's buffer belongs to no field of the row and is never stored, and a row
+// grown to the buffer's length would carry it through every later clearing, laying and save.
+std::size_t LunghezzaRiga(const Record& riga) {
+    std::size_t n = riga.buffer().size();
+    if (riga.fdArchivio() >= 0)
+        n = std::max(n, static_cast<std::size_t>(std::max(isam::LunghezzaRecord(riga.fdArchivio()), 0)));
+    return n;
+}
 
 // The shared sequence of a land (terreni) or building row.
 void ImportaRiga(int indice, Record& record, bool terreni) {
@@ -859,7 +873,7 @@ void ImportaRiga(int indice, Record& record, bool terreni) {
         }
     }
     // 12.-15. The row from the element's buffer, the element registered, the run closed.
-    record.setBuffer(b.b[0]);
+    record.setBuffer(std::string_view(b.b[0]).substr(0, LunghezzaRiga(record)));
     b.fnRegistra(0, 1, 1);
     c.Completa();
     c.Chiudi();

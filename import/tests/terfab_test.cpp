@@ -22,6 +22,7 @@
 #include "import/modcontr.h"
 #include "import/modterfab.h"
 #include "import/routine_interno.h"
+#include "isam/isam.h"
 #include "import/terreni_fabbricati_import.h"
 #include "import_fixture.h"
 #include "KelRd3FabW32/kelrd3fab.h"
@@ -206,6 +207,39 @@ TEST(LibreriaTerFab, TheRecordOfCallsKeepsTheLastOnesWhenEverItIsRead) {
         }
         EXPECT_EQ(s.Chiamate(), attese) << letta;
     }
+}
+
+// Each call is recorded as its export name and its values in order, whatever their mix: numbers
+// of either sign up to 32 bits' ends, an empty text, a text between numbers, a text longer than
+// the room the record had made.
+TEST(LibreriaTerFab, EachCallIsRecordedAsItsNameAndItsValuesInOrder) {
+    terfab::StandIn s("prova", true, "USC");
+    std::string b[5];
+    for (auto& x : b) x.assign(terfab::DimensioneBuffer, ' ');
+    char* p[5] = {b[0].data(), b[1].data(), b[2].data(), b[3].data(), b[4].data()};
+    std::string cf = "RSSMRA80A01H501U" + std::string(84, ' '), vuoto, elimina = "DELETEALL", riga = "X",
+                lungo(20000, 'L');
+    const struct {
+        std::function<void()> chiamata;
+        std::string attesa;
+    } casi[] = {
+        {[&] { s.fnCreateCache(cf.data(), vuoto.data()); }, "fnCreateFabsCacheUSCW32 RSSMRA80A01H501U "},
+        {[&] { s.fnSetBuffers(p, -2147483647 - 1, cf.data(), 3, 'D'); }, "fnSetFabBuffersUSCW32 3 D -2147483648"},
+        {[&] { s.fnAddInCache(p); }, "fnAddFabInCacheUSCW32 3"},
+        {[&] { s.sbChiamate(p, -1, 0, 2147483647); }, "sbChiamateFabUSCW32 -1 0 2147483647"},
+        {[&] { s.fnRegistra(p, 4, -5, 6); }, "fnRegistraFabUSCW32 3 4 -5 6"},
+        {[&] { s.fnGetFromCache(-7, p); }, "fnGetFabFromCacheUSCW32 -7"},
+        {[&] { s.fnCacheMulDataOp(elimina.data(), 3, riga.data()); }, "fnCacheMulDataOpUSCW32 DELETEALL 3"},
+        {[&] { s.fnCacheMulDataOp(lungo.data(), 3, riga.data()); }, "fnCacheMulDataOpUSCW32 " + lungo + " 3"},
+        {[&] { s.fnLoopOnCache(p[0]); }, "fnLoopOnFabsFromCacheUSCW32"},
+        {[&] { s.fnDestroyCache(0); }, "fnDestroyFabsCacheUSCW32 0"},
+    };
+    std::vector<std::string> attese;
+    for (const auto& c : casi) {
+        c.chiamata();
+        attese.push_back(c.attesa);
+    }
+    EXPECT_EQ(s.Chiamate(), attese);
 }
 
 // The calls for buffers whose blank tails the caller knows leave in the buffers and in the
@@ -686,6 +720,32 @@ TEST_F(TerreniFabbricati, AnUnknownDeclarantCallsNoLibraryAndLeavesTheRow) {
     EXPECT_TRUE(KelRd6TerW32_StandIn().Chiamate().empty());
     EXPECT_EQ(r->buffer(), prima);
     EXPECT_EQ(Dichiarazione::Corrente(), &host);
+}
+
+// A row takes back of the element's buffer 1 as many bytes as it holds, and at least the record
+// its archive stores when it is on one, byte for byte: the rest of the buffer belongs to none of
+// its fields and is never stored.
+TEST_F(TerreniFabbricati, TheRowTakesBackBufferOneToItsLengthOrItsArchivesRecord) {
+    Pds lungo;  // an archive of records longer than the rows' layouts
+    ASSERT_TRUE(lungo.Load("FNZSCRU")) << lungo.UltimoErrore();
+    ASSERT_GE(lungo.ApriArchivio(0), 0);
+    const std::size_t archivio = static_cast<std::size_t>(isam::LunghezzaRecord(lungo.Handle(0)));
+    struct Caso {
+        bool terreno, sullArchivio;
+    } const casi[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    int numero = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(numero));
+        auto r = c.terreno ? Terreno(++numero) : Fabbricato(++numero);
+        if (c.sullArchivio) r->fdArchivio(lungo.Handle(0));
+        const std::size_t prima = r->buffer().size();
+        ASSERT_LT(prima, archivio);
+        Chiama("cFnzUSC", c.terreno ? "QuadroRAUSC" : "QuadroRBUSC", r);
+        r->fdArchivio(-1);
+        terfab::StandIn& s = c.terreno ? KelRd6TerW32_StandIn() : KelRd6FabW32_StandIn();
+        const std::string& b1 = s.Archivio()[std::string(kCF) + "|D"][numero].buffer[0];
+        EXPECT_EQ(r->buffer(), b1.substr(0, c.sullArchivio ? archivio : prima));
+    }
 }
 
 // The own return object that found a declarant serves that declarant's next rows; a row of

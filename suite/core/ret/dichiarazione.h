@@ -441,6 +441,7 @@ private:
     friend class DescrittoreQuadro;
     friend class ProceduraDichiarazione;
     friend class ArchivioQuadro;
+    friend bool ApriDichiaranteSenzaStati(Dichiarazione& d, std::string_view codiceFiscale, long& codiceAzienda);
     // The quadri (and procedures) of the dictionary loaded, kept when Apri loads the same one.
     void CostruisciQuadri();
     void ChiudiInterno();
@@ -632,3 +633,11 @@ struct DichiaranteDemo {
 const std::vector<DichiaranteDemo>& DichiarantiDemo();
 
 }  // namespace suite
+
+// The opening of a declarant for an owner that reaches of the return only the declarant (its
+// general record, its code, the return standing on it as the current one) and the quadri's
+// definitions, never their states or flags: ApriDichiarante without the reading of the stored
+// states and the derivation of the compiled flags, which is most of an opening. The quadri's
+// states and the return's flags stay as a closed declarant leaves them (as new); the results,
+// the code and the events are ApriDichiarante's.
+bool ApriDichiaranteSenzaStati(Dichiarazione& d, std::string_view codiceFiscale, long& codiceAzienda);

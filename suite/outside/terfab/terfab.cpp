@@ -148,40 +148,42 @@ std::string StandIn::NomeEsportazione(const std::string& op) const {
     return op;
 }
 
-void StandIn::Registra(Operazione op) {
-    // The older half goes when the record is full: first the calls given out, then the later ones.
-    if (chiamate_.size() + fini_.size() >= ChiamateTenute) {
-        std::size_t via = ChiamateTenute / 2;
-        const std::size_t date = std::min(via, chiamate_.size());
-        chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(date));
-        via -= date;
-        if (via > 0) {
-            const std::size_t taglio = fini_[via - 1];
-            attesa_.erase(0, taglio);
-            fini_.erase(fini_.begin(), fini_.begin() + static_cast<std::ptrdiff_t>(via));
-            for (auto& f : fini_) f -= taglio;
+void StandIn::Sfoltisci() {
+    std::size_t via = ChiamateTenute / 2;
+    const std::size_t date = std::min(via, chiamate_.size());
+    chiamate_.erase(chiamate_.begin(), chiamate_.begin() + static_cast<std::ptrdiff_t>(date));
+    via -= date;
+    if (via > 0) {
+        const std::size_t taglio = fini_[via - 1];
+        attesa_.erase(0, taglio);
+        fini_.erase(fini_.begin(), fini_.begin() + static_cast<std::ptrdiff_t>(via));
+        for (auto& f : fini_) f -= taglio;
+    }
+}
+
+void StandIn::Registra(Operazione op, std::initializer_list<Valore> valori) {
+    if (chiamate_.size() + fini_.size() >= ChiamateTenute) Sfoltisci();
+    std::size_t dim = 1;
+    for (const Valore& v : valori) dim += v.eTesto ? 1 + sizeof(std::uint32_t) + v.testo.size() : 1 + sizeof v.numero;
+    const std::size_t da = attesa_.size();
+    attesa_.resize(da + dim);
+    char* p = attesa_.data() + da;
+    *p++ = static_cast<char>(op);
+    for (const Valore& v : valori) {
+        if (v.eTesto) {
+            const auto n = static_cast<std::uint32_t>(v.testo.size());
+            *p++ = kTesto;
+            std::memcpy(p, &n, sizeof n);
+            if (n) std::memcpy(p + sizeof n, v.testo.data(), n);
+            p += sizeof n + n;
+        } else {
+            *p++ = kNumero;
+            std::memcpy(p, &v.numero, sizeof v.numero);
+            p += sizeof v.numero;
         }
     }
-    attesa_.push_back(static_cast<char>(op));
+    fini_.push_back(attesa_.size());
 }
-
-void StandIn::Numeri(std::initializer_list<long long> numeri) {
-    for (const long long n : numeri) {
-        char v[1 + sizeof n] = {kNumero};
-        std::memcpy(v + 1, &n, sizeof n);
-        attesa_.append(v, sizeof v);
-    }
-}
-
-void StandIn::Testo(std::string_view testo) {
-    const auto n = static_cast<std::uint32_t>(testo.size());
-    char v[1 + sizeof n] = {kTesto};
-    std::memcpy(v + 1, &n, sizeof n);
-    attesa_.append(v, sizeof v);
-    attesa_.append(testo);
-}
-
-void StandIn::Chiudi() { fini_.push_back(attesa_.size()); }
 
 std::vector<std::string>& StandIn::Chiamate() {
     chiamate_.reserve(chiamate_.size() + fini_.size());
@@ -275,7 +277,6 @@ void StandIn::Scarta(std::vector<int>& registrati) {
 
 void StandIn::sbSettaAmbiente() {
     Registra(OpSettaAmbiente);
-    Chiudi();
 }
 
 int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
@@ -302,10 +303,7 @@ int32_t StandIn::fnCreateCache(char* cf, char* tipo) {
     aperta_.push_back(t == "A" ? 'D' : 'C');
     // read once in a scope of reads: what its rows registered since is what the archive holds
     if (!letture_.Tenuta(aperta_) && DallArchivio(codice, t == "A" ? 'A' : 'C')) letture_.Letta(aperta_);
-    Registra(OpCreateCache);
-    Testo(codice);
-    Testo(t);
-    Chiudi();
+    Registra(OpCreateCache, {codice, t});
     return risultati_.conteggio.value_or(static_cast<int32_t>(Cache().size()));
 }
 
@@ -322,7 +320,6 @@ int32_t StandIn::fnSetBuffers(char* b[5], int32_t codice, char* cf, int32_t n, c
 
 int32_t StandIn::fnLoopOnCache(char* giro) {
     Registra(OpLoopOnCache);
-    Chiudi();
     auto& cache = Cache();
     if (cache.empty()) return 0;
     Copia(cache.begin()->second.buffer[0], giro);
@@ -335,9 +332,7 @@ int32_t StandIn::fnAddInCache(char* b[5]) {
 }
 
 void StandIn::sbChiamate(char*[5], int32_t a, int32_t c, int32_t d) {
-    Registra(OpChiamate);
-    Numeri({a, c, d});
-    Chiudi();
+    Registra(OpChiamate, {a, c, d});
 }
 
 int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
@@ -346,9 +341,7 @@ int32_t StandIn::fnRegistra(char* b[5], int32_t a, int32_t c, int32_t d) {
 }
 
 int32_t StandIn::fnGetFromCache(int32_t n, char* b[5], std::size_t usato[5]) {
-    Registra(OpGetFromCache);
-    Numeri({n});
-    Chiudi();
+    Registra(OpGetFromCache, {n});
     auto& cache = Cache();
     const auto it = cache.find(n);
     if (it != cache.end())
@@ -357,11 +350,7 @@ int32_t StandIn::fnGetFromCache(int32_t n, char* b[5], std::size_t usato[5]) {
 }
 
 int32_t StandIn::fnSetBuffers(char* b[5], std::size_t usato[5], int32_t codice, char* cf, int32_t n, char tipo) {
-    Registra(OpSetBuffers);
-    Numeri({n});
-    Testo(std::string_view(&tipo, 1));
-    Numeri({codice});
-    Chiudi();
+    Registra(OpSetBuffers, {n, std::string_view(&tipo, 1), codice});
     for (int i = 0; i < 5; ++i)
         if (b[i]) {
             std::memset(b[i], ' ', std::min(usato[i], DimensioneBuffer));
@@ -379,7 +368,6 @@ int32_t StandIn::fnSetBuffers(char* b[5], std::size_t usato[5], int32_t codice, 
 
 int32_t StandIn::fnLoopOnCache(int32_t& numero) {
     Registra(OpLoopOnCache);
-    Chiudi();
     auto& cache = Cache();
     if (cache.empty()) return 0;
     // the two characters a blank loop buffer would hold once the first element's buffer 1 is in
@@ -393,9 +381,7 @@ int32_t StandIn::fnLoopOnCache(int32_t& numero) {
 
 int32_t StandIn::fnAddInCache(char* b[5], const std::size_t usato[5]) {
     const int numero = Numero(b[0]);
-    Registra(OpAddInCache);
-    Numeri({numero});
-    Chiudi();
+    Registra(OpAddInCache, {numero});
     auto& e = Nuovo(numero);
     for (int i = 0; i < 5; ++i) LeggiNoto(b[i], usato[i], e.buffer[i], e.usato[i]);
     return 1;
@@ -403,9 +389,7 @@ int32_t StandIn::fnAddInCache(char* b[5], const std::size_t usato[5]) {
 
 int32_t StandIn::fnRegistra(char* b[5], const std::size_t usato[5], int32_t a, int32_t c, int32_t d) {
     const int numero = Numero(b[0]);
-    Registra(OpRegistra);
-    Numeri({numero, a, c, d});
-    Chiudi();
+    Registra(OpRegistra, {numero, a, c, d});
     if (!b[0] || b[0][0] == ' ') return 0;
     auto& e = Nuovo(numero);
     for (int i = 0; i < 5; ++i) LeggiNoto(b[i], usato[i], e.buffer[i], e.usato[i]);
@@ -413,9 +397,7 @@ int32_t StandIn::fnRegistra(char* b[5], const std::size_t usato[5], int32_t a, i
 }
 
 int32_t StandIn::fnDestroyCache(int32_t a) {
-    Registra(OpDestroyCache);
-    Numeri({a});
-    Chiudi();
+    Registra(OpDestroyCache, {a});
     aperta_.clear();
     aperto_ = nullptr;
     return 1;
@@ -423,21 +405,16 @@ int32_t StandIn::fnDestroyCache(int32_t a) {
 
 void StandIn::sbFreeRTOOLS() {
     Registra(OpFreeRTOOLS);
-    Chiudi();
 }
 
 int32_t StandIn::fnLeggiPrecedente(char*) {
     Registra(OpLeggiPrecedente);
-    Chiudi();
     return risultati_.precedente.value_or(0);
 }
 
 int32_t StandIn::fnCacheMulDataOp(char* op, int32_t n, char* record) {
     const std::string_view o = op ? std::string_view(op) : std::string_view();
-    Registra(OpCacheMulDataOp);
-    Testo(o);
-    Numeri({n});
-    Chiudi();
+    Registra(OpCacheMulDataOp, {o, n});
     auto& cache = Cache();
     const auto it = cache.find(n);
     if (it == cache.end()) return 0;
@@ -448,7 +425,6 @@ int32_t StandIn::fnCacheMulDataOp(char* op, int32_t n, char* record) {
 
 void StandIn::sbReadDescrComuniPrecomp(char*) {
     Registra(OpReadDescrComuni);
-    Chiudi();
 }
 
 }  // namespace terfab

@@ -162,11 +162,18 @@ private:
         OpSettaAmbiente, OpCreateCache, OpGetFromCache, OpSetBuffers, OpLoopOnCache, OpAddInCache, OpChiamate,
         OpRegistra, OpDestroyCache, OpFreeRTOOLS, OpLeggiPrecedente, OpCacheMulDataOp, OpReadDescrComuni, OpQuante
     };
-    // Begins the record of a call, Numeri and Testo add its values in order, Chiudi ends it.
-    void Registra(Operazione operazione);
-    void Numeri(std::initializer_list<long long> numeri);
-    void Testo(std::string_view testo);
-    void Chiudi();
+    // One value of a call: a number or a text.
+    struct Valore {
+        Valore(long long n) : numero(n) {}
+        Valore(std::string_view t) : testo(t), eTesto(true) {}
+        long long numero = 0;
+        std::string_view testo;
+        bool eTesto = false;
+    };
+    // Records a call and its values in order, laid into the record in one go.
+    void Registra(Operazione operazione, std::initializer_list<Valore> valori = {});
+    // Makes room in a full record: the older half goes, first the calls given out, then the later ones.
+    void Sfoltisci();
     // The elements of the open cache (archivio_[aperta_]), found once while aperta_ and the
     // entries of archivio_ stay as they are: every call of a row reaches them.
     std::map<int, Elemento>& Cache() {
