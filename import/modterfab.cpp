@@ -707,7 +707,7 @@ public:
     bool Trova(const std::string& codiceFiscale) {
         if (tenuto_) return true;
         long codice = 0;
-        if (!dich_->Aperta() || !ApriDichiaranteSenzaStati(*dich_, Spogliato(codiceFiscale), codice)) return false;
+        if (!dich_->Aperta() || !dich_->ApriDichiaranteSenzaStati(Spogliato(codiceFiscale), codice)) return false;
         // Kept for the declarant's next rows only with a host to make current again after each
         // (without one the run leaves no current return) and when the row named its declarant.
         if (host_ && !chiave_.empty()) {

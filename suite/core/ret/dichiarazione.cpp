@@ -548,8 +548,17 @@ std::shared_ptr<::Record> Dichiarazione::RecordUnica() {
 }
 
 bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& CodiceAzienda) {
+    return ApriDichiaranteCon(codiceFiscale, CodiceAzienda, true);
+}
+
+bool Dichiarazione::ApriDichiaranteSenzaStati(std::string_view codiceFiscale, long& codiceAzienda) {
+    return ApriDichiaranteCon(codiceFiscale, codiceAzienda, false);
+}
+
+bool Dichiarazione::ApriDichiaranteCon(std::string_view codiceFiscale, long& CodiceAzienda, bool stati) {
     // The opening reads the declarant's records and the states of his quadri at one moment (one
-    // read transaction per archive), with each descriptor looked for and checked once.
+    // read transaction per archive), with each descriptor looked for and checked once. The general
+    // record read is remembered for the reading of the states only.
     isam::Letture letture;
     records::DescrittoriFissi descrittori;
     ChiudiInterno();
@@ -557,9 +566,9 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
     std::string cf = Spoglia(codiceFiscale);
     if (diz_ && !cf.empty() && cf.size() <= 16) {
         dichiarante_.CodiceFiscale(cf);
-        auto gen = LeggiGenerale(false, true);
+        auto gen = LeggiGenerale(false, stati);
         // A simulation need not copy the anagraphic archive: the declarant is the return proper's.
-        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true, true);
+        if (!gen && suite::LivelloSimulazione() > 0) gen = LeggiGenerale(true, stati);
         if (gen) {
             if (!diz_->campoCodice.empty())
                 if (::Field* f = gen->Fields().Trova(diz_->campoCodice))
@@ -568,7 +577,7 @@ bool Dichiarazione::ApriDichiarante(std::string_view codiceFiscale, long& Codice
             generale_rec_ = gen;
             aperto_ = true;
             g_corrente = this;
-            LeggiStati();
+            if (stati) LeggiStati();
             ok = true;
         }
     }

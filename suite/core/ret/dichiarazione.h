@@ -314,6 +314,13 @@ public:
         long c = 0;
         return ApriDichiarante(codiceFiscale, c);
     }
+    // ApriDichiarante for an owner that reaches of the return only the declarant (its general
+    // record, its code, the return standing on it as the current one) and the quadri's
+    // definitions, never their states or flags: the stored states are not read nor the compiled
+    // flags derived, which is most of an opening. The quadri's states and the return's flags stay
+    // as a closed declarant leaves them (as new); the results, the code and the events are
+    // ApriDichiarante's.
+    bool ApriDichiaranteSenzaStati(std::string_view codiceFiscale, long& codiceAzienda);
     void Chiudi();
     bool DichiaranteAperto() const { return aperto_; }
     // Whether the opening of the declarant found no record whose bytes 0-16 are `chiave` (17
@@ -441,7 +448,8 @@ private:
     friend class DescrittoreQuadro;
     friend class ProceduraDichiarazione;
     friend class ArchivioQuadro;
-    friend bool ApriDichiaranteSenzaStati(Dichiarazione& d, std::string_view codiceFiscale, long& codiceAzienda);
+    // Both openings of a declarant; `stati`: with the quadri's states.
+    bool ApriDichiaranteCon(std::string_view codiceFiscale, long& codiceAzienda, bool stati);
     // The quadri (and procedures) of the dictionary loaded, kept when Apri loads the same one.
     void CostruisciQuadri();
     void ChiudiInterno();
@@ -633,11 +641,3 @@ struct DichiaranteDemo {
 const std::vector<DichiaranteDemo>& DichiarantiDemo();
 
 }  // namespace suite
-
-// The opening of a declarant for an owner that reaches of the return only the declarant (its
-// general record, its code, the return standing on it as the current one) and the quadri's
-// definitions, never their states or flags: ApriDichiarante without the reading of the stored
-// states and the derivation of the compiled flags, which is most of an opening. The quadri's
-// states and the return's flags stay as a closed declarant leaves them (as new); the results,
-// the code and the events are ApriDichiarante's.
-bool ApriDichiaranteSenzaStati(Dichiarazione& d, std::string_view codiceFiscale, long& codiceAzienda);

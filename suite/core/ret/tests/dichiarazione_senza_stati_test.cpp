@@ -91,7 +91,7 @@ TEST_F(SenzaStati, OpensTheDeclarantAsTheFullOpeningWithEveryQuadroAsNew) {
         int eventi = 0;
         const auto token = d.AggiornamentoFlagDichiarazione.Collega([&] { ++eventi; });
         nuova.Attiva();
-        EXPECT_EQ(ApriDichiaranteSenzaStati(d, cf, codice), trovato);
+        EXPECT_EQ(d.ApriDichiaranteSenzaStati(cf, codice), trovato);
         d.AggiornamentoFlagDichiarazione.Scollega(token);
         EXPECT_EQ(eventi, 1);
         EXPECT_EQ(d.DichiaranteAperto(), trovato);
