@@ -577,6 +577,7 @@ bool Dichiarazione::ApriDichiaranteCon(std::string_view codiceFiscale, long& Cod
             generale_rec_ = gen;
             aperto_ = true;
             g_corrente = this;
+            senzaStati_ = !stati;
             if (stati) LeggiStati();
             ok = true;
         }
@@ -619,6 +620,7 @@ void Dichiarazione::DimenticaAssenze() {
 void Dichiarazione::ChiudiInterno() {
     DimenticaAssenze();
     generaleLetto_.vista = 0;
+    senzaStati_ = false;
     if (!aperto_) return;
     // Every other quadro is as new already: those set are put back in the list's order, as a
     // pass over all of them would.

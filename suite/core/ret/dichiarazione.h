@@ -318,7 +318,8 @@ public:
     // record, its code, the return standing on it as the current one) and the quadri's
     // definitions, never their states or flags: the stored states are not read nor the compiled
     // flags derived, which is most of an opening. The quadri's states and the return's flags stay
-    // as a closed declarant leaves them (as new); the results, the code and the events are
+    // as a closed declarant leaves them (as new) and none is written while it stays open, so that
+    // the stored ones it never read are kept; the results, the code and the events are
     // ApriDichiarante's.
     bool ApriDichiaranteSenzaStati(std::string_view codiceFiscale, long& codiceAzienda);
     void Chiudi();
@@ -611,6 +612,7 @@ private:
 
     ::Dichiarante dichiarante_;
     bool aperto_ = false;
+    bool senzaStati_ = false;  // opened without the quadri's states: none written
     std::shared_ptr<::Record> generale_rec_;
     std::string quadroAttivo_;
     std::string proceduraSelezionata_;

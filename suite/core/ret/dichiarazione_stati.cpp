@@ -348,7 +348,8 @@ void Dichiarazione::PosaStatiLetti(const StatiPerQuadro& letti, LetturaStati& ls
 }
 
 void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
-    if (!aperto_) return;
+    // A declarant opened without the states would write the as-new ones over those stored.
+    if (!aperto_ || senzaStati_) return;
     if (recordDerivazione_) DimenticaLetti();
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);

@@ -103,6 +103,8 @@ TEST_F(SenzaStati, OpensTheDeclarantAsTheFullOpeningWithEveryQuadroAsNew) {
         ASSERT_TRUE(d.RecordGenerale());
         EXPECT_EQ(d.RecordGenerale()->buffer(), piena.RecordGenerale()->buffer());
         EXPECT_EQ(Dichiarazione::Corrente(), &d);
+        // A state set meanwhile writes nothing over the stored ones, which it never read.
+        if (std::string(cf) == Rossi) d.Quadro("Q_2")->Stato().Confermato(true);
     }
     // The full opening afterwards finds what Rossi has stored.
     ASSERT_TRUE(d.ApriDichiarante(Rossi));
