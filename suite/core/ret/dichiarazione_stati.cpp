@@ -26,6 +26,10 @@ public:
     void Ordina() {
         ordine_.resize(n_);
         for (std::size_t i = 0; i < n_; ++i) ordine_[i] = i;
+        // A walk in the order of the key reads them by quadro already, each once: nothing to sort.
+        bool crescenti = true;
+        for (std::size_t i = 1; i < n_ && crescenti; ++i) crescenti = voci_[i - 1].first < voci_[i].first;
+        if (crescenti) return;
         std::sort(ordine_.begin(), ordine_.end(), [&](std::size_t a, std::size_t b) {
             const int c = voci_[a].first.compare(voci_[b].first);
             return c != 0 ? c < 0 : a > b;
