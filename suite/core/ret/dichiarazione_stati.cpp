@@ -26,6 +26,10 @@ public:
     void Ordina() {
         ordine_.resize(n_);
         for (std::size_t i = 0; i < n_; ++i) ordine_[i] = i;
+        // A walk in the order of the key reads them by quadro already, each once: nothing to sort.
+        bool crescenti = true;
+        for (std::size_t i = 1; i < n_ && crescenti; ++i) crescenti = voci_[i - 1].first < voci_[i].first;
+        if (crescenti) return;
         std::sort(ordine_.begin(), ordine_.end(), [&](std::size_t a, std::size_t b) {
             const int c = voci_[a].first.compare(voci_[b].first);
             return c != 0 ? c < 0 : a > b;
@@ -241,13 +245,14 @@ void Dichiarazione::LeggiStati() {
             };
             // The declarant's states of the dictionary lead the key: read under one lock, in the
             // order of the key, where an index leads with those bytes; else one record at a time.
+            // The archive is not asked first whether it may hold any: after his first opening a
+            // declarant has states stored, and the walk that finds them answers that too.
             static thread_local std::vector<std::string> stati, stanze;
             static thread_local std::string chiave;
             for (std::string& r : stati) stanze.push_back(std::move(r));
             stati.clear();
             chiave.assign(fissi[0].second).append(fissi[1].second);
-            if (isam::ForseHaRecord(h, fissi[0].second) &&
-                isam::RecordConInizio(h, chiave, stati, &stanze) != 0 && get_iserrno() == isam::ArgomentoErrato) {
+            if (isam::RecordConInizio(h, chiave, stati, &stanze) != 0 && get_iserrno() == isam::ArgomentoErrato) {
                 Scansione s(h, std::span<const std::pair<int, std::string>>(fissi), false);
                 std::string img;
                 for (bool ok = s.Primo(img); ok; ok = s.Successivo(img)) aggiungi(img);

@@ -749,6 +749,42 @@ TEST_F(Quadri, OgniDizionarioTrovaSoloGliStatiDelDichiarante) {
     EXPECT_EQ(stampati("ALT.dic", Verdi), "00");
 }
 
+// Two stored states whose names differ only by blanks are one quadro's: the one read later, in the
+// order of the key, holds (the blank comes first), for the declaration's record as for a quadro's.
+TEST_F(Quadri, DiDueStatiDelloStessoQuadroValeQuelloLettoDopo) {
+    std::string chiaveDizionario;
+    {
+        Dichiarazione d;
+        ASSERT_NO_FATAL_FAILURE(Apri(d));
+        chiaveDizionario = d.Chiave();
+    }
+    auto registra = [&](const char* cf, const char* quadro, const char* campo, const char* valore) {
+        Pds p;
+        std::shared_ptr<Record> r;
+        ASSERT_NO_FATAL_FAILURE(RecordVuoto(p, "redstati", r));
+        r->Field("STTR").SetRawValue("A");
+        r->Field("STCOFI").SetRawValue(cf);
+        r->Field("STDIZ").SetRawValue(chiaveDizionario);
+        r->Field("STQUADRO").SetRawValue(quadro);
+        r->Field(campo).SetRawValue(valore);
+        ASSERT_EQ(r->Save(1), 0);
+    };
+    // Rossi's two read one after the other; Verdi's with the declaration's between them.
+    ASSERT_NO_FATAL_FAILURE(registra(Rossi, " *", "STCHIUSA", "S"));
+    ASSERT_NO_FATAL_FAILURE(registra(Rossi, "*", "STCHIUSA", "N"));
+    ASSERT_NO_FATAL_FAILURE(registra(Verdi, " Q_1", "STSTAMPATO", "N"));
+    ASSERT_NO_FATAL_FAILURE(registra(Verdi, "*", "STCHIUSA", "S"));
+    ASSERT_NO_FATAL_FAILURE(registra(Verdi, "Q_1", "STSTAMPATO", "S"));
+    Dichiarazione d;
+    ASSERT_NO_FATAL_FAILURE(Apri(d));
+    for (const char* cf : {Rossi, Verdi, Rossi}) {
+        SCOPED_TRACE(cf);
+        ASSERT_TRUE(d.ApriDichiarante(cf));
+        EXPECT_EQ(d.DichiarazioneChiusa(), cf == std::string(Verdi));
+        EXPECT_EQ(d.Quadro("Q_1")->Stato().Stampato(), cf == std::string(Verdi));
+    }
+}
+
 TEST_F(Quadri, UnValoreImpostatoValeFinoAllaProssimaDerivazione) {
     Dichiarazione d;
     Apri(d);
