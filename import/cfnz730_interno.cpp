@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/errore.h"
+#include "base/resolver.h"
 #include "import/interno.h"
 #include "import/stato.h"
 #include "isam/isam.h"
@@ -51,12 +52,14 @@ const LayoutDescrittore* TracciatoDelSet(int layout) {
 struct PostoArchivio {
     FileIsam file;
     std::string percorso;  // of the archive open in it
+    // the name last taken for it and the data roots' generation then: the name's path stays the
+    // one found while the roots are as they were set, so the name finds the place without it
+    std::string nome;
+    unsigned long radici = 0;
     bool scrittura = false;
     bool preso = false;  // a step holds it
     uint64_t uso = 0;    // when a step last took it: the free place longest unused is opened anew
 };
-
-namespace {
 
 // A step opens two or three archives at a time; past that, a step opens one of its own.
 constexpr size_t kPosti = 8;
@@ -67,6 +70,9 @@ struct PostiArchivi {
     uint64_t generazione = 1;
     uint64_t usi = 0;
 };
+
+namespace {
+
 PostiArchivi& Posti() {
     thread_local PostiArchivi p;
     return p;
@@ -94,6 +100,8 @@ void ChiudiArchiviPasso() {
 }
 
 ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
+    const bool inLotto = isam::LottoComuneAperto();
+    if (inLotto && PrendiPerNome(nome, scrittura)) return;
     const std::string* percorso = nullptr;
     try {
         percorso = &importazione::PercorsoArchivioTenuto(nome);
@@ -102,14 +110,25 @@ ArchivioPasso::ArchivioPasso(std::string_view nome, bool scrittura) {
         return;
     }
     // Outside a batch nothing is left open: what an earlier batch left is closed now.
-    if (!isam::LottoComuneAperto()) ChiudiArchiviPasso();
-    else if (Prendi(*percorso, scrittura)) return;
+    if (!inLotto) ChiudiArchiviPasso();
+    else if (Prendi(*percorso, nome, scrittura)) return;
     proprio_.emplace();
     if (proprio_->Open(*percorso, scrittura ? 3 : 1, 1)) file_ = &*proprio_;
     else proprio_.reset();
 }
 
-bool ArchivioPasso::Prendi(const std::string& percorso, bool scrittura) {
+bool ArchivioPasso::PrendiPerNome(std::string_view nome, bool scrittura) {
+    const unsigned long radici = suite::GenerazioneRadici();
+    PostiArchivi& p = Posti();
+    for (PostoArchivio& q : p.posti)
+        if (q.radici == radici && q.scrittura == scrittura && !q.preso && q.nome == nome && q.file.Handle() >= 0) {
+            Occupa(p, q);
+            return true;
+        }
+    return false;
+}
+
+bool ArchivioPasso::Prendi(const std::string& percorso, std::string_view nome, bool scrittura) {
     PostiArchivi& p = Posti();
     PostoArchivio* posto = nullptr;
     for (PostoArchivio& q : p.posti)
@@ -126,12 +145,18 @@ bool ArchivioPasso::Prendi(const std::string& percorso, bool scrittura) {
         posto->percorso.assign(percorso);
         posto->scrittura = scrittura;
     }
-    posto->preso = true;
-    posto->uso = ++p.usi;
-    posto_ = posto;
-    file_ = &posto->file;
-    generazione_ = p.generazione;
+    posto->nome.assign(nome);
+    posto->radici = suite::GenerazioneRadici();
+    Occupa(p, *posto);
     return true;
+}
+
+void ArchivioPasso::Occupa(PostiArchivi& p, PostoArchivio& posto) {
+    posto.preso = true;
+    posto.uso = ++p.usi;
+    posto_ = &posto;
+    file_ = &posto.file;
+    generazione_ = p.generazione;
 }
 
 ArchivioPasso::~ArchivioPasso() {

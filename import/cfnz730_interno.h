@@ -32,6 +32,7 @@ const LayoutDescrittore* TracciatoDelSet(int layout);
 // row): that step finds it as a new open stands, on the first key with no current record. Chiudi
 // closes it at once; ChiudiArchiviPasso, at the batch's ends, closes every archive left open.
 struct PostoArchivio;
+struct PostiArchivi;
 class ArchivioPasso {
 public:
     ArchivioPasso(std::string_view nome, bool scrittura);
@@ -44,9 +45,13 @@ public:
     void Chiudi();
 
 private:
+    // The archive a previous step left open for this name and way while the data roots stay as
+    // they were when it was opened: false when none.
+    bool PrendiPerNome(std::string_view nome, bool scrittura);
     // The archive taken in a place of the batch: one a previous step left open for this path and
     // way, or opened in a free place. False when every place is held.
-    bool Prendi(const std::string& percorso, bool scrittura);
+    bool Prendi(const std::string& percorso, std::string_view nome, bool scrittura);
+    void Occupa(PostiArchivi& posti, PostoArchivio& posto);
 
     FileIsam* file_ = nullptr;  // the open archive: the place's, or the step's own
     PostoArchivio* posto_ = nullptr;

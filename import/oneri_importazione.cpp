@@ -549,16 +549,21 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
                                                  ArchivioPasso* aperto = nullptr, bool* campiInTesta = nullptr,
                                                  int inizioSezione = -1, Record* scansione = nullptr) {
     // The fields it names, kept by name as CAMPO_NOTO keeps them, in one object of the thread.
+    // A scan record kept for each of the two layouts scanned one after the other (the prospects',
+    // then the rows'): one kept for both would be laid out whole again at every scan.
     struct Campi {
         CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, suoModulo{"REDNUQUA"};
-        std::shared_ptr<Record> tenuto;
+        std::shared_ptr<Record> tenuti[2];
+        int layoutTenuti[2] = {-1, -1};
     };
     Campi& k = DelFilo<Campi>();
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    Record* c = scansione ? scansione : RecordDelSetComeNuovo(layout, k.tenuto).get();
+    const int posto = k.layoutTenuti[0] == layout || k.layoutTenuti[0] == -1 ? 0 : 1;
+    k.layoutTenuti[posto] = layout;
+    Record* c = scansione ? scansione : RecordDelSetComeNuovo(layout, k.tenuti[posto]).get();
     c->Attach(a.File());
     c->Clear();
     // The declarant's stored bytes, read in place: `da` is not the scan's record and is not

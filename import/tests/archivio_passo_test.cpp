@@ -148,6 +148,19 @@ TEST_F(ArchiviLasciatiProva, DuePassiInsiemeHannoDueArchiviEUnoPerModo) {
     }
 }
 
+TEST_F(ArchiviLasciatiProva, UnArchivioLasciatoNonSiRiprendeSottoUnAltraRadice) {
+    importazione::InizioDichiarazione();
+    const int h = HandleDelPasso(false);
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(isam::Aperto(h));  // left for the next step of the batch
+    const std::filesystem::path vuota = cartella / "vuota";
+    std::filesystem::create_directories(vuota);
+    suite::ImpostaRadiceDati(vuota);
+    EXPECT_FALSE(Apre(kQuadroE));  // the name is looked at under the root now set
+    suite::ImpostaRadiceDati(radice);
+    EXPECT_EQ(HandleDelPasso(false), h);  // the archive left under this root is taken again
+}
+
 TEST_F(ArchivioPassoProva, UnaRadiceImpostataDiNuovoSiGuardaDaCapo) {
     ASSERT_TRUE(Apre("\\red3\\qe"));
     ASSERT_TRUE(Apre("\\red3\\qe"));
