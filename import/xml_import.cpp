@@ -137,21 +137,21 @@ class ChiaviFigli {
 public:
     // The key of the next child named `nome`, written in `chiave`.
     void Prossima(const std::string& nome, std::string& chiave) {
-        // Folded in a text kept from one child to the next.
-        std::string& piegata = piegata_;
-        piegata.assign(nome);
-        PiegaInPosto(piegata);
         // The name's entry, found once: an entry made after it points it again where it went
         // (Nuova).
-        Voce* proprio = &Di(piegata);
+        const std::string* piegataNome = nullptr;
+        Voce* proprio = &DiNome(nome, piegataNome);
         const long n = proprio->fratelli;
         // The first child of its name whose name no other key took: the name is its key.
-        if (n == 0 && !proprio->data && !PresaNumerata(piegata)) {
+        if (n == 0 && !proprio->data && !PresaNumerata(*piegataNome)) {
             proprio->data = true;
             proprio->fratelli = 1;
             chiave.assign(nome);
             return;
         }
+        // The folded name in a text kept from one child to the next, as the entries may move.
+        std::string& piegata = piegata_;
+        if (piegataNome != &piegata) piegata.assign(*piegataNome);
         // What is appended folds to "a"s and digits: the folded key is built beside the key, in a
         // text kept from one child to the next.
         chiave.assign(nome);
@@ -246,6 +246,30 @@ private:
             std::vector<std::pair<std::string, Voce>>().swap(poche_);
         }
         return tabella_[k];
+    }
+
+    // The entry of a child's name, as Di gives the entry of the name folded; `piegata`: the
+    // folded name, good until an entry is made. The few are compared with the name folded as it
+    // is read, and only a name met first is copied, into its entry.
+    Voce& DiNome(const std::string& nome, const std::string*& piegata) {
+        if (tabella_.empty()) {
+            for (auto& [testo, voce] : poche_)
+                if (UgualePiegato{}(testo, nome)) {
+                    piegata = &testo;
+                    return voce;
+                }
+            if (poche_.size() < kPoche) {
+                if (poche_.empty()) poche_.reserve(4);
+                auto& nuova = poche_.emplace_back(nome, Voce{});
+                PiegaInPosto(nuova.first);
+                piegata = &nuova.first;
+                return nuova.second;
+            }
+        }
+        piegata_.assign(nome);
+        PiegaInPosto(piegata_);
+        piegata = &piegata_;
+        return Di(piegata_);
     }
 
     // The entry of a folded text that has none, given: made without a search for it. `proprio`,
