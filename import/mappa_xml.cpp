@@ -98,9 +98,11 @@ bool cCampoXml::HaCampi() const { return campi_ && campi_->Count() > 0; }
 void cCampoXml::CopiaDati(const cCampoXml& OldCampo) { CopiaDati(OldCampo, OldCampo.Archivio()); }
 
 void cCampoXml::CopiaDati(const cCampoXml& OldCampo, const std::string& archivio) {
-    macro_ = OldCampo.macro_;
-    Value = OldCampo.Value;
-    tipo_ = OldCampo.tipo_;
+    // The texts are mostly empty on both sides (a node made new, a map entry without a fixed value
+    // or a type), and an empty text copied over an empty one changes nothing.
+    if (macro_ != OldCampo.macro_) macro_ = OldCampo.macro_;
+    if (!Value.empty() || !OldCampo.Value.empty()) Value = OldCampo.Value;
+    if (!tipo_.empty() || !OldCampo.tipo_.empty()) tipo_ = OldCampo.tipo_;
     archivio_ = archivio;
 }
 

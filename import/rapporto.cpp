@@ -361,7 +361,7 @@ void ApriRiepilogo(const std::string& dichiarazione) {
     r.dichiarazione = dichiarazione;
 }
 
-void ContaRecordScritto(const std::string& quadro) {
+void ContaRecordScritto(std::string_view quadro) {
     auto& r = R();
     if (!r.inCorso) return;
     for (auto& q : r.inCorso->quadri)
@@ -369,7 +369,7 @@ void ContaRecordScritto(const std::string& quadro) {
             ++q.record;
             return;
         }
-    r.inCorso->quadri.push_back(QuadroScritto{.quadro = quadro, .record = 1});
+    r.inCorso->quadri.push_back(QuadroScritto{.quadro = std::string(quadro), .record = 1});
 }
 
 void ChiudiRiepilogo(EsitoDichiarazione esito) {

@@ -142,7 +142,7 @@ std::vector<RiepilogoDichiarazione> RiepiloghiDichiarazioni();
 // becomes the declaration the run is at.
 void ApriRiepilogo(const std::string& dichiarazione);
 // One element written for the quadro into the open entry (none open: not counted).
-void ContaRecordScritto(const std::string& quadro);
+void ContaRecordScritto(std::string_view quadro);
 // The outcome of the open entry; nothing when none is open.
 void ChiudiRiepilogo(EsitoDichiarazione esito);
 

@@ -137,23 +137,26 @@ class ChiaviFigli {
 public:
     // The key of the next child named `nome`, written in `chiave`.
     void Prossima(const std::string& nome, std::string& chiave) {
-        // Folded in a text kept from one child to the next.
-        std::string& piegata = piegata_;
-        piegata.assign(nome);
-        PiegaInPosto(piegata);
-        // The name's entry, found once: it stays good while no entry is made after it.
-        Voce* proprio = &Di(piegata);
+        // The name's entry, found once: an entry made after it points it again where it went
+        // (Nuova).
+        const std::string* piegataNome = nullptr;
+        Voce* proprio = &DiNome(nome, piegataNome);
         const long n = proprio->fratelli;
         // The first child of its name whose name no other key took: the name is its key.
-        if (n == 0 && !proprio->data && !PresaNumerata(piegata)) {
+        if (n == 0 && !proprio->data && !PresaNumerata(*piegataNome)) {
             proprio->data = true;
             proprio->fratelli = 1;
             chiave.assign(nome);
             return;
         }
-        // What is appended folds to "a"s and digits: the folded key is built beside the key.
+        // The folded name in a text kept from one child to the next, as the entries may move.
+        std::string& piegata = piegata_;
+        if (piegataNome != &piegata) piegata.assign(*piegataNome);
+        // What is appended folds to "a"s and digits: the folded key is built beside the key, in a
+        // text kept from one child to the next.
         chiave.assign(nome);
-        std::string data = piegata;
+        std::string& data = data_;
+        data.assign(piegata);
         if (n > 0) {
             const size_t a = static_cast<size_t>(std::min(n, kAMassime));
             chiave.append(a, 'A');
@@ -172,12 +175,8 @@ public:
             Voce* v = TrovaVoce(data);
             if (!(v && v->data) && !PresaNumerata(data)) {
                 if (!(primoTentativo && numerata)) {
-                    if (v) {
-                        v->data = true;
-                    } else {
-                        Di(data).data = true;
-                        proprio = nullptr;  // a new entry may have moved the others
-                    }
+                    if (v) v->data = true;
+                    else Nuova(data, proprio);
                 }
                 break;
             }
@@ -249,14 +248,59 @@ private:
         return tabella_[k];
     }
 
+    // The entry of a child's name, as Di gives the entry of the name folded; `piegata`: the
+    // folded name, good until an entry is made. The few are compared with the name folded as it
+    // is read, and only a name met first is copied, into its entry.
+    Voce& DiNome(const std::string& nome, const std::string*& piegata) {
+        if (tabella_.empty()) {
+            for (auto& [testo, voce] : poche_)
+                if (UgualePiegato{}(testo, nome)) {
+                    piegata = &testo;
+                    return voce;
+                }
+            if (poche_.size() < kPoche) {
+                if (poche_.empty()) poche_.reserve(4);
+                auto& nuova = poche_.emplace_back(nome, Voce{});
+                PiegaInPosto(nuova.first);
+                piegata = &nuova.first;
+                return nuova.second;
+            }
+        }
+        piegata_.assign(nome);
+        PiegaInPosto(piegata_);
+        piegata = &piegata_;
+        return Di(piegata_);
+    }
+
+    // The entry of a folded text that has none, given: made without a search for it. `proprio`,
+    // an entry the making may move, is pointed at it again where it went, or made nullptr.
+    void Nuova(const std::string& k, Voce*& proprio) {
+        if (!tabella_.empty()) {
+            // The table's entries stay where they are as others are made.
+            tabella_.try_emplace(k).first->second.data = true;
+            return;
+        }
+        if (poche_.size() < kPoche) {
+            size_t posto = poche_.size();
+            for (size_t i = 0; proprio && i < poche_.size(); ++i)
+                if (&poche_[i].second == proprio) posto = i;
+            poche_.emplace_back(k, Voce{}).second.data = true;
+            if (proprio) proprio = posto < poche_.size() ? &poche_[posto].second : nullptr;
+            return;
+        }
+        Di(k).data = true;
+        proprio = nullptr;
+    }
+
     static constexpr size_t kPoche = 16;
-    std::string piegata_;
+    std::string piegata_, data_;
     std::vector<std::pair<std::string, Voce>> poche_;  // while the table is empty
     std::unordered_map<std::string, Voce> tabella_;
 };
 
 // The folded names of every entry of the map's element tree.
-void NomiMappa(const cGestCollectionsXml& elenco, std::unordered_set<std::string>& nomi) {
+using NomiPiegati = std::unordered_set<std::string, HashPiegato, UgualePiegato>;
+void NomiMappa(const cGestCollectionsXml& elenco, NomiPiegati& nomi) {
     for (const auto& voce : elenco) {
         auto e = std::dynamic_pointer_cast<cCampoXml>(voce);
         if (!e) continue;
@@ -280,8 +324,9 @@ public:
             nomi_.emplace();
             if (const auto& albero = ModContr::Stato().AlberoMappaXml) NomiMappa(*albero, *nomi_);
         }
-        std::string piegata = PiegaChiave(padreDati->Key);
-        return nomi_->count(piegata) ? "1" + piegata : "2";
+        // Looked up folded as it is read: most keys are no name of the map.
+        if (nomi_->find(std::string_view(padreDati->Key)) == nomi_->end()) return "2";
+        return "1" + PiegaChiave(padreDati->Key);
     }
     // The map entry of an element, and the number of the names of the element and of its
     // ancestors (its chain): the same number for the same names, 0 for none (the document).
@@ -332,7 +377,7 @@ private:
     }
     std::array<Recente, kRecenti> recenti_;
     std::string domanda_;
-    std::optional<std::unordered_set<std::string>> nomi_;
+    std::optional<NomiPiegati> nomi_;
     std::unordered_map<std::string, int> catene_;  // a parent's chain and a name: the chain
     std::unordered_map<std::string, Risposta> trovate_;
 };

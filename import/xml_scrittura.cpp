@@ -570,8 +570,9 @@ std::string ChiaveNumeriValida(Record& r, const cArchivioXml& w, int a, std::vec
 }
 
 // The first element number from 1 upwards that no stored record of the key uses; `chiave` the
-// key the number is remembered under (ChiaveNumeriValida).
-long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::string& chiave) {
+// key the number is remembered under (ChiaveNumeriValida). `voce`: the key's entry among the
+// numbers once the number is remembered (none for no key), good while none is forgotten.
+long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::string& chiave, NumeroDato*& voce) {
     // A key whose records do not belong to the declaration stops at 1, whatever is stored.
     const bool valida = !chiave.empty();
     long n = 0;
@@ -596,8 +597,13 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
                           suite::Cp1252ToUtf8(w.MacroCampiChiave(a)) +
                           ": la dichiarazione ha più elementi di quanti l'archivio ne numeri e non è stata importata"});
     } while (!liberi && (*c)->Reposition(false) == 0 && valida);
-    if (dato != numeri.end()) dato->second = NumeroDato{n, false, liberi};
-    else if (valida) numeri.emplace(chiave, NumeroDato{n, false});
+    voce = nullptr;
+    if (dato != numeri.end()) {
+        dato->second = NumeroDato{n, false, liberi};
+        voce = &dato->second;
+    } else if (valida) {
+        voce = &numeri.emplace(chiave, NumeroDato{n, false}).first->second;
+    }
     return n;
 }
 
@@ -803,12 +809,12 @@ private:
     void Unisci();
     void ScriviBlocchi();
     // Whether the record written took its number under its key.
-    // `dato`: the entry of ChiaveNumero() among the numbers (their end for none).
-    bool NumeroScritto(std::unordered_map<std::string, NumeroDato>::iterator dato);
+    // `dato`: the entry of ChiaveNumero() among the numbers (nullptr for none).
+    bool NumeroScritto(NumeroDato* dato);
     void RicordaChiaveLettura();
     // What the report calls the archive's quadro: the map line's section text, else the
-    // archive's file name.
-    std::string QuadroDellArchivio() const;
+    // archive's file name; a view of the template's texts.
+    std::string_view QuadroDellArchivio() const;
 
     cArchivioXml& w_;
     std::unique_ptr<FileIsam> file_;
@@ -822,6 +828,10 @@ private:
     int parteNumero_ = -1;
     long numero_ = 0;
     std::string numeroGrezzo_;
+    // The entry of ChiaveNumero() among the numbers that the number was given under, as
+    // ProssimoNumeroChiave left it (nullptr for none): no step of the write forgets a number
+    // but a post-import function.
+    NumeroDato* voceNumero_ = nullptr;
     std::shared_ptr<const ChiaveDeiNumeri> numeri_;
     const std::string& ChiaveNumero() const { return numeri_ ? numeri_->chiave : Vuota(); }
     static const std::string& Vuota() {
@@ -864,7 +874,7 @@ bool ScritturaArchivio::Esegui() {
                 }
                 SostituisciRecord(*r_, w_, a, ChiaveNumero());
                 ::Field& fa = Campo(*r_, w_.MacroCampiChiave(a));
-                numero_ = ProssimoNumeroChiave(*r_, w_, a, ChiaveNumero());
+                numero_ = ProssimoNumeroChiave(*r_, w_, a, ChiaveNumero(), voceNumero_);
                 fa.SetValue(numero_);
                 parteNumero_ = a;
                 numeroGrezzo_ = fa.RawValue();
@@ -902,13 +912,21 @@ bool ScritturaArchivio::Esegui() {
             }
         }
         if (!DiSostitutiOIntermediari(nome)) {
+            bool postImport = false;
             if (!w_.FunzionePostImpor().empty()) {
                 EseguiFunzionePostImport(r_, w_.FunzionePostImpor());
+                // It forgot the numbers, and may have given some again: the key's entry is looked
+                // up anew.
+                voceNumero_ = nullptr;
+                postImport = true;
                 // The function may have given another record.
                 Noti().Per(r_);
             }
+            // Whether a key field holds anything. Every key field of the record was laid when its
+            // key was prepared, so the first one found is the answer; a record a post-import
+            // function gave has its key fields asked for all, as any record of unknown layout.
             bool chiave = false;
-            for (int i = 1; i <= w_.NumeroCampiChiave(); ++i) {
+            for (int i = 1; i <= w_.NumeroCampiChiave() && !(chiave && !postImport); ++i) {
                 const std::string& m = w_.MacroCampiChiave(i);
                 if (!m.empty() && !Campo(*r_, m).IsEmpty()) chiave = true;
             }
@@ -916,13 +934,17 @@ bool ScritturaArchivio::Esegui() {
                 // Whatever this write puts under a numbered key, only the record numbered as
                 // given keeps its key's numbers past it free.
                 const std::string& chiaveNumero = ChiaveNumero();
-                const auto dato = chiaveNumero.empty() ? NumeriDati().end() : NumeriDati().find(chiaveNumero);
-                const bool liberi = dato != NumeriDati().end() && dato->second.liberiOltre;
+                NumeroDato* dato = voceNumero_;
+                if (postImport && !chiaveNumero.empty()) {
+                    const auto it = NumeriDati().find(chiaveNumero);
+                    if (it != NumeriDati().end()) dato = &it->second;
+                }
+                const bool liberi = dato && dato->liberiOltre;
                 LiberiDimenticati();
                 ScriviBlocchi();
                 // Neither writing the record nor the checks take a number or forget one: the entry
                 // found is the key's still.
-                if (NumeroScritto(dato) && liberi && l_ <= LunghezzaBlocco) dato->second.liberiOltre = true;
+                if (NumeroScritto(dato) && liberi && l_ <= LunghezzaBlocco) dato->liberiOltre = true;
                 ContaRecordScritto(QuadroDellArchivio());
             }
         }
@@ -936,11 +958,13 @@ bool ScritturaArchivio::Esegui() {
 
 void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const cCampoXml& f) {
     Record& r = *r_;
-    std::string v = f.Value;
+    // The node's value, or what a check box makes of it.
+    std::string casella;
+    const std::string* valore = &f.Value;
     const std::string& m = campo_;
     Record& an = Anagrafico();
     // The words a value may be, compared at their length first.
-    auto e = [&v](std::string_view parola) { return v == parola; };
+    auto e = [&f](std::string_view parola) { return f.Value == parola; };
     if (e(kEstensore)) {
         ::Field& fm = Campo(r, m);
         l_ = fm.Start() != 0 ? fm.Start() : fm.Length();
@@ -955,8 +979,9 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     const std::string& tipo = f.Tipo();
     // Most values have no type, and so none of its words.
     const bool conTipo = !tipo.empty();
-    if (conTipo && Contiene(tipo, kSN)) v = v == "1" ? "S" : "N";
-    else if (conTipo && Contiene(tipo, kX)) v = v == "1" ? "X" : "";
+    if (conTipo && Contiene(tipo, kSN)) valore = &(casella = f.Value == "1" ? "S" : "N");
+    else if (conTipo && Contiene(tipo, kX)) valore = &(casella = f.Value == "1" ? "X" : "");
+    const std::string& v = *valore;
     if (conTipo && Contiene(tipo, kAccorpati)) {
         long s = 1;
         for (int i = 0; i < f.NumMacro(); ++i) {
@@ -982,7 +1007,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
 
 // The record written holds the number it was given under the key it was given for (the values
 // or the post-import function may have changed either): that number is taken from now on.
-bool ScritturaArchivio::NumeroScritto(std::unordered_map<std::string, NumeroDato>::iterator dato) {
+bool ScritturaArchivio::NumeroScritto(NumeroDato* dato) {
     if (parteNumero_ < 0 || ChiaveNumero().empty() || !chiaveNota_) return false;
     const std::vector<std::string>& partiNumero = numeri_->parti;
     if (Grezzo(Campo(*r_, w_.MacroCampiChiave(parteNumero_))) != numeroGrezzo_) return false;
@@ -1000,8 +1025,8 @@ bool ScritturaArchivio::NumeroScritto(std::unordered_map<std::string, NumeroDato
     if (!stessa || j != partiNumero.size()) return false;
     for (const auto& [nome, grezzo] : chiaveLettura_)
         if (Grezzo(Campo(*r_, nome)) != grezzo) return false;
-    if (dato == NumeriDati().end() || dato->second.numero != numero_) return false;
-    dato->second.scritto = true;
+    if (!dato || dato->numero != numero_) return false;
+    dato->scritto = true;
     return true;
 }
 
@@ -1027,12 +1052,12 @@ void ScritturaArchivio::RicordaChiaveLettura() {
     chiaveNota_ = true;
 }
 
-std::string ScritturaArchivio::QuadroDellArchivio() const {
-    const std::string sezione = Trim(w_.SezQuadro());
+std::string_view ScritturaArchivio::QuadroDellArchivio() const {
+    const std::string_view sezione = VistaTrim(w_.SezQuadro());
     if (!sezione.empty()) return sezione;
-    const std::string& nome = w_.Archivio(0);
+    const std::string_view nome = w_.Archivio(0);
     const size_t barra = nome.find_last_of("/\\");
-    return barra == std::string::npos ? nome : nome.substr(barra + 1);
+    return barra == std::string_view::npos ? nome : nome.substr(barra + 1);
 }
 
 void ScritturaArchivio::Unisci() {

@@ -326,6 +326,11 @@ TEST_F(MappaXml, ANodeCopiesTheMappingWithTheArchiveResolved) {
     EXPECT_EQ(dato->Value, "");
     EXPECT_EQ(dato->Key, "C");
     EXPECT_EQ(dato->Parent(), nullptr);
+    // Then the mapping of a node of no type nor field: nothing of the first one stays.
+    dato->CopiaDati(*Nodo(Cima("A")->Campi(), "B"));
+    EXPECT_EQ(Macro(*dato), (std::vector<std::string>{""}));
+    EXPECT_EQ(dato->Tipo(), "");
+    EXPECT_EQ(dato->Archivio(), "A2");
     dato->CaricaDatiControllo("X\xA3Y\xA3Z");
     EXPECT_EQ(Macro(*dato), (std::vector<std::string>{"X", "Y", "Z"}));
 }

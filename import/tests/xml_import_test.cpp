@@ -255,6 +255,33 @@ TEST_F(ImportXml, SiblingsKeysStayTheSameHoweverManyTheSiblingsAre) {
     }
 }
 
+// An element's map entry depends on its data parent's key where the map has a branch of that name
+// (searched first), spelled in any case: two rows of the same path whose parents' keys differ so
+// take different entries, and the entry found for one is never taken for the other.
+TEST_F(ImportXml, AnElementUnderAParentKeyedLikeAMapBranchTakesThatBranchsEntry) {
+    SetUpPds();
+    {
+        const std::string p = "\xA7";
+        std::ofstream m(programma / "xmlprova.lst", std::ios::binary | std::ios::app);
+        std::string percorso = "RIGOA";
+        m << percorso << p << "@\r\n";
+        for (const char* nome : {"Fornitura", "Dichiarazione", "Righi", "Rigo"}) {
+            percorso += std::string("$") + nome;
+            m << percorso << p << "@\r\n";
+        }
+        m << percorso << "$Importo" << p << "XRDESCR|@\r\n";
+    }
+    const std::string f = FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {"1", "2", "3"}));
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    auto righi = ModContr::Stato().AlberoDatiXml->Campo("Fornitura")->Campi()->Campo("Dichiarazione")->Campi()->Campo("Righi");
+    ASSERT_NE(righi, nullptr);
+    std::vector<std::string> campi;
+    for (const auto& e : *righi->Campi())
+        campi.push_back(e->Key + ":" + std::dynamic_pointer_cast<cCampoXml>(e)->Campi()->Campo("Importo")->MacroCampo(0));
+    EXPECT_EQ(campi, (std::vector<std::string>{"Rigo:XRIMP", "RigoA:XRDESCR", "RigoAA:XRIMP"}));
+}
+
 TEST_F(ImportXml, JoinedValuesAreCutAcrossTheirFieldsAndAlternativesTakeTheNextFreeColumn) {
     SetUpPds();
     Esegui({FileXml("dich.xml", Dichiarazione(kA, "ROSSI", {}, "<Alt>PRIMO</Alt><Alt>SECON</Alt><Codice>ABCDEFG</Codice>") +

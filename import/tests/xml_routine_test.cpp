@@ -237,6 +237,7 @@ public:
             g.codici.push_back(r->Field("XFCF").Testo());
             r->Field("XFCOGN").SetValue("DAL METODO");
         });
+        RegistraPostImportazione("Rigo", [](std::shared_ptr<Record>& r) { r->Field("XRDESCR").SetValue("DAL METODO"); });
     }
 };
 
@@ -269,6 +270,40 @@ TEST_F(RoutineXml, TheMapsPostImportMethodRunsOnEveryRecordBeforeItIsWrittenInAF
         EXPECT_EQ(r->Field("XFCOGN").Testo(), "DAL METODO") << cf;
     }
     EXPECT_TRUE(RecordDi("/usr/prova/sostituti").empty());
+}
+
+// The rows of a numbered archive that a post-import method completes (the method forgets the
+// numbers given, as it may write anything): each row takes the next number all the same, on the
+// first run as on a run over the rows it stored, and holds what the method left.
+TEST_F(RoutineXml, RowsAPostImportMethodCompletesTakeTheNextNumbersOnEveryRun) {
+    CreaArchivio("IMPXML", 0);
+    CreaArchivio("IMPXML", 1);
+    g = Chiamate{};
+    suite::RegistraClasse("KelRedImpTeQuaLib.cFnz730", [] { return std::make_shared<FunzioneProva>(); });
+    struct Tolta {
+        ~Tolta() { suite::RimuoviClasse("KelRedImpTeQuaLib.cFnz730"); }
+    } tolta;
+    Mappa({"DESCRITTORE: IMPXML", "ARCHIVIO:\\prova\\xfront;0;2;TIPORECORD-F;CODICEFISCALE;0;;MAN;;",
+           "ARCHIVIO:\\prova\\xrighi;0;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;cFnz730.Rigo", "Fornitura#@",
+           "Fornitura$Dichiarazione#@", "Fornitura$Dichiarazione$Frontespizio#@A1",
+           "Fornitura$Dichiarazione$Frontespizio$CodiceFiscale#@", "Fornitura$Dichiarazione$Frontespizio$Cognome#XFCOGN|@",
+           "Fornitura$Dichiarazione$Righi#@A2", "Fornitura$Dichiarazione$Righi$Rigo#@",
+           "Fornitura$Dichiarazione$Righi$Rigo$Importo#XRIMP|@"});
+    std::string corpo = "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(kA) +
+                        "</CodiceFiscale><Cognome>ROSSI</Cognome></Frontespizio><Righi>";
+    for (const char* importo : {"1", "2", "3"}) corpo += std::string("<Rigo><Importo>") + importo + "</Importo></Rigo>";
+    corpo += "</Righi></Dichiarazione>";
+    for (int giro = 0; giro < 2; ++giro) {
+        Esegui({FileXml(corpo)});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        EXPECT_EQ(RecordDi("/usr/prova/xrighi").size(), 3u) << giro;
+        for (int n = 1; n <= 3; ++n) {
+            auto r = Leggi("IMPXML", 1, {{"XRTR", "R"}, {"XRCF", kA}, {"XRNUM", std::to_string(n)}});
+            ASSERT_NE(r, nullptr) << giro << " " << n;
+            EXPECT_EQ(r->Field("XRIMP").Testo(), std::to_string(n) + ".00") << giro;
+            EXPECT_EQ(r->Field("XRDESCR").Testo(), "DAL METODO") << giro;
+        }
+    }
 }
 
 }  // namespace
