@@ -16,7 +16,6 @@
 #include <unordered_map>
 
 #include "base/errore.h"
-#include "base/impronta.h"
 #include "base/resolver.h"
 #include "base/tabella_interi.h"
 #include "base/testo.h"
@@ -515,51 +514,14 @@ void Fields::FuoriIntervallo(int i) {
         }
     }
     // A search field by field meets mostly other names, many of the same length: compared a byte
-    // at a time, each gives up at its first byte that differs also in capitals. The fields added
-    // in code have a table of their own.
+    // at a time, each gives up at its first byte that differs also in capitals.
     const testo::PiegaLocale piega;
-    const bool tabella = !postiAggiunti_.empty() && daCercare <= nLayout_;
-    const std::size_t n_ = tabella ? nLayout_ : static_cast<std::size_t>(Count());
+    const std::size_t n_ = static_cast<std::size_t>(Count());
     for (std::size_t i = daCercare; i < n_; ++i) {
         const std::string& campo = At(i).Name();
         if (campo.size() == n.size() && piegati(campo, piega)) return &At(i);
     }
-    return tabella ? TrovaAggiunto(n) : nullptr;
-}
-
-// A name matches a field when the two are equal in capitals, byte by byte: the field added in code
-// whose capitals are the name's.
-::Field* Fields::TrovaAggiunto(std::string_view nome) {
-    Spazio spazio(nome.size());
-    char* chiave = spazio.data();
-    const testo::PiegaLocale piega;
-    for (std::size_t k = 0; k < nome.size(); ++k) chiave[k] = piega.Maiuscola(nome[k]);
-    const std::string_view m(chiave, nome.size());
-    const std::size_t maschera = postiAggiunti_.size() - 1;
-    for (std::size_t p = base::Impronta(m.data(), m.size()) & maschera;; p = (p + 1) & maschera) {
-        const int i = postiAggiunti_[p];
-        if (i < 0) return nullptr;
-        if (maiuscoleAggiunti_[static_cast<std::size_t>(i)] == m) return &aggiunti_[static_cast<std::size_t>(i)]->campo;
-    }
-}
-
-// Takes the last field added into the table, made anew (twice as long) once it is half full. Add
-// refuses a name already there, so no two of them have the same capitals.
-void Fields::IndicizzaAggiunti() {
-    const testo::PiegaLocale piega;
-    std::string m = aggiunti_.back()->d.nome;
-    for (char& c : m) c = piega.Maiuscola(c);
-    maiuscoleAggiunti_.push_back(std::move(m));
-    const std::size_t quanti = maiuscoleAggiunti_.size();
-    const bool rifai = 2 * quanti > postiAggiunti_.size();
-    if (rifai) postiAggiunti_.assign(std::max<std::size_t>(8, 2 * postiAggiunti_.size()), -1);
-    const std::size_t maschera = postiAggiunti_.size() - 1;
-    for (std::size_t i = rifai ? 0 : quanti - 1; i < quanti; ++i) {
-        const std::string& k = maiuscoleAggiunti_[i];
-        std::size_t p = base::Impronta(k.data(), k.size()) & maschera;
-        while (postiAggiunti_[p] >= 0) p = (p + 1) & maschera;
-        postiAggiunti_[p] = static_cast<int>(i);
-    }
+    return nullptr;
 }
 
 ::Field& Fields::Item(std::string_view nome) {
@@ -589,7 +551,6 @@ void Fields::IndicizzaAggiunti() {
     a->campo = ::Field(rec_, &a->d);
     rec_->Estendi(static_cast<size_t>(offset + dimensione));
     aggiunti_.push_back(std::move(a));
-    IndicizzaAggiunti();
     return aggiunti_.back()->campo;
 }
 

@@ -158,8 +158,6 @@ private:
     explicit Fields(Record* r) : rec_(r) {}
     [[noreturn]] static void FuoriIntervallo(int i);
     ::Field& At(std::size_t i) { return i < nLayout_ ? layout_[i] : aggiunti_[i - nLayout_]->campo; }
-    ::Field* TrovaAggiunto(std::string_view nome);
-    void IndicizzaAggiunti();
     struct Aggiunto {
         CampoDescrittore d;
         ::Field campo;
@@ -169,10 +167,6 @@ private:
     std::unique_ptr<::Field[]> layout_;
     std::size_t nLayout_ = 0;
     std::vector<std::unique_ptr<Aggiunto>> aggiunti_;
-    // The names of the fields added in code in capitals, by position among them, and their
-    // look-up table: positions, -1 for a free place, a power of two long.
-    std::vector<std::string> maiuscoleAggiunti_;
-    std::vector<int> postiAggiunti_;
 };
 
 class Record {
