@@ -1,5 +1,6 @@
 // The reads the gathering leaves out because the archive is known to hold none of the
 // declarant's records.
+#include "engines/campi/ve.h"
 #include "rn_fixture.h"
 
 namespace {
@@ -43,6 +44,38 @@ TEST_F(RadiceRN, UnaLetturaSiTralasciaSoloDoveOgniIndiceIniziaConLaChiave) {
             EXPECT_EQ(rn::NotoVuoto(h, chiave.c_str()), c.vuoto) << c.nome;
         }
         isamcl(h);
+    }
+}
+
+// Quadro VE's kinds are asked of the archive at once: group after group (the archive's keys summed
+// up meanwhile), a declarant with a record of the first kind, of a middle one, of its own kind
+// "l" or of the last one has it added, and one with none has nothing.
+TEST_F(RadiceRN, IPagamentiDelQuadroVESiTrovanoQualunqueSiaIlTipo) {
+    namespace ve = quadri::ve;
+    struct Caso {
+        char tipo;  // ' ': no record
+        int campo;
+        const char* atteso;
+    };
+    const Caso casi[] = {{' ', 0, "0.00"},          {'L', ve::VE0432, "100.00"}, {'P', ve::VE0432, "100.00"},
+                         {'l', ve::VE1013, "100.00"}, {'S', ve::Colonna1, "100.00"}, {' ', 0, "0.00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.tipo));
+        Svuota();
+        if (c.tipo != ' ') {
+            std::string r(2048, ' ');
+            r[0] = c.tipo;
+            r.replace(1, 16, kCF);
+            Importo(r, c.campo, "100");
+            Aggiungi(6, r);
+        }
+        for (int giro = 0; giro < 12; ++giro) {
+            isam::Letture gruppo;
+            long codice = 0;
+            ASSERT_TRUE(dich_->ApriDichiarante(kCF, codice));
+            Calcola();
+            EXPECT_EQ(Testo(rn::AQ(), rn::altri::AQIMP0203), c.atteso) << giro;
+        }
     }
 }
 

@@ -450,7 +450,8 @@ void Field::SetRawValue(std::string_view grezzo) {
     const auto dim = static_cast<size_t>(d_->dimensione);
     const size_t n = std::min(grezzo.size(), dim);
     char* qui = Dati() + d_->offset;
-    if ((n == 0 || std::memcmp(qui, grezzo.data(), n) == 0) &&
+    // A new value mostly differs in its first byte already: that one is compared before the rest.
+    if ((n == 0 || (*qui == grezzo[0] && std::memcmp(qui, grezzo.data(), n) == 0)) &&
         std::all_of(qui + n, qui + dim, [](char c) { return c == ' '; }))
         return;
     if (n) std::memmove(qui, grezzo.data(), n);  // the bytes may be the record's own

@@ -70,6 +70,33 @@ TEST(RecordSenzaLayout, CampiAggiuntiPerNome) {
     }
 }
 
+// Many fields added one after the other, each asked as soon as it is there and all asked again at
+// the end, in capitals and in small letters: every one gives its own, a name not yet added none,
+// and one taken in another case is refused.
+TEST(RecordSenzaLayout, MoltiCampiAggiuntiTrovatiMentreCrescono) {
+    Record r;
+    auto nome = [](int k) { return "AUCAMPO" + std::to_string(k); };
+    auto piccolo = [](std::string n) {
+        for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return n;
+    };
+    constexpr int kCampi = 70;
+    for (int k = 0; k < kCampi; ++k) {
+        EXPECT_EQ(r.Fields().Trova(nome(k)), nullptr) << k;
+        r.Fields().Add(nome(k), TipoTesto, k, 1, 1, 0);
+        ::Field* f = r.Fields().Trova(piccolo(nome(k)));
+        EXPECT_EQ(f ? f->Start() : -1, k) << k;
+    }
+    for (int k = 0; k < kCampi; ++k) {
+        ::Field* f = r.Fields().Trova(nome(k));
+        EXPECT_EQ(f ? f->Start() : -1, k) << k;
+        EXPECT_EQ(&r.Fields().Item(piccolo(nome(k))), f) << k;
+    }
+    EXPECT_THROW(r.Fields().Add("aucampo7", TipoTesto, 0, 1, 1, 0), Errore);
+    EXPECT_EQ(r.Fields().Trova("AUCAMPO"), nullptr);
+    EXPECT_EQ(r.Fields().Count(), kCampi);
+}
+
 // A name is looked up as given before it is folded: names declared in capitals, in mixed case
 // and longer than a short text, asked in every case, with blanks around, and names the layout
 // lacks, blank ones among them, give the field a scan of all the fields would.
@@ -996,6 +1023,9 @@ TEST_F(RecordTest, IByteGrezziTagliatiOCompletatiSegnalatiSoloSeCambiano) {
         {"short", [&] { f.SetRawValue("abc"); }, "abc" + std::string(larghezza - 3, ' '), true},
         {"the same again", [&] { f.SetRawValue("abc"); }, "abc" + std::string(larghezza - 3, ' '), false},
         {"the same with its blanks", [&] { f.SetRawValue("abc  "); }, "abc" + std::string(larghezza - 3, ' '), false},
+        {"the same first bytes, then another", [&] { f.SetRawValue("abd"); }, "abd" + std::string(larghezza - 3, ' '), true},
+        {"the record's own, the same", [&] { f.SetRawValue(proprio(0)); }, "abd" + std::string(larghezza - 3, ' '), false},
+        {"the first bytes back", [&] { f.SetRawValue("abc"); }, "abc" + std::string(larghezza - 3, ' '), true},
         {"the record's own, one on", [&] { f.SetRawValue(proprio(1)); }, "bc" + std::string(larghezza - 2, ' '), true},
         {"too long", [&] { f.SetRawValue(lungo); }, std::string(larghezza, 'L'), true},
         {"empty", [&] { f.SetRawValue(""); }, std::string(larghezza, ' '), true},
