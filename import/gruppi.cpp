@@ -4,6 +4,8 @@
 // goes through the post-import method and the host's event, and is written.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -172,7 +174,11 @@ private:
                 q.nomi.clear();
             }
             ultimo_ = nullptr;
+            NotaLettere(*log);
         }
+        // Most quadri of a map have no group in a declaration's log: a quadro of two letters that
+        // begin no group's key has none numbered under them either.
+        if (quadro.size() == 2 && !std::binary_search(lettere_.begin(), lettere_.end(), Parola(quadro))) return nullptr;
         // Every map group of a quadro asks for the same quadro's: the one asked last is at hand.
         if (!ultimo_ || ultimoQuadro_ != quadro) {
             auto [it, nuovo] = perQuadro_.try_emplace(quadro);
@@ -213,10 +219,27 @@ private:
         }
     }
 
+    // A text's first two bytes as one word.
+    static uint16_t Parola(std::string_view t) {
+        uint16_t w;
+        std::memcpy(&w, t.data(), 2);
+        return w;
+    }
+    // The first two letters of the keys of the log's groups (keys longer than two), ordered and
+    // each once.
+    void NotaLettere(const cGestCollections& log) {
+        lettere_.clear();
+        for (const auto& e : log)
+            if (const auto* g = Come<const cGruppo>(e.get()); g && g->Key.size() > 2) lettere_.push_back(Parola(g->Key));
+        std::sort(lettere_.begin(), lettere_.end());
+        lettere_.erase(std::unique(lettere_.begin(), lettere_.end()), lettere_.end());
+    }
+
     std::weak_ptr<cGestCollections> log_;
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     unsigned long generazione_ = 0;
+    std::vector<uint16_t> lettere_;  // NotaLettere of the log taken
     std::unordered_map<std::string, DelQuadro> perQuadro_;
     // The quadro asked for last, where perQuadro_ holds it (none once the log changes).
     DelQuadro* ultimo_ = nullptr;
