@@ -144,6 +144,13 @@ public:
         return std::binary_search(a, b, nome);
     }
 
+    // True when no declarant has a group of the quadro in the log, known without the quadro's
+    // gathering or any declarant's code: a quadro of two letters that begin no group's key.
+    bool SenzaGruppi(const std::string& quadro) {
+        NotaLog();
+        return quadro.size() == 2 && !std::binary_search(lettere_.begin(), lettere_.end(), Parola(quadro));
+    }
+
 private:
     // One declarant's groups, gruppi[inizio, fine), and the names of their map groups,
     // nomi[primoNome, fineNomi), ordered and each once. The texts lie in the groups the list holds.
@@ -158,7 +165,8 @@ private:
         std::vector<std::string_view> nomi;
     };
 
-    const Tratto* TrattoDi(const std::string& quadro, std::string_view dichiarante) {
+    // What was gathered let go when the log is not the one taken.
+    void NotaLog() {
         const auto& log = ModContr::Stato().colGruppiLog;
         // The same log while the one taken is alive at the same address (asked without taking it).
         if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count()) {
@@ -176,9 +184,13 @@ private:
             ultimo_ = nullptr;
             NotaLettere(*log);
         }
+    }
+
+    const Tratto* TrattoDi(const std::string& quadro, std::string_view dichiarante) {
         // Most quadri of a map have no group in a declaration's log: a quadro of two letters that
         // begin no group's key has none numbered under them either.
-        if (quadro.size() == 2 && !std::binary_search(lettere_.begin(), lettere_.end(), Parola(quadro))) return nullptr;
+        if (SenzaGruppi(quadro)) return nullptr;
+        const auto& log = ModContr::Stato().colGruppiLog;
         // Every map group of a quadro asks for the same quadro's: the one asked last is at hand.
         if (!ultimo_ || ultimoQuadro_ != quadro) {
             auto [it, nuovo] = perQuadro_.try_emplace(quadro);
@@ -619,8 +631,13 @@ bool ImportazioneGruppo::Tieni() {
 }
 
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
-    return !dichiarante.nessunGruppo &&
-           Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo, &dichiarante.nessunGruppo);
+    if (dichiarante.nessunGruppo) return false;
+    // Asked before the declarant's code is read for it.
+    if (Trovati().SenzaGruppi(quadro_.Key)) {
+        dichiarante.nessunGruppo = true;
+        return false;
+    }
+    return Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo, &dichiarante.nessunGruppo);
 }
 
 void ImportazioneGruppo::Istanza(const cGruppo& trovato) {
