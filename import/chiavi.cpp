@@ -2,6 +2,9 @@
 // element number in its three encodings, and the progressive numbering of a group's elements.
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 #include "base/cp1252.h"
@@ -60,40 +63,72 @@ void ScriviAltraChiave(std::string& b, const DescrittoreArchivio& d, size_t i) {
     }
 }
 
+// The key parts written into the record's text. False when an element number is refused (said
+// by LeggiScriviNumeroElemento): the record then keeps what it held.
+bool ScriviChiave(std::string& b, const DescrittoreArchivio& d) {
+    DichiarazioneTelematica& dich = DichiarazioneCorrente();
+    Record& anagrafico = dich.RecordAnagrafico();
+    // 1. - 5. The fixed parts of the key: VAT regime, record type, year.
+    if (d.PosRegimeIva != -1) SovrascriviLargo(b, d.PosRegimeIva, dich.Regime(), 1);
+    if (d.PosTipoRecord != -1) SovrascriviLargo(b, d.PosTipoRecord, d.ValTipoRecord, 1);
+    if (d.PosAnnoContabile != -1)
+        ScriviNumeroChiave(b, d.PosAnnoContabile, LarghezzaAnno, std::to_string(Telematico().Anno()));
+    if (d.PosLetteraQuadro != -1) SovrascriviLargo(b, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
+    if (d.PosTipoRecordSezione != -1) SovrascriviLargo(b, d.PosTipoRecordSezione, d.ValTipoRecordSezione, 1);
+    // 6. - 8. The declarant, as its header record stores it, read where it lies.
+    if (d.PosCodiceDitta != -1) Sovrascrivi(b, d.PosCodiceDitta, Grezzo(anagrafico.Field("AUCODNO")), 2);
+    if (d.PosCodiceFiscale != -1)
+        SovrascriviLargo(b, d.PosCodiceFiscale, Grezzo(anagrafico.Field("AUCODFI")), LarghezzaCodiceFiscale);
+    if (d.PosCodiceEstinto != -1) SovrascriviLargo(b, d.PosCodiceEstinto, {}, LarghezzaCodiceFiscale);
+    // 9. - 10. The element numbers.
+    if (d.PosNumeroElemento != -1) {
+        std::string v = d.ValNumeroElemento == -1 ? "0" : std::to_string(d.ValNumeroElemento);
+        if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumeroElemento, d.PosNumeroElemento, v, b)) return false;
+    }
+    if (d.PosNumElemProsp != -1) {
+        std::string v = d.ValNumElemProsp == -1 ? "0" : std::to_string(d.ValNumElemProsp);
+        if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumElemProsp, d.PosNumElemProsp, v, b)) return false;
+    }
+    for (int i = 1; i <= d.NumeroAltreChiavi; ++i) ScriviAltraChiave(b, d, static_cast<size_t>(i));
+    return true;
+}
+
+// The stretch of the text ScriviChiave may write: what is put back when a key does not hold.
+std::pair<size_t, size_t> TrattoChiave(const DescrittoreArchivio& d) {
+    long da = std::numeric_limits<long>::max();
+    long a = 0;
+    const auto parte = [&](long pos, long larghezza) {
+        if (pos < 0 || larghezza <= 0) return;
+        da = std::min(da, pos);
+        a = std::max(a, pos + larghezza);
+    };
+    parte(d.PosRegimeIva, 1);
+    parte(d.PosTipoRecord, 1);
+    parte(d.PosAnnoContabile, LarghezzaAnno);
+    parte(d.PosLetteraQuadro, d.LenLetteraQuadro);
+    parte(d.PosTipoRecordSezione, 1);
+    parte(d.PosCodiceDitta, 2);
+    parte(d.PosCodiceFiscale, LarghezzaCodiceFiscale);
+    parte(d.PosCodiceEstinto, LarghezzaCodiceFiscale);
+    parte(d.PosNumeroElemento, d.LenNumeroElemento);
+    parte(d.PosNumElemProsp, d.LenNumElemProsp);
+    const size_t altre = std::min({d.PosAltreChiavi.size(), d.TipoAltreChiavi.size(), d.LenAltreChiavi.size()});
+    for (size_t i = 1; i < altre && static_cast<long>(i) <= d.NumeroAltreChiavi; ++i) {
+        const int tipo = d.TipoAltreChiavi[i];
+        parte(d.PosAltreChiavi[i], tipo == TipoIntero ? LarghezzaIntero : tipo == TipoLungo ? LarghezzaLungo : d.LenAltreChiavi[i]);
+    }
+    if (da >= a) return {0, 0};
+    return {static_cast<size_t>(da), static_cast<size_t>(a)};
+}
+
 }  // namespace
 
 void InizializzaChiave(DescrittoreArchivio& archivio) {
     auto& d = archivio;
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
-        CopiaDiLavoro copia(d.Record->buffer());
-        std::string& b = copia.Testo();
-        DichiarazioneTelematica& dich = DichiarazioneCorrente();
-        Record& anagrafico = dich.RecordAnagrafico();
-        // 1. - 5. The fixed parts of the key: VAT regime, record type, year.
-        if (d.PosRegimeIva != -1) SovrascriviLargo(b, d.PosRegimeIva, dich.Regime(), 1);
-        if (d.PosTipoRecord != -1) SovrascriviLargo(b, d.PosTipoRecord, d.ValTipoRecord, 1);
-        if (d.PosAnnoContabile != -1)
-            ScriviNumeroChiave(b, d.PosAnnoContabile, LarghezzaAnno, std::to_string(Telematico().Anno()));
-        if (d.PosLetteraQuadro != -1) SovrascriviLargo(b, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
-        if (d.PosTipoRecordSezione != -1) SovrascriviLargo(b, d.PosTipoRecordSezione, d.ValTipoRecordSezione, 1);
-        // 6. - 8. The declarant, as its header record stores it, read where it lies.
-        if (d.PosCodiceDitta != -1) Sovrascrivi(b, d.PosCodiceDitta, Grezzo(anagrafico.Field("AUCODNO")), 2);
-        if (d.PosCodiceFiscale != -1)
-            SovrascriviLargo(b, d.PosCodiceFiscale, Grezzo(anagrafico.Field("AUCODFI")), LarghezzaCodiceFiscale);
-        if (d.PosCodiceEstinto != -1) SovrascriviLargo(b, d.PosCodiceEstinto, {}, LarghezzaCodiceFiscale);
-        // 9. - 10. A number the field cannot hold is refused by LeggiScriviNumeroElemento, which says
-        // so; the record then keeps what it held.
-        if (d.PosNumeroElemento != -1) {
-            std::string v = d.ValNumeroElemento == -1 ? "0" : std::to_string(d.ValNumeroElemento);
-            if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumeroElemento, d.PosNumeroElemento, v, b)) return;
-        }
-        if (d.PosNumElemProsp != -1) {
-            std::string v = d.ValNumElemProsp == -1 ? "0" : std::to_string(d.ValNumElemProsp);
-            if (!LeggiScriviNumeroElemento(ModoScrivi, d.LenNumElemProsp, d.PosNumElemProsp, v, b)) return;
-        }
-        for (int i = 1; i <= d.NumeroAltreChiavi; ++i) ScriviAltraChiave(b, d, static_cast<size_t>(i));
-        d.Record->setBuffer(b);
+        const auto [da, a] = TrattoChiave(d);
+        d.Record->ScriviInPosto(da, a, [&d](std::string& b) { return ScriviChiave(b, d); });
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, kTitoloChiave, "Archivio: " + PrimoArchivio(d));
     }
@@ -115,16 +150,16 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
     auto& d = ModContr::Stato().ArchivioCorrente;
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
-        CopiaDiLavoro copia(d.Record->buffer());
-        std::string& b = copia.Testo();
         ++r.Progressivo;
         const std::string numero = std::to_string(r.Progressivo);
+        // Where the number goes (position, width), if anywhere.
+        std::optional<std::pair<long, long>> campo;
         switch (CampoProgressivo(d)) {
             // 2. A prospect progressive of another width is never numbered.
             case Progressivo::Prospetto:
-                if (Intera(d.LenNumElemProsp)) ScriviNumeroChiave(b, d.PosNumElemProsp, d.LenNumElemProsp, numero);
+                if (Intera(d.LenNumElemProsp)) campo.emplace(d.PosNumElemProsp, d.LenNumElemProsp);
                 break;
-            case Progressivo::Elemento: ScriviNumeroChiave(b, d.PosNumeroElemento, d.LenNumeroElemento, numero); break;
+            case Progressivo::Elemento: campo.emplace(d.PosNumeroElemento, d.LenNumeroElemento); break;
             // 4. The elements share the key InizializzaChiave gave them.
             case Progressivo::Nessuno:
                 if (!(DichiarazioneCorrente().Regime() == kRegimeMultiattivita && r.ListaIva))
@@ -134,7 +169,12 @@ void ImpostaProgressivo(const std::string& sQuadro, const std::string& sSezione)
                                            suite::Pulsanti::OK, suite::Icona::Critico, "ATTENZIONE!!");
                 break;
         }
-        d.Record->setBuffer(b);
+        // A refused number writes nothing (ScriviNumeroChiave keeps the text as it was): nothing
+        // to put back. Without a number the record still takes its text as it stands.
+        d.Record->ScriviInPosto(0, 0, [&campo, &numero](std::string& b) {
+            if (campo) ScriviNumeroChiave(b, campo->first, campo->second, numero);
+            return true;
+        });
     } catch (const Errore& e) {
         // More elements than the field numbers: the declaration cannot be stored whole. Refused
         // once, whole, instead of once for every element past the last number.

@@ -4,6 +4,8 @@
 // goes through the post-import method and the host's event, and is written.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -142,6 +144,13 @@ public:
         return std::binary_search(a, b, nome);
     }
 
+    // True when no declarant has a group of the quadro in the log, known without the quadro's
+    // gathering or any declarant's code: a quadro of two letters that begin no group's key.
+    bool SenzaGruppi(const std::string& quadro) {
+        NotaLog();
+        return quadro.size() == 2 && !std::binary_search(lettere_.begin(), lettere_.end(), Parola(quadro));
+    }
+
 private:
     // One declarant's groups, gruppi[inizio, fine), and the names of their map groups,
     // nomi[primoNome, fineNomi), ordered and each once. The texts lie in the groups the list holds.
@@ -156,7 +165,8 @@ private:
         std::vector<std::string_view> nomi;
     };
 
-    const Tratto* TrattoDi(const std::string& quadro, std::string_view dichiarante) {
+    // What was gathered let go when the log is not the one taken.
+    void NotaLog() {
         const auto& log = ModContr::Stato().colGruppiLog;
         // The same log while the one taken is alive at the same address (asked without taking it).
         if (log_.expired() || indirizzo_ != log.get() || conteggio_ != log->Count()) {
@@ -172,7 +182,15 @@ private:
                 q.nomi.clear();
             }
             ultimo_ = nullptr;
+            NotaLettere(*log);
         }
+    }
+
+    const Tratto* TrattoDi(const std::string& quadro, std::string_view dichiarante) {
+        // Most quadri of a map have no group in a declaration's log: a quadro of two letters that
+        // begin no group's key has none numbered under them either.
+        if (SenzaGruppi(quadro)) return nullptr;
+        const auto& log = ModContr::Stato().colGruppiLog;
         // Every map group of a quadro asks for the same quadro's: the one asked last is at hand.
         if (!ultimo_ || ultimoQuadro_ != quadro) {
             auto [it, nuovo] = perQuadro_.try_emplace(quadro);
@@ -213,10 +231,27 @@ private:
         }
     }
 
+    // A text's first two bytes as one word.
+    static uint16_t Parola(std::string_view t) {
+        uint16_t w;
+        std::memcpy(&w, t.data(), 2);
+        return w;
+    }
+    // The first two letters of the keys of the log's groups (keys longer than two), ordered and
+    // each once.
+    void NotaLettere(const cGestCollections& log) {
+        lettere_.clear();
+        for (const auto& e : log)
+            if (const auto* g = Come<const cGruppo>(e.get()); g && g->Key.size() > 2) lettere_.push_back(Parola(g->Key));
+        std::sort(lettere_.begin(), lettere_.end());
+        lettere_.erase(std::unique(lettere_.begin(), lettere_.end()), lettere_.end());
+    }
+
     std::weak_ptr<cGestCollections> log_;
     const cGestCollections* indirizzo_ = nullptr;
     long conteggio_ = -1;
     unsigned long generazione_ = 0;
+    std::vector<uint16_t> lettere_;  // NotaLettere of the log taken
     std::unordered_map<std::string, DelQuadro> perQuadro_;
     // The quadro asked for last, where perQuadro_ holds it (none once the log changes).
     DelQuadro* ultimo_ = nullptr;
@@ -596,8 +631,13 @@ bool ImportazioneGruppo::Tieni() {
 }
 
 bool ImportazioneGruppo::HaIstanze(CodiceDichiarante& dichiarante) const {
-    return !dichiarante.nessunGruppo &&
-           Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo, &dichiarante.nessunGruppo);
+    if (dichiarante.nessunGruppo) return false;
+    // Asked before the declarant's code is read for it.
+    if (Trovati().SenzaGruppi(quadro_.Key)) {
+        dichiarante.nessunGruppo = true;
+        return false;
+    }
+    return Trovati().Ha(quadro_.Key, dichiarante(), gruppo_.NomeGruppo, &dichiarante.nessunGruppo);
 }
 
 void ImportazioneGruppo::Istanza(const cGruppo& trovato) {

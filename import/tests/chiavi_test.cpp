@@ -1,6 +1,8 @@
 // A record's key written from its archive line: every text part at its own width, cut or
 // blank-padded, and nothing written past the end of the record.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "import/routine_importazione.h"
 #include "motore_fixture.h"
@@ -55,6 +57,59 @@ TEST_F(Chiavi, TextPartsAreWrittenAtTheirWidthCutOrPaddedAndNeverPastTheRecord) 
     EXPECT_EQ(b.substr(static_cast<size_t>(fine - 3)), "#LM");
     EXPECT_EQ(b.substr(42, static_cast<size_t>(fine - 45)), prima.substr(42, static_cast<size_t>(fine - 45)));
     EXPECT_TRUE(messaggi->Mostrati().empty());
+}
+
+// A key that does not hold (an element number its field cannot hold or that falls outside the
+// record, a further part that does not fit its integer) is said once and leaves the record as it
+// held, none of the parts written before it kept.
+TEST_F(Chiavi, ARefusedKeyLeavesTheRecordAsItHeld) {
+    auto& d = ModContr::Stato().ArchivioCorrente;
+    const std::string prima = d.Record->buffer();
+    const auto fine = static_cast<int16_t>(prima.size());
+    struct Caso {
+        const char* nome;
+        std::function<void(DescrittoreArchivio&)> prepara;
+        const char* titolo;
+    };
+    const std::vector<Caso> casi = {
+        {"element number too long",
+         [](DescrittoreArchivio& x) { x.PosNumeroElemento = 40, x.LenNumeroElemento = 1, x.ValNumeroElemento = 12; },
+         "frmProgress::LeggiScriviNumeroElemento"},
+        {"prospect number too long after the element number",
+         [](DescrittoreArchivio& x) {
+             x.PosNumeroElemento = 40, x.LenNumeroElemento = 2, x.ValNumeroElemento = 7;
+             x.PosNumElemProsp = 42, x.LenNumElemProsp = 1, x.ValNumElemProsp = 34;
+         },
+         "frmProgress::LeggiScriviNumeroElemento"},
+        {"element number past the record",
+         [fine](DescrittoreArchivio& x) { x.PosNumeroElemento = fine - 1, x.LenNumeroElemento = 3; },
+         "frmProgress::LeggiScriviNumeroElemento"},
+        {"further integer part too large",
+         [](DescrittoreArchivio& x) {
+             x.NumeroAltreChiavi = 2;
+             x.PosAltreChiavi = {0, 44, 48};
+             x.ValAltreChiavi = {"", "KL", "99999"};
+             x.TipoAltreChiavi = {0, TipoTesto, TipoIntero};
+             x.LenAltreChiavi = {0, 2, 2};
+         },
+         "FrmProgress::InizializzaChiave"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto record = d.Record;
+        d = DescrittoreArchivio{};
+        d.Record = record;
+        d.PosRegimeIva = 0;
+        d.PosTipoRecord = 1;
+        d.ValTipoRecord = "A";
+        d.PosCodiceFiscale = 5;
+        c.prepara(d);
+        messaggi->Pulisci();
+        importazione::InizializzaChiave(d);
+        EXPECT_EQ(d.Record->buffer(), prima);
+        ASSERT_EQ(messaggi->Mostrati().size(), 1u);
+        EXPECT_EQ(messaggi->Mostrati()[0].titolo, c.titolo);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -184,6 +185,12 @@ public:
     // at the front and keep the rest.
     const std::string& buffer() const { return buffer_; }
     void setBuffer(std::string_view testo);
+    // setBuffer of the text as `scrivi` leaves it, written where it lies instead of copied out
+    // and back: `scrivi` overwrites bytes of the text (never its length) and answers whether they
+    // hold. When it answers false or throws, the bytes from `da` up to `a` (the only ones it may
+    // have written) are put back and the record is left as it stood: false, or the exception
+    // passed on.
+    bool ScriviInPosto(size_t da, size_t a, const std::function<bool(std::string&)>& scrivi);
 
     ::Field& Field(std::string_view nome) { return campi_.Item(nome); }
     ::Fields& Fields() { return campi_; }

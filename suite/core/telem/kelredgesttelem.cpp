@@ -373,6 +373,18 @@ std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
     return std::nullopt;
 }
 
+namespace {
+
+// The register's record of the last reading on this thread, laid out again for the next one
+// (every declaration a file registers reads the register) instead of a record made and let go:
+// only its room is kept, never what it read.
+std::shared_ptr<Record>& RecordDelRegistro() {
+    static thread_local auto* r = new std::shared_ptr<Record>;
+    return *r;
+}
+
+}  // namespace
+
 long CodiceDittaDi(std::string_view codiceFiscale) {
     try {
         // Read-only: a register that is not there is not created. Opened first: without one
@@ -381,12 +393,14 @@ long CodiceDittaDi(std::string_view codiceFiscale) {
         if (!file.Open("/usr/base/unica", 1, 1)) return 0;
         Pds pds;
         if (!pds.Load("redunica")) return 0;
-        auto r = pds.Record(0);
+        std::shared_ptr<Record>& tenuto = RecordDelRegistro();
+        auto r = pds.Record(0, tenuto);
         r->Attach(file);
         r->Field("AUTR").SetValue("A");
         r->Field("AUCODFI").SetValue(std::string(codiceFiscale));
         const long codice = r->Reposition(false) == 0 ? static_cast<long>(r->Field("AUCODNO").Intero()) : 0;
         file.Close();
+        tenuto = std::move(r);
         return codice;
     } catch (const std::exception&) {
         // a register that cannot be read gives no company code, as a missing one does
