@@ -643,7 +643,7 @@ void Record::Estendi(size_t n) {
     }
 }
 
-void Record::setBuffer(std::string_view testo) {
+size_t Record::LunghezzaMinima() {
     size_t minimo = layout_ ? static_cast<size_t>(layout_->lunghezza) : 0;
     size_t i = 0;
     // The layout's empty image, made over the same fields, is as long as the layout or its
@@ -656,6 +656,11 @@ void Record::setBuffer(std::string_view testo) {
         const auto& c = campi_.At(i);
         minimo = std::max(minimo, static_cast<size_t>(c.Start() + c.Length()));
     }
+    return minimo;
+}
+
+void Record::setBuffer(std::string_view testo) {
+    const size_t minimo = LunghezzaMinima();
     buffer_.assign(testo.data(), testo.size());
     intatto_ = false;
     Estendi(minimo);

@@ -296,6 +296,9 @@ private:
     // Attaches the record to an open handle on which index `indice` is selected.
     void Collega(int handle, int indice);
     void Estendi(size_t n);
+    // The shortest the text may be: the layout, its empty image over the same fields, the fields
+    // added in code (what setBuffer extends a shorter text to).
+    size_t LunghezzaMinima();
     void ImmagineNuova();  // the buffer of a new record of the layout
     std::string Immagine(int lunghezza) const;
     bool Pronto(int& lunghezza);

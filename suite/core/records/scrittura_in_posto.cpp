@@ -43,18 +43,8 @@ bool Record::ScriviInPosto(size_t da, size_t a, const std::function<bool(std::st
         prima.Rimetti(buffer_);
         return false;
     }
-    // What setBuffer does after taking the text: the same minimum (the layout, its empty image
-    // over the same fields, the fields added in code), the same flag, the same refresh.
-    size_t minimo = layout_ ? static_cast<size_t>(layout_->lunghezza) : 0;
-    size_t i = 0;
-    if (layout_ && layout_->immagineVuota && layout_->campiPerNome == campi_.nLayout_) {
-        minimo = std::max(minimo, layout_->immagineVuota->size());
-        i = campi_.nLayout_;
-    }
-    for (; i < static_cast<size_t>(campi_.Count()); ++i) {
-        const auto& c = campi_.At(i);
-        minimo = std::max(minimo, static_cast<size_t>(c.Start() + c.Length()));
-    }
+    // What setBuffer does after taking the text.
+    const size_t minimo = LunghezzaMinima();
     intatto_ = false;
     Estendi(minimo);
     AggiornaComponenti();
