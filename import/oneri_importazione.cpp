@@ -530,6 +530,22 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
     return c.Field(nome);
 }
 
+// What EliminaDelDichiarante keeps in one object of the thread: the fields it names, kept by name
+// as CAMPO_NOTO keeps them, and a scan record for each of the two layouts scanned one after the
+// other (the prospects', then the rows'): one kept for both would be laid out whole again at every
+// scan.
+struct CampiEliminazione {
+    CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, suoModulo{"REDNUQUA"};
+    std::shared_ptr<Record> tenuti[2];
+    int layoutTenuti[2] = {-1, -1};
+
+    Record* Scansione(int layout) {
+        const int posto = layoutTenuti[0] == layout || layoutTenuti[0] == -1 ? 0 : 1;
+        layoutTenuti[posto] = layout;
+        return RecordDelSetComeNuovo(layout, tenuti[posto]).get();
+    }
+};
+
 // Removes the records of the declarant of `da` from archive `archivio` (read through layout
 // `layout`) whose field `campoSezione` holds `sezione` and, when `modulo` is given, whose module
 // is that one. The declarant's records are the ones from its smallest key on while record type
@@ -548,22 +564,12 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
                                                  const std::string& sezione, const long long* modulo = nullptr,
                                                  ArchivioPasso* aperto = nullptr, bool* campiInTesta = nullptr,
                                                  int inizioSezione = -1, Record* scansione = nullptr) {
-    // The fields it names, kept by name as CAMPO_NOTO keeps them, in one object of the thread.
-    // A scan record kept for each of the two layouts scanned one after the other (the prospects',
-    // then the rows'): one kept for both would be laid out whole again at every scan.
-    struct Campi {
-        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, suoModulo{"REDNUQUA"};
-        std::shared_ptr<Record> tenuti[2];
-        int layoutTenuti[2] = {-1, -1};
-    };
-    Campi& k = DelFilo<Campi>();
+    CampiEliminazione& k = DelFilo<CampiEliminazione>();
     std::optional<ArchivioPasso> proprio;
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    const int posto = k.layoutTenuti[0] == layout || k.layoutTenuti[0] == -1 ? 0 : 1;
-    k.layoutTenuti[posto] = layout;
-    Record* c = scansione ? scansione : RecordDelSetComeNuovo(layout, k.tenuti[posto]).get();
+    Record* c = scansione ? scansione : k.Scansione(layout);
     c->Attach(a.File());
     c->Clear();
     // The declarant's stored bytes, read in place: `da` is not the scan's record and is not
