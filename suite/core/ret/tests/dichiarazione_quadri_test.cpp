@@ -23,30 +23,6 @@ const char* const Rossi = "RSSMRA80A01H501U";
 const char* const Bianchi = "BNCLRA82C45F205Z";
 const char* const Verdi = "VRDGPP75M10L219I";
 
-const char* const DescrittoreProva = R"(DESCRITTORE TQ
-VERSIONE 1.0
-ARCHIVIO 0 /usr/diz4/tq 256
-INDICE 0 0 tqk0 QQTR:0:1:0 QQCOFI:1:16:0 QQTRSEZ:17:1:0 QUNUQUA:18:2:1
-LAYOUT 0 TQ 0 256
-CAMPO QQTR     0  0  1  1 0
-CAMPO QQCOFI   0  1 16 16 0
-CAMPO QQTRSEZ  0 17  1  1 0
-CAMPO QUNUQUA  1 18  2  4 0
-CAMPO QCRCOMP  0 20  1  1 0
-CAMPO TQTESTO  0 21 20 20 0
-)";
-
-// The sections '1' and '2' of the archive tq, as quadri of their own.
-const char* const QuadriSezioni = R"([QUADRO Q_1]
-Procedura = P
-Descrittore = tq
-Filtro = 17:1
-[QUADRO Q_2]
-Procedura = P
-Descrittore = tq
-Filtro = 17:2
-)";
-
 const std::string DizionarioProva = TestaDizionario("TST", "P") + QuadriSezioni + R"([QUADRO Q_CR]
 Procedura = P
 Descrittore = tq
@@ -63,7 +39,7 @@ class Quadri : public RadiceDemo {
 protected:
     void SetUp() override {
         RadiceDemo::SetUp();
-        Scrivi("descrittori/tq.x", DescrittoreProva);
+        Scrivi("descrittori/tq.x", DescrittoreTq);
         Scrivi("dizionari/tq.dic", DizionarioProva);
         Aggiungi(Rossi, '1', 2, "due");
         Aggiungi(Rossi, '1', 1, "uno");
@@ -189,7 +165,7 @@ Descrittore = tq
 TEST_F(Quadri, UnDescrittoreCambiatoValeDalLottoSeguente) {
     Dichiarazione d;
     Apri(d);
-    std::string altrove = DescrittoreProva;
+    std::string altrove = DescrittoreTq;
     altrove.replace(altrove.find("/usr/diz4/tq "), 13, "/usr/diz4/tqaltro ");
     {
         records::DescrittoriFissi lotto;
@@ -204,7 +180,7 @@ TEST_F(Quadri, UnDescrittoreCambiatoValeDalLottoSeguente) {
         ASSERT_TRUE(d.ApriDichiarante(Rossi));
         EXPECT_EQ(Compilati(d), "00000");  // the archive the edited descriptor names does not exist
     }
-    Scrivi("descrittori/tq.x", DescrittoreProva);
+    Scrivi("descrittori/tq.x", DescrittoreTq);
     ASSERT_TRUE(d.ApriDichiarante(Rossi));
     EXPECT_EQ(Compilati(d), "10100");
 }
@@ -412,7 +388,7 @@ Filtro = 0:D
 // the archives opened through it or of what it derived before the records were written again; a
 // descriptor edited meanwhile is read by the next scope, another dictionary gives its own quadri.
 TEST_F(Quadri, UnOggettoRiciclatoSiApreComeUnoNuovo) {
-    std::string altrove = DescrittoreProva;
+    std::string altrove = DescrittoreTq;
     altrove.replace(altrove.find("/usr/diz4/tq "), 13, "/usr/diz4/tqaltro ");
     Dichiarazione d;
     {

@@ -12,32 +12,13 @@ namespace {
 const char* const Rossi = "RSSMRA80A01H501U";
 const char* const Bianchi = "BNCLRA82C45F205Z";
 
-const char* const DescrittoreProva = R"(DESCRITTORE TQ
-VERSIONE 1.0
-ARCHIVIO 0 /usr/diz4/tq 256
-INDICE 0 0 tqk0 QQTR:0:1:0 QQCOFI:1:16:0 QQTRSEZ:17:1:0 QUNUQUA:18:2:1
-LAYOUT 0 TQ 0 256
-CAMPO QQTR     0  0  1  1 0
-CAMPO QQCOFI   0  1 16 16 0
-CAMPO QQTRSEZ  0 17  1  1 0
-CAMPO QUNUQUA  1 18  2  4 0
-)";
-
-const std::string DizionarioProva = TestaDizionario("TST", "P") + R"([QUADRO Q_1]
-Procedura = P
-Descrittore = tq
-Filtro = 17:1
-[QUADRO Q_2]
-Procedura = P
-Descrittore = tq
-Filtro = 17:2
-)";
+const std::string DizionarioProva = TestaDizionario("TST", "P") + QuadriSezioni;
 
 class SenzaStati : public RadiceDemo {
 protected:
     void SetUp() override {
         RadiceDemo::SetUp();
-        Scrivi("descrittori/tq.x", DescrittoreProva);
+        Scrivi("descrittori/tq.x", DescrittoreTq);
         Scrivi("dizionari/tq.dic", DizionarioProva);
         // Rossi has a record of quadro Q_1: the full opening derives it compiled.
         Pds p;
