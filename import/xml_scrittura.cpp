@@ -698,7 +698,8 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     Noti().Per(r);
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
-    r->Clear();
+    // A record made or renewed holds its layout's empty image already (neither attaching nor
+    // choosing the key writes it): it is not cleared again.
     if (ChiaveStesa* c = ChiaveStesaDi(w, *r)) {
         for (const ChiaveStesa::Parte& p : c->parti)
             if (!p.macro.empty()) Campo(*r, p.macro).SetRawValue(p.byte);
