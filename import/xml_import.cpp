@@ -186,10 +186,11 @@ public:
         (proprio ? *proprio : Di(piegata)).fratelli = n + 1;
     }
 
-    // As new, keeping the room of its few texts.
+    // As new, keeping the room of its few texts. The table is mostly empty (only a parent of
+    // many children fills it), and clearing an empty one still goes over its buckets.
     void Azzera() {
         poche_.clear();
-        tabella_.clear();
+        if (!tabella_.empty()) tabella_.clear();
     }
 
 private:
@@ -611,6 +612,10 @@ public:
 private:
     void Avvia(const std::string& chiave);
     void Scrivi();
+    // The key a value was given in the working archive: noted when it ends in "-".
+    void NotaChiaveData(const std::string& k) {
+        if (!k.empty() && k.back() == '-') chiaveConTrattino_ = true;
+    }
     // A value of an archive of several records, under its key `k` (without "Modulo"):
     // a key the record being collected holds already starts the next record.
     void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
@@ -634,6 +639,9 @@ private:
     std::string chiaveModello_;
     std::shared_ptr<cArchivioXml> modello_;
     std::string percorso_;  // the key of the node being collected (Inizio)
+    // Whether a key ending in "-" was given in the working archive (NotaChiaveData): only such a
+    // key can be that of a node without a field, its path and "-".
+    bool chiaveConTrattino_ = false;
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
@@ -663,6 +671,8 @@ void Scrittura::Avvia(const std::string& chiave) {
     }
     corrente_->Key = chiave;
     corrente_->CopiaDati(*modello_);
+    // The template's entries are keyed by their kind and number ("F_1"), never ending in "-".
+    chiaveConTrattino_ = false;
 }
 
 void Scrittura::Scrivi() {
@@ -837,9 +847,10 @@ void Scrittura::Inizio(cCampoXml& d) {
     const NodoXml* e = ElementoDi(d);
     // Held by the node or by an ancestor, which the walk holds while it goes over the node.
     const std::string& arch = d.Archivio();
+    // The archive open is mostly the node's, in the same bytes: told before a folded comparison.
     if (!corrente_ && !arch.empty()) {
         Avvia(arch);
-    } else if (corrente_ && !UgualePiegato{}(arch, corrente_->Key)) {
+    } else if (corrente_ && !StessiByte(arch, corrente_->Key) && !UgualePiegato{}(arch, corrente_->Key)) {
         Scrivi();
         if (!arch.empty()) Avvia(arch);
     }
@@ -850,6 +861,10 @@ void Scrittura::Inizio(cCampoXml& d) {
     // A node without a field of its own changes nothing but in an archive of several records,
     // where its key may close the record being collected: its key is not built.
     if (d.MacroCampo(0).empty() && !alternativo && !multiplo) return;
+    // In an archive of several records its key, its path and "-", and the key's variant with
+    // "PrimoModulo" both end in "-": unless some value was given such a key, neither is there and
+    // the node closes nothing. Its key is not built then either.
+    if (d.MacroCampo(0).empty() && !alternativo && !chiaveConTrattino_) return;
     std::string& k = percorso_;
     PercorsoNodo(d, d.MacroCampo(0), k);
     // Held by the working archive, which only Scrivi and Avvia replace.
@@ -873,6 +888,7 @@ void Scrittura::Inizio(cCampoXml& d) {
         // found by adding, as k is never empty and an Add refused is a key taken.
         const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
         while (!campi->Aggiungi(nuovo, k)) k += "A";
+        NotaChiaveData(k);
         static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
 }
@@ -887,6 +903,7 @@ void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, 
         cGestCollectionsXml* campi = corrente_->Campi().get();
         while (!campi->Aggiungi(nuovo, k)) k += "A";
     }
+    NotaChiaveData(k);
     static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
 }
 
