@@ -37,6 +37,13 @@
 
 namespace importazione {
 
+// The path of an element's names as the write walk keys its values by it (PercorsoNodo, before
+// the field), and whether it holds "Modulo": the same for every element of the same names.
+struct PercorsoXml {
+    std::string prefisso;  // the names joined by "$", then "-"
+    bool conModulo = false;
+};
+
 namespace {
 
 const std::string kTitoloElabora = "FrmProgress::ElaboraCampiXml";
@@ -310,6 +317,25 @@ void NomiMappa(const cGestCollectionsXml& elenco, NomiPiegati& nomi) {
     }
 }
 
+// The names of the element and of its ancestors, outermost first, joined by "$" (names of the
+// element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
+// measured first and written once, not rebuilt at each level. Written in `percorso`, whose room
+// is kept from one node to the next.
+void PercorsoElemento(const NodoXml* primo, std::string_view campo, std::string& percorso) {
+    while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
+    size_t lunghezza = 1 + campo.size();
+    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
+    percorso.assign(lunghezza, '$');
+    size_t fine = lunghezza - campo.size() - 1;
+    percorso[fine] = '-';
+    campo.copy(percorso.data() + fine + 1, campo.size());
+    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
+        if (e != primo) --fine;
+        fine -= e->nome.size();
+        e->nome.copy(percorso.data() + fine, e->nome.size());
+    }
+}
+
 // The map entries found during one load pass. The search depends only on the map, which the pass
 // does not change, on the names of the element and of its ancestors, and on the data parent's
 // key, and on that key only when some map entry bears it (the search compares it with the
@@ -335,6 +361,7 @@ public:
         int catena = 0;
         std::shared_ptr<cCampoXml> campo;
         std::string archivio;  // campo->Archivio(), found once: the map does not change either
+        PercorsoXml percorso;  // of the element's names, which its chain tells
     };
     // `ambito`: Ambito(padreDati); `catenaPadre`: the chain of the element's parent. The question
     // is the parent's chain, the element's name and the scope, written in a buffer kept from one
@@ -357,7 +384,10 @@ public:
             const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
             auto campo = TrovaCampoMappa(n, padreDati, nullptr);
             std::string archivio = campo ? campo->Archivio() : std::string();
-            it = trovate_.emplace(domanda_, Risposta{numero, std::move(campo), std::move(archivio)}).first;
+            it = trovate_.emplace(domanda_, Risposta{numero, std::move(campo), std::move(archivio), {}}).first;
+            PercorsoXml& percorso = it->second.percorso;
+            PercorsoElemento(&n, "", percorso.prefisso);
+            percorso.conModulo = percorso.prefisso.find(kModulo) != std::string::npos;
         }
         // The answers stay where they are in the table of those found (which never lets one go).
         recente = Recente{catenaPadre, n.nome, ambito, &it->second};
@@ -485,24 +515,9 @@ private:
 
 // ---- write pass -----------------------------------------------------------------------------------
 
-// The names of the element and of its ancestors, outermost first, joined by "$" (names of the
-// element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
-// measured first and written once, not rebuilt at each level. Written in `percorso`, whose room
-// is kept from one node to the next.
+// The path of the node's element with `campo` after it, as PercorsoElemento writes it.
 void PercorsoNodo(const cCampoXml& d, std::string_view campo, std::string& percorso) {
-    const NodoXml* primo = ElementoDi(d);
-    while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
-    size_t lunghezza = 1 + campo.size();
-    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
-    percorso.assign(lunghezza, '$');
-    size_t fine = lunghezza - campo.size() - 1;
-    percorso[fine] = '-';
-    campo.copy(percorso.data() + fine + 1, campo.size());
-    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
-        if (e != primo) --fine;
-        fine -= e->nome.size();
-        e->nome.copy(percorso.data() + fine, e->nome.size());
-    }
+    PercorsoElemento(ElementoDi(d), campo, percorso);
 }
 
 std::string CodiceFiscaleProprietario(const NodoXml* x) {
@@ -619,6 +634,9 @@ private:
     // A value of an archive of several records, under its key `k` (without "Modulo"):
     // a key the record being collected holds already starts the next record.
     void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
+    // The key of a node's value in `k`: its path, "-" and its field (PercorsoNodo); whether the
+    // key holds "Modulo".
+    static bool ChiaveDelNodo(const cCampoXml& d, std::string& k);
     // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
     // the values it collects: the same few archives are written for every declaration, and
     // making each anew with an entry for each value cost more than most of their writes.
@@ -866,15 +884,13 @@ void Scrittura::Inizio(cCampoXml& d) {
     // the node closes nothing. Its key is not built then either.
     if (d.MacroCampo(0).empty() && !alternativo && !chiaveConTrattino_) return;
     std::string& k = percorso_;
-    PercorsoNodo(d, d.MacroCampo(0), k);
+    const bool conModulo = ChiaveDelNodo(d, k);
     // Held by the working archive, which only Scrivi and Avvia replace.
     cGestCollectionsXml* campi = corrente_->Campi().get();
-    if (multiplo && !d.MacroCampo(0).empty() && k.find(kModulo) == std::string::npos)
-        return AggiungiAlMultiplo(d, arch, k);
+    if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
-        if (campi->Contiene(k) ||
-            (k.find(kModulo) != std::string::npos && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
+        if (campi->Contiene(k) || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
             Scrivi();
             Avvia(arch);
             campi = corrente_->Campi().get();
@@ -891,6 +907,18 @@ void Scrittura::Inizio(cCampoXml& d) {
         NotaChiaveData(k);
         static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
+}
+
+bool Scrittura::ChiaveDelNodo(const cCampoXml& d, std::string& k) {
+    const std::string& campo = d.MacroCampo(0);
+    if (!d.Percorso) {
+        PercorsoNodo(d, campo, k);
+        return k.find(kModulo) != std::string::npos;
+    }
+    k.assign(d.Percorso->prefisso);
+    k += campo;
+    // "Modulo" lies within a name or within the field: the "$" and the "-" are none of its letters.
+    return d.Percorso->conModulo || campo.find(kModulo) != std::string::npos;
 }
 
 void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k) {
@@ -1010,6 +1038,9 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
     const auto& risposta = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice, padre ? padre->catena : 0);
+    // The answers outlive the write walk, which lets every data node go before the reading ends;
+    // a data tree kept after the reading (the load pass) builds its paths as it is walked.
+    if (scrittura_) dato->Percorso = &risposta.percorso;
     if (const auto& m = risposta.campo) {
         dato->CopiaDati(*m, risposta.archivio);
     } else if (debug_) {

@@ -659,6 +659,29 @@ TEST_F(ImportXml, ANodeWithoutAFieldClosesTheRowOnlyWhenAValueTookItsKey) {
     }
 }
 
+// In an archive of several records a value under a "Modulo" element starts the next record when
+// the record being collected holds its key with "PrimoModulo" in place of "Modulo", for every
+// declarant.
+TEST_F(ImportXml, AValueUnderAModuloStartsTheNextRowAfterTheFirstModulosValue) {
+    auto righe = prova_xml::MappaFronteRighi();
+    for (const char* r : {"Fornitura$Dichiarazione$Moduli\xA7@A2", "Fornitura$Dichiarazione$Moduli$PrimoModulo\xA7@",
+                          "Fornitura$Dichiarazione$Moduli$PrimoModulo$Importo\xA7XRIMP|@",
+                          "Fornitura$Dichiarazione$Moduli$Modulo\xA7@",
+                          "Fornitura$Dichiarazione$Moduli$Modulo$Importo\xA7XRIMP|@"})
+        righe.push_back(r);
+    PreparaMappaXml("xmlmoduli", righe);
+    SetUpPds();
+    auto dichiarazione = [](const std::string& cf, const std::string& primo, const std::string& altro) {
+        return "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + cf +
+               "</CodiceFiscale></Frontespizio><Moduli><PrimoModulo><Importo>" + primo +
+               "</Importo></PrimoModulo><Modulo><Importo>" + altro + "</Importo></Modulo></Moduli></Dichiarazione>";
+    };
+    Esegui({FileXml("moduli.xml", dichiarazione(kA, "1", "2") + dichiarazione(kB, "3", "4"))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "1.00"}, {2, "2.00"}}));
+    EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "3.00"}, {2, "4.00"}}));
+}
+
 TEST_F(ImportXml, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
     SetUpPds();
     const std::string ripetuta = std::string("; ") + importazione::kDichiarazioneRipetuta;
