@@ -508,7 +508,7 @@ private:
     size_t aperti_ = 0;  // the elements open, the first of elementi_
     std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
     std::vector<std::unique_ptr<NodoXml>> nodiLiberi_;
-    std::string chiave_;  // the key of the element opening (Apertura), its room kept
+    std::string chiave_;  // the key of the element opening in the load pass (Apertura), its room kept
     std::vector<std::shared_ptr<cCampoXml>> datiLiberi_;
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
@@ -1015,18 +1015,20 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    std::string& chiave = chiave_;
-    (padre ? padre->chiavi : chiaviRadice_).Prossima(nodo->nome, chiave);
+    ChiaviFigli& chiavi = padre ? padre->chiavi : chiaviRadice_;
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     if (!scrittura_) {
+        std::string& chiave = chiave_;
+        chiavi.Prossima(nodo->nome, chiave);
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
         dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
+        // The key written where it stays, with no copy. Its siblings' keys differ folded
+        // (ChiaviFigli), as a collection would have them.
         dato = NuovoDato();
-        dato->Key.assign(chiave);
-        // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
+        chiavi.Prossima(nodo->nome, dato->Key);
         if (trattenuto) passi_.push_back(Passo{dato});
     }
     // The document is kept by the data tree that outlives the reading (the load pass); with a
