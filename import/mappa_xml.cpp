@@ -114,6 +114,7 @@ void cCampoXml::Azzera() {
     Value.clear();
     NodeXml = nullptr;
     DocumentoXml.reset();
+    Percorso = nullptr;
     CampoCtl.reset();
     macro_.reset();
     tipo_.clear();

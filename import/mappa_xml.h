@@ -28,6 +28,7 @@ class cCampoXml;
 class cArchivioXml;
 namespace importazione {
 struct NodoXml;
+struct PercorsoXml;
 }
 class FileIsam;
 class Record;
@@ -65,6 +66,9 @@ public:
     // the data tree outlives the reading (the document), none when the node is let go first.
     const importazione::NodoXml* NodeXml = nullptr;
     std::shared_ptr<const void> DocumentoXml;
+    // The path of the element's names, worked out once by the reading for all the elements of the
+    // same names and kept by it while the node lives; none when the reading does not keep it.
+    const importazione::PercorsoXml* Percorso = nullptr;
     // The macro list: at least one entry; MacroCampo is empty beyond the last.
     int NumMacro() const { return !macro_ || macro_->empty() ? 1 : static_cast<int>(macro_->size()); }
     const std::string& MacroCampo(int indice) const {

@@ -37,6 +37,13 @@
 
 namespace importazione {
 
+// The path of an element's names as the write walk keys its values by it (PercorsoNodo, before
+// the field), and whether it holds "Modulo": the same for every element of the same names.
+struct PercorsoXml {
+    std::string prefisso;  // the names joined by "$", then "-"
+    bool conModulo = false;
+};
+
 namespace {
 
 const std::string kTitoloElabora = "FrmProgress::ElaboraCampiXml";
@@ -186,10 +193,11 @@ public:
         (proprio ? *proprio : Di(piegata)).fratelli = n + 1;
     }
 
-    // As new, keeping the room of its few texts.
+    // As new, keeping the room of its few texts. The table is mostly empty (only a parent of
+    // many children fills it), and clearing an empty one still goes over its buckets.
     void Azzera() {
         poche_.clear();
-        tabella_.clear();
+        if (!tabella_.empty()) tabella_.clear();
     }
 
 private:
@@ -309,6 +317,25 @@ void NomiMappa(const cGestCollectionsXml& elenco, NomiPiegati& nomi) {
     }
 }
 
+// The names of the element and of its ancestors, outermost first, joined by "$" (names of the
+// element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
+// measured first and written once, not rebuilt at each level. Written in `percorso`, whose room
+// is kept from one node to the next.
+void PercorsoElemento(const NodoXml* primo, std::string_view campo, std::string& percorso) {
+    while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
+    size_t lunghezza = 1 + campo.size();
+    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
+    percorso.assign(lunghezza, '$');
+    size_t fine = lunghezza - campo.size() - 1;
+    percorso[fine] = '-';
+    campo.copy(percorso.data() + fine + 1, campo.size());
+    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
+        if (e != primo) --fine;
+        fine -= e->nome.size();
+        e->nome.copy(percorso.data() + fine, e->nome.size());
+    }
+}
+
 // The map entries found during one load pass. The search depends only on the map, which the pass
 // does not change, on the names of the element and of its ancestors, and on the data parent's
 // key, and on that key only when some map entry bears it (the search compares it with the
@@ -334,6 +361,7 @@ public:
         int catena = 0;
         std::shared_ptr<cCampoXml> campo;
         std::string archivio;  // campo->Archivio(), found once: the map does not change either
+        PercorsoXml percorso;  // of the element's names, which its chain tells
     };
     // `ambito`: Ambito(padreDati); `catenaPadre`: the chain of the element's parent. The question
     // is the parent's chain, the element's name and the scope, written in a buffer kept from one
@@ -356,7 +384,10 @@ public:
             const int numero = catene_.try_emplace(domanda_.substr(0, catena), static_cast<int>(catene_.size()) + 1).first->second;
             auto campo = TrovaCampoMappa(n, padreDati, nullptr);
             std::string archivio = campo ? campo->Archivio() : std::string();
-            it = trovate_.emplace(domanda_, Risposta{numero, std::move(campo), std::move(archivio)}).first;
+            it = trovate_.emplace(domanda_, Risposta{numero, std::move(campo), std::move(archivio), {}}).first;
+            PercorsoXml& percorso = it->second.percorso;
+            PercorsoElemento(&n, "", percorso.prefisso);
+            percorso.conModulo = percorso.prefisso.find(kModulo) != std::string::npos;
         }
         // The answers stay where they are in the table of those found (which never lets one go).
         recente = Recente{catenaPadre, n.nome, ambito, &it->second};
@@ -477,31 +508,16 @@ private:
     size_t aperti_ = 0;  // the elements open, the first of elementi_
     std::vector<Passo> passi_;  // of the declaration kept whole, with a write walk
     std::vector<std::unique_ptr<NodoXml>> nodiLiberi_;
-    std::string chiave_;  // the key of the element opening (Apertura), its room kept
+    std::string chiave_;  // the key of the element opening in the load pass (Apertura), its room kept
     std::vector<std::shared_ptr<cCampoXml>> datiLiberi_;
     const bool debug_;  // read once for the file: the environment is searched by every spelling
 };
 
 // ---- write pass -----------------------------------------------------------------------------------
 
-// The names of the element and of its ancestors, outermost first, joined by "$" (names of the
-// element's own end that are empty add nothing, not even a "$"), with "-" and `campo` after them:
-// measured first and written once, not rebuilt at each level. Written in `percorso`, whose room
-// is kept from one node to the next.
+// The path of the node's element with `campo` after it, as PercorsoElemento writes it.
 void PercorsoNodo(const cCampoXml& d, std::string_view campo, std::string& percorso) {
-    const NodoXml* primo = ElementoDi(d);
-    while (primo && primo->Elemento() && primo->nome.empty()) primo = primo->padre;
-    size_t lunghezza = 1 + campo.size();
-    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) lunghezza += e->nome.size() + (e == primo ? 0 : 1);
-    percorso.assign(lunghezza, '$');
-    size_t fine = lunghezza - campo.size() - 1;
-    percorso[fine] = '-';
-    campo.copy(percorso.data() + fine + 1, campo.size());
-    for (const NodoXml* e = primo; e && e->Elemento(); e = e->padre) {
-        if (e != primo) --fine;
-        fine -= e->nome.size();
-        e->nome.copy(percorso.data() + fine, e->nome.size());
-    }
+    PercorsoElemento(ElementoDi(d), campo, percorso);
 }
 
 std::string CodiceFiscaleProprietario(const NodoXml* x) {
@@ -611,9 +627,16 @@ public:
 private:
     void Avvia(const std::string& chiave);
     void Scrivi();
+    // The key a value was given in the working archive: noted when it ends in "-".
+    void NotaChiaveData(const std::string& k) {
+        if (!k.empty() && k.back() == '-') chiaveConTrattino_ = true;
+    }
     // A value of an archive of several records, under its key `k` (without "Modulo"):
     // a key the record being collected holds already starts the next record.
     void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
+    // The key of a node's value in `k`: its path, "-" and its field (PercorsoNodo); whether the
+    // key holds "Modulo".
+    static bool ChiaveDelNodo(const cCampoXml& d, std::string& k);
     // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
     // the values it collects: the same few archives are written for every declaration, and
     // making each anew with an entry for each value cost more than most of their writes.
@@ -634,6 +657,9 @@ private:
     std::string chiaveModello_;
     std::shared_ptr<cArchivioXml> modello_;
     std::string percorso_;  // the key of the node being collected (Inizio)
+    // Whether a key ending in "-" was given in the working archive (NotaChiaveData): only such a
+    // key can be that of a node without a field, its path and "-".
+    bool chiaveConTrattino_ = false;
     bool inDichiarazione_ = false;
     // The declaration being walked is skipped: its codes name no frontispiece, or one of its
     // archives could not be written. Nothing more of it is written and its batch is dropped.
@@ -663,6 +689,8 @@ void Scrittura::Avvia(const std::string& chiave) {
     }
     corrente_->Key = chiave;
     corrente_->CopiaDati(*modello_);
+    // The template's entries are keyed by their kind and number ("F_1"), never ending in "-".
+    chiaveConTrattino_ = false;
 }
 
 void Scrittura::Scrivi() {
@@ -837,9 +865,10 @@ void Scrittura::Inizio(cCampoXml& d) {
     const NodoXml* e = ElementoDi(d);
     // Held by the node or by an ancestor, which the walk holds while it goes over the node.
     const std::string& arch = d.Archivio();
+    // The archive open is mostly the node's, in the same bytes: told before a folded comparison.
     if (!corrente_ && !arch.empty()) {
         Avvia(arch);
-    } else if (corrente_ && !UgualePiegato{}(arch, corrente_->Key)) {
+    } else if (corrente_ && !StessiByte(arch, corrente_->Key) && !UgualePiegato{}(arch, corrente_->Key)) {
         Scrivi();
         if (!arch.empty()) Avvia(arch);
     }
@@ -850,16 +879,18 @@ void Scrittura::Inizio(cCampoXml& d) {
     // A node without a field of its own changes nothing but in an archive of several records,
     // where its key may close the record being collected: its key is not built.
     if (d.MacroCampo(0).empty() && !alternativo && !multiplo) return;
+    // In an archive of several records its key, its path and "-", and the key's variant with
+    // "PrimoModulo" both end in "-": unless some value was given such a key, neither is there and
+    // the node closes nothing. Its key is not built then either.
+    if (d.MacroCampo(0).empty() && !alternativo && !chiaveConTrattino_) return;
     std::string& k = percorso_;
-    PercorsoNodo(d, d.MacroCampo(0), k);
+    const bool conModulo = ChiaveDelNodo(d, k);
     // Held by the working archive, which only Scrivi and Avvia replace.
     cGestCollectionsXml* campi = corrente_->Campi().get();
-    if (multiplo && !d.MacroCampo(0).empty() && k.find(kModulo) == std::string::npos)
-        return AggiungiAlMultiplo(d, arch, k);
+    if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
-        if (campi->Contiene(k) ||
-            (k.find(kModulo) != std::string::npos && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
+        if (campi->Contiene(k) || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
             Scrivi();
             Avvia(arch);
             campi = corrente_->Campi().get();
@@ -873,8 +904,21 @@ void Scrittura::Inizio(cCampoXml& d) {
         // found by adding, as k is never empty and an Add refused is a key taken.
         const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
         while (!campi->Aggiungi(nuovo, k)) k += "A";
+        NotaChiaveData(k);
         static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
+}
+
+bool Scrittura::ChiaveDelNodo(const cCampoXml& d, std::string& k) {
+    const std::string& campo = d.MacroCampo(0);
+    if (!d.Percorso) {
+        PercorsoNodo(d, campo, k);
+        return k.find(kModulo) != std::string::npos;
+    }
+    k.assign(d.Percorso->prefisso);
+    k += campo;
+    // "Modulo" lies within a name or within the field: the "$" and the "-" are none of its letters.
+    return d.Percorso->conModulo || campo.find(kModulo) != std::string::npos;
 }
 
 void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k) {
@@ -887,6 +931,7 @@ void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, 
         cGestCollectionsXml* campi = corrente_->Campi().get();
         while (!campi->Aggiungi(nuovo, k)) k += "A";
     }
+    NotaChiaveData(k);
     static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
 }
 
@@ -970,18 +1015,20 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    std::string& chiave = chiave_;
-    (padre ? padre->chiavi : chiaviRadice_).Prossima(nodo->nome, chiave);
+    ChiaviFigli& chiavi = padre ? padre->chiavi : chiaviRadice_;
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     if (!scrittura_) {
+        std::string& chiave = chiave_;
+        chiavi.Prossima(nodo->nome, chiave);
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
         dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
     } else {
+        // The key written where it stays, with no copy. Its siblings' keys differ folded
+        // (ChiaviFigli), as a collection would have them.
         dato = NuovoDato();
-        dato->Key.assign(chiave);
-        // Its siblings' keys differ folded (ChiaviFigli), as a collection would have them.
+        chiavi.Prossima(nodo->nome, dato->Key);
         if (trattenuto) passi_.push_back(Passo{dato});
     }
     // The document is kept by the data tree that outlives the reading (the load pass); with a
@@ -993,6 +1040,9 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre && !padre->ambito) padre->ambito = ricerche_.Ambito(padreDati);
     const std::string radice = padre ? std::string() : ricerche_.Ambito(nullptr);
     const auto& risposta = ricerche_.Trova(*nodo, padreDati, padre ? *padre->ambito : radice, padre ? padre->catena : 0);
+    // The answers outlive the write walk, which lets every data node go before the reading ends;
+    // a data tree kept after the reading (the load pass) builds its paths as it is walked.
+    if (scrittura_) dato->Percorso = &risposta.percorso;
     if (const auto& m = risposta.campo) {
         dato->CopiaDati(*m, risposta.archivio);
     } else if (debug_) {

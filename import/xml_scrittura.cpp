@@ -698,7 +698,8 @@ int PreparaChiaveXml(const cArchivioXml& w, const FileIsam& file, std::shared_pt
     Noti().Per(r);
     r->Attach(file);
     r->SetKey(w.ChiaveLettura());
-    r->Clear();
+    // A record made or renewed holds its layout's empty image already (neither attaching nor
+    // choosing the key writes it): it is not cleared again.
     if (ChiaveStesa* c = ChiaveStesaDi(w, *r)) {
         for (const ChiaveStesa::Parte& p : c->parti)
             if (!p.macro.empty()) Campo(*r, p.macro).SetRawValue(p.byte);
@@ -822,7 +823,9 @@ private:
     bool letto_ = false;
     long l_ = LunghezzaBlocco;
     int c_ = 0;
-    std::string campo_;  // the target being written, for the report
+    // The target being written, for the report: a field name of the entry written, which the
+    // working archive holds while it is written.
+    const std::string* campo_ = &Vuota();
     // The element number given to the record: its key part, the number, the field's bytes and
     // the key it is remembered under (empty when it is not).
     int parteNumero_ = -1;
@@ -890,12 +893,12 @@ bool ScritturaArchivio::Esegui() {
             ++p;
             const cCampoXml* f = suite::Come<cCampoXml>(voce.get());
             if (!f || Prefissata(f->Key) || f->MacroCampo(0).empty()) continue;
-            campo_ = f->MacroCampo(0);
+            campo_ = &f->MacroCampo(0);
             // Letters the archives cannot hold reach the field as "?": said.
             if (f->Value.find('?') != std::string::npos)
                 if (const std::string* nelFile = TestoNonRappresentabile(f->Value))
                     Segnala(kTitolo,
-                            RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(), .campo = campo_,
+                            RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(), .campo = *campo_,
                                          .motivo = kLettereNonLatine, .valoreUtf8 = *nelFile},
                             StileAvviso);
             try {
@@ -903,12 +906,12 @@ bool ScritturaArchivio::Esegui() {
             } catch (const ValoreRifiutato& e) {
                 // A line of the report; the other values are written.
                 Segnala(kTitolo, RigaRapporto{.dichiarazione = CodiceDichiarazioneCorrente(),
-                                              .campo = campo_,
+                                              .campo = *campo_,
                                               .valore = e.Valore(),
                                               .motivo = e.Motivo()});
             } catch (const Errore& e) {
                 // A value the field refuses is left out; the others are written.
-                fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + campo_);
+                fnSegnalaErrore(e, StileCritico, kTitolo, "Campo: " + *campo_);
             }
         }
         if (!DiSostitutiOIntermediari(nome)) {
@@ -961,7 +964,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
     // The node's value, or what a check box makes of it.
     std::string casella;
     const std::string* valore = &f.Value;
-    const std::string& m = campo_;
+    const std::string& m = *campo_;
     Record& an = Anagrafico();
     // The words a value may be, compared at their length first.
     auto e = [&f](std::string_view parola) { return f.Value == parola; };
@@ -987,7 +990,7 @@ void ScritturaArchivio::Valore(cGestCollectionsXml& campi, long posizione, const
         for (int i = 0; i < f.NumMacro(); ++i) {
             const std::string& mi = f.MacroCampo(i);
             if (mi.empty()) continue;
-            campo_ = mi;
+            campo_ = &mi;
             ::Field& fi = Campo(r, mi);
             const long w = fi.Length();
             const bool resto = static_cast<long>(v.size()) < s + w;

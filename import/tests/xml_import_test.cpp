@@ -255,6 +255,29 @@ TEST_F(ImportXml, SiblingsKeysStayTheSameHoweverManyTheSiblingsAre) {
     }
 }
 
+// The children of a parent keep no key of the children of the one before it at that depth, also
+// when that one had so many names that they were filed in a table.
+TEST_F(ImportXml, EachParentsChildrenTakeTheirKeysAfreshAfterAParentOfManyNames) {
+    SetUpPds();
+    std::string figli;
+    std::vector<std::string> nomi;
+    for (int i = 0; i < 20; ++i) nomi.push_back("N" + std::to_string(i));
+    for (const auto& n : nomi) figli += "<" + n + ">v</" + n + ">";
+    const std::string f = FileXml("genitori.xml", "<P>" + figli + "</P><P>" + figli + "<N0>w</N0></P>");
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    auto fornitura = ModContr::Stato().AlberoDatiXml->Campo("Fornitura");
+    ASSERT_NE(fornitura, nullptr);
+    std::vector<std::vector<std::string>> chiavi;
+    for (const auto& p : *fornitura->Campi()) {
+        chiavi.emplace_back();
+        for (const auto& e : *std::dynamic_pointer_cast<cCampoXml>(p)->Campi()) chiavi.back().push_back(e->Key);
+    }
+    std::vector<std::string> seconde = nomi;
+    seconde.push_back("N0A");
+    EXPECT_EQ(chiavi, (std::vector<std::vector<std::string>>{nomi, seconde}));
+}
+
 // An element's map entry depends on its data parent's key where the map has a branch of that name
 // (searched first), spelled in any case: two rows of the same path whose parents' keys differ so
 // take different entries, and the entry found for one is never taken for the other.
@@ -599,6 +622,64 @@ TEST_F(ImportXml, OnlyAFieldMetAgainInARowStartsTheNextRowAndTheFrontispieceStay
     for (const auto& q : riepiloghi[0].quadri) quadri.emplace_back(q.quadro, static_cast<long>(q.record));
     const std::vector<std::pair<std::string, long>> scritti = {{"xfront", 1}, {"xrighi", 2}};
     EXPECT_EQ(quadri, scritti);
+}
+
+// A node without a field of its own keys itself by its path and "-": in an archive of several
+// records it closes the record being collected when a value was given that very key (here a field
+// name ending in "-", after an element named like its path), and only then.
+TEST_F(ImportXml, ANodeWithoutAFieldClosesTheRowOnlyWhenAValueTookItsKey) {
+    auto righe = prova_xml::MappaFronteRighi();
+    righe.push_back("Fornitura$Dichiarazione$Righi$Nota\xA7XRDESCR-|@");
+    PreparaMappaXml("xmltrattino", righe);
+    SetUpPds();
+    struct Caso {
+        const char* nome;
+        const char* vuoto;  // the element without a field between the two rows
+        std::vector<std::tuple<int, std::string, std::string>> attesi;
+    };
+    const Caso casi[] = {
+        {"chiave data", "<Nota-XRDESCR/>", {{1, "10.00", ""}, {2, "0.00", "Y"}}},
+        {"chiave non data", "<Nota-XRIMP/>", {{1, "10.00", "Y"}}},
+    };
+    for (const auto& c : casi) {
+        ASSERT_NO_FATAL_FAILURE(ArchiviDaCapo()) << c.nome;
+        Esegui({FileXml("trattino.xml", "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" +
+                                            std::string(kA) + "</CodiceFiscale></Frontespizio><Righi><Rigo><Importo>10"
+                                            "</Importo></Rigo><Nota>X</Nota>" + c.vuoto +
+                                            "<Rigo><Descrizione>Y</Descrizione></Rigo></Righi></Dichiarazione>")});
+        std::vector<std::tuple<int, std::string, std::string>> righi;
+        for (const auto& b : RecordDi("/usr/prova/xrighi")) {
+            auto r = pds.Record(1);
+            r->setBuffer(b);
+            righi.emplace_back(static_cast<int>(r->Field("XRNUM").Intero()), r->Field("XRIMP").Testo(),
+                               r->Field("XRDESCR").Testo());
+        }
+        std::sort(righi.begin(), righi.end());
+        EXPECT_EQ(righi, c.attesi) << c.nome;
+    }
+}
+
+// In an archive of several records a value under a "Modulo" element starts the next record when
+// the record being collected holds its key with "PrimoModulo" in place of "Modulo", for every
+// declarant.
+TEST_F(ImportXml, AValueUnderAModuloStartsTheNextRowAfterTheFirstModulosValue) {
+    auto righe = prova_xml::MappaFronteRighi();
+    for (const char* r : {"Fornitura$Dichiarazione$Moduli\xA7@A2", "Fornitura$Dichiarazione$Moduli$PrimoModulo\xA7@",
+                          "Fornitura$Dichiarazione$Moduli$PrimoModulo$Importo\xA7XRIMP|@",
+                          "Fornitura$Dichiarazione$Moduli$Modulo\xA7@",
+                          "Fornitura$Dichiarazione$Moduli$Modulo$Importo\xA7XRIMP|@"})
+        righe.push_back(r);
+    PreparaMappaXml("xmlmoduli", righe);
+    SetUpPds();
+    auto dichiarazione = [](const std::string& cf, const std::string& primo, const std::string& altro) {
+        return "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + cf +
+               "</CodiceFiscale></Frontespizio><Moduli><PrimoModulo><Importo>" + primo +
+               "</Importo></PrimoModulo><Modulo><Importo>" + altro + "</Importo></Modulo></Moduli></Dichiarazione>";
+    };
+    Esegui({FileXml("moduli.xml", dichiarazione(kA, "1", "2") + dichiarazione(kB, "3", "4"))});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    EXPECT_EQ(Righi(kA), (std::vector<std::pair<int, std::string>>{{1, "1.00"}, {2, "2.00"}}));
+    EXPECT_EQ(Righi(kB), (std::vector<std::pair<int, std::string>>{{1, "3.00"}, {2, "4.00"}}));
 }
 
 TEST_F(ImportXml, ADeclarantMetAgainInTheRunIsNeverMergedAndItsLineNamesBothPlaces) {
