@@ -3,6 +3,8 @@
 #include "import/cfnz730.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "base/errore.h"
 #include "com/registro.h"
@@ -29,7 +31,9 @@ constexpr const char* kFlagSezioni[] = {"D3COMTQC", "D3SECFD", "D3SECA", "D3SECB
                                         "D3SECE",   "D3SECF",  "D3SECG", "D3SECI", "D3SECK"};
 
 void ImpostaFlagSezioni(Record& r, const char* valore) {
-    for (const char* c : kFlagSezioni) r.Field(c).SetValue(valore);
+    // Kept by name as CAMPO_NOTO keeps them: every declaration's frontispiece sets them.
+    thread_local std::vector<ModImpTeOneri::CampoNoto> campi(std::begin(kFlagSezioni), std::end(kFlagSezioni));
+    for (auto& c : campi) c(r).SetValue(valore);
 }
 
 std::string Indirizzo(Record& r, const char* tipo, const char* via, const char* civico) {
