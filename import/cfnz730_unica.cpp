@@ -1,4 +1,5 @@
 // The shared register "\base\unica" filled from the subjects a 730 return names.
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -219,7 +220,8 @@ int sbAggiornaUnica(const DatiUnica& d, TracciatoUnica tracciato) {
             r->SetKey(ChiaveCodiceFiscale);
             CAMPO_NOTO(*r, "AUCODNO").SetValue(numero);
             CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
-            for (const char* c : kAnniEuro) r->Field(c).SetValue(AnnoEuro);
+            thread_local std::vector<ModImpTeOneri::CampoNoto> anni(std::begin(kAnniEuro), std::end(kAnniEuro));
+            for (auto& c : anni) c(*r).SetValue(AnnoEuro);
             CAMPO_NOTO(*r, "AUFLASCR").SetValue("N");
             // 6. With a surname the new record is written once, filled.
             if (!d.Cognome.empty()) Compila(*r, d);
