@@ -3,6 +3,8 @@
 #include "import/cfnz730.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "base/errore.h"
 #include "com/registro.h"
@@ -29,11 +31,13 @@ constexpr const char* kFlagSezioni[] = {"D3COMTQC", "D3SECFD", "D3SECA", "D3SECB
                                         "D3SECE",   "D3SECF",  "D3SECG", "D3SECI", "D3SECK"};
 
 void ImpostaFlagSezioni(Record& r, const char* valore) {
-    for (const char* c : kFlagSezioni) r.Field(c).SetValue(valore);
+    // Kept by name as CAMPO_NOTO keeps them: every declaration's frontispiece sets them.
+    thread_local std::vector<ModImpTeOneri::CampoNoto> campi(std::begin(kFlagSezioni), std::end(kFlagSezioni));
+    for (auto& c : campi) c(r).SetValue(valore);
 }
 
-std::string Indirizzo(Record& r, const char* tipo, const char* via, const char* civico) {
-    return r.Field(tipo).Testo() + " " + r.Field(via).Testo() + " " + r.Field(civico).Testo();
+std::string Indirizzo(const ::Field& tipo, const ::Field& via, const ::Field& civico) {
+    return tipo.Testo() + " " + via.Testo() + " " + civico.Testo();
 }
 
 std::string Adatta(std::string s, size_t n) {
@@ -157,7 +161,8 @@ void cFnz730::QuadroFD_BB730(Record& r) {
     d.ComuneNascita = CAMPO_NOTO(r, "D3COMNA").Testo();
     d.ProvinciaNascita = CAMPO_NOTO(r, "D3PRONA").Testo();
     d.DataNascita = CAMPO_NOTO(r, "D3DATNA").Testo();
-    d.IndirizzoResidenza = Indirizzo(r, "D3TIPOLOGOF", "D3INDOF", "D3NUMCIVOF");
+    d.IndirizzoResidenza =
+        Indirizzo(CAMPO_NOTO(r, "D3TIPOLOGOF"), CAMPO_NOTO(r, "D3INDOF"), CAMPO_NOTO(r, "D3NUMCIVOF"));
     d.ComuneResidenza = CAMPO_NOTO(r, "D3CODOF").Testo();
     d.ProvinciaResidenza = CAMPO_NOTO(r, "D3PRODOF").Testo();
     d.CapResidenza = CAMPO_NOTO(r, "D3CAPDOF").Testo();
@@ -177,7 +182,8 @@ void cFnz730::QuadroFD_BB730(Record& r) {
         ra.ComuneNascita = CAMPO_NOTO(r, "D3CONARA").Testo();
         ra.ProvinciaNascita = CAMPO_NOTO(r, "D3PRNARA").Testo();
         ra.DataNascita = CAMPO_NOTO(r, "D3DANARA").Testo();
-        ra.IndirizzoResidenza = Indirizzo(r, "D3TIPORA", "D3INRERA", "D3NUMRA");
+        ra.IndirizzoResidenza =
+            Indirizzo(CAMPO_NOTO(r, "D3TIPORA"), CAMPO_NOTO(r, "D3INRERA"), CAMPO_NOTO(r, "D3NUMRA"));
         ra.ComuneResidenza = CAMPO_NOTO(r, "D3CORERA").Testo();
         ra.ProvinciaResidenza = CAMPO_NOTO(r, "D3PRRERA").Testo();
         ra.CapResidenza = CAMPO_NOTO(r, "D3CAPRA").Testo();
@@ -216,29 +222,30 @@ void cFnz730::QuadroFD_BB730(Record& r) {
 void cFnz730::QuadroFC_BB730(Record& r) {
     // 1. The spouse in the register.
     DatiUnica d;
-    d.CodiceFiscaleSoggetto = r.Field("C3COFI").Testo();
-    d.Cognome = r.Field("C3COGNO").Testo();
-    d.Nome = r.Field("C3NOME").Testo();
-    d.Sesso = r.Field("C3SESSO").Testo();
-    d.EMail = r.Field("C3EMAILCON").Testo();
-    d.ComuneNascita = r.Field("C3COMNA").Testo();
-    d.ProvinciaNascita = r.Field("C3PRONA").Testo();
-    d.DataNascita = r.Field("C3DATNA").Testo();
-    d.IndirizzoResidenza = Indirizzo(r, "C3TIPOLOGOF", "C3INDOF", "C3NUMCIVOF");
-    d.ComuneResidenza = r.Field("C3CODOF").Testo();
-    d.ProvinciaResidenza = r.Field("C3PRODOF").Testo();
-    d.CapResidenza = r.Field("C3CAPDOF").Testo();
-    d.TelefonoResidenza = r.Field("C3NUMTEL").Testo();
-    d.ComuneDomicilio = r.Field("C3COMDF01").Testo();
-    d.ProvinciaDomicilio = r.Field("C3PRDF01").Testo();
+    d.CodiceFiscaleSoggetto = CAMPO_NOTO(r, "C3COFI").Testo();
+    d.Cognome = CAMPO_NOTO(r, "C3COGNO").Testo();
+    d.Nome = CAMPO_NOTO(r, "C3NOME").Testo();
+    d.Sesso = CAMPO_NOTO(r, "C3SESSO").Testo();
+    d.EMail = CAMPO_NOTO(r, "C3EMAILCON").Testo();
+    d.ComuneNascita = CAMPO_NOTO(r, "C3COMNA").Testo();
+    d.ProvinciaNascita = CAMPO_NOTO(r, "C3PRONA").Testo();
+    d.DataNascita = CAMPO_NOTO(r, "C3DATNA").Testo();
+    d.IndirizzoResidenza =
+        Indirizzo(CAMPO_NOTO(r, "C3TIPOLOGOF"), CAMPO_NOTO(r, "C3INDOF"), CAMPO_NOTO(r, "C3NUMCIVOF"));
+    d.ComuneResidenza = CAMPO_NOTO(r, "C3CODOF").Testo();
+    d.ProvinciaResidenza = CAMPO_NOTO(r, "C3PRODOF").Testo();
+    d.CapResidenza = CAMPO_NOTO(r, "C3CAPDOF").Testo();
+    d.TelefonoResidenza = CAMPO_NOTO(r, "C3NUMTEL").Testo();
+    d.ComuneDomicilio = CAMPO_NOTO(r, "C3COMDF01").Testo();
+    d.ProvinciaDomicilio = CAMPO_NOTO(r, "C3PRDF01").Testo();
     d.CapDomicilio = LeggiCapComune730(r, "C3COMDF01", "C3PRDF01");
     sbAggiornaUnica(d);
     // 2. - 3. The home box when no municipality is given, then the region from the province.
-    if (Spazi(r.Field("C3COMDF01").Testo()).empty() && Spazi(r.Field("C3COMDF07").Testo()).empty())
-        r.Field("C3CASDOM").SetValue("X");
+    if (Spazi(CAMPO_NOTO(r, "C3COMDF01").Testo()).empty() && Spazi(CAMPO_NOTO(r, "C3COMDF07").Testo()).empty())
+        CAMPO_NOTO(r, "C3CASDOM").SetValue("X");
     std::string provincia;
-    if (!r.Field("C3PRDF01").IsEmpty()) provincia = r.Field("C3PRDF01").Testo();
-    else if (!r.Field("C3PRDF07").IsEmpty()) provincia = r.Field("C3PRDF07").Testo();
+    if (!CAMPO_NOTO(r, "C3PRDF01").IsEmpty()) provincia = CAMPO_NOTO(r, "C3PRDF01").Testo();
+    else if (!CAMPO_NOTO(r, "C3PRDF07").IsEmpty()) provincia = CAMPO_NOTO(r, "C3PRDF07").Testo();
     if (!provincia.empty()) RegioneDaProvincia(r, provincia, "C3CODREG");
     // 4. The declarant's record is marked as a joint return.
     {

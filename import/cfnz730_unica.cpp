@@ -1,7 +1,9 @@
 // The shared register "\base\unica" filled from the subjects a 730 return names.
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/errore.h"
@@ -62,9 +64,9 @@ std::string DataRegistro(const std::string& testo) {
 }
 
 // First 4 characters into one field, the rest from the 5th into the other.
-void Dividi(Record& r, const char* prefisso, const char* numero, const std::string& valore) {
-    r.Field(prefisso).SetValue(valore.substr(0, 4));
-    r.Field(numero).SetValue(valore.size() > 4 ? valore.substr(4) : std::string());
+void Dividi(::Field& prefisso, ::Field& numero, std::string_view valore) {
+    prefisso.SetValue(valore.substr(0, 4));
+    numero.SetValue(valore.size() > 4 ? valore.substr(4) : std::string_view());
 }
 
 void Compila(Record& r, const DatiUnica& d) {
@@ -80,14 +82,14 @@ void Compila(Record& r, const DatiUnica& d) {
     CAMPO_NOTO(r, "AULOCSE").SetValue(d.ComuneResidenza);
     CAMPO_NOTO(r, "AUPROSE").SetValue(d.ProvinciaResidenza);
     CAMPO_NOTO(r, "AUCAPSE").SetValue(d.CapResidenza);
-    Dividi(r, "AUPRATEL", "AUTELSE", d.TelefonoResidenza);
-    Dividi(r, "AUPREFAX1", "AUNUMFAX1", d.Fax1);
+    Dividi(CAMPO_NOTO(r, "AUPRATEL"), CAMPO_NOTO(r, "AUTELSE"), d.TelefonoResidenza);
+    Dividi(CAMPO_NOTO(r, "AUPREFAX1"), CAMPO_NOTO(r, "AUNUMFAX1"), d.Fax1);
     CAMPO_NOTO(r, "AUINDFI").SetValue(d.IndirizzoDomicilio);
     CAMPO_NOTO(r, "AULOCFI").SetValue(d.ComuneDomicilio);
     CAMPO_NOTO(r, "AUPROFI").SetValue(d.ProvinciaDomicilio);
     CAMPO_NOTO(r, "AUCAPFI").SetValue(d.CapDomicilio);
-    Dividi(r, "AUPTELSE", "AUTELDF", d.TelefonoDomicilio);
-    Dividi(r, "AUPREFAX2", "AUNUMFAX2", d.Fax2);
+    Dividi(CAMPO_NOTO(r, "AUPTELSE"), CAMPO_NOTO(r, "AUTELDF"), d.TelefonoDomicilio);
+    Dividi(CAMPO_NOTO(r, "AUPREFAX2"), CAMPO_NOTO(r, "AUNUMFAX2"), d.Fax2);
 }
 
 // The numbers the register's subjects hold, read once and kept while the register is as it was
@@ -218,7 +220,8 @@ int sbAggiornaUnica(const DatiUnica& d, TracciatoUnica tracciato) {
             r->SetKey(ChiaveCodiceFiscale);
             CAMPO_NOTO(*r, "AUCODNO").SetValue(numero);
             CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
-            for (const char* c : kAnniEuro) r->Field(c).SetValue(AnnoEuro);
+            thread_local std::vector<ModImpTeOneri::CampoNoto> anni(std::begin(kAnniEuro), std::end(kAnniEuro));
+            for (auto& c : anni) c(*r).SetValue(AnnoEuro);
             CAMPO_NOTO(*r, "AUFLASCR").SetValue("N");
             // 6. With a surname the new record is written once, filled.
             if (!d.Cognome.empty()) Compila(*r, d);

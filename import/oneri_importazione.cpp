@@ -530,19 +530,23 @@ bool InizioStretto(Record& c, int handle, const ::Field& tipo, const ::Field& cf
     return c.Field(nome);
 }
 
-// What EliminaDelDichiarante keeps in one object of the thread: the fields it names, kept by name
-// as CAMPO_NOTO keeps them, and a scan record for each of the two layouts scanned one after the
-// other (the prospects', then the rows'): one kept for both would be laid out whole again at every
-// scan.
+// What EliminaDelDichiarante keeps in one object of the thread: the fields of the declarant's
+// record, kept by name as CAMPO_NOTO keeps them, and for each of the two layouts scanned one after
+// the other (the prospects', then the rows') a scan record and the fields named on it: one kept
+// for both would be laid out whole again, and its fields looked up again, at every scan.
 struct CampiEliminazione {
-    CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, suoTipo{"REDTR"}, suoCf{"REDCOFI"}, suoModulo{"REDNUQUA"};
-    std::shared_ptr<Record> tenuti[2];
-    int layoutTenuti[2] = {-1, -1};
+    struct PerTracciato {
+        int layout = -1;
+        std::shared_ptr<Record> tenuto;
+        CampoNoto tipo{"REDTR"}, cf{"REDCOFI"}, modulo{"REDNUQUA"};
+    };
+    CampoNoto tipo{"REDTR"}, cf{"REDCOFI"};
+    PerTracciato tracciati[2];
 
-    Record* Scansione(int layout) {
-        const int posto = layoutTenuti[0] == layout || layoutTenuti[0] == -1 ? 0 : 1;
-        layoutTenuti[posto] = layout;
-        return RecordDelSetComeNuovo(layout, tenuti[posto]).get();
+    PerTracciato& Di(int layout) {
+        PerTracciato& t = tracciati[tracciati[0].layout == layout || tracciati[0].layout == -1 ? 0 : 1];
+        t.layout = layout;
+        return t;
     }
 };
 
@@ -569,16 +573,17 @@ std::optional<std::string> EliminaDelDichiarante(const char* archivio, int layou
     if (!aperto) aperto = &proprio.emplace(archivio, true);
     ArchivioPasso& a = *aperto;
     if (!a.Aperto()) throw Errore(101, std::string("Archivio non aperto: ") + archivio);
-    Record* c = scansione ? scansione : k.Scansione(layout);
+    CampiEliminazione::PerTracciato& t = k.Di(layout);
+    Record* c = scansione ? scansione : RecordDelSetComeNuovo(layout, t.tenuto).get();
     c->Attach(a.File());
     c->Clear();
     // The declarant's stored bytes, read in place: `da` is not the scan's record and is not
     // written while the scan runs.
     const std::string_view tipo = Grezzo(k.tipo(da)), cf = Grezzo(k.cf(da));
-    ::Field& campoTipo = k.suoTipo(*c);
-    ::Field& campoCf = k.suoCf(*c);
+    ::Field& campoTipo = t.tipo(*c);
+    ::Field& campoCf = t.cf(*c);
     ::Field& campoSez = CampoSezione(*c, campoSezione);
-    ::Field* campoModulo = modulo ? &k.suoModulo(*c) : nullptr;
+    ::Field* campoModulo = modulo ? &t.modulo(*c) : nullptr;
     campoTipo.SetRawValue(tipo);
     campoCf.SetRawValue(cf);
     const bool stretto = InizioStretto(*c, a.Handle(), campoTipo, campoCf, campoSez, sezione, campoModulo, modulo);

@@ -143,6 +143,59 @@ TEST_F(Cfnz730Prova, FrontespizioSenzaDomicilioEComuneNotoDelRappresentante) {
     EXPECT_TRUE(fd->Field("D3CODREG").IsEmpty());
 }
 
+TEST_F(Cfnz730Prova, DichiaranteRappresentanteEConiugeEntranoNellUnicaConIndirizzoETelefono) {
+    constexpr const char* kRappresentante = "BNCGNN60A01F205Z";
+    constexpr const char* kConiuge = "VRDNNA82B41H501K";
+    auto fd = Nuovo(1);
+    fd->Field("D3TIPOREC").SetValue("A");
+    fd->Field("D3COFI").SetValue(kCf);
+    fd->Field("D3COGNO").SetValue("ROSSI");
+    fd->Field("D3TIPOLOGOF").SetValue("VIA");
+    fd->Field("D3INDOF").SetValue("ROMA");
+    fd->Field("D3NUMCIVOF").SetValue("12");
+    fd->Field("D3NUMTEL").SetValue("0612345678");
+    fd->Field("D3COFIRA").SetValue(kRappresentante);
+    fd->Field("D3COGNRA").SetValue("BIANCHI");
+    fd->Field("D3TIPORA").SetValue("PIAZZA");
+    fd->Field("D3INRERA").SetValue("DUOMO");
+    fd->Field("D3NUMRA").SetValue("1");
+    fd->Field("D3PREFRA").SetValue("02");
+    classe->QuadroFD_BB730(*fd);
+    auto fc = Nuovo(2);
+    fc->Field("C3TIPOREC").SetValue("C");
+    fc->Field("C3COFIDIC").SetValue(kCf);
+    fc->Field("C3COFI").SetValue(kConiuge);
+    fc->Field("C3COGNO").SetValue("VERDI");
+    fc->Field("C3TIPOLOGOF").SetValue("CORSO");
+    fc->Field("C3INDOF").SetValue("ITALIA");
+    fc->Field("C3NUMCIVOF").SetValue("3B");
+    fc->Field("C3NUMTEL").SetValue("06123");
+    classe->QuadroFC_BB730(*fc);
+
+    // The address is type, street and number with a blank between; the phone's first four
+    // characters are the prefix, the rest the number.
+    struct Caso {
+        const char* codiceFiscale;
+        const char* cognome;
+        const char* indirizzo;
+        const char* prefisso;
+        const char* numero;
+    };
+    const Caso casi[] = {
+        {kCf, "ROSSI", "VIA ROMA 12", "0612", "345678"},
+        {kRappresentante, "BIANCHI", "PIAZZA DUOMO 1", "02", ""},
+        {kConiuge, "VERDI", "CORSO ITALIA 3B", "0612", "3"},
+    };
+    for (const auto& c : casi) {
+        auto u = Letto(0, 1, [&c](Record& r) { r.Field("AUCODFI").SetValue(c.codiceFiscale); });
+        ASSERT_TRUE(u) << c.codiceFiscale;
+        EXPECT_EQ(u->Field("AUCOGNO").Testo(), c.cognome);
+        EXPECT_EQ(u->Field("AUINDSE").Testo(), c.indirizzo) << c.codiceFiscale;
+        EXPECT_EQ(u->Field("AUPRATEL").Testo(), c.prefisso) << c.codiceFiscale;
+        EXPECT_EQ(u->Field("AUTELSE").Testo(), c.numero) << c.codiceFiscale;
+    }
+}
+
 TEST_F(Cfnz730Prova, IntermediarioAssenteNonCambiaNullaQuelloPresenteECompletatoERegistrato) {
     auto pre = Nuovo(22);
     pre->Field("PRECODICEINTERM").SetValue(77);

@@ -15,7 +15,10 @@
 
 #include "base/release.h"
 #include "com/registro.h"
+#include "isam/isam.h"
+#include "kel32/kel32.h"
 #include "records/firma_file.h"
+#include "services/campi_unica.h"
 #include "services/messaggi.h"
 
 namespace fs = std::filesystem;
@@ -373,34 +376,27 @@ std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
     return std::nullopt;
 }
 
-namespace {
-
-// The register's record of the last reading on this thread, laid out again for the next one
-// (every declaration a file registers reads the register) instead of a record made and let go:
-// only its room is kept, never what it read.
-std::shared_ptr<Record>& RecordDelRegistro() {
-    static thread_local auto* r = new std::shared_ptr<Record>;
-    return *r;
-}
-
-}  // namespace
-
 long CodiceDittaDi(std::string_view codiceFiscale) {
     try {
-        // Read-only: a register that is not there is not created. Opened first: without one
-        // there is nothing to read the layout for.
+        // Read-only: a register that is not there is not created. Read straight by its key ("A"
+        // and the tax code, the register's first index) at the offsets the register's file keeps
+        // (campi_unica.h), as the service jobs read it: every declaration a file registers reads
+        // it, and the descriptor's reading, a record laid out and its fields looked up by name
+        // cost more than the read itself.
         FileIsam file;
         if (!file.Open("/usr/base/unica", 1, 1)) return 0;
-        Pds pds;
-        if (!pds.Load("redunica")) return 0;
-        std::shared_ptr<Record>& tenuto = RecordDelRegistro();
-        auto r = pds.Record(0, tenuto);
-        r->Attach(file);
-        r->Field("AUTR").SetValue("A");
-        r->Field("AUCODFI").SetValue(std::string(codiceFiscale));
-        const long codice = r->Reposition(false) == 0 ? static_cast<long>(r->Field("AUCODNO").Intero()) : 0;
+        const int lunghezza = file.LunghezzaRecord();
+        if (lunghezza < static_cast<int>(unica::AUCODFI + unica::LarCodiceFiscale)) return 0;
+        // The key laid as a text field takes the code (blanks after a shorter one, a longer one
+        // cut), in room of the thread that the record found is read into.
+        thread_local std::string immagine;
+        immagine.assign(static_cast<size_t>(lunghezza), ' ');
+        immagine[unica::AUTR] = unica::TipoContribuente;
+        const std::string_view cf = codiceFiscale.substr(0, unica::LarCodiceFiscale);
+        immagine.replace(unica::AUCODFI, cf.size(), cf);
+        const long codice =
+            isamrk(file.Handle(), immagine.data(), 0) == 0 ? ldint(immagine.data() + unica::AUCODNO) : 0;
         file.Close();
-        tenuto = std::move(r);
         return codice;
     } catch (const std::exception&) {
         // a register that cannot be read gives no company code, as a missing one does

@@ -265,6 +265,43 @@ TEST_F(GestTelem, DeclarationsAreNumberedCurrentAndFoundByTheirTrimmedTaxCode) {
     EXPECT_EQ(f.DatiDichiarazione(kCf), nullptr);
 }
 
+TEST_F(GestTelem, TheCompanyCodeIsTheRegistersForTheTaxCodeAsAFieldTakesIt) {
+    // No register: no code, and no register made by asking.
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 0);
+    EXPECT_FALSE(fs::exists(radice / "base" / "unica.db"));
+    ASSERT_TRUE(RegistraInUnica(kCf, 300));  // past one byte: both bytes of the integer read
+    ASSERT_TRUE(RegistraInUnica("12345678901", 9999));
+    {
+        // the same tax code under another kind of record is not a subject's
+        Pds pds;
+        ASSERT_TRUE(pds.Load("redunica"));
+        ASSERT_GE(pds.ApriArchivio(0), 1);
+        auto r = pds.Record(0);
+        r->Field("AUTR").SetValue("B");
+        r->Field("AUCODFI").SetValue("VRDGNN75B02F205Z");
+        r->Field("AUCODNO").SetValue(7);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    struct Caso {
+        const char* codiceFiscale;
+        long atteso;
+    };
+    const Caso casi[] = {
+        {kCf, 300},
+        {"12345678901", 9999},       // a shorter code is matched padded with blanks
+        {"12345678901     ", 9999},  // ... as it is stored
+        {"BNCLRA85M41F205XYZ", 300}, // a longer one is cut to the field's 16 characters
+        {"BNCLRA85M41F205", 0},      // a code is not matched by its beginning
+        {"VRDGNN75B02F205Z", 0},
+        {"", 0},
+    };
+    for (const auto& c : casi) EXPECT_EQ(gesttelem::CodiceDittaDi(c.codiceFiscale), c.atteso) << c.codiceFiscale;
+    // A subject written after a reading (by another workstation as well) is found by the next one.
+    EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 0);
+    ASSERT_TRUE(RegistraInUnica("RSSMRA80A01H501U", 12));
+    EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 12);
+}
+
 TEST_F(GestTelem, AnXmlFilesSupplyCodeNamesItsXmlMaps) {
     struct Caso {
         const char* nome;
