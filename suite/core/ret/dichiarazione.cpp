@@ -33,6 +33,14 @@ void StatoQuadro::Imposta(bool& campo, bool v) {
     Salva();
 }
 
+void StatoQuadro::ImpostaCompilati(bool compilato, bool originale) {
+    if (compilato_ == compilato && compilatoOriginale_ == originale) return;
+    compilato_ = compilato;
+    compilatoOriginale_ = originale;
+    Tocca();
+    Salva();
+}
+
 void StatoQuadro::Tocca() {
     if (toccato_ || !quadro_ || !dich_) return;
     toccato_ = true;
@@ -948,11 +956,13 @@ void Dichiarazione::Assente(uint64_t vista, const std::string& chiave) {
 void Dichiarazione::Deriva(DescrittoreQuadro& q) {
     StatoQuadro& s = q.stato_;
     if (auto c = HaRecord(q, false)) {
-        s.Compilato(*c);
         if (suite::LivelloSimulazione() == 0) {
-            s.CompilatoOriginale(*c);
-        } else if (auto o = HaRecord(q, true)) {
-            s.CompilatoOriginale(*o);
+            s.ImpostaCompilati(*c, *c);
+            return;
         }
+        // In a simulation the original flag follows the return proper's archives, asked once the
+        // first flag is stored.
+        s.Compilato(*c);
+        if (auto o = HaRecord(q, true)) s.CompilatoOriginale(*o);
     }
 }

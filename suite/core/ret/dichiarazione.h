@@ -118,6 +118,11 @@ private:
     friend class DescrittoreQuadro;
     friend class RegistroQuadro;
     void Imposta(bool& campo, bool v);
+    // Both compiled flags at once, with one write of the state when either changed: a derivation
+    // outside a simulation sets them to the same value, and two writes of one record (the first
+    // holding a mix that no derivation gives) would cost a commit more and, should the second
+    // fail, leave that mix stored and show the failure twice.
+    void ImpostaCompilati(bool compilato, bool originale);
     void Salva();
     // Counted among the quadri the next closing of the declarant puts back as new (those of the
     // return's list alone: `quadro_` set).

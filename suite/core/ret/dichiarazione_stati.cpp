@@ -447,9 +447,10 @@ bool Dichiarazione::ImpostaCompilato(std::string_view quadro, int valore) {
     if (!aperto_ || !q) return false;
     if (valore < 0) {
         Deriva(*q);
+    } else if (suite::LivelloSimulazione() == 0) {
+        q->stato_.ImpostaCompilati(valore != 0, valore != 0);
     } else {
         q->stato_.Compilato(valore != 0);
-        if (suite::LivelloSimulazione() == 0) q->stato_.CompilatoOriginale(valore != 0);
     }
     return true;
 }

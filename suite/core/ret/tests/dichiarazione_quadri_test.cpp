@@ -133,6 +133,37 @@ TEST_F(Quadri, CompilatoSegueIRecordDelDichiarante) {
     EXPECT_EQ(Compilati(d), "00000");
 }
 
+// Outside a simulation a derivation sets both compiled flags, and so does ImpostaCompilato: one
+// write of the quadro's state for the two, so that a state archive that cannot be written shows
+// its failure once for each quadro, the flags staying in memory.
+TEST_F(Quadri, IDueFlagDiCompilatoSiScrivonoInsieme) {
+    const std::string stati = suite::RisolviArchivio("/usr/diz4/redstati")->string();
+    isam::Elimina(stati.c_str());
+    std::filesystem::create_directories(stati + ".db");
+    auto perQuadro = [&] {
+        std::map<std::string, int> n;
+        for (const auto& m : messaggi_->Mostrati()) {
+            EXPECT_EQ(m.testo.rfind("SCRITTURA: ", 0), 0u) << m.testo;
+            const auto da = m.testo.find("(quadro ");
+            if (da != std::string::npos) ++n[m.testo.substr(da + 8, m.testo.size() - da - 9)];
+        }
+        return n;
+    };
+    Dichiarazione d;
+    Apri(d);
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(Compilati(d), "10100");
+    for (const char* q : {"Q_1", "Q_CR"}) EXPECT_TRUE(d.Quadro(q)->Stato().CompilatoOriginale()) << q;
+    EXPECT_EQ(perQuadro(), (std::map<std::string, int>{{"Q_1", 1}, {"Q_CR", 1}}));
+    ASSERT_TRUE(d.ImpostaCompilato("Q_2", 1));
+    EXPECT_TRUE(d.Quadro("Q_2")->Stato().CompilatoOriginale());
+    EXPECT_EQ(perQuadro(), (std::map<std::string, int>{{"Q_1", 1}, {"Q_2", 1}, {"Q_CR", 1}}));
+    // Flags already as asked: nothing to write.
+    ASSERT_TRUE(d.ImpostaCompilato("Q_2", 1));
+    ASSERT_TRUE(d.ImpostaCompilato("Q_1", -1));
+    EXPECT_EQ(messaggi_->Mostrati().size(), 3u);
+}
+
 // A quadro over the whole of the declarant's rows beside its sections, which share its archive:
 // a declarant without rows has none of them, and rows a host handler writes while the states are
 // read are found by the quadri derived after it.
