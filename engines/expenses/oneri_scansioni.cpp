@@ -248,14 +248,12 @@ bool UltimoPrimaDellaChiave(int handle, const std::string& ultimo, const std::st
     return true;
 }
 
-// Where the last search of the thread ended: the declarant and kind it was for (the bytes before
-// the number and the kind's byte), and whether it found the archive's last record before its key
-// in every index. Only which read comes first follows from it, never an answer: the next search for
-// the same declarant and kind reads the last record first, and settles there only when that
-// record still lies before the key; otherwise it searches as from nothing.
+// Where the last search of the thread ended: whether it found the archive's last record before its
+// key in every index. Only which read comes first follows from it, never an answer: the next
+// search, for the same declarant and kind or for the next declarant added after them, reads the
+// last record first, and settles there only when that record still lies before its own key;
+// otherwise it searches as from nothing.
 struct UltimaRicerca {
-    std::string dichiarante;
-    char lettera = 0;
     bool inFondo = false;
 };
 
@@ -285,10 +283,8 @@ int NumeroPosizionato(char* record, int handle, int chiave, bool& posizionata) {
         return numero > 0 ? numero + 1 : 1;
     };
     UltimaRicerca& u = im.ultima;
-    const bool stessa = u.inFondo && u.lettera == record[OffLettera] &&
-                        u.dichiarante.compare(0, std::string::npos, record, 17) == 0;
     std::string& letto = im.letto;
-    if (stessa) {
+    if (u.inFondo) {
         letto.resize(buf.size());
         if (isamrl(handle, letto.data(), 0) == 0) {
             if (UltimoPrimaDellaChiave(handle, letto, buf)) {
@@ -299,8 +295,6 @@ int NumeroPosizionato(char* record, int handle, int chiave, bool& posizionata) {
             return 1;  // an empty archive: the positioned read and the last one both find nothing
         }
     }
-    u.dichiarante.assign(record, 17);
-    u.lettera = record[OffLettera];
     u.inFondo = false;
     // The record before the first one at or after the key: with none there, the archive's last
     // (a single read, which leaves no scan open).
@@ -330,9 +324,9 @@ int NumeroPosizionato(char* record, int handle, int chiave, bool& posizionata) {
 // number of the kind above 999, a failed read, another key) is left to the walk.
 // With nothing at or after the key, the positioned read fails and the archive's last record is the
 // one before it: while a declarant's prospects of a kind are added at the archive's end (every
-// new prospect goes before the key), the next search for them reads that last record alone, the
-// read the positioned one would be followed by, and takes its answer when the record still lies
-// before the key.
+// new prospect goes before the key), the next search for them, or for the next declarant added
+// after them, reads that last record alone, the read the positioned one would be followed by, and
+// takes its answer when the record still lies before its key.
 //
 // Inside the write transaction of a batch on the archive (an import storing a declaration), the
 // answer is noted with the archive layer, which keeps it up to date through this process's writes,

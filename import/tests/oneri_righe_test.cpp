@@ -229,3 +229,38 @@ TEST_F(OneriRigheProva, TheRowsOfAModuleAfterTheKindsRemovalOfTheRun) {
         EXPECT_EQ(Stored(41), attese);
     }
 }
+
+// A module's first row of a run replaces its stored rows, whichever rows came between: the next
+// row of the same module, of another module and back, the same section and module of the next
+// declarant, another section of the same module; in a new run over the rows the first one stored,
+// the same module again, first of all as the last row of the run before.
+TEST_F(OneriRigheProva, EachModulesFirstRowOfARunReplacesWhateverRowsCameBetween) {
+    struct Riga {
+        const char* cf;
+        const char* sezione;
+        long long modulo;
+    };
+    auto run = [&](std::initializer_list<Riga> righe) {
+        importazione::AzzeraSostituzioni();
+        isam::InizioLottoComune();
+        for (const Riga& r : righe) RigoOneri(*Prospetto({r.cf, r.sezione, r.modulo, 0, 0}), Modello730, 41, -1, 1);
+        ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+        importazione::FineSostituzioni(true);
+    };
+    ASSERT_NO_FATAL_FAILURE(Metti());
+    ASSERT_NO_FATAL_FAILURE(run({{kCf, "v", 2}, {kCf, "v", 2}, {kCf, "v", 3}, {kCf, "v", 2}, {kCfDopo, "v", 2},
+                                 {kCf, "u", 2}}));
+    // a row left that should have gone would number the new ones after it
+    const std::set<Chiave> dopoIlPrimo = {
+        {kCf, "v", 1, 5, 0}, {kCf, "w", 2, 1, 0}, {kCf, "v", 2, 1, 0},     {kCf, "v", 2, 2, 0},
+        {kCf, "v", 2, 3, 0}, {kCf, "v", 3, 1, 0}, {kCfDopo, "v", 2, 1, 0}, {kCf, "u", 2, 1, 0},
+    };
+    EXPECT_EQ(Stored(41), dopoIlPrimo);
+    ASSERT_NO_FATAL_FAILURE(run({{kCf, "u", 2}, {kCf, "v", 2}}));
+    const std::set<Chiave> dopoIlSecondo = {
+        {kCf, "v", 1, 5, 0}, {kCf, "w", 2, 1, 0}, {kCf, "v", 2, 1, 0},
+        {kCf, "v", 3, 1, 0}, {kCfDopo, "v", 2, 1, 0}, {kCf, "u", 2, 1, 0},
+    };
+    EXPECT_EQ(Stored(41), dopoIlSecondo);
+    EXPECT_EQ(Stored(36), std::set<Chiave>(std::begin(kProspetti), std::end(kProspetti)));
+}

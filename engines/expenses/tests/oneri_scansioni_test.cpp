@@ -217,6 +217,88 @@ TEST_F(Scansioni, ProssimoNumeroDopoUnaRicercaInFondoAllArchivio) {
     }
 }
 
+// After a search that found nothing at or after its key, a search for another declarant or kind
+// gives what it gives after a search that ended elsewhere, and leaves the handle on the same
+// record: the next declarant or kind added at the end, and those whose key the last record is not
+// before (a declarant or kind already stored before, one after with records after it, past its
+// 999 or at it). Also with a second index read by.
+TEST_F(Scansioni, ProssimoNumeroDiUnAltroDopoUnaRicercaInFondo) {
+    struct Numero {
+        char lettera;
+        int numero;
+        const char* cf;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Numero> aggiunti;
+        Numero cercato;
+        int atteso;
+    };
+    const char j = 'j', k = 'k', l = 'l';
+    const char* prima = "BNCLRA82C45F205Z";  // before kCF
+    const char* dopo = "VRDGNN75B02F205Q";   // after kCF
+    const char* oltre = "ZNNMRA80A01F205X";  // after dopo
+    const std::vector<Caso> casi = {
+        {"il dichiarante dopo, senza prospetti", {}, {k, 0, dopo}, 1},
+        {"il dichiarante dopo, coi suoi in fondo", {{k, 1, dopo}, {k, 2, dopo}}, {k, 0, dopo}, 3},
+        {"un tipo dopo, in fondo", {{l, 1, kCF}}, {l, 0, kCF}, 2},
+        {"un tipo prima, gia' nell'archivio", {}, {j, 0, kCF}, 2},
+        {"un dichiarante prima, gia' nell'archivio", {}, {k, 0, prima}, 2},
+        {"il dichiarante dopo, con un altro ancora dopo", {{k, 1, dopo}, {k, 1, oltre}}, {k, 0, dopo}, 2},
+        {"il dichiarante dopo oltre il 999", {{k, 1000, dopo}}, {k, 0, dopo}, 1001},
+        {"il dichiarante dopo col 999", {{k, 1, dopo}, {k, 999, dopo}}, {k, 0, dopo}, 2},
+    };
+    struct Chiave {
+        int lunghezza;
+        std::vector<IndiceIsam> indici;
+        int lettura;  // the index read by
+    };
+    const std::vector<ChiaveProspetti>& layout = ChiaviDeiProspetti();
+    const IndiceIsam seconda{{{22, 2, 0}, {17, 2, 1}}, true};
+    const std::vector<Chiave> chiavi = {
+        {layout[0].lunghezza, {{layout[0].segmenti, false}}, 0},
+        {layout[1].lunghezza, {{layout[1].segmenti, false}}, 0},
+        {layout[1].lunghezza, {{layout[1].segmenti, false}, seconda}, 1},
+    };
+    int progressivo = 0;
+    // The answer to the search for `cercato` and the records the handle steps to after it, on an
+    // archive searched first for `primo`.
+    auto esegui = [&](const Chiave& c, const Caso& caso, const Numero& primo, int attesoPrimo) {
+        const std::string nome = "/usr/lavoro/altro_in_fondo_" + std::to_string(++progressivo);
+        EXPECT_EQ(ais_build(nome.c_str(), DefinizioneArchivio{c.lunghezza, c.indici}), 0);
+        const int h = isamoo(nome.c_str(), "u", "m");
+        EXPECT_GT(h, 0);
+        auto record = [&](const Numero& n) { return Record(n.lettera, n.numero, c.lunghezza, n.cf); };
+        for (const Numero& n : {Numero{k, 1, prima}, Numero{j, 1, kCF}, Numero{k, 1, kCF}, Numero{k, 2, kCF}})
+            EXPECT_EQ(isamwa(h, record(n).data()), 0);
+        EXPECT_EQ(isamkey(h, c.lettura), 0);
+        std::string r = record(primo);
+        const int numeroPrimo = fnCerca_Last_ProspW32(r.data(), h);
+        if (c.lettura == 0) { EXPECT_EQ(numeroPrimo, attesoPrimo); }
+        for (const Numero& n : caso.aggiunti) EXPECT_EQ(isamwa(h, record(n).data()), 0);
+        std::vector<std::string> visto;
+        std::string cercato = record(caso.cercato);
+        visto.push_back(std::to_string(fnCerca_Last_ProspW32(cercato.data(), h)));
+        std::string b(static_cast<size_t>(c.lunghezza), ' ');
+        for (int i = 0; i < 2; ++i) {
+            const int rc = i == 0 ? isamrn(h, b.data(), 0) : isamrp(h, b.data(), 0);
+            visto.push_back(rc == 0 ? b.substr(0, 22) : "errore " + std::to_string(get_iserrno()));
+        }
+        isamcl(h);
+        return visto;
+    };
+    for (const Chiave& c : chiavi)
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(caso.nome) + ", indici " + std::to_string(c.indici.size()) + ", letto per " +
+                         std::to_string(c.lettura));
+            // kCF's kind is the archive's last; prima's kind has kCF's kind j after it.
+            const std::vector<std::string> inFondo = esegui(c, caso, {k, 0, kCF}, 3);
+            const std::vector<std::string> altrove = esegui(c, caso, {k, 0, prima}, 2);
+            EXPECT_EQ(inFondo, altrove);
+            if (c.lettura == 0) { EXPECT_EQ(inFondo.front(), std::to_string(caso.atteso)); }
+        }
+}
+
 // The read statements the archives start while set (isam::OsservaLetture).
 std::atomic<int> g_letture{0};
 void ContaLettura(const isam::LetturaOsservata& l) {
