@@ -187,27 +187,11 @@ void ArchivioNuovo(std::shared_ptr<FileIsam>& f) {
 
 namespace {
 
-// A text or a list written only where it differs. The texts of a line are short but for its
-// archive names: the short ones are compared here, in place, instead of through a call; a list
-// of as many items as the one it takes is written item by item.
-bool Uguali(const std::string& a, const std::string& b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-void SeDiverso(std::string& a, const std::string& b) {
-    if (!Uguali(a, b)) a = b;
-}
-void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) {
-    if (a.size() != b.size()) {
-        a = b;
-        return;
-    }
-    for (size_t i = 0; i < a.size(); ++i) SeDiverso(a[i], b[i]);
-}
+// A text or a list of texts made to hold what the other holds: one of the same length is written
+// over in place (CopiaTesto), which costs less than comparing it first; the texts of a line are
+// mostly of the lengths they had, written with the very same bytes.
+void SeDiverso(std::string& a, const std::string& b) { CopiaTesto(a, b); }
+void SeDiverso(std::vector<std::string>& a, const std::vector<std::string>& b) { CopiaTesti(a, b); }
 // A list of numbers of as many items is copied over in place, item by item: the lists of a line
 // hold a few items, fewer than the call a block copy makes.
 template <class T>

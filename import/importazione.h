@@ -55,18 +55,21 @@ public:
         if (passi <= 0) return;
         const float passo = static_cast<float>(n);
         // Asked once for the whole call: while every sum of it is exact, the steps between two
-        // yields are one sum each (Sommati), with no question asked of each stretch again.
-        const bool esatti = SommeEsatte(valoreCampi_, passo, passi);
+        // yields are one sum each (Sommati), with no question asked of each stretch again; and a
+        // yield's own step is summed with the stretch after it, as nothing sees the bar between
+        // them (with exact sums and a step that is not negative, capping once or twice is alike).
+        if (!SommeEsatte(valoreCampi_, passo, passi)) return AggiungiCampiUnoAUno(passi, passo);
+        long liberi = std::min(passi, 9 - cedimenti_);  // the steps before the next yield
+        long sommati = liberi;                          // the steps of this sum
         for (;;) {
-            const long liberi = std::min(passi, 9 - cedimenti_);  // the steps before the next yield
-            valoreCampi_ = esatti ? Sommati(valoreCampi_, passo, liberi) : Avanzato(valoreCampi_, passo, liberi);
+            valoreCampi_ = Sommati(valoreCampi_, passo, sommati);
             cedimenti_ += liberi;
-            passi -= liberi;
+            passi -= sommati;
             if (passi == 0) break;
             Ridisegna();
             Cedi();
-            valoreCampi_ = std::min(valoreCampi_ + passo, massimoCampi_);
-            --passi;
+            liberi = std::min(passi - 1, 9 - cedimenti_);
+            sommati = liberi + 1;
         }
         Ridisegna();
     }
@@ -92,6 +95,22 @@ protected:
 
 private:
     static constexpr double kInteriEsatti = 16777216.0;
+    // AggiungiCampi for steps whose sums are not all exact: each stretch between two yields is
+    // taken as Avanzato takes it, each yield's step on its own.
+    void AggiungiCampiUnoAUno(long passi, float passo) {
+        for (;;) {
+            const long liberi = std::min(passi, 9 - cedimenti_);  // the steps before the next yield
+            valoreCampi_ = Avanzato(valoreCampi_, passo, liberi);
+            cedimenti_ += liberi;
+            passi -= liberi;
+            if (passi == 0) break;
+            Ridisegna();
+            Cedi();
+            valoreCampi_ = std::min(valoreCampi_ + passo, massimoCampi_);
+            --passi;
+        }
+        Ridisegna();
+    }
     // `v` after k steps of `passo`, each sum capped at the first bar's maximum. While the value and
     // the step are whole numbers and no sum passes 2^24, a float holds every sum exactly: the k
     // steps are then one sum, capped once (a cap once reached holds, the step not being negative).

@@ -107,13 +107,25 @@ struct TabellaConteggi {
     std::unordered_map<std::string, Conteggio, HashByte, UgualeByte> voci;
     unsigned long generazione = 0;
     bool inUso = false;
-    // The items of the last log the counts were of when its scan left it: a new empty log is given
-    // room for as many at once (only its room: nothing that it holds or shows changes).
-    size_t ultimaLista = 0;
+    // The items of the last log the counts were of when its scan left it, by the quadro of the
+    // run: a new empty log is given room for as many at once (only its room: nothing that it holds
+    // or shows changes). A declaration imported in one run per quadro fills logs of as many sizes,
+    // one after the other, and each run's log is about as large as the same quadro's was for the
+    // declaration before.
+    std::unordered_map<std::string, size_t, HashByte, UgualeByte> ultimePerQuadro;
+    size_t Ultima(const std::string& quadro) const {
+        const auto it = ultimePerQuadro.find(quadro);
+        return it == ultimePerQuadro.end() ? 0 : it->second;
+    }
+    void NotaUltima(const std::string& quadro, size_t n) {
+        if (ultimePerQuadro.size() >= kQuadriNotati && !ultimePerQuadro.contains(quadro)) ultimePerQuadro.clear();
+        ultimePerQuadro[quadro] = n;
+    }
+    static constexpr size_t kQuadriNotati = 64;
 };
 class ConteggiDellaLista {
 public:
-    explicit ConteggiDellaLista(TabellaConteggi& comune) {
+    ConteggiDellaLista(TabellaConteggi& comune, std::string quadro) : quadro_(std::move(quadro)) {
         if (comune.inUso) {
             propria_ = std::make_unique<TabellaConteggi>();
             t_ = propria_.get();
@@ -124,7 +136,7 @@ public:
         ++t_->generazione;
     }
     ~ConteggiDellaLista() {
-        if (lista_) t_->ultimaLista = static_cast<size_t>(lista_->Count());
+        if (lista_) t_->NotaUltima(quadro_, static_cast<size_t>(lista_->Count()));
         t_->inUso = false;
     }
     ConteggiDellaLista(const ConteggiDellaLista&) = delete;
@@ -133,11 +145,11 @@ public:
     long& Di(std::string_view testo, const std::shared_ptr<cGestCollections>& lista) {
         TabellaConteggi& t = *t_;
         if (lista != lista_) {
-            if (lista_) t.ultimaLista = static_cast<size_t>(lista_->Count());
+            if (lista_) t.NotaUltima(quadro_, static_cast<size_t>(lista_->Count()));
             lista_ = lista;
             ++t.generazione;
             if (t.voci.size() >= kMassimi) t.voci.clear();
-            if (lista && lista->Count() == 0) lista->Prenota(std::min(t.ultimaLista, kMassimi));
+            if (lista && lista->Count() == 0) lista->Prenota(std::min(t.Ultima(quadro_), kMassimi));
         }
         auto it = t.voci.find(testo);
         if (it == t.voci.end()) it = t.voci.emplace(std::string(testo), TabellaConteggi::Conteggio{}).first;
@@ -148,6 +160,7 @@ public:
 
 private:
     static constexpr size_t kMassimi = 4096;
+    const std::string quadro_;  // the quadro of the run (empty: every quadro)
     TabellaConteggi* t_ = nullptr;
     std::unique_ptr<TabellaConteggi> propria_;
     // The collection the counts are of, held so that no other one takes its address meanwhile.
@@ -581,9 +594,9 @@ private:
     std::string riga_;  // the last record processed, for the reports after the scan
     // How many values each code has in the value log: the next one's key is made from that count
     // (ChiaveValore) instead of being searched along the code's keys.
-    ConteggiDellaLista ripetizioni_{ConteggiDeiValori()};
+    ConteggiDellaLista ripetizioni_{ConteggiDeiValori(), Importazione().QuadroElaborato};
     // The last found group of each quadro's letters in the group log, as UltimoGruppo counted it.
-    ConteggiDellaLista ultimiGruppi_{ConteggiDeiGruppi()};
+    ConteggiDellaLista ultimiGruppi_{ConteggiDeiGruppi(), Importazione().QuadroElaborato};
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
     std::string dichiarantePrecedente_;  // the declarant of the previous slot's group
