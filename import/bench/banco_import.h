@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/resolver.h"
@@ -39,6 +40,7 @@
 #include "import/stato.h"
 #include "isam/isam.h"
 #include "records/records.h"
+#include "records/firma_file.h"
 #include "records/istantanea_cartelle.h"
 #include "ret/childapp.h"
 #include "ret/dichiarazione.h"
@@ -76,6 +78,19 @@ constexpr double kRapportoMassimoBaseCpu = 1.5;
 constexpr double kSincronizzazioniMassime730 = 3.0;
 
 using Orologio = std::chrono::steady_clock;
+
+// A case's files are imported as an office has them: the shipped maps and a received file were
+// written well before the import. A file whose last change is within the clock's margin of a stat
+// cannot be told by its times (records::Stabile), so the engine reads it again at each run; files
+// the bench writes just before its runs would make a varying share of runs pay that. Called once
+// after a case writes its files, with the last one written, outside the timed part.
+inline void AttendiCheSiaVecchio(const fs::path& ultimo) {
+    for (;;) {
+        const auto firma = records::FirmaDi(ultimo);
+        if (!firma || records::Stabile(*firma)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
 
 // Sixteen characters for the declarants 0 to 9999.
 inline std::string CodiceFiscale(int i) {

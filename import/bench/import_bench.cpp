@@ -120,6 +120,7 @@ const std::vector<std::string>& FileTelematici(Ambiente& a) {
         telematico_prova::ScriviFile(p, "RPF23", record);
         file.push_back(p.string());
     }
+    AttendiCheSiaVecchio(file.back());
     return file;
 }
 
@@ -224,6 +225,7 @@ const fs::path& FileXml(Ambiente& a) {
         }
         x << "</Fornitura>\n";
     }
+    AttendiCheSiaVecchio(f);
     file = f;
     return file;
 }
@@ -327,6 +329,7 @@ const std::vector<std::string>& File730(Ambiente& a, int dichiaranti) {
         telematico_prova::ScriviFile(p, "73023", record);
         file.push_back(p.string());
     }
+    AttendiCheSiaVecchio(file.back());
     return file;
 }
 

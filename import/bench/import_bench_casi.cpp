@@ -108,6 +108,7 @@ const std::vector<std::string>& FileQov(Ambiente& a) {
         telematico_prova::ScriviFile(p, "RPF23", record);
         file.push_back(p.string());
     }
+    AttendiCheSiaVecchio(file.back());
     return file;
 }
 
