@@ -1401,9 +1401,14 @@ void Raccolta::QuadroVE() {
     if (h >= 0) {
         static const char fuori[] = {'L', 'l', 'M', 'N', 'O', 'P', 'Q', 'R', 'S'};
         static const char dentro[] = {'A', 'a', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
-        for (int k = 0; k < 9; ++k) {
+        const char* tipi = sim ? dentro : fuori;
+        // The nine kinds are asked of the archive's keys at once: most declarants have none of them.
+        uint64_t vista = 0;
+        const bool nessuno = !isam::ForseHaRecordTra(h, std::string_view(tipi, 9), std::string_view(rn + 1, 16), vista) &&
+                             vista != 0;
+        for (int k = 0; k < 9 && !nessuno; ++k) {
             r.Sbianca();
-            r.p()[0] = sim ? dentro[k] : fuori[k];
+            r.p()[0] = tipi[k];
             std::memcpy(r.p() + 1, rn + 1, 16);
             if (Rk(h, r) != 0) continue;
             if (k == 1) {

@@ -206,6 +206,9 @@ std::unique_ptr<Connessione> NuovaConnessione(const fs::path& base, const std::s
             c->file = nullptr;
         c->def = std::move(*def);
         for (size_t i = 0; i < c->def.indici.size(); ++i) c->piani[i] = Piano(c->def.indici[i]);
+        for (const IndiceIsam& ix : c->def.indici)
+            for (const SegmentoChiave& seg : ix.segmenti)
+                c->fineChiavi = std::max(c->fineChiavi, static_cast<size_t>(std::max(0, seg.inizio + seg.lunghezza)));
         // The shared page, for the marks of batches in doubt that every read looks at.
         Presenza(*c);
         c->inRete = !isam::rete::FileSystemDiRete(db).empty();

@@ -326,6 +326,9 @@ struct Connessione {
     sqlite3* conn = nullptr;
     DefinizioneArchivio def{};
     PianoChiave piani[kMaxIndici];  // of def's indexes
+    // Past the last record byte that a segment of any of def's indexes takes: no key holds a byte
+    // from there on.
+    size_t fineChiavi = 0;
     int usi = 0;
     // The file the connection has open: the path names it while it has this device and inode.
     // The connection keeps the file open, so no other file can take its inode meanwhile.

@@ -359,6 +359,11 @@ bool ForseHaRecord(int h, std::string_view inizio);
 // (IndiciGuidati), `vista` is the number of the view the group then holds of it (VistaLetture); 0
 // otherwise. One call for what an opening asks of each archive of a declarant.
 bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista);
+// The same for several beginnings in one ask: each byte of `primi` followed by `seguito` (the
+// record kinds of a quadro, each before a declarant's key). False only when the archive certainly
+// holds no record that starts with any of them, and `vista` is then as above; true when it may
+// hold one of them (the caller reads each), and for no `primi` or a `seguito` of 64 bytes or more.
+bool ForseHaRecordTra(int h, std::string_view primi, std::string_view seguito, uint64_t& vista);
 
 // Every record of the archive of the handle that begins with the bytes `inizio` (every record
 // for none), in key order, appended to `record` (each in a string taken from the back of `stanze`

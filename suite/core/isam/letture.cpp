@@ -691,8 +691,9 @@ int PrimaDelCammino(Stato& s, Maniglia& mh, int h, std::string_view inizio, std:
     mh.kn.clear();
     mh.k0.clear();
     // The smallest key with that beginning: the bytes after it zero, integer segments after
-    // it at their smallest value.
-    std::memset(buf.data(), 0, lunghezza);
+    // it at their smallest value. The bytes past every key are left as they are: the read
+    // fills the whole room, or the room goes back.
+    std::memset(buf.data(), 0, std::min(lunghezza, c.fineChiavi));
     std::memcpy(buf.data(), inizio.data(), n);
     for (const SegmentoChiave& seg : c.def.indici[static_cast<size_t>(indice)].segmenti)
         if ((seg.tipo == 1 || seg.tipo == 2) && seg.inizio >= static_cast<int>(n) &&

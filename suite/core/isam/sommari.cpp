@@ -56,6 +56,22 @@ bool Tiene(const Sommario& sm, std::string_view inizio) {
     }
 }
 
+// The longest beginning a several-beginnings ask lays out (ForseHaRecordTra): a record kind and a
+// declarant's key are 17 bytes.
+constexpr size_t kMassimoInizioTra = 64;
+
+// Whether the summary may hold any of the beginnings `primi[k]` followed by `seguito`.
+bool TieneUno(const Sommario& sm, std::string_view primi, std::string_view seguito) {
+    char inizio[kMassimoInizioTra];
+    const size_t n = 1 + seguito.size();
+    std::memcpy(inizio + 1, seguito.data(), seguito.size());
+    for (const char primo : primi) {
+        inizio[0] = primo;
+        if (Tiene(sm, std::string_view(inizio, n))) return true;
+    }
+    return false;
+}
+
 // Makes the summary by stepping from one beginning to the next: one keyed read for each.
 // False when the archive holds more than the summary keeps, or a read fails.
 bool FaiSommario(Connessione& c, Sommario& sm) {
@@ -100,10 +116,12 @@ bool TuttiGuidati(const DefinizioneArchivio& def, size_t n) {
            std::all_of(def.indici.begin(), def.indici.end(), [&](const IndiceIsam& i) { return GuidatoDa(i, n); });
 }
 
-// ForseHaRecord on the handle's connection, with the table's lock held. `usato`: the summary that
-// answered, when one did.
-bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
-    if (!mh || inizio.empty() || s.letture == 0) return true;
+// ForseHaRecord on the handle's connection, with the table's lock held, for beginnings of
+// `lunghezza` bytes: `cerca(summary)` tells whether the summary may hold any of those asked.
+// `usato`: the summary that answered, when one did.
+template <class Cerca>
+bool Forse(Stato& s, Maniglia* mh, size_t lunghezza, const Cerca& cerca, Sommario*& usato) {
+    if (!mh || lunghezza == 0 || s.letture == 0) return true;
     Connessione& c = *mh->c;
     // A batch of this process, or one in doubt that a read would settle first: ask the records.
     if (c.lotto || Segnato(c) || c.inDubbio) return true;
@@ -111,18 +129,18 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
     // first such, the one a summary of beginnings of that length was made on.
     Sommario* sm = nullptr;
     for (auto& x : c.sommari)
-        if (x.lunghezza == inizio.size()) sm = &x;
+        if (x.lunghezza == lunghezza) sm = &x;
     if (!sm) {
         int indice = -1;
         for (size_t i = 0; i < c.def.indici.size() && indice < 0; ++i)
-            if (GuidatoDa(c.def.indici[i], inizio.size())) indice = static_cast<int>(i);
+            if (GuidatoDa(c.def.indici[i], lunghezza)) indice = static_cast<int>(i);
         if (indice < 0) return true;
         if (c.sommari.size() >= 4) return true;
         sm = &c.sommari.emplace_back();
         sm->indice = indice;
-        sm->lunghezza = inizio.size();
+        sm->lunghezza = lunghezza;
         sm->soglia = kRichiestePrimaDelSommario;
-        sm->guidati = TuttiGuidati(c.def, inizio.size());
+        sm->guidati = TuttiGuidati(c.def, lunghezza);
     }
     usato = sm;
     bool turno = false;  // a full one's turn to be made again, whatever its state
@@ -131,14 +149,13 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
         sm->troppi = false;
         turno = true;
     }
-    auto cerca = [&] { return Tiene(*sm, inizio); };
     // The group already holds the view this summary describes without a read transaction: it
     // answers as that view, as a read transaction of the group would answer as its snapshot. A
     // commit made since is found by the group's first read, which then begins its transaction
     // under another number (IniziaLettura).
     if (c.leggera && c.lettura == s.numeroLetture && sm->fatto && sm->vistaDi == c.transazione &&
         sqlite3_get_autocommit(c.conn) && sm->modifiche == sqlite3_total_changes64(c.conn)) {
-        if (!cerca()) return false;
+        if (!cerca(*sm)) return false;
         IniziaLettura(s, c);
         return true;
     }
@@ -149,7 +166,7 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
     if (!inTransazione && sm->fatto && sqlite3_get_autocommit(c.conn) &&
         sm->modifiche == sqlite3_total_changes64(c.conn)) {
         if (IntestazioneOra(c, sm->intestazione) && (!c.leggera || sm->intestazione == c.vista)) {
-            if (cerca()) {
+            if (cerca(*sm)) {
                 // The caller reads the records: their read transaction begins here.
                 IniziaLettura(s, c);
                 return true;
@@ -203,7 +220,7 @@ bool Forse(Stato& s, Maniglia* mh, std::string_view inizio, Sommario*& usato) {
         sm->fatto = true;
         sm->soglia = kRichiestePrimaDelSommario;
     }
-    return cerca();
+    return cerca(*sm);
 }
 
 }  // namespace
@@ -241,13 +258,26 @@ bool IndiciGuidati(int h, int lunghezza) {
     return c.guidati;
 }
 
+namespace {
+
+// A "no" leaves the group holding a view of the archive, its read transaction or the file as it
+// stands (see VistaLetture): its number, where every index leads with the bytes asked; 0 otherwise.
+uint64_t VistaDelNo(const Stato& s, const Connessione& c, const Sommario* sm) {
+    if (sm && sm->guidati && c.lettura == s.numeroLetture && !c.lotto &&
+        (c.leggera || !sqlite3_get_autocommit(c.conn)))
+        return c.transazione;
+    return 0;
+}
+
+}  // namespace
+
 bool ForseHaRecord(int h, std::string_view inizio) {
     Stato& s = S();
     std::lock_guard<Serratura> g(s.m);
     ControllaProcesso(s);
     t_errno = 0;
     Sommario* sm = nullptr;
-    return Forse(s, Trova(s, h), inizio, sm);
+    return Forse(s, Trova(s, h), inizio.size(), [&](const Sommario& x) { return Tiene(x, inizio); }, sm);
 }
 
 bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista) {
@@ -258,13 +288,23 @@ bool ForseHaRecord(int h, std::string_view inizio, uint64_t& vista) {
     vista = 0;
     Maniglia* mh = Trova(s, h);
     Sommario* sm = nullptr;
-    if (Forse(s, mh, inizio, sm)) return true;
-    // Every "no" leaves the group holding a view of the archive, its read transaction or the
-    // file as it stands (see VistaLetture).
-    const Connessione& c = *mh->c;
-    if (sm && sm->guidati && c.lettura == s.numeroLetture && !c.lotto &&
-        (c.leggera || !sqlite3_get_autocommit(c.conn)))
-        vista = c.transazione;
+    if (Forse(s, mh, inizio.size(), [&](const Sommario& x) { return Tiene(x, inizio); }, sm)) return true;
+    vista = VistaDelNo(s, *mh->c, sm);
+    return false;
+}
+
+bool ForseHaRecordTra(int h, std::string_view primi, std::string_view seguito, uint64_t& vista) {
+    Stato& s = S();
+    std::lock_guard<Serratura> g(s.m);
+    ControllaProcesso(s);
+    t_errno = 0;
+    vista = 0;
+    if (primi.empty() || seguito.size() >= kMassimoInizioTra) return true;
+    Maniglia* mh = Trova(s, h);
+    Sommario* sm = nullptr;
+    if (Forse(s, mh, 1 + seguito.size(), [&](const Sommario& x) { return TieneUno(x, primi, seguito); }, sm))
+        return true;
+    vista = VistaDelNo(s, *mh->c, sm);
     return false;
 }
 

@@ -393,6 +393,66 @@ TEST_F(DueProcessi, TheAskThatGivesTheViewGivesItOnlyWithAnAnswerThatHolds) {
     }
 }
 
+// One ask of several record kinds before a declarant's key: "none" only when the archive holds no
+// record under any of them, whichever of the kinds is the one it holds; found again once another
+// handle adds one; never inside a batch; and the view only where every index leads with the bytes.
+TEST_F(DueProcessi, TheAskOfSeveralKindsSaysNoneOnlyWhenNoKindHolds) {
+    DefinizioneArchivio guidata{kLun, {}};
+    guidata.indici.push_back({{{0, 1, 0}, {1, 16, 0}, {17, 2, 1}, {19, 1, 0}}, false});
+    ASSERT_EQ(ais_build("/usr/diz4/qg", guidata), 0) << get_iserrno();
+    ASSERT_EQ(ais_build("/usr/diz4/qp", DefinizioneProva()), 0) << get_iserrno();
+    auto di = [](char tipo, const char* cf) {
+        std::string r = Rec(cf, 1);
+        r[0] = tipo;
+        return r;
+    };
+    const std::string aaa = Rec("AAA", 1).substr(1, 16), bbb = Rec("BBB", 1).substr(1, 16),
+                      ccc = Rec("CCC", 1).substr(1, 16);
+    for (const char* nome : {"/usr/diz4/qg", "/usr/diz4/qp"}) {
+        SCOPED_TRACE(nome);
+        const bool guidato = std::string(nome) == "/usr/diz4/qg";
+        int h = isamoo(nome, "u", "m");
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(isamwa(h, di('A', "AAA").c_str()), 0);
+        ASSERT_EQ(isamwa(h, di('M', "BBB").c_str()), 0);
+        uint64_t vista = 7;
+        auto nessuno = [&](std::string_view primi, const std::string& cf) {
+            for (int i = 0; i < 200; ++i) {
+                isam::Letture gruppo;
+                if (!isam::ForseHaRecordTra(h, primi, cf, vista)) {
+                    EXPECT_EQ(vista, guidato ? isam::VistaLetture(h) : 0u);
+                    return true;
+                }
+                EXPECT_EQ(vista, 0u);
+            }
+            return false;
+        };
+        EXPECT_TRUE(nessuno("LMN", ccc));
+        EXPECT_TRUE(nessuno("LMN", aaa));
+        EXPECT_TRUE(nessuno("BX", bbb));
+        for (const char* primi : {"LMN", "MXY", "XYM"}) EXPECT_FALSE(nessuno(primi, bbb)) << primi;
+        EXPECT_FALSE(nessuno("XA", aaa));
+        EXPECT_FALSE(nessuno("", ccc));
+        // Another handle adds a record of the last kind asked.
+        int h2 = isamoo(nome, "u", "m");
+        ASSERT_GT(h2, 0);
+        ASSERT_EQ(isamwa(h2, di('N', "CCC").c_str()), 0);
+        isamcl(h2);
+        EXPECT_FALSE(nessuno("LMN", ccc));
+        EXPECT_TRUE(nessuno("LM", ccc));
+        ASSERT_EQ(isamdr(h, di('N', "CCC").c_str()), 0);
+        ASSERT_TRUE(nessuno("LMN", ccc));
+        ASSERT_EQ(isam::InizioLotto(h), 0);
+        {
+            isam::Letture gruppo;
+            EXPECT_TRUE(isam::ForseHaRecordTra(h, "LMN", ccc, vista));
+            EXPECT_EQ(vista, 0u);
+        }
+        ASSERT_EQ(isam::AnnullaLotto(h), 0);
+        isamcl(h);
+    }
+}
+
 // Asks in group after group until the archive is known to hold nothing under the beginning (its
 // summary is made only after some asks): whether it came to be known.
 bool SaputoPrivo(int h, const std::string& inizio) {
