@@ -107,12 +107,13 @@ std::shared_ptr<cGestCollectionsXml> cArchivioXml::Campi() {
 void cArchivioXml::CopiaDati(const cArchivioXml& OldArchivio) {
     if (OldArchivio.campi_)
         for (const auto& voce : *OldArchivio.campi_) {
-            auto origine = std::dynamic_pointer_cast<cCampoXml>(voce);
-            auto copia = std::dynamic_pointer_cast<cCampoXml>(Campi()->Add(TipoCampoXml, voce->Key, "", "", true));
+            // Both held by their collections while they are read here.
+            const auto* origine = dynamic_cast<const cCampoXml*>(voce.get());
+            auto* copia = dynamic_cast<cCampoXml*>(CampiTenuti().Add(TipoCampoXml, voce->Key, "", "", true).get());
             if (!origine || !copia) throw Errore(ErrOggetto, "Voce non copiata: " + suite::Cp1252ToUtf8(voce->Key));
             copia->CopiaDati(*origine);
         }
-    numCampiFissi_ = static_cast<int>(Campi()->Count());
+    numCampiFissi_ = static_cast<int>(CampiTenuti().Count());
     mul_ = OldArchivio.mul_;
     archivi_ = OldArchivio.archivi_;
     chiaveLettura_ = OldArchivio.chiaveLettura_;

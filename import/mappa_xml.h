@@ -174,6 +174,11 @@ public:
     }
     // The "F_", "I_" and "E_" entries of the template; in a working copy also the data fields.
     std::shared_ptr<cGestCollectionsXml> Campi();
+    // The same collection, lent: the object holds it until Campi(c) gives it another.
+    cGestCollectionsXml& CampiTenuti() {
+        if (!campi_) campi_ = std::make_shared<cGestCollectionsXml>();
+        return *campi_;
+    }
     void Campi(const std::shared_ptr<cGestCollectionsXml>& c) { campi_ = c; }
     // Makes this object a working copy of the template: its entries, then everything but the
     // no-delete mark; NumCampiFissi is the number of entries copied.

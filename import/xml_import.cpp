@@ -886,14 +886,14 @@ void Scrittura::Inizio(cCampoXml& d) {
     std::string& k = percorso_;
     const bool conModulo = ChiaveDelNodo(d, k);
     // Held by the working archive, which only Scrivi and Avvia replace.
-    cGestCollectionsXml* campi = corrente_->Campi().get();
+    cGestCollectionsXml* campi = &corrente_->CampiTenuti();
     if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
         if (campi->Contiene(k) || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
             Scrivi();
             Avvia(arch);
-            campi = corrente_->Campi().get();
+            campi = &corrente_->CampiTenuti();
         }
     }
     if (corrente_->isMul() != 1 && d.NumMacro() > 1) {
@@ -925,10 +925,10 @@ void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, 
     // The key taken in the record being collected closes it: an Add refused tells it with the one
     // look-up of the key that the Add makes anyway.
     const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
-    if (!corrente_->Campi()->Aggiungi(nuovo, k)) {
+    if (!corrente_->CampiTenuti().Aggiungi(nuovo, k)) {
         Scrivi();
         Avvia(arch);
-        cGestCollectionsXml* campi = corrente_->Campi().get();
+        cGestCollectionsXml* campi = &corrente_->CampiTenuti();
         while (!campi->Aggiungi(nuovo, k)) k += "A";
     }
     NotaChiaveData(k);

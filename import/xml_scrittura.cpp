@@ -441,15 +441,20 @@ void LiberiDimenticati() {
     for (auto& [chiave, dato] : NumeriDati()) dato.liberiOltre = false;
 }
 
+// The index of the working archive's layout that its records are read by (ChiaveLettura), as the
+// descriptor describes it; nullptr when the layout or the index is not described.
+const IndiceDescrittore* IndiceDiLettura(const cArchivioXml& w) {
+    const auto& s = ModContr::Stato();
+    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())];
+    const LayoutDescrittore* layout = pds.Layout(w.IndiceRecord());
+    return layout ? pds.Descrizione().Indice(layout->archivio, w.ChiaveLettura()) : nullptr;
+}
+
 // Whether the index the numbers are looked up by is the key the replacement walks: its segments
 // the whole fields of the key (all but part a), each once, then the whole field of part a. A
 // replacement that walked it back from the highest number has then left the key no record.
 bool IndiceDellaChiave(Record& r, const cArchivioXml& w, int a) {
-    const auto& s = ModContr::Stato();
-    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())];
-    const LayoutDescrittore* layout = pds.Layout(w.IndiceRecord());
-    if (!layout) return false;
-    const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w.ChiaveLettura());
+    const IndiceDescrittore* x = IndiceDiLettura(w);
     if (!x || x->segmenti.empty()) return false;
     std::vector<std::string> campi;
     for (int i = 1; i <= w.NumeroCampiChiave(); ++i)
@@ -478,10 +483,7 @@ bool IndiceDellaChiave(Record& r, const cArchivioXml& w, int a) {
 // the first at or after that is the key's first, when there is one. False (not known) unless the
 // archive's own index lies over the same bytes as the one the layout describes.
 bool SenzaRecord(Record& r, const cArchivioXml& w, int a, Record& c) {
-    const auto& s = ModContr::Stato();
-    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w.NumPds())];
-    const LayoutDescrittore* layout = pds.Layout(w.IndiceRecord());
-    const IndiceDescrittore* x = layout ? pds.Descrizione().Indice(layout->archivio, w.ChiaveLettura()) : nullptr;
+    const IndiceDescrittore* x = IndiceDiLettura(w);
     const std::vector<SegmentoChiave>* letti = SegmentiLettura(c);
     if (!x || !letti) return false;
     const auto& segmenti = *letti;
@@ -612,7 +614,29 @@ long ProssimoNumeroChiave(Record& r, const cArchivioXml& w, int a, const std::st
 struct ChiaveDeiNumeri {
     std::string chiave;
     std::vector<std::string> parti;
+    // How NumeroScritto tells that a written record still holds the fields of the index its number
+    // was searched by: it cannot (the index is not described, so the number is never taken), each
+    // field is a key field (whose bytes it compares anyway), or some are not (their bytes are kept
+    // when the number is given).
+    enum class Lettura { NonDescritta, NeiCampiChiave, DaTenere };
+    Lettura lettura = Lettura::NonDescritta;
 };
+
+// How the records of `w` are told to hold the fields of the index they are read by; the same for
+// every record of the archive's key definition, layout and reading key.
+ChiaveDeiNumeri::Lettura LetturaDellaChiave(const cArchivioXml& w) {
+    const IndiceDescrittore* x = IndiceDiLettura(w);
+    if (!x) return ChiaveDeiNumeri::Lettura::NonDescritta;
+    for (const SegmentoDescrittore& sg : x->segmenti) {
+        bool chiave = false;
+        for (int i = 1; !chiave && i <= w.NumeroCampiChiave(); ++i) {
+            const std::string& nome = w.MacroCampiChiave(i);
+            chiave = !nome.empty() && StessiByte(nome, sg.nome);
+        }
+        if (!chiave) return ChiaveDeiNumeri::Lettura::DaTenere;
+    }
+    return ChiaveDeiNumeri::Lettura::NeiCampiChiave;
+}
 
 // The key fields laid for the declaration's records of one layout and key definition, with the
 // bytes they took: the next record of that archive in the declaration takes the bytes instead of
@@ -872,6 +896,7 @@ bool ScritturaArchivio::Esegui() {
                 } else {
                     auto numeri = std::make_shared<ChiaveDeiNumeri>();
                     numeri->chiave = ChiaveNumeriValida(*r_, w_, a, numeri->parti);
+                    numeri->lettura = LetturaDellaChiave(w_);
                     numeri_ = numeri;
                     if (stesa) stesa->numeri = numeri_;
                 }
@@ -1036,13 +1061,12 @@ bool ScritturaArchivio::NumeroScritto(NumeroDato* dato) {
 // The fields of the index the number was searched by, as they stood: the written record takes that
 // number only when they still hold the same.
 void ScritturaArchivio::RicordaChiaveLettura() {
+    using Lettura = ChiaveDeiNumeri::Lettura;
     chiaveLettura_.clear();
-    chiaveNota_ = false;
-    const auto& s = ModContr::Stato();
-    const Pds& pds = *s.DescrittoriCaricati[static_cast<size_t>(w_.NumPds())];
-    const LayoutDescrittore* layout = pds.Layout(w_.IndiceRecord());
-    if (!layout) return;
-    const IndiceDescrittore* x = pds.Descrizione().Indice(layout->archivio, w_.ChiaveLettura());
+    chiaveNota_ = numeri_->lettura == Lettura::NeiCampiChiave;
+    // The key fields hold the bytes the number was given under, which NumeroScritto compares.
+    if (numeri_->lettura != Lettura::DaTenere) return;
+    const IndiceDescrittore* x = IndiceDiLettura(w_);
     if (!x) return;
     try {
         chiaveLettura_.reserve(x->segmenti.size());

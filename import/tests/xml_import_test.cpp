@@ -547,6 +547,32 @@ TEST_F(ImportXml, ARowWrittenWithItsOwnNumberAmongTheNumberedRowsKeepsItsNumber)
     }
 }
 
+// Rows numbered by an index that holds, beside the key and the number, a field the rows' values
+// fill: the numbers are searched by that index, which no longer finds a row once its value is
+// written, so each row is given the number again and takes the place of the one before. Known and
+// kept as it is: a number counts as taken only while the searched index still finds its row.
+TEST_F(ImportXml, RowsNumberedByAnIndexOverAValueFieldTakeOnlyTheNumbersThatIndexFinds) {
+    auto righe = prova_xml::MappaFronteRighi();
+    righe[0] = "DESCRITTORE: IMPXMLLET";
+    righe[2] = "ARCHIVIO:\\prova\\xrighi;1;3;TIPORECORD-R;CODICEFISCALE;NUMEROELEMENTO;1;;MUL;;";
+    PreparaMappaXml("xmllettura", righe);
+    SetUpPds();
+    // The two archives laid again with the second index.
+    for (int n : {0, 1}) {
+        ASSERT_EQ(isam::Elimina(pds.Descrizione().Archivio(n)->nome.c_str()), 0);
+        CreaArchivio("IMPXMLLET", n);
+    }
+    const std::string f = FileXml("lettura.xml", Dichiarazione(kA, "ROSSI", {"10", "20", "30"}) +
+                                                     Dichiarazione(kB, "VERDI", {"40", "50"}));
+    using Righe = std::vector<std::pair<int, std::string>>;
+    for (int volta = 1; volta <= 2; ++volta) {
+        Esegui({f});
+        EXPECT_TRUE(Testi().empty()) << Testi().front();
+        EXPECT_EQ(Righi(kA), (Righe{{1, "30.00"}})) << volta;
+        EXPECT_EQ(Righi(kB), (Righe{{1, "50.00"}})) << volta;
+    }
+}
+
 // Two row archives over one archive and layout, told apart only by their record kind: the
 // rows of each keep their own kind and numbers however the file interleaves them, and a second
 // declarant's rows theirs.
