@@ -184,6 +184,21 @@ void NumeroPreso(ArchivioPasso& registro, int numero) {
     p.impronta = isam::ImprontaArchivio(registro.Handle());
 }
 
+// The record of a new subject numbered `numero` in the register `a`, laid out with the tax code,
+// the euro years and, with a surname, what `d` tells of the subject (6.: the new record is then
+// written once, filled).
+void NuovoSoggetto(Record& r, ArchivioPasso& a, int numero, const DatiUnica& d) {
+    Prepara(r);
+    r.Attach(a.File());
+    r.SetKey(ChiaveCodiceFiscale);
+    CAMPO_NOTO(r, "AUCODNO").SetValue(numero);
+    CAMPO_NOTO(r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
+    thread_local std::vector<ModImpTeOneri::CampoNoto> anni(std::begin(kAnniEuro), std::end(kAnniEuro));
+    for (auto& c : anni) c(r).SetValue(AnnoEuro);
+    CAMPO_NOTO(r, "AUFLASCR").SetValue("N");
+    if (!d.Cognome.empty()) Compila(r, d);
+}
+
 }  // namespace
 
 int sbAggiornaUnica(const DatiUnica& d, TracciatoUnica tracciato) {
@@ -215,16 +230,7 @@ int sbAggiornaUnica(const DatiUnica& d, TracciatoUnica tracciato) {
         for (int da = 1;;) {
             const int numero = NumeroLibero(a, da, tracciato);
             if (numero == 0) return 0;
-            Prepara(*r);
-            r->Attach(a.File());
-            r->SetKey(ChiaveCodiceFiscale);
-            CAMPO_NOTO(*r, "AUCODNO").SetValue(numero);
-            CAMPO_NOTO(*r, "AUCODFI").SetValue(d.CodiceFiscaleSoggetto);
-            thread_local std::vector<ModImpTeOneri::CampoNoto> anni(std::begin(kAnniEuro), std::end(kAnniEuro));
-            for (auto& c : anni) c(*r).SetValue(AnnoEuro);
-            CAMPO_NOTO(*r, "AUFLASCR").SetValue("N");
-            // 6. With a surname the new record is written once, filled.
-            if (!d.Cognome.empty()) Compila(*r, d);
+            NuovoSoggetto(*r, a, numero, d);
             if (r->Save(0) == 0) {
                 NumeroPreso(a, numero);
                 a.Chiudi();
