@@ -40,6 +40,55 @@ std::string Indirizzo(const ::Field& tipo, const ::Field& via, const ::Field& ci
     return tipo.Testo() + " " + via.Testo() + " " + civico.Testo();
 }
 
+// The names of the fields a frontispiece record holds for a subject of the register (the
+// declarant, the heir or representative, the spouse), in the order of DatiUnica; none for the tax
+// domicile of a subject the record gives none of.
+struct NomiSoggetto {
+    const char *cf, *cognome, *nome, *sesso, *email, *comuneNascita, *provinciaNascita, *dataNascita, *tipologia, *via,
+        *civico, *comune, *provincia, *cap, *telefono, *comuneDomicilio, *provinciaDomicilio;
+};
+
+// A subject's fields kept by name as CAMPO_NOTO keeps them (one object of the thread for each
+// subject: every declaration's frontispiece goes through them), read into the register's data.
+class CampiSoggetto {
+public:
+    explicit CampiSoggetto(const NomiSoggetto& n)
+        : cf_(n.cf), cognome_(n.cognome), nome_(n.nome), sesso_(n.sesso), email_(n.email), comuneNascita_(n.comuneNascita),
+          provinciaNascita_(n.provinciaNascita), dataNascita_(n.dataNascita), tipologia_(n.tipologia), via_(n.via),
+          civico_(n.civico), comune_(n.comune), provincia_(n.provincia), cap_(n.cap), telefono_(n.telefono),
+          domicilio_(n.comuneDomicilio != nullptr), comuneDomicilio_(n.comuneDomicilio ? n.comuneDomicilio : ""),
+          provinciaDomicilio_(n.provinciaDomicilio ? n.provinciaDomicilio : "") {}
+
+    DatiUnica Leggi(Record& r) {
+        DatiUnica d;
+        d.CodiceFiscaleSoggetto = cf_(r).Testo();
+        d.Cognome = cognome_(r).Testo();
+        d.Nome = nome_(r).Testo();
+        d.Sesso = sesso_(r).Testo();
+        d.EMail = email_(r).Testo();
+        d.ComuneNascita = comuneNascita_(r).Testo();
+        d.ProvinciaNascita = provinciaNascita_(r).Testo();
+        d.DataNascita = dataNascita_(r).Testo();
+        d.IndirizzoResidenza = Indirizzo(tipologia_(r), via_(r), civico_(r));
+        d.ComuneResidenza = comune_(r).Testo();
+        d.ProvinciaResidenza = provincia_(r).Testo();
+        d.CapResidenza = cap_(r).Testo();
+        d.TelefonoResidenza = telefono_(r).Testo();
+        if (domicilio_) {
+            d.ComuneDomicilio = comuneDomicilio_(r).Testo();
+            d.ProvinciaDomicilio = provinciaDomicilio_(r).Testo();
+        }
+        return d;
+    }
+
+private:
+    using Campo = ModImpTeOneri::CampoNoto;
+    Campo cf_, cognome_, nome_, sesso_, email_, comuneNascita_, provinciaNascita_, dataNascita_, tipologia_, via_, civico_,
+        comune_, provincia_, cap_, telefono_;
+    bool domicilio_;
+    Campo comuneDomicilio_, provinciaDomicilio_;
+};
+
 std::string Adatta(std::string s, size_t n) {
     s.resize(n, ' ');
     return s;
@@ -152,43 +201,19 @@ int cFnz730::AnnoFile() const {
 void cFnz730::QuadroFD_BB730(Record& r) {
     // The fields are kept by name (CAMPO_NOTO): every declaration's frontispiece goes through them.
     // 1. - 2. The declarant, and the heir or representative when there is one.
-    DatiUnica d;
-    d.CodiceFiscaleSoggetto = CAMPO_NOTO(r, "D3COFI").Testo();
-    d.Cognome = CAMPO_NOTO(r, "D3COGNO").Testo();
-    d.Nome = CAMPO_NOTO(r, "D3NOME").Testo();
-    d.Sesso = CAMPO_NOTO(r, "D3SESSO").Testo();
-    d.EMail = CAMPO_NOTO(r, "D3EMAILDIC").Testo();
-    d.ComuneNascita = CAMPO_NOTO(r, "D3COMNA").Testo();
-    d.ProvinciaNascita = CAMPO_NOTO(r, "D3PRONA").Testo();
-    d.DataNascita = CAMPO_NOTO(r, "D3DATNA").Testo();
-    d.IndirizzoResidenza =
-        Indirizzo(CAMPO_NOTO(r, "D3TIPOLOGOF"), CAMPO_NOTO(r, "D3INDOF"), CAMPO_NOTO(r, "D3NUMCIVOF"));
-    d.ComuneResidenza = CAMPO_NOTO(r, "D3CODOF").Testo();
-    d.ProvinciaResidenza = CAMPO_NOTO(r, "D3PRODOF").Testo();
-    d.CapResidenza = CAMPO_NOTO(r, "D3CAPDOF").Testo();
-    d.TelefonoResidenza = CAMPO_NOTO(r, "D3NUMTEL").Testo();
-    d.ComuneDomicilio = CAMPO_NOTO(r, "D3COMDF01").Testo();
-    d.ProvinciaDomicilio = CAMPO_NOTO(r, "D3PRDF01").Testo();
+    thread_local CampiSoggetto dichiarante({"D3COFI", "D3COGNO", "D3NOME", "D3SESSO", "D3EMAILDIC", "D3COMNA", "D3PRONA",
+                                            "D3DATNA", "D3TIPOLOGOF", "D3INDOF", "D3NUMCIVOF", "D3CODOF", "D3PRODOF",
+                                            "D3CAPDOF", "D3NUMTEL", "D3COMDF01", "D3PRDF01"});
+    DatiUnica d = dichiarante.Leggi(r);
     d.CapDomicilio = LeggiCapComune730(r, "D3COMDF01", "D3PRDF01");
     sbAggiornaUnica(d);
 
     if (!CAMPO_NOTO(r, "D3COFIRA").IsEmpty()) {
-        DatiUnica ra;
-        ra.CodiceFiscaleSoggetto = CAMPO_NOTO(r, "D3COFIRA").Testo();
-        ra.Cognome = CAMPO_NOTO(r, "D3COGNRA").Testo();
-        ra.Nome = CAMPO_NOTO(r, "D3NOMERA").Testo();
-        ra.Sesso = CAMPO_NOTO(r, "D3SESSRA").Testo();
-        ra.EMail = CAMPO_NOTO(r, "D3MAILRA").Testo();
-        ra.ComuneNascita = CAMPO_NOTO(r, "D3CONARA").Testo();
-        ra.ProvinciaNascita = CAMPO_NOTO(r, "D3PRNARA").Testo();
-        ra.DataNascita = CAMPO_NOTO(r, "D3DANARA").Testo();
-        ra.IndirizzoResidenza =
-            Indirizzo(CAMPO_NOTO(r, "D3TIPORA"), CAMPO_NOTO(r, "D3INRERA"), CAMPO_NOTO(r, "D3NUMRA"));
-        ra.ComuneResidenza = CAMPO_NOTO(r, "D3CORERA").Testo();
-        ra.ProvinciaResidenza = CAMPO_NOTO(r, "D3PRRERA").Testo();
-        ra.CapResidenza = CAMPO_NOTO(r, "D3CAPRA").Testo();
-        ra.TelefonoResidenza = CAMPO_NOTO(r, "D3PREFRA").Testo();
-        sbAggiornaUnica(ra);
+        // The heir or representative: no tax domicile of theirs in the record.
+        thread_local CampiSoggetto rappresentante({"D3COFIRA", "D3COGNRA", "D3NOMERA", "D3SESSRA", "D3MAILRA", "D3CONARA",
+                                                   "D3PRNARA", "D3DANARA", "D3TIPORA", "D3INRERA", "D3NUMRA", "D3CORERA",
+                                                   "D3PRRERA", "D3CAPRA", "D3PREFRA", nullptr, nullptr});
+        sbAggiornaUnica(rappresentante.Leggi(r));
     }
 
     // 3. No tax domicile at all: the domicile is the residence.
@@ -221,23 +246,10 @@ void cFnz730::QuadroFD_BB730(Record& r) {
 
 void cFnz730::QuadroFC_BB730(Record& r) {
     // 1. The spouse in the register.
-    DatiUnica d;
-    d.CodiceFiscaleSoggetto = CAMPO_NOTO(r, "C3COFI").Testo();
-    d.Cognome = CAMPO_NOTO(r, "C3COGNO").Testo();
-    d.Nome = CAMPO_NOTO(r, "C3NOME").Testo();
-    d.Sesso = CAMPO_NOTO(r, "C3SESSO").Testo();
-    d.EMail = CAMPO_NOTO(r, "C3EMAILCON").Testo();
-    d.ComuneNascita = CAMPO_NOTO(r, "C3COMNA").Testo();
-    d.ProvinciaNascita = CAMPO_NOTO(r, "C3PRONA").Testo();
-    d.DataNascita = CAMPO_NOTO(r, "C3DATNA").Testo();
-    d.IndirizzoResidenza =
-        Indirizzo(CAMPO_NOTO(r, "C3TIPOLOGOF"), CAMPO_NOTO(r, "C3INDOF"), CAMPO_NOTO(r, "C3NUMCIVOF"));
-    d.ComuneResidenza = CAMPO_NOTO(r, "C3CODOF").Testo();
-    d.ProvinciaResidenza = CAMPO_NOTO(r, "C3PRODOF").Testo();
-    d.CapResidenza = CAMPO_NOTO(r, "C3CAPDOF").Testo();
-    d.TelefonoResidenza = CAMPO_NOTO(r, "C3NUMTEL").Testo();
-    d.ComuneDomicilio = CAMPO_NOTO(r, "C3COMDF01").Testo();
-    d.ProvinciaDomicilio = CAMPO_NOTO(r, "C3PRDF01").Testo();
+    thread_local CampiSoggetto coniuge({"C3COFI", "C3COGNO", "C3NOME", "C3SESSO", "C3EMAILCON", "C3COMNA", "C3PRONA",
+                                        "C3DATNA", "C3TIPOLOGOF", "C3INDOF", "C3NUMCIVOF", "C3CODOF", "C3PRODOF", "C3CAPDOF",
+                                        "C3NUMTEL", "C3COMDF01", "C3PRDF01"});
+    DatiUnica d = coniuge.Leggi(r);
     d.CapDomicilio = LeggiCapComune730(r, "C3COMDF01", "C3PRDF01");
     sbAggiornaUnica(d);
     // 2. - 3. The home box when no municipality is given, then the region from the province.
