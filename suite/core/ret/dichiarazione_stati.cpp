@@ -69,6 +69,42 @@ constexpr const char* kNomiCampiStato[cNumeroCampiStato] = {
     "STQUADRO", "STCHIUSA", "STSTAMPATA", "STDEFINITIVA", "STCOMPILATO", "STCOMPORIG", "STSTAMPATO",
     "STDATASTAMPA", "STABILITATO", "STCONFERMATO", "STESCLUSO", "STFLAGAUX", "STDEFINITIVO"};
 
+// The fields a state write sets: those read, then the key's others.
+enum CampoScritto : std::size_t { cTipo = cNumeroCampiStato, cCodiceFiscale, cDizionario, cNumeroCampiScritti };
+constexpr const char* kNomiCampiScritti[] = {"STTR", "STCOFI", "STDIZ"};
+static_assert(std::size(kNomiCampiScritti) == cNumeroCampiScritti - std::size_t{cNumeroCampiStato});
+
+const char* NomeCampoScritto(std::size_t c) {
+    return c < cNumeroCampiStato ? kNomiCampiStato[c] : kNomiCampiScritti[c - std::size_t{cNumeroCampiStato}];
+}
+
+// A field of a state record being written, taken at the place the field of that name held in the
+// record written last: a record's fields have distinct names, so the field found there under the
+// very name is the one a look-up by name finds. Elsewhere it is looked up by name (and a missing
+// one refused there, as before).
+::Field& CampoScritto(::Record& r, std::size_t c) {
+    static thread_local std::array<int, cNumeroCampiScritti> posti = [] {
+        std::array<int, cNumeroCampiScritti> p;
+        p.fill(-1);
+        return p;
+    }();
+    const char* nome = NomeCampoScritto(c);
+    ::Fields& campi = r.Fields();
+    int& posto = posti[c];
+    if (posto >= 0 && posto < campi.Count())
+        if (::Field& f = campi.Item(posto); f.Name() == nome) return f;
+    ::Field& f = r.Field(nome);
+    posto = -1;
+    for (int i = 0; i < campi.Count() && posto < 0; ++i)
+        if (&campi.Item(i) == &f) posto = i;
+    return f;
+}
+
+void PosaFlag(::Record& r, std::size_t c, bool v) {
+    const char flag = v ? 'S' : 'N';
+    CampoScritto(r, c).SetRawValue(std::string_view(&flag, 1));
+}
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -79,8 +115,6 @@ std::optional<bool> FlagDa(char c) {
     if (c == 'N' || c == 'n') return false;
     return std::nullopt;
 }
-
-char FlagA(bool b) { return b ? 'S' : 'N'; }
 
 // A field's stored bytes, read where they lie in an image at least as long as the record's
 // (Field::RawValue without the copy).
@@ -366,10 +400,10 @@ void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::func
     }
     ::Record r(d, 0);
     r.Clear();
-    r.Field("STTR").SetRawValue("A");
-    r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
-    r.Field("STDIZ").SetRawValue(Chiave());
-    r.Field("STQUADRO").SetRawValue(quadro);
+    CampoScritto(r, cTipo).SetRawValue("A");
+    CampoScritto(r, cCodiceFiscale).SetRawValue(dichiarante_.CodiceFiscale());
+    CampoScritto(r, cDizionario).SetRawValue(Chiave());
+    CampoScritto(r, cQuadro).SetRawValue(quadro);
     campi(r);
     r.fdArchivio(h.h());
     if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), quadro);
@@ -378,24 +412,23 @@ void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::func
 
 void Dichiarazione::SalvaStato(const StatoQuadro& s) {
     ScriviRecordStato(s.chiave_, [&](::Record& r) {
-        auto f = [&](const char* campo, bool v) { r.Field(campo).SetRawValue(std::string(1, FlagA(v))); };
-        f("STCOMPILATO", s.compilato_);
-        f("STCOMPORIG", s.compilatoOriginale_);
-        f("STSTAMPATO", s.stampato_);
-        r.Field("STDATASTAMPA").SetValue(s.dataStampa_);
-        f("STABILITATO", s.abilitato_);
-        f("STCONFERMATO", s.confermato_);
-        f("STESCLUSO", s.escluso_);
-        f("STFLAGAUX", s.flagAusiliario_);
-        f("STDEFINITIVO", s.definitivo_);
+        PosaFlag(r, cCompilato, s.compilato_);
+        PosaFlag(r, cCompOrig, s.compilatoOriginale_);
+        PosaFlag(r, cStampato, s.stampato_);
+        CampoScritto(r, cDataStampa).SetValue(s.dataStampa_);
+        PosaFlag(r, cAbilitato, s.abilitato_);
+        PosaFlag(r, cConfermato, s.confermato_);
+        PosaFlag(r, cEscluso, s.escluso_);
+        PosaFlag(r, cFlagAux, s.flagAusiliario_);
+        PosaFlag(r, cDefinitivo, s.definitivo_);
     });
 }
 
 void Dichiarazione::SalvaStatoDichiarazione() {
     ScriviRecordStato(QuadroDichiarazione, [&](::Record& r) {
-        r.Field("STCHIUSA").SetRawValue(std::string(1, FlagA(chiusa_)));
-        r.Field("STSTAMPATA").SetRawValue(std::string(1, FlagA(stampata_)));
-        r.Field("STDEFINITIVA").SetRawValue(std::string(1, FlagA(definitiva_)));
+        PosaFlag(r, cChiusa, chiusa_);
+        PosaFlag(r, cStampata, stampata_);
+        PosaFlag(r, cDefinitiva, definitiva_);
     });
 }
 
