@@ -398,7 +398,15 @@ void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::func
         MostraErroreScrittura(get_iserrno(), quadro);
         return;
     }
-    ::Record r(d, 0);
+    // The record the writes lay, kept for the next one while the states' descriptor is the same
+    // (a replaced descriptor file is loaded as another) and laid afresh from blank at every write.
+    static thread_local std::shared_ptr<const Descrittore> descrittoreScritto;
+    static thread_local std::unique_ptr<::Record> scritto;
+    if (!scritto || descrittoreScritto != d) {
+        scritto = std::make_unique<::Record>(d, 0);
+        descrittoreScritto = d;
+    }
+    ::Record& r = *scritto;
     r.Clear();
     CampoScritto(r, cTipo).SetRawValue("A");
     CampoScritto(r, cCodiceFiscale).SetRawValue(dichiarante_.CodiceFiscale());

@@ -211,10 +211,13 @@ TEST_F(Ritorno, GliStatiSiScrivonoNeiCampiDiUnDescrittoreRiordinato) {
         ASSERT_TRUE(d.ApriDichiarante(Rossi));
         d.Quadro("740_CR")->Stato().Escluso(true);
     }
-    // The states' descriptor replaced by one that declares the same fields in reverse order.
+    // The states' descriptor replaced by one that declares the same fields in reverse order, two
+    // of them at each other's place.
     std::ifstream in(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors" / "redstati.x");
     std::string riga, testa, campi;
     while (std::getline(in, riga)) {
+        if (riga.rfind("CAMPO STFLAGAUX ", 0) == 0) riga.replace(riga.find(" 59 "), 4, " 60 ");
+        else if (riga.rfind("CAMPO STDEFINITIVO ", 0) == 0) riga.replace(riga.find(" 60 "), 4, " 59 ");
         if (riga.rfind("CAMPO ", 0) == 0) campi.insert(0, riga + "\n");
         else testa += riga + "\n";
     }
