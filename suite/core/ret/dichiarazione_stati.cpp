@@ -105,6 +105,29 @@ void PosaFlag(::Record& r, std::size_t c, bool v) {
     CampoScritto(r, c).SetRawValue(std::string_view(&flag, 1));
 }
 
+// What a pass read of one archive alone let go of: the entries of the plan `perPosto` whose place
+// (`posti`) is the archive's name `posto`, taken off the used ones `usati`, and the records the
+// table `tabella` keeps by the handle `h` of that archive (a key's handle in its high bits).
+template <class Letti, class Tabella>
+void DimenticaLettiDi(int posto, int h, std::vector<Letti>& perPosto, const std::vector<std::pair<int, int>>& posti,
+                      std::vector<std::size_t>& usati, Tabella& tabella) {
+    std::erase_if(usati, [&](std::size_t i) {
+        if (i >= posti.size() || posti[i].first != posto) return false;
+        Libera(perPosto[i].record);
+        perPosto[i].Svuota();
+        return true;
+    });
+    if (h < 0) return;
+    for (auto it = tabella.begin(); it != tabella.end();) {
+        if ((it->first >> 9) != static_cast<uint64_t>(static_cast<uint32_t>(h))) {
+            ++it;
+            continue;
+        }
+        Libera(it->second.record);
+        it = tabella.erase(it);
+    }
+}
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -389,7 +412,18 @@ void Dichiarazione::PosaStatiLetti(const StatiPerQuadro& letti, LetturaStati& ls
 void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
     // A declarant opened without the states would write the as-new ones over those stored.
     if (!aperto_ || senzaStati_) return;
-    if (recordDerivazione_) DimenticaLetti();
+    // The write changes the states' archive alone: what the pass read of the other archives
+    // stands, and only what it read of that one (a quadro kept there) is read again.
+    if (recordDerivazione_) {
+        const int posto = letturaStati_ ? letturaStati_->posto : -1;
+        const std::vector<int>* m = maniglieDerivazione_;
+        if (posto < 0 || !m) {
+            DimenticaLetti();
+        } else {
+            const int h = static_cast<std::size_t>(posto) < m->size() ? (*m)[static_cast<std::size_t>(posto)] : -1;
+            DimenticaLettiDi(posto, h, lettiPerPosto_, postiLetti_, lettiUsati_, *recordDerivazione_);
+        }
+    }
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;
