@@ -69,6 +69,65 @@ constexpr const char* kNomiCampiStato[cNumeroCampiStato] = {
     "STQUADRO", "STCHIUSA", "STSTAMPATA", "STDEFINITIVA", "STCOMPILATO", "STCOMPORIG", "STSTAMPATO",
     "STDATASTAMPA", "STABILITATO", "STCONFERMATO", "STESCLUSO", "STFLAGAUX", "STDEFINITIVO"};
 
+// The fields a state write sets: those read, then the key's others.
+enum CampoScritto : std::size_t { cTipo = cNumeroCampiStato, cCodiceFiscale, cDizionario, cNumeroCampiScritti };
+constexpr const char* kNomiCampiScritti[] = {"STTR", "STCOFI", "STDIZ"};
+static_assert(std::size(kNomiCampiScritti) == cNumeroCampiScritti - std::size_t{cNumeroCampiStato});
+
+const char* NomeCampoScritto(std::size_t c) {
+    return c < cNumeroCampiStato ? kNomiCampiStato[c] : kNomiCampiScritti[c - std::size_t{cNumeroCampiStato}];
+}
+
+// A field of a state record being written, taken at the place the field of that name held in the
+// record written last: a record's fields have distinct names, so the field found there under the
+// very name is the one a look-up by name finds. Elsewhere it is looked up by name (and a missing
+// one refused there, as before).
+::Field& CampoScritto(::Record& r, std::size_t c) {
+    static thread_local std::array<int, cNumeroCampiScritti> posti = [] {
+        std::array<int, cNumeroCampiScritti> p;
+        p.fill(-1);
+        return p;
+    }();
+    const char* nome = NomeCampoScritto(c);
+    ::Fields& campi = r.Fields();
+    int& posto = posti[c];
+    if (posto >= 0 && posto < campi.Count())
+        if (::Field& f = campi.Item(posto); f.Name() == nome) return f;
+    ::Field& f = r.Field(nome);
+    posto = -1;
+    for (int i = 0; i < campi.Count() && posto < 0; ++i)
+        if (&campi.Item(i) == &f) posto = i;
+    return f;
+}
+
+void PosaFlag(::Record& r, std::size_t c, bool v) {
+    const char flag = v ? 'S' : 'N';
+    CampoScritto(r, c).SetRawValue(std::string_view(&flag, 1));
+}
+
+// What a pass read of one archive alone let go of: the entries of the plan `perPosto` whose place
+// (`posti`) is the archive's name `posto`, taken off the used ones `usati`, and the records the
+// table `tabella` keeps by the handle `h` of that archive (a key's handle in its high bits).
+template <class Letti, class Tabella>
+void DimenticaLettiDi(int posto, int h, std::vector<Letti>& perPosto, const std::vector<std::pair<int, int>>& posti,
+                      std::vector<std::size_t>& usati, Tabella& tabella) {
+    std::erase_if(usati, [&](std::size_t i) {
+        if (i >= posti.size() || posti[i].first != posto) return false;
+        Libera(perPosto[i].record);
+        perPosto[i].Svuota();
+        return true;
+    });
+    if (h < 0) return;
+    for (auto it = tabella.begin(); it != tabella.end();) {
+        if ((it->first >> 9) != static_cast<uint64_t>(static_cast<uint32_t>(h))) {
+            ++it;
+            continue;
+        }
+        Libera(it->second.record);
+        it = tabella.erase(it);
+    }
+}
+
 struct StatoLetto {
     std::string flag;  // the stored bytes 49..63
     std::string data;
@@ -79,8 +138,6 @@ std::optional<bool> FlagDa(char c) {
     if (c == 'N' || c == 'n') return false;
     return std::nullopt;
 }
-
-char FlagA(bool b) { return b ? 'S' : 'N'; }
 
 // A field's stored bytes, read where they lie in an image at least as long as the record's
 // (Field::RawValue without the copy).
@@ -355,7 +412,18 @@ void Dichiarazione::PosaStatiLetti(const StatiPerQuadro& letti, LetturaStati& ls
 void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::function<void(::Record&)>& campi) {
     // A declarant opened without the states would write the as-new ones over those stored.
     if (!aperto_ || senzaStati_) return;
-    if (recordDerivazione_) DimenticaLetti();
+    // The write changes the states' archive alone: what the pass read of the other archives
+    // stands, and only what it read of that one (a quadro kept there) is read again.
+    if (recordDerivazione_) {
+        const int posto = letturaStati_ ? letturaStati_->posto : -1;
+        const std::vector<int>* m = maniglieDerivazione_;
+        if (posto < 0 || !m) {
+            DimenticaLetti();
+        } else {
+            const int h = static_cast<std::size_t>(posto) < m->size() ? (*m)[static_cast<std::size_t>(posto)] : -1;
+            DimenticaLettiDi(posto, h, lettiPerPosto_, postiLetti_, lettiUsati_, *recordDerivazione_);
+        }
+    }
     std::string err;
     auto d = CaricaSet(DescrittoreStati, err);
     if (!d) return;
@@ -364,12 +432,20 @@ void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::func
         MostraErroreScrittura(get_iserrno(), quadro);
         return;
     }
-    ::Record r(d, 0);
+    // The record the writes lay, kept for the next one while the states' descriptor is the same
+    // (a replaced descriptor file is loaded as another) and laid afresh from blank at every write.
+    static thread_local std::shared_ptr<const Descrittore> descrittoreScritto;
+    static thread_local std::unique_ptr<::Record> scritto;
+    if (!scritto || descrittoreScritto != d) {
+        scritto = std::make_unique<::Record>(d, 0);
+        descrittoreScritto = d;
+    }
+    ::Record& r = *scritto;
     r.Clear();
-    r.Field("STTR").SetRawValue("A");
-    r.Field("STCOFI").SetRawValue(dichiarante_.CodiceFiscale());
-    r.Field("STDIZ").SetRawValue(Chiave());
-    r.Field("STQUADRO").SetRawValue(quadro);
+    CampoScritto(r, cTipo).SetRawValue("A");
+    CampoScritto(r, cCodiceFiscale).SetRawValue(dichiarante_.CodiceFiscale());
+    CampoScritto(r, cDizionario).SetRawValue(Chiave());
+    CampoScritto(r, cQuadro).SetRawValue(quadro);
     campi(r);
     r.fdArchivio(h.h());
     if (r.Save(1) != 0) MostraErroreScrittura(r.Iserrno(), quadro);
@@ -378,24 +454,23 @@ void Dichiarazione::ScriviRecordStato(const std::string& quadro, const std::func
 
 void Dichiarazione::SalvaStato(const StatoQuadro& s) {
     ScriviRecordStato(s.chiave_, [&](::Record& r) {
-        auto f = [&](const char* campo, bool v) { r.Field(campo).SetRawValue(std::string(1, FlagA(v))); };
-        f("STCOMPILATO", s.compilato_);
-        f("STCOMPORIG", s.compilatoOriginale_);
-        f("STSTAMPATO", s.stampato_);
-        r.Field("STDATASTAMPA").SetValue(s.dataStampa_);
-        f("STABILITATO", s.abilitato_);
-        f("STCONFERMATO", s.confermato_);
-        f("STESCLUSO", s.escluso_);
-        f("STFLAGAUX", s.flagAusiliario_);
-        f("STDEFINITIVO", s.definitivo_);
+        PosaFlag(r, cCompilato, s.compilato_);
+        PosaFlag(r, cCompOrig, s.compilatoOriginale_);
+        PosaFlag(r, cStampato, s.stampato_);
+        CampoScritto(r, cDataStampa).SetValue(s.dataStampa_);
+        PosaFlag(r, cAbilitato, s.abilitato_);
+        PosaFlag(r, cConfermato, s.confermato_);
+        PosaFlag(r, cEscluso, s.escluso_);
+        PosaFlag(r, cFlagAux, s.flagAusiliario_);
+        PosaFlag(r, cDefinitivo, s.definitivo_);
     });
 }
 
 void Dichiarazione::SalvaStatoDichiarazione() {
     ScriviRecordStato(QuadroDichiarazione, [&](::Record& r) {
-        r.Field("STCHIUSA").SetRawValue(std::string(1, FlagA(chiusa_)));
-        r.Field("STSTAMPATA").SetRawValue(std::string(1, FlagA(stampata_)));
-        r.Field("STDEFINITIVA").SetRawValue(std::string(1, FlagA(definitiva_)));
+        PosaFlag(r, cChiusa, chiusa_);
+        PosaFlag(r, cStampata, stampata_);
+        PosaFlag(r, cDefinitiva, definitiva_);
     });
 }
 

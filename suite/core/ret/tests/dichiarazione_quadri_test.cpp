@@ -724,6 +724,33 @@ TEST_F(Quadri, OgniAperturaTrovaIQuadriComeNuovi) {
     EXPECT_EQ(StatiInteri(d), senzaLista);
 }
 
+// A state stored while the opening derives the quadri is in the states' archive for the quadri
+// derived after it: one kept in that very archive finds it, one derived before found it empty.
+TEST_F(Quadri, UnoStatoRegistratoDuranteLAperturaValePerIQuadriSeguenti) {
+    Scrivi("dizionari/ts.dic", TestaDizionario("TS", "P") + R"([QUADRO S_PRIMA]
+Procedura = P
+Descrittore = redstati
+[QUADRO Q_1]
+Procedura = P
+Descrittore = tq
+Filtro = 17:1
+[QUADRO S_DOPO]
+Procedura = P
+Descrittore = redstati
+)");
+    {
+        // Another declarant's states make the states' archive.
+        Dichiarazione altra;
+        Apri(altra);
+        ASSERT_TRUE(altra.ApriDichiarante(Bianchi));
+    }
+    Dichiarazione d;
+    d.NomeFile("ts.dic");
+    ASSERT_TRUE(d.Apri()) << d.UltimoErrore();
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_EQ(Compilati(d), "011");
+}
+
 // A declarant's states are his return's: those he has under dictionaries of another key (before
 // and after its own in the archive) and those of the declarants beside him are not its.
 TEST_F(Quadri, OgniDizionarioTrovaSoloGliStatiDelDichiarante) {

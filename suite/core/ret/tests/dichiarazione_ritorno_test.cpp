@@ -204,6 +204,51 @@ TEST_F(Ritorno, GliStatiRestanoAlDichiaranteEAllaDichiarazione) {
     suite::FissaOrologio(std::nullopt);
 }
 
+TEST_F(Ritorno, GliStatiSiScrivonoNeiCampiDiUnDescrittoreRiordinato) {
+    {
+        Dichiarazione d;
+        Apri740(d);
+        ASSERT_TRUE(d.ApriDichiarante(Rossi));
+        d.Quadro("740_CR")->Stato().Escluso(true);
+    }
+    // The states' descriptor replaced by one that declares the same fields in reverse order, two
+    // of them at each other's place.
+    std::ifstream in(std::filesystem::path(REDDITI_DATA_DIR) / "descriptors" / "redstati.x");
+    std::string riga, testa, campi;
+    while (std::getline(in, riga)) {
+        if (riga.rfind("CAMPO STFLAGAUX ", 0) == 0) riga.replace(riga.find(" 59 "), 4, " 60 ");
+        else if (riga.rfind("CAMPO STDEFINITIVO ", 0) == 0) riga.replace(riga.find(" 60 "), 4, " 59 ");
+        if (riga.rfind("CAMPO ", 0) == 0) campi.insert(0, riga + "\n");
+        else testa += riga + "\n";
+    }
+    ASSERT_FALSE(campi.empty());
+    Scrivi("descrittori/redstati.x", testa + campi);
+    {
+        Dichiarazione d;
+        Apri740(d);
+        ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+        auto& s = d.Quadro("740_CR")->Stato();
+        s.Stampato(true);
+        s.Confermato(true);
+        s.FlagAusiliario(true);
+        d.DichiarazioneStampata(true);
+    }
+    Dichiarazione d;
+    Apri740(d);
+    ASSERT_TRUE(d.ApriDichiarante(Bianchi));
+    const auto& s = d.Quadro("740_CR")->Stato();
+    EXPECT_TRUE(s.Stampato());
+    EXPECT_TRUE(s.Confermato());
+    EXPECT_TRUE(s.FlagAusiliario());
+    EXPECT_FALSE(s.Escluso());
+    EXPECT_FALSE(s.Definitivo());
+    EXPECT_TRUE(d.DichiarazioneStampata());
+    EXPECT_FALSE(d.DichiarazioneChiusa());
+    ASSERT_TRUE(d.ApriDichiarante(Rossi));
+    EXPECT_TRUE(d.Quadro("740_CR")->Stato().Escluso());
+    EXPECT_FALSE(d.Quadro("740_CR")->Stato().Stampato());
+}
+
 TEST_F(Ritorno, UnoStatoNonScrittoSiMostraERestaInMemoria) {
     Dichiarazione d;
     Apri740(d);
