@@ -1108,67 +1108,114 @@ int Rileggi(Record& r) {
 // What becomes of the key: written and read at, written, or only made (its refusals said).
 enum class Chiave { Leggi, Scrivi, Controlla };
 
+// The parts of the declarant's first key written into `t`, the record's text or a copy of it; an
+// empty text takes none, and only the refusals are raised (Errore).
+void ScriviPartiPrimoElemento(std::string& t, const std::string& codiceFiscale, const DescrittoreArchivio& d,
+                              const std::string& regime) {
+    // 1. - 5. The fixed parts of the key: VAT regime, record type, year, quadro letter, section.
+    if (d.PosRegimeIva >= 0) ScriviParte(t, d.PosRegimeIva, Primo(regime), 1);
+    if (d.PosTipoRecord >= 0) ScriviParte(t, d.PosTipoRecord, Primo(d.ValTipoRecord), 1);
+    if (d.PosAnnoContabile >= 0) ScriviIntero(t, d.PosAnnoContabile, 2, Telematico().Anno());
+    if (d.PosLetteraQuadro >= 0) ScriviParte(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
+    if (d.PosTipoRecordSezione >= 0) ScriviParte(t, d.PosTipoRecordSezione, Primo(d.ValTipoRecordSezione), 1);
+    // 6. - 8. The declarant.
+    if (d.PosCodiceDitta >= 0)
+        ScriviParte(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
+    if (d.PosCodiceFiscale >= 0) SovrascriviLargo(t, d.PosCodiceFiscale, codiceFiscale, LarghezzaCodiceFiscale);
+    if (d.PosCodiceEstinto >= 0) SovrascriviLargo(t, d.PosCodiceEstinto, "", LarghezzaCodiceFiscale);
+    // 9. The element number: the fixed one, or the smallest.
+    if (d.PosNumeroElemento >= 0) {
+        const long numero = d.ValNumeroElemento != -1 ? d.ValNumeroElemento : 0;
+        const long larghezza = d.LenNumeroElemento;
+        if (larghezza == 2 || larghezza == 4) {
+            if (!EntraIntero(numero, larghezza))
+                throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
+                                              std::to_string(larghezza) + " byte");
+            ScriviIntero(t, d.PosNumeroElemento, larghezza, numero);
+        } else if (larghezza > 0) {
+            auto cifre = CifreElemento(numero, larghezza);
+            if (!cifre)
+                throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
+                                              std::to_string(larghezza) + " caratteri");
+            ScriviParte(t, d.PosNumeroElemento, *cifre, larghezza);
+        }
+    }
+    // 10. The prospect element number, for the integer widths.
+    if (d.PosNumElemProsp >= 0 && (d.LenNumElemProsp == 2 || d.LenNumElemProsp == 4))
+        ScriviIntero(t, d.PosNumElemProsp, d.LenNumElemProsp, d.ValNumElemProsp != -1 ? d.ValNumElemProsp : 0);
+    // 11. The fixed parts.
+    for (int i = 1; i <= d.NumeroAltreChiavi; ++i) {
+        const auto tipo = d.TipoAltreChiavi[static_cast<size_t>(i)];
+        const std::string& valore = d.ValAltreChiavi[static_cast<size_t>(i)];
+        if (tipo == TipoIntero || tipo == TipoLungo) {
+            const long larghezza = tipo == TipoIntero ? 2 : 4;
+            const long numero = NumeroFisso(valore);
+            if (!EntraIntero(numero, larghezza)) throw Errore(ErrOverflow, "Overflow");
+            ScriviIntero(t, d.PosAltreChiavi[static_cast<size_t>(i)], larghezza, numero);
+        } else if (tipo == TipoTesto) {
+            ScriviParte(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
+        }
+    }
+}
+
+// The bytes [from, to) of a text that ScriviPartiPrimoElemento may write: each part within its
+// width from its position. The whole text when the line's further parts are not all described.
+std::pair<size_t, size_t> TrattoPrimoElemento(const DescrittoreArchivio& d, size_t dimensione) {
+    long da = LONG_MAX, a = 0;
+    const auto parte = [&](long pos, long larghezza) {
+        if (pos < 0 || larghezza <= 0) return;
+        da = std::min(da, pos);
+        a = std::max(a, pos + larghezza);
+    };
+    parte(d.PosRegimeIva, 1);
+    parte(d.PosTipoRecord, 1);
+    parte(d.PosAnnoContabile, 2);
+    parte(d.PosLetteraQuadro, d.LenLetteraQuadro);
+    parte(d.PosTipoRecordSezione, 1);
+    parte(d.PosCodiceDitta, 2);
+    parte(d.PosCodiceFiscale, LarghezzaCodiceFiscale);
+    parte(d.PosCodiceEstinto, LarghezzaCodiceFiscale);
+    parte(d.PosNumeroElemento, d.LenNumeroElemento);
+    parte(d.PosNumElemProsp, d.LenNumElemProsp);
+    const auto altre = static_cast<size_t>(std::max(0, static_cast<int>(d.NumeroAltreChiavi)));
+    if (d.TipoAltreChiavi.size() <= altre || d.PosAltreChiavi.size() <= altre || d.LenAltreChiavi.size() <= altre)
+        return {0, dimensione};
+    for (size_t i = 1; i <= altre; ++i) {
+        const auto tipo = d.TipoAltreChiavi[i];
+        parte(d.PosAltreChiavi[i], tipo == TipoIntero ? 2 : tipo == TipoLungo ? 4 : d.LenAltreChiavi[i]);
+    }
+    if (da >= a) return {0, 0};
+    return {static_cast<size_t>(da), static_cast<size_t>(a)};
+}
+
 bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, Chiave modo) {
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
-        // The key is written into a copy; the record takes it only once every part is written.
-        // Only made, it is written nowhere: every part is a write that falls outside an empty
-        // text, a local one, without the working copy (every map group of every declaration
-        // without instances makes its key so).
-        const bool controlla = modo == Chiave::Controlla;
-        std::optional<CopiaDiLavoro> copia;
-        std::string nessuno;
-        std::string& t = controlla ? nessuno : copia.emplace(d.Record->buffer()).Testo();
-        if (d.FileArchivio && !controlla) {
-            const int lunghezza = d.FileArchivio->LunghezzaRecord();
-            if (t.size() < static_cast<size_t>(std::max(0, lunghezza))) t.resize(static_cast<size_t>(lunghezza), ' ');
+        // Only made, the key is written nowhere: every part is a write that falls outside an
+        // empty text (every map group of every declaration without instances makes its key so).
+        if (modo == Chiave::Controlla) {
+            std::string nessuno;
+            ScriviPartiPrimoElemento(nessuno, codiceFiscale, d, regime);
+            return true;
         }
-        // 1. - 5. The fixed parts of the key: VAT regime, record type, year, quadro letter, section.
-        if (d.PosRegimeIva >= 0) ScriviParte(t, d.PosRegimeIva, Primo(regime), 1);
-        if (d.PosTipoRecord >= 0) ScriviParte(t, d.PosTipoRecord, Primo(d.ValTipoRecord), 1);
-        if (d.PosAnnoContabile >= 0) ScriviIntero(t, d.PosAnnoContabile, 2, Telematico().Anno());
-        if (d.PosLetteraQuadro >= 0) ScriviParte(t, d.PosLetteraQuadro, d.ValLetteraQuadro, d.LenLetteraQuadro);
-        if (d.PosTipoRecordSezione >= 0) ScriviParte(t, d.PosTipoRecordSezione, Primo(d.ValTipoRecordSezione), 1);
-        // 6. - 8. The declarant.
-        if (d.PosCodiceDitta >= 0)
-            ScriviParte(t, d.PosCodiceDitta, DichiarazioneCorrente().RecordAnagrafico().Field("AUCODNO").RawValue(), 2);
-        if (d.PosCodiceFiscale >= 0) SovrascriviLargo(t, d.PosCodiceFiscale, codiceFiscale, LarghezzaCodiceFiscale);
-        if (d.PosCodiceEstinto >= 0) SovrascriviLargo(t, d.PosCodiceEstinto, "", LarghezzaCodiceFiscale);
-        // 9. The element number: the fixed one, or the smallest.
-        if (d.PosNumeroElemento >= 0) {
-            const long numero = d.ValNumeroElemento != -1 ? d.ValNumeroElemento : 0;
-            const long larghezza = d.LenNumeroElemento;
-            if (larghezza == 2 || larghezza == 4) {
-                if (!EntraIntero(numero, larghezza))
-                    throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
-                                                  std::to_string(larghezza) + " byte");
-                ScriviIntero(t, d.PosNumeroElemento, larghezza, numero);
-            } else if (larghezza > 0) {
-                auto cifre = CifreElemento(numero, larghezza);
-                if (!cifre)
-                    throw Errore(ErrOverflow, "Il numero di elemento " + std::to_string(numero) + " non entra in " +
-                                                  std::to_string(larghezza) + " caratteri");
-                ScriviParte(t, d.PosNumeroElemento, *cifre, larghezza);
-            }
+        // The record takes the key only once every part is written: written where it lies, its
+        // bytes are put back when a part is refused. A text shorter than the archive's records
+        // is written into a copy as long as they are, which the record then takes.
+        const int lunghezza = d.FileArchivio ? d.FileArchivio->LunghezzaRecord() : 0;
+        if (d.Record->buffer().size() >= static_cast<size_t>(std::max(0, lunghezza))) {
+            const auto scrivi = [&](std::string& t) {
+                ScriviPartiPrimoElemento(t, codiceFiscale, d, regime);
+                return true;
+            };
+            const auto [da, a] = TrattoPrimoElemento(d, d.Record->buffer().size());
+            d.Record->ScriviInPosto(da, a, [&scrivi](std::string& t) { return scrivi(t); });
+        } else {
+            CopiaDiLavoro copia(d.Record->buffer());
+            std::string& t = copia.Testo();
+            t.resize(static_cast<size_t>(lunghezza), ' ');
+            ScriviPartiPrimoElemento(t, codiceFiscale, d, regime);
+            d.Record->setBuffer(t);
         }
-        // 10. The prospect element number, for the integer widths.
-        if (d.PosNumElemProsp >= 0 && (d.LenNumElemProsp == 2 || d.LenNumElemProsp == 4))
-            ScriviIntero(t, d.PosNumElemProsp, d.LenNumElemProsp, d.ValNumElemProsp != -1 ? d.ValNumElemProsp : 0);
-        // 11. The fixed parts.
-        for (int i = 1; i <= d.NumeroAltreChiavi; ++i) {
-            const auto tipo = d.TipoAltreChiavi[static_cast<size_t>(i)];
-            const std::string& valore = d.ValAltreChiavi[static_cast<size_t>(i)];
-            if (tipo == TipoIntero || tipo == TipoLungo) {
-                const long larghezza = tipo == TipoIntero ? 2 : 4;
-                const long numero = NumeroFisso(valore);
-                if (!EntraIntero(numero, larghezza)) throw Errore(ErrOverflow, "Overflow");
-                ScriviIntero(t, d.PosAltreChiavi[static_cast<size_t>(i)], larghezza, numero);
-            } else if (tipo == TipoTesto) {
-                ScriviParte(t, d.PosAltreChiavi[static_cast<size_t>(i)], valore, d.LenAltreChiavi[static_cast<size_t>(i)]);
-            }
-        }
-        if (controlla) return true;
-        d.Record->setBuffer(t);
         return modo != Chiave::Leggi || Rileggi(*d.Record) == 0;
     } catch (const Errore& e) {
         Segnala(e, "LeggiPrimoElemento", d);

@@ -258,6 +258,7 @@ void CGestFunzioni::Elabora() {
             istanze_.erase(tag);
             auto istanza = suite::CreaOggetto(diviso->progId);
             istanze_[tag] = istanza;
+            istanzaCorrente_ = istanza;
             Variante telematico = s.FileTelematico ? Variante(std::shared_ptr<Oggetto>(s.FileTelematico)) : Variante::Niente();
             ChiamaPerNome(istanza, diviso->inizializza, telematico);
             if (telematico.EOggetto())
@@ -266,7 +267,8 @@ void CGestFunzioni::Elabora() {
         tagPrecedente_ = tag;
     }
     if (classe.empty()) return;
-    auto istanza = istanze_[tag];
+    // Held for the call: a member may run another text through this dispatcher meanwhile.
+    const std::shared_ptr<Oggetto> istanza = istanzaCorrente_;
 
     // 5. - 7. The method on the record, and the archive it asks for.
     Variante zero(0);

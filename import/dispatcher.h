@@ -101,6 +101,9 @@ public:
 private:
     std::map<std::string, std::shared_ptr<Oggetto>> istanze_;  // one slot per tag
     std::string tagPrecedente_;
+    // The instance of tagPrecedente_'s class, the one every call runs on until the tag changes
+    // (istanze_ keeps the earlier ones alive as they were): not looked up for every record.
+    std::shared_ptr<Oggetto> istanzaCorrente_;
     int16_t numArchivio_ = 0;
 };
 

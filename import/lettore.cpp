@@ -560,14 +560,12 @@ private:
     void FineFile();
     void ConsegnaStudio(const std::string& codiceFiscale);
 
-    // A new found group of the letters for the map group, numbered after the last one.
+    // A new found group of the letters for the map group, numbered after the last one: the last
+    // of the found groups of the letters numbered 1, 2, ... without a gap, as
+    // ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the group log during
+    // a scan, so the count only grows and is taken up where it was left (ultimiGruppi_): a
+    // declaration of many modules would otherwise count all its groups again for each new one.
     long NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& codiceFiscale);
-    // The last of the found groups of the letters numbered 1, 2, ... without a gap (0 when none),
-    // as ModContr::TrovaUltimoGruppo counts them. Groups are never removed from the group log
-    // during a scan, so the count only grows and is taken up where it was left: a declaration of
-    // many modules would otherwise count all its groups again for each new one. The count itself
-    // is given, for NuovoGruppo to move on past the group it adds.
-    long& UltimoGruppo(std::string_view lettere);
     // A found value under its code ("A" appended while the key is taken).
     void NuovoValore(const std::string& codice, std::string_view riga, const std::string& gruppo);
     // The key of the log group the slot's value joins: the letters and the current group's number.
@@ -595,7 +593,7 @@ private:
     // How many values each code has in the value log: the next one's key is made from that count
     // (ChiaveValore) instead of being searched along the code's keys.
     ConteggiDellaLista ripetizioni_{ConteggiDeiValori(), Importazione().QuadroElaborato};
-    // The last found group of each quadro's letters in the group log, as UltimoGruppo counted it.
+    // The last found group of each quadro's letters in the group log, as NuovoGruppo counted it.
     ConteggiDellaLista ultimiGruppi_{ConteggiDeiGruppi(), Importazione().QuadroElaborato};
     long numeroRecord_ = 0;
     long recordPrecedente_ = 0;
@@ -638,7 +636,9 @@ bool Scansione::MappaConQuadro(std::string_view lettere) {
 
 long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoMappa, const std::string& cf) {
     auto& log = ModContr::Stato().colGruppiLog;
-    long& ultimo = UltimoGruppo(lettere);
+    // The log refuses a group (its key for description) only when its key is taken: the adding
+    // itself passes over the numbers taken since the count was left, none looked up first.
+    long& ultimo = ultimiGruppi_.Di(lettere, log);
     long n = ultimo + 1;
     std::shared_ptr<ElementoMappa> e;
     std::string& chiave = chiaveNuovoGruppo_;
@@ -647,9 +647,9 @@ long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoM
         if ((e = log->Add(TipoGruppo, chiave, cf, log, chiave))) break;
         if (!log->Contiene(chiave)) return n;  // refused for another reason
     }
-    // The groups numbered 1 to n are all there now: the count goes on from n, as the next
-    // UltimoGruppo would find it, without looking the key up again.
-    if (n == ultimo + 1) ultimo = n;
+    // The groups numbered 1 to n are all there now (those passed over were taken): the count goes
+    // on from n, as a count of the log from 1 would find it.
+    ultimo = n;
     auto g = std::static_pointer_cast<cGruppo>(e);
     g->GruppoLst = gruppoMappa;
     g->GruppoRif.clear();
@@ -659,16 +659,6 @@ long Scansione::NuovoGruppo(std::string_view lettere, const std::string& gruppoM
         d.NumeroGruppiTrovati(d.NumeroGruppiTrovati() + 1);
     });
     return n;
-}
-
-long& Scansione::UltimoGruppo(std::string_view lettere) {
-    auto& log = ModContr::Stato().colGruppiLog;
-    long& n = ultimiGruppi_.Di(lettere, log);
-    std::string& chiave = chiaveNuovoGruppo_;
-    for (;; ++n) {
-        AggiungiNumero(chiave.assign(lettere), n + 1);
-        if (!log->Contiene(chiave)) return n;
-    }
 }
 
 const std::string& Scansione::ChiaveGruppoCorrente(std::string_view lettere) {

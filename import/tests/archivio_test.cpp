@@ -581,6 +581,20 @@ TEST_F(ArchivioMappa, AnElementNumberThatDoesNotFitIsRefusedAndTheRecordStays) {
     EXPECT_EQ(d.Record->buffer(), prima);
 }
 
+TEST_F(ArchivioMappa, ARecordShorterThanTheArchivesTakesTheKeyOverTheArchivesWholeLength) {
+    DescrittoreArchivio d = Leggi(Riga("TIPORECORD-E;CODICEFISCALE;TIPORECORDSEZIONE-N;NUMEROELEMENTO-1"));
+    d.Record = std::make_shared<Record>();  // without a layout: its text is shorter than the records
+    ASSERT_TRUE(ModContr::ApriArchivio(1, d, true));
+    const auto lunghezza = static_cast<size_t>(isam::LunghezzaRecord(d.FileArchivio->Handle()));
+    ASSERT_LT(d.Record->buffer().size(), lunghezza);
+    ASSERT_TRUE(ModContr::ScriviChiavePrimoElemento(kCodiceFiscale, d, regime));
+    const std::string& b = d.Record->buffer();
+    ASSERT_EQ(b.size(), lunghezza);
+    EXPECT_EQ(b.substr(0, 18), "E" + std::string(kCodiceFiscale) + "N");
+    EXPECT_EQ(ModContr::ControllaChiave(b, d, "", 0, regime), 0);
+    d.FileArchivio->Close();
+}
+
 TEST_F(ArchivioMappa, AKeyOnlyMadeAnswersAndReportsAsAKeyWrittenAndLeavesTheRecord) {
     struct Caso {
         std::string riga;

@@ -19,20 +19,27 @@ struct Registro {
     std::map<std::string, int> creati, inizializzati;
     std::vector<std::string> chiamate;
     std::vector<Variante> tenuti;  // the record arguments the methods kept
+    int fatti = 0;               // the instances made so far
+    std::map<std::string, int> ultimo;  // the last instance made of each class
+    std::vector<int> chiamati;  // the instance (by its order of making) each QuadroE730 ran on
     CGestFunzioni* dispatcher = nullptr;
 };
 Registro g;
 
 class ClasseProva : public ClassePostImportazione {
 public:
-    ClasseProva(std::string nome, bool conNumArchivio) : nome_(std::move(nome)) {
+    ClasseProva(std::string nome, bool conNumArchivio) : nome_(std::move(nome)), ordine_(++g.fatti) {
         ++g.creati[nome_];
+        g.ultimo[nome_] = ordine_;
         RegistraMetodo("InitializeClass", [this](Argomenti& a) {
             ++g.inizializzati[nome_];
             telematico_ = Argomento(a, 0).RiferimentoCome<FileTelematico>();
             return Variante();
         });
-        RegistraPostImportazione("QuadroE730", [this](std::shared_ptr<Record>&) { g.chiamate.push_back(nome_ + ".QuadroE730"); });
+        RegistraPostImportazione("QuadroE730", [this](std::shared_ptr<Record>&) {
+            g.chiamate.push_back(nome_ + ".QuadroE730");
+            g.chiamati.push_back(ordine_);
+        });
         RegistraPostImportazione("Sostituisci", [this](std::shared_ptr<Record>& r) {
             g.chiamate.push_back(nome_ + ".Sostituisci");
             r = std::make_shared<Record>();
@@ -65,6 +72,7 @@ public:
 
 private:
     std::string nome_;
+    int ordine_;
     int numero_ = 0;
 };
 
@@ -109,6 +117,39 @@ TEST_F(Dispatcher, AnotherClassInBetweenMakesAFreshInstance) {
     EXPECT_EQ(g.creati["cFnz730"], 2);
     EXPECT_EQ(g.inizializzati["cFnz730"], 2);
     EXPECT_EQ(g.creati["cFnzIVA"], 1);
+}
+
+TEST_F(Dispatcher, EveryCallRunsOnTheInstanceMadeWhenItsClassWasLastNamedAnew) {
+    // Another class of the table and one outside it (never made) end the run of the class before;
+    // a class of the table that cannot be made leaves it as it was.
+    struct Caso {
+        const char* nel;  // the text run between two runs of cFnz730
+        bool rimossa;     // its class is not registered
+        bool nuova;       // the second run is on a fresh instance
+    };
+    const Caso casi[] = {
+        {"cFnzIVA.QuadroE730", false, true}, {"cAltro.QuadroE730", false, true}, {"cFnzIVA.QuadroE730", true, false}};
+    for (const auto& c : casi) {
+        g.chiamati.clear();
+        Elabora("cFnzUSC.QuadroE730");  // every case starts from another class
+        Elabora("cFnz730.QuadroE730");
+        Elabora("cFnz730.QuadroE730");
+        if (c.rimossa) {
+            suite::RimuoviClasse("KelRedImpTeQuaLib.cFnzIVA");
+            EXPECT_THROW(Elabora(c.nel), Errore);
+        } else {
+            Elabora(c.nel);
+        }
+        Elabora("cFnz730.QuadroE730");
+        Elabora("cFnz730.QuadroE730");
+        const auto& v = g.chiamati;
+        ASSERT_GE(v.size(), 5u) << c.nel;
+        const auto dopo = v.end() - 2;  // the two runs after the text in between
+        EXPECT_EQ(v[1], v[2]) << c.nel;
+        EXPECT_EQ(dopo[0], dopo[1]) << c.nel;
+        EXPECT_EQ(dopo[0] != v[1], c.nuova) << c.nel;
+        EXPECT_EQ(dopo[0], g.ultimo["cFnz730"]) << c.nel;
+    }
 }
 
 TEST_F(Dispatcher, TheClassIsFoundWhateverItsCaseAndTheMethodAsWritten) {

@@ -78,6 +78,24 @@ TEST_F(Lettore, ACodeOfManyModulesKeepsShortUniqueKeysAndEachValueInItsModulesGr
     }
 }
 
+TEST_F(Lettore, AScanOverALogWithGroupsAlreadyNumbersItsOwnAfterThem) {
+    // A later scan of the same log counts its groups afresh: the numbers the log holds, a gap
+    // among them kept, are passed over, and each new group takes the first number free.
+    const auto moduli = [this](const char* nome, int n) {
+        std::vector<std::string> record{Riga('B', kDichiarante, 1)};
+        for (int m = 1; m <= n; ++m) record.push_back(Riga('D', kDichiarante, m, {{"RU001001", std::to_string(m)}}));
+        return File(nome, "RPF23", record);
+    };
+    Esegui({moduli("primo", 2)});
+    auto& log = ModContr::Stato().colGruppiLog;
+    ASSERT_EQ(Gruppi().size(), 2u);
+    ASSERT_TRUE(log->Add(TipoGruppo, "RU4", kDichiarante, log, "RU4"));
+    importazione::ApriFileTelematico(moduli("secondo", 3));
+    std::vector<std::string> chiavi;
+    for (const auto& [chiave, resto] : Gruppi()) chiavi.push_back(chiave);
+    EXPECT_EQ(chiavi, (std::vector<std::string>{"RU1", "RU2", "RU4", "RU3", "RU5", "RU6"}));
+}
+
 TEST_F(Lettore, WithoutAnOpenDeclarantEveryDeclarationIsRegisteredAndNothingIsImported) {
     importazione::Importazione().Dichiarazione = nullptr;
     Esegui({File("due", "RPF23",
