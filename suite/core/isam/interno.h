@@ -215,6 +215,8 @@ struct Intestazione {
 // more than the compare itself.
 inline bool UgualiIntestazioni(const unsigned char* a, const unsigned char* b) {
     uint64_t diversi = 0;
+    // Unrolled into straight loads: as a loop the compiler makes three turns of 16 bytes.
+#pragma GCC unroll 6
     for (size_t i = 0; i < 48; i += 8) {
         uint64_t x, y;
         std::memcpy(&x, a + i, 8);
