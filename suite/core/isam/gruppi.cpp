@@ -53,7 +53,7 @@ Intestazione LeggiIntestazione(Connessione& c) {
     std::atomic_thread_fence(std::memory_order_seq_cst);
     std::memcpy(seconda.data(), b + 48, seconda.size());
     // Byte 12 is set once the index is built.
-    r.nota = r.byte == seconda && r.byte[12] != 0;
+    r.nota = UgualiIntestazioni(r.byte.data(), seconda.data()) && r.byte[12] != 0;
     return r;
 }
 
@@ -63,9 +63,9 @@ bool IntestazioneOra(Connessione& c, const Intestazione& x) {
     const unsigned char* b = Indice(c);
     if (!b) return false;
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    const bool prima = std::memcmp(b, x.byte.data(), x.byte.size()) == 0;
+    const bool prima = UgualiIntestazioni(b, x.byte.data());
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    return prima && std::memcmp(b + 48, x.byte.data(), x.byte.size()) == 0;
+    return prima && UgualiIntestazioni(b + 48, x.byte.data());
 }
 
 // Reads the file's data version in the read transaction just begun, which takes its snapshot:

@@ -207,8 +207,27 @@ constexpr size_t kMaxNote = 8;
 struct Intestazione {
     std::array<unsigned char, 48> byte{};
     bool nota = false;
-    bool operator==(const Intestazione& o) const { return nota && o.nota && byte == o.byte; }
+    bool operator==(const Intestazione& o) const;
 };
+
+// Whether the 48 bytes at `a` and at `b` are equal, compared eight at a time: every group's first
+// ask of an archive compares the file's header twice, where the library's general compare costs
+// more than the compare itself.
+inline bool UgualiIntestazioni(const unsigned char* a, const unsigned char* b) {
+    uint64_t diversi = 0;
+    // Unrolled into straight loads: as a loop the compiler makes three turns of 16 bytes.
+#pragma GCC unroll 6
+    for (size_t i = 0; i < 48; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        diversi |= x ^ y;
+    }
+    return diversi == 0;
+}
+inline bool Intestazione::operator==(const Intestazione& o) const {
+    return nota && o.nota && UgualiIntestazioni(byte.data(), o.byte.data());
+}
 
 // The distinct beginnings of one index's keys (their first `lunghezza` bytes) that an archive
 // holds, as one read transaction saw them: the version of the file that other connections leave
@@ -844,7 +863,9 @@ void RendiDurevoliTutti(Stato& s, const std::string& db = {});
 // sospesi.cpp
 int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero);
 char* Pagina(Connessione& c);
-bool Segnato(Connessione& c);
+inline bool Segnato(Connessione& c) {
+    return c.presenza && isam::pagina::Segnato(reinterpret_cast<const char*>(c.presenza));
+}
 bool LeggiSegno(Connessione& c, Segno& sg);
 void Segna(Connessione& c, uint64_t generazione, uint64_t numero, const std::string& testo);
 void TogliSegno(Connessione& c, uint64_t generazione, uint64_t numero);

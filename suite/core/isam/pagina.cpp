@@ -49,8 +49,6 @@ void Posa(char* p) {
     std::memcpy(p + kFirma, kSegnatura, sizeof kSegnatura);
 }
 
-bool Segnato(const char* p) { return Campo64(p, kLotto).load(std::memory_order_acquire) != 0; }
-
 bool LeggiSegno(const char* p, Segno& sg) {
     for (int giro = 0; giro < 16; ++giro) {
         const uint64_t n = Campo64(p, kLotto).load(std::memory_order_acquire);

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -56,8 +57,12 @@ struct Segno {
 // The mark as it stands; false when there is none, or when its text cannot be read (a page changed
 // under the reader is read again a few times).
 bool LeggiSegno(const char* p, Segno& sg);
-// Whether a mark stands (one load).
-bool Segnato(const char* p);
+// Whether a mark stands (one load). Asked before every read and every emptiness ask: inline, so
+// that the one load is all it costs.
+inline bool Segnato(const char* p) {
+    return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(const_cast<char*>(p) + kLotto))
+               .load(std::memory_order_acquire) != 0;
+}
 void Segna(char* p, uint64_t generazione, uint64_t numero, std::string_view testo);
 // Takes the mark away when it is still that batch's; true when it was.
 bool Togli(char* p, uint64_t generazione, uint64_t numero);

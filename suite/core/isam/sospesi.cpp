@@ -108,8 +108,6 @@ int ScriviSegnoArchivio(Connessione& c, uint64_t generazione, uint64_t numero) {
 
 char* Pagina(Connessione& c) { return reinterpret_cast<char*>(c.presenza); }
 
-bool Segnato(Connessione& c) { return c.presenza && isam::pagina::Segnato(Pagina(c)); }
-
 // The mark as it stands; false when there is none (or it cannot be read).
 bool LeggiSegno(Connessione& c, Segno& sg) { return c.presenza && isam::pagina::LeggiSegno(Pagina(c), sg); }
 
