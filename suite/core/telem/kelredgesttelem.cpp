@@ -394,7 +394,36 @@ bool StessoMomento(const isam::MomentoScrittura& a, const isam::MomentoScrittura
     return a.transazione != 0 && a.transazione == b.transazione && a.modifiche == b.modifiche;
 }
 
+UltimoCodice& Ultimo() {
+    thread_local UltimoCodice ultimo;
+    return ultimo;
+}
+
+// Whether the register's primary key is the one CodiceDittaDi reads by: the record type, then the
+// tax code, both text.
+bool ChiaveDelRegistro(int h) {
+    const DefinizioneArchivio* d = isam::Definizione(h);
+    if (!d || d->indici.empty() || d->indici[0].segmenti.size() != 2) return false;
+    const std::vector<SegmentoChiave>& s = d->indici[0].segmenti;
+    return s[0].inizio == static_cast<int>(unica::AUTR) && s[0].lunghezza == 1 && s[0].tipo == 0 &&
+           s[1].inizio == static_cast<int>(unica::AUCODFI) &&
+           s[1].lunghezza == static_cast<int>(unica::LarCodiceFiscale) && s[1].tipo == 0;
+}
+
 }  // namespace
+
+void CodiceDittaAggiunto(int h, std::string_view record) {
+    UltimoCodice& ultimo = Ultimo();
+    ultimo.momento = {};
+    // The record a read by its key would give, once nothing else was written: a subject's record
+    // of the register whose key is the one read by.
+    if (record.size() < unica::AUCODFI + unica::LarCodiceFiscale || record[unica::AUTR] != unica::TipoContribuente ||
+        static_cast<size_t>(isam::LunghezzaRecord(h)) < unica::AUCODFI + unica::LarCodiceFiscale || !ChiaveDelRegistro(h))
+        return;
+    ultimo.chiave.assign(record.substr(unica::AUCODFI, unica::LarCodiceFiscale));
+    ultimo.codice = ldint(record.data() + unica::AUCODNO);
+    ultimo.momento = isam::Momento(h);
+}
 
 long CodiceDittaDi(std::string_view codiceFiscale) {
     try {
@@ -415,7 +444,7 @@ long CodiceDittaDi(std::string_view codiceFiscale) {
         const std::string_view cf = codiceFiscale.substr(0, unica::LarCodiceFiscale);
         immagine.replace(unica::AUCODFI, cf.size(), cf);
         const std::string_view chiave(immagine.data() + unica::AUCODFI, unica::LarCodiceFiscale);
-        thread_local UltimoCodice ultimo;
+        UltimoCodice& ultimo = Ultimo();
         const isam::MomentoScrittura momento = isam::Momento(file.Handle());
         if (StessoMomento(momento, ultimo.momento) && ultimo.chiave == chiave) return ultimo.codice;
         ultimo.chiave.assign(chiave);

@@ -331,6 +331,35 @@ TEST_F(GestTelem, TheCompanyCodeAskedAgainInsideABatchIsTheRegistersAsItStandsTh
     EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 302);
 }
 
+TEST_F(GestTelem, ASubjectAddedInsideABatchGivesItsCodeWhileTheBatchWritesNothingElseToTheRegister) {
+    Pds pds;
+    ASSERT_TRUE(pds.Load("redunica"));
+    ASSERT_GE(pds.ApriArchivio(0), 1);
+    const int h = pds.Handle(0);
+    auto aggiungi = [&](const char* tipo, const char* cf, int codice) {
+        auto r = pds.Record(0);
+        r->Field("AUTR").SetValue(tipo);
+        r->Field("AUCODFI").SetValue(cf);
+        r->Field("AUCODNO").SetValue(codice);
+        ASSERT_EQ(r->Save(0), 0);
+        gesttelem::CodiceDittaAggiunto(h, r->buffer());
+    };
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    aggiungi("A", kCf, 300);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 0);
+    aggiungi("B", "12345678901", 7);  // not a subject's record
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 0);
+    aggiungi("A", "12345678901", 8);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 8);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    // A declaration refused takes its subjects back with the batch.
+    aggiungi("A", "RSSMRA80A01H501U", 12);
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 0);
+}
+
 TEST_F(GestTelem, AnXmlFilesSupplyCodeNamesItsXmlMaps) {
     struct Caso {
         const char* nome;
