@@ -447,6 +447,8 @@ long CodiceDittaDi(std::string_view codiceFiscale) {
         UltimoCodice& ultimo = Ultimo();
         const isam::MomentoScrittura momento = isam::Momento(file.Handle());
         if (StessoMomento(momento, ultimo.momento) && ultimo.chiave == chiave) return ultimo.codice;
+        // Nothing is kept until the reading has been made and is kept whole.
+        ultimo.momento = {};
         ultimo.chiave.assign(chiave);
         const bool trovato = isamrk(file.Handle(), immagine.data(), 0) == 0;
         const long codice = trovato ? ldint(immagine.data() + unica::AUCODNO) : 0;
