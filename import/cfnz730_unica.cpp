@@ -13,6 +13,7 @@
 #include "isam/isam.h"
 #include "records/records.h"
 #include "services/servizi730.h"
+#include "telem/kelredgesttelem.h"
 
 namespace cfnz730 {
 
@@ -232,6 +233,8 @@ int sbAggiornaUnica(const DatiUnica& d, TracciatoUnica tracciato) {
             if (numero == 0) return 0;
             NuovoSoggetto(*r, a, numero, d);
             if (r->Save(0) == 0) {
+                // The next run of the declaration asks the register for the code just given.
+                gesttelem::CodiceDittaAggiunto(a.Handle(), r->buffer());
                 NumeroPreso(a, numero);
                 a.Chiudi();
                 if (!d.Cognome.empty()) WfnRedSyncNewUnica(3, numero, 0, 0);

@@ -350,3 +350,37 @@ TEST_F(Importazione730, UnaDichiarazioneInPiuRunRegistraQuantoUnSoloRun) {
     EXPECT_EQ(Archivi(1), unSoloRun);
     EXPECT_TRUE(messaggi->Mostrati().empty()) << messaggi->Mostrati()[0].testo;
 }
+
+// Every run of a declaration imported in several runs finds its declarant's company code as the
+// register holds it then: none before its first run registered the declarant, the number given
+// from then on; a declaration refused takes its number back, and the next one takes it again.
+TEST_F(Importazione730, OgniRunTrovaIlCodiceDittaCheIlRegistroHaAllora) {
+    ASSERT_TRUE(telematico_prova::RegistraInUnica("BNCLRA85M41F205X", 1));  // another subject
+    const fs::path file = radice / "tele" / "d730";
+    telematico_prova::ScriviFile(file, "73023", Testa());
+    const auto codice = [&](const char* quadro) {
+        Importa(file, quadro);
+        auto* d = ModContr::Stato().FileTelematico->DatiDichiarazione(std::string_view(kCf));
+        return d ? d->RecordAnagrafico().Field("AUCODNO").Intero() : -1;
+    };
+    struct Unita {
+        bool registrata;
+        std::vector<const char*> quadri;
+        std::vector<long long> codici;  // seen by each run
+    };
+    const Unita unita[] = {
+        {false, {"FD", "FA", "E1"}, {0, 2, 2}},
+        {true, {"FD", "FA", "E1"}, {0, 2, 2}},
+        {true, {"FA", "FD", "E1"}, {2, 2, 2}},
+    };
+    for (const Unita& u : unita) {
+        messaggi->Pulisci();
+        ASSERT_TRUE(importazione::InizioDichiarazioneInPiuRun());
+        std::vector<long long> visti;
+        for (const char* q : u.quadri) visti.push_back(codice(q));
+        EXPECT_EQ(visti, u.codici) << u.registrata;
+        EXPECT_EQ(importazione::FineDichiarazioneInPiuRun(u.registrata), u.registrata);
+        auto a = Anagrafica();
+        EXPECT_EQ(a ? a->Field("AUCODNO").Intero() : 0, u.registrata ? 2 : 0) << u.registrata;
+    }
+}

@@ -16,6 +16,7 @@
 #include "base/release.h"
 #include "com/registro.h"
 #include "isam/isam.h"
+#include "isam/note.h"
 #include "kel32/kel32.h"
 #include "records/firma_file.h"
 #include "services/campi_unica.h"
@@ -376,6 +377,54 @@ std::optional<std::string> CodiceFornituraXml(const fs::path& file) {
     return std::nullopt;
 }
 
+namespace {
+
+// The last answer the register gave inside a write transaction of this process on it (a common
+// batch that wrote it, as a declaration imported in several runs does in its first run): while
+// that transaction is still open and nothing was written to the register since, no one else can
+// have changed it (the transaction holds its write lock), so the same key has the same answer.
+// Each run of the declaration asks it again.
+struct UltimoCodice {
+    std::string chiave;  // the tax code as the key lays it
+    long codice = 0;
+    isam::MomentoScrittura momento;
+};
+
+bool StessoMomento(const isam::MomentoScrittura& a, const isam::MomentoScrittura& b) {
+    return a.transazione != 0 && a.transazione == b.transazione && a.modifiche == b.modifiche;
+}
+
+UltimoCodice& Ultimo() {
+    thread_local UltimoCodice ultimo;
+    return ultimo;
+}
+
+// Whether the register's primary key is the one CodiceDittaDi reads by: the record type, then the
+// tax code, both text.
+bool ChiaveDelRegistro(int h) {
+    const DefinizioneArchivio* d = isam::Definizione(h);
+    if (!d || d->indici.empty() || d->indici[0].segmenti.size() != 2) return false;
+    const std::vector<SegmentoChiave>& s = d->indici[0].segmenti;
+    return s[0].inizio == static_cast<int>(unica::AUTR) && s[0].lunghezza == 1 && s[0].tipo == 0 &&
+           s[1].inizio == static_cast<int>(unica::AUCODFI) &&
+           s[1].lunghezza == static_cast<int>(unica::LarCodiceFiscale) && s[1].tipo == 0;
+}
+
+}  // namespace
+
+void CodiceDittaAggiunto(int h, std::string_view record) {
+    UltimoCodice& ultimo = Ultimo();
+    ultimo.momento = {};
+    // The record a read by its key would give, once nothing else was written: a subject's record
+    // of the register whose key is the one read by.
+    if (record.size() < unica::AUCODFI + unica::LarCodiceFiscale || record[unica::AUTR] != unica::TipoContribuente ||
+        static_cast<size_t>(isam::LunghezzaRecord(h)) < unica::AUCODFI + unica::LarCodiceFiscale || !ChiaveDelRegistro(h))
+        return;
+    ultimo.chiave.assign(record.substr(unica::AUCODFI, unica::LarCodiceFiscale));
+    ultimo.codice = ldint(record.data() + unica::AUCODNO);
+    ultimo.momento = isam::Momento(h);
+}
+
 long CodiceDittaDi(std::string_view codiceFiscale) {
     try {
         // Read-only: a register that is not there is not created. Read straight by its key ("A"
@@ -394,8 +443,18 @@ long CodiceDittaDi(std::string_view codiceFiscale) {
         immagine[unica::AUTR] = unica::TipoContribuente;
         const std::string_view cf = codiceFiscale.substr(0, unica::LarCodiceFiscale);
         immagine.replace(unica::AUCODFI, cf.size(), cf);
-        const long codice =
-            isamrk(file.Handle(), immagine.data(), 0) == 0 ? ldint(immagine.data() + unica::AUCODNO) : 0;
+        const std::string_view chiave(immagine.data() + unica::AUCODFI, unica::LarCodiceFiscale);
+        UltimoCodice& ultimo = Ultimo();
+        const isam::MomentoScrittura momento = isam::Momento(file.Handle());
+        if (StessoMomento(momento, ultimo.momento) && ultimo.chiave == chiave) return ultimo.codice;
+        // Nothing is kept until the reading has been made and is kept whole.
+        ultimo.momento = {};
+        ultimo.chiave.assign(chiave);
+        const bool trovato = isamrk(file.Handle(), immagine.data(), 0) == 0;
+        const long codice = trovato ? ldint(immagine.data() + unica::AUCODNO) : 0;
+        // Only a reading that found the record, or found it missing, is an answer to keep.
+        ultimo.momento = trovato || get_iserrno() == isam::ChiaveNonTrovata ? momento : isam::MomentoScrittura{};
+        ultimo.codice = codice;
         file.Close();
         return codice;
     } catch (const std::exception&) {

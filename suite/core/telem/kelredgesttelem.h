@@ -90,6 +90,10 @@ std::vector<std::string> MappeXmlDi(std::string_view fornitura);
 std::optional<std::string> CodiceFornituraXml(const std::filesystem::path& file);
 // The company code of a tax code in the shared register; 0 when it is not there.
 long CodiceDittaDi(std::string_view codiceFiscale);
+// Tells CodiceDittaDi that this process has just added `record` (its image as stored) to the
+// register open on handle `h`: inside the write transaction of a batch, the next reading of its
+// tax code answers from it while nothing else is written to the register.
+void CodiceDittaAggiunto(int h, std::string_view record);
 
 class DichiarazioneSuite : public DichiarazioneTelematica {
 public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "base/release.h"
 #include "base/resolver.h"
 #include "com/registro.h"
+#include "isam/isam.h"
 #include "records/records.h"
 #include "services/messaggi.h"
 #include "services/tests/radice_prova.h"
@@ -300,6 +303,61 @@ TEST_F(GestTelem, TheCompanyCodeIsTheRegistersForTheTaxCodeAsAFieldTakesIt) {
     EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 0);
     ASSERT_TRUE(RegistraInUnica("RSSMRA80A01H501U", 12));
     EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 12);
+}
+
+TEST_F(GestTelem, TheCompanyCodeAskedAgainInsideABatchIsTheRegistersAsItStandsThen) {
+    // A declaration imported in several runs asks its code in every run, inside the batch whose
+    // first run wrote the register.
+    ASSERT_TRUE(RegistraInUnica("12345678901", 9));
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 0);
+    ASSERT_TRUE(RegistraInUnica(kCf, 300));
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 9);  // another subject in between
+    EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    ASSERT_TRUE(RegistraInUnica(kCf, 301));  // a later write of the batch
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 301);
+    ASSERT_EQ(isam::ConfermaLottoComune(), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 301);
+    // Past the batch, another workstation's write is seen by the next reading.
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) ::_exit(RegistraInUnica(kCf, 302) ? 0 : 1);
+    int stato = -1;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 302);
+}
+
+TEST_F(GestTelem, ASubjectAddedInsideABatchGivesItsCodeWhileTheBatchWritesNothingElseToTheRegister) {
+    Pds pds;
+    ASSERT_TRUE(pds.Load("redunica"));
+    ASSERT_GE(pds.ApriArchivio(0), 1);
+    const int h = pds.Handle(0);
+    auto aggiungi = [&](const char* tipo, const char* cf, int codice) {
+        auto r = pds.Record(0);
+        r->Field("AUTR").SetValue(tipo);
+        r->Field("AUCODFI").SetValue(cf);
+        r->Field("AUCODNO").SetValue(codice);
+        ASSERT_EQ(r->Save(0), 0);
+        gesttelem::CodiceDittaAggiunto(h, r->buffer());
+    };
+    ASSERT_EQ(isam::InizioLottoComune(), 0);
+    aggiungi("A", kCf, 300);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 0);
+    aggiungi("B", "12345678901", 7);  // not a subject's record
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 0);
+    aggiungi("A", "12345678901", 8);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("12345678901"), 8);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 300);
+    // A declaration refused takes its subjects back with the batch.
+    aggiungi("A", "RSSMRA80A01H501U", 12);
+    ASSERT_EQ(isam::AnnullaLottoComune(), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi("RSSMRA80A01H501U"), 0);
+    EXPECT_EQ(gesttelem::CodiceDittaDi(kCf), 0);
 }
 
 TEST_F(GestTelem, AnXmlFilesSupplyCodeNamesItsXmlMaps) {
