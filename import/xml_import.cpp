@@ -43,6 +43,9 @@ namespace importazione {
 struct PercorsoXml {
     std::string prefisso;  // the names joined by "$", then "-"
     bool conModulo = false;
+    // The key of a value of the element's map entry (the prefix and the entry's first field),
+    // worked out once for the many values it keys; none when the element has no map entry.
+    std::optional<ChiaveFatta> chiave;
 };
 
 namespace {
@@ -455,6 +458,7 @@ public:
             PercorsoXml& percorso = it->second.percorso;
             PercorsoElemento(&n, "", percorso.prefisso);
             percorso.conModulo = percorso.prefisso.find(kModulo) != std::string::npos;
+            if (const auto& m = it->second.campo) percorso.chiave.emplace(percorso.prefisso + m->MacroCampo(0));
         }
         // The answers stay where they are in the table of those found (which never lets one go).
         recente = Recente{catenaPadre, n.nome, ambito, &it->second};
@@ -710,10 +714,14 @@ private:
     }
     // A value of an archive of several records, under its key `k` (without "Modulo"):
     // a key the record being collected holds already starts the next record.
-    void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
+    void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k, const ChiaveFatta* fatta);
     // The key of a node's value in `k`: its path, "-" and its field (PercorsoNodo); whether the
-    // key holds "Modulo".
-    static bool ChiaveDelNodo(const cCampoXml& d, std::string& k);
+    // key holds "Modulo". `fatta`: the same key worked out before, when the reading has it.
+    static bool ChiaveDelNodo(const cCampoXml& d, std::string& k, const ChiaveFatta*& fatta);
+    // `nuovo` under the first key free in the collection, k then k with "A" appended until it is
+    // (k is never empty, so an Add refused is a key taken); `fatta`, when given, is k worked out.
+    static void AggiungiLibera(cGestCollectionsXml& campi, const std::shared_ptr<ElementoXml>& nuovo, std::string& k,
+                               const ChiaveFatta* fatta);
     // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
     // the values it collects: the same few archives are written for every declaration, and
     // making each anew with an entry for each value cost more than most of their writes.
@@ -961,52 +969,73 @@ void Scrittura::Inizio(cCampoXml& d) {
     // the node closes nothing. Its key is not built then either.
     if (d.MacroCampo(0).empty() && !alternativo && !chiaveConTrattino_) return;
     std::string& k = percorso_;
-    const bool conModulo = ChiaveDelNodo(d, k);
+    // k worked out, while k is the key the reading worked out.
+    const ChiaveFatta* fatta = nullptr;
+    const bool conModulo = ChiaveDelNodo(d, k, fatta);
     // Held by the working archive, which only Scrivi and Avvia replace.
     cGestCollectionsXml* campi = &corrente_->CampiTenuti();
-    if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k);
+    const auto presa = [&] { return fatta ? campi->Contiene(*fatta) : campi->Contiene(k); };
+    if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k, fatta);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
-        if (campi->Contiene(k) || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
+        if (presa() || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
             Scrivi();
             Avvia(arch);
             campi = &corrente_->CampiTenuti();
         }
     }
     if (corrente_->isMul() != 1 && d.NumMacro() > 1) {
-        for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
+        for (int i = 1; presa() && i < d.NumMacro(); ++i) {
+            k = d.Key + "-" + d.MacroCampo(i);
+            fatta = nullptr;
+        }
     }
     if (!d.MacroCampo(0).empty()) {
-        // Under the first key free in the collection, k then k with "A" appended until it is:
-        // found by adding, as k is never empty and an Add refused is a key taken.
         const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
-        while (!campi->Aggiungi(nuovo, k)) k += "A";
+        AggiungiLibera(*campi, nuovo, k, fatta);
         NotaChiaveData(k);
         static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
 }
 
-bool Scrittura::ChiaveDelNodo(const cCampoXml& d, std::string& k) {
+bool Scrittura::ChiaveDelNodo(const cCampoXml& d, std::string& k, const ChiaveFatta*& fatta) {
     const std::string& campo = d.MacroCampo(0);
+    fatta = nullptr;
     if (!d.Percorso) {
         PercorsoNodo(d, campo, k);
         return k.find(kModulo) != std::string::npos;
     }
-    k.assign(d.Percorso->prefisso);
-    k += campo;
+    // The node's field is mostly its map entry's, whose key the reading worked out.
+    const PercorsoXml& p = *d.Percorso;
+    if (p.chiave && StessiByte(std::string_view(p.chiave->Testo()).substr(p.prefisso.size()), campo)) {
+        k.assign(p.chiave->Testo());
+        fatta = &*p.chiave;
+    } else {
+        k.assign(p.prefisso);
+        k += campo;
+    }
     // "Modulo" lies within a name or within the field: the "$" and the "-" are none of its letters.
     return d.Percorso->conModulo || campo.find(kModulo) != std::string::npos;
 }
 
-void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k) {
+void Scrittura::AggiungiLibera(cGestCollectionsXml& campi, const std::shared_ptr<ElementoXml>& nuovo, std::string& k,
+                               const ChiaveFatta* fatta) {
+    if (fatta) {
+        if (campi.Aggiungi(nuovo, *fatta)) return;
+        k += "A";
+    }
+    while (!campi.Aggiungi(nuovo, k)) k += "A";
+}
+
+void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k, const ChiaveFatta* fatta) {
     // The key taken in the record being collected closes it: an Add refused tells it with the one
     // look-up of the key that the Add makes anyway.
     const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
-    if (!corrente_->CampiTenuti().Aggiungi(nuovo, k)) {
+    cGestCollectionsXml& raccolti = corrente_->CampiTenuti();
+    if (!(fatta ? raccolti.Aggiungi(nuovo, *fatta) : raccolti.Aggiungi(nuovo, k))) {
         Scrivi();
         Avvia(arch);
-        cGestCollectionsXml* campi = &corrente_->CampiTenuti();
-        while (!campi->Aggiungi(nuovo, k)) k += "A";
+        AggiungiLibera(corrente_->CampiTenuti(), nuovo, k, fatta);
     }
     NotaChiaveData(k);
     static_cast<cCampoXml&>(*nuovo).CopiaDati(d);

@@ -693,6 +693,22 @@ TEST_F(ImportXml, OnlyAFieldMetAgainInARowStartsTheNextRowAndTheFrontispieceStay
 // A node without a field of its own keys itself by its path and "-": in an archive of several
 // records it closes the record being collected when a value was given that very key (here a field
 // name ending in "-", after an element named like its path), and only then.
+// A row's field met again spelled in other letters is the same field: it starts the next row, in
+// every declaration of the file.
+TEST_F(ImportXml, AFieldMetAgainInOtherLettersStartsTheNextRowInEveryDeclaration) {
+    SetUpPds();
+    const std::string righi = "<Righi><Rigo><Importo>10</Importo><IMPORTO>20</IMPORTO><importo>30</importo></Rigo></Righi>";
+    std::string corpo;
+    for (const char* cf : {kA, kB})
+        corpo += "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(cf) +
+                 "</CodiceFiscale></Frontespizio>" + righi + "</Dichiarazione>";
+    Esegui({FileXml("lettere.xml", corpo)});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const std::vector<std::pair<int, std::string>> attesi = {{1, "10.00"}, {2, "20.00"}, {3, "30.00"}};
+    EXPECT_EQ(Righi(kA), attesi);
+    EXPECT_EQ(Righi(kB), attesi);
+}
+
 TEST_F(ImportXml, ANodeWithoutAFieldClosesTheRowOnlyWhenAValueTookItsKey) {
     auto righe = prova_xml::MappaFronteRighi();
     righe.push_back("Fornitura$Dichiarazione$Righi$Nota\xA7XRDESCR-|@");
