@@ -148,6 +148,26 @@ struct UgualePiegato {
 };
 
 template <typename T>
+class CollezioneChiavi;
+
+// A key worked out once for many insertions and look-ups, in any collection: its text, and what
+// the collections hash and compare of it (the key folded, its hash), which a key given as text has
+// worked out at every call. It finds and takes exactly what its text would.
+class ChiaveFatta {
+public:
+    explicit ChiaveFatta(std::string_view chiave);
+    const std::string& Testo() const { return testo_; }
+
+private:
+    template <typename>
+    friend class CollezioneChiavi;
+    std::string testo_;
+    std::string piegata_;  // of a key of more than sixteen bytes
+    // As the cells hold them: the words of a key of up to sixteen bytes and the hash.
+    uint64_t primo_ = 0, ultimo_ = 0, hash_ = 0;
+};
+
+template <typename T>
 class CollezioneChiavi {
 public:
     using Puntatore = std::shared_ptr<T>;
@@ -241,6 +261,26 @@ public:
         versione_ = NuovaVersione();
         return Esito::Inserito;
     }
+
+    // As Inserisci at the end, of a key worked out before.
+    Esito Inserisci(const ChiaveFatta& chiave, Puntatore p) {
+        const size_t n = chiave.testo_.size();
+        if (n == 0) return Esito::ChiaveVuota;
+        Riserva();
+        const size_t i = CercaFatta(chiave);
+        if (celle_[i].hash != 0) return Esito::ChiaveOccupata;
+        Cella nuova{chiave.hash_, chiave.primo_, chiave.ultimo_, static_cast<uint32_t>(n), static_cast<uint32_t>(voci_.size())};
+        if (n > 16) {
+            nuova.primo = testi_.size();
+            testi_.append(chiave.piegata_);
+        }
+        voci_.push_back(std::move(p));
+        celle_[i] = nuova;
+        ++piene_;
+        versione_ = NuovaVersione();
+        return Esito::Inserito;
+    }
+    bool Contiene(const ChiaveFatta& chiave) const { return piene_ != 0 && celle_[CercaFatta(chiave)].hash != 0; }
 
     // nullptr when there is no such item.
     Puntatore Item(std::string_view chiave) const {
@@ -363,6 +403,19 @@ private:
             if (c.hash == h && c.lunghezza == k.size() && UgualeAPiegata(k, testi_.data() + c.primo)) return i;
         }
     }
+    // The cell of a key worked out before, or the empty cell where the probe for it ends. The
+    // table has cells and at least one of them is empty.
+    size_t CercaFatta(const ChiaveFatta& k) const {
+        const size_t n = k.testo_.size();
+        if (n <= 16) return CercaCorta(n, Corta{k.primo_, k.ultimo_, k.hash_});
+        const Cella* celle = celle_.data();
+        for (size_t i = Casa(k.hash_);; i = (i + 1) & maschera_) {
+            const Cella& c = celle[i];
+            if (c.hash == 0) return i;
+            if (c.hash == k.hash_ && c.lunghezza == n && std::memcmp(testi_.data() + c.primo, k.piegata_.data(), n) == 0)
+                return i;
+        }
+    }
     const Cella* Trova(std::string_view k) const {
         if (piene_ == 0) return nullptr;
         const size_t n = k.size();
@@ -375,6 +428,7 @@ private:
     struct Corta {
         uint64_t primo, ultimo, hash;
     };
+    friend class ChiaveFatta;
     static Corta Parole(std::string_view k) {
         const size_t n = k.size();
         const uint64_t primo = PiegaOtto(n < 8 ? CortoDa(k.data(), n) : OttoDa(k.data()));
@@ -470,6 +524,20 @@ private:
     uint64_t versione_ = NuovaVersione();
 };
 
+inline ChiaveFatta::ChiaveFatta(std::string_view chiave) : testo_(chiave) {
+    // Every collection hashes and folds as any other: the words are those of any of them.
+    using Collezione = CollezioneChiavi<char>;
+    if (chiave.size() <= 16) {
+        const auto parole = Collezione::Parole(chiave);
+        primo_ = parole.primo;
+        ultimo_ = parole.ultimo;
+        hash_ = parole.hash;
+        return;
+    }
+    piegata_.assign(chiave);
+    hash_ = Collezione::PiegaEHash(piegata_.data(), piegata_.size());
+}
+
 // The members every collection of the import shows over its keyed list; the Add that creates
 // the items is each collection's own.
 template <typename T>
@@ -479,6 +547,7 @@ public:
     std::shared_ptr<T> Item(std::string_view chiave) const { return voci_.Item(chiave); }
     std::shared_ptr<T> Item(long posizione) const { return voci_.Item(posizione); }
     bool Contiene(std::string_view chiave) const { return voci_.Contiene(chiave); }
+    bool Contiene(const ChiaveFatta& chiave) const { return voci_.Contiene(chiave); }
     long Count() const { return voci_.Count(); }
     void Prenota(size_t n) { voci_.Prenota(n); }
     void Azzera() { voci_.Azzera(); }

@@ -44,6 +44,11 @@ bool cGestCollectionsXml::Aggiungi(const std::shared_ptr<ElementoXml>& e, std::s
     return voci_.Inserisci(sKey, e) == CollezioneChiavi<ElementoXml>::Esito::Inserito;
 }
 
+bool cGestCollectionsXml::Aggiungi(const std::shared_ptr<ElementoXml>& e, const ChiaveFatta& chiave) {
+    e->Key.assign(chiave.Testo());
+    return voci_.Inserisci(chiave, e) == CollezioneChiavi<ElementoXml>::Esito::Inserito;
+}
+
 std::shared_ptr<cCampoXml> cGestCollectionsXml::Campo(std::string_view chiave) const {
     return suite::Come<cCampoXml>(voci_.Item(chiave));
 }

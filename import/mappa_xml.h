@@ -52,6 +52,7 @@ public:
                                      std::string_view After = {}, bool DaiErrore = false);
     // As Add, of an item made before (its Key becomes the key also when it is refused).
     bool Aggiungi(const std::shared_ptr<ElementoXml>& e, std::string_view sKey);
+    bool Aggiungi(const std::shared_ptr<ElementoXml>& e, const importazione::ChiaveFatta& chiave);
     // The item under the key when it is a node, or a template.
     std::shared_ptr<cCampoXml> Campo(std::string_view chiave) const;
     std::shared_ptr<cArchivioXml> Archivio(std::string_view chiave) const;

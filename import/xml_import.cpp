@@ -7,6 +7,7 @@
 // taken one after the other.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,6 +43,9 @@ namespace importazione {
 struct PercorsoXml {
     std::string prefisso;  // the names joined by "$", then "-"
     bool conModulo = false;
+    // The key of a value of the element's map entry (the prefix and the entry's first field),
+    // worked out once for the many values it keys; none when the element has no map entry.
+    std::optional<ChiaveFatta> chiave;
 };
 
 namespace {
@@ -306,6 +310,72 @@ private:
     std::unordered_map<std::string, Voce> tabella_;
 };
 
+// The keys ChiaviFigli gives a parent's children depend only on their names, in order: the
+// thousands of declarations of a file repeat the same few sequences of names, whose keys are
+// worked out once per run and remembered as a tree of the sequences met, each step a child's name
+// and the key it took. A parent follows the tree while its children's names are in it; at a name
+// the tree lacks there, its own ChiaviFigli is given the names of the steps taken (it holds what it
+// would hold had it given every key) and gives the key, which becomes a step while the tree has
+// room: at most kPassiMassimi steps in all, each at most kFigliMassimi children deep (the
+// declarations of a file, thousands of children of one parent, would fill it with one sequence).
+// A parent that leaves the tree takes every further key from its ChiaviFigli.
+class SequenzeChiavi {
+    struct Passo;
+
+public:
+    // Where a parent stands among the steps.
+    struct Posizione {
+        const Passo* passo = nullptr;      // the last step taken; none before the first child
+        const Passo* allineate = nullptr;  // the step up to which its ChiaviFigli was given the names
+        bool fuori = false;                // its ChiaviFigli gives every key from now on
+    };
+    // The key of the parent's next child named `nome`, as `chiavi` (the parent's, given nothing but
+    // through this) gives it, written in `chiave`.
+    void Prossima(Posizione& p, ChiaviFigli& chiavi, const std::string& nome, std::string& chiave) {
+        if (p.fuori) return chiavi.Prossima(nome, chiave);
+        const Passo* da = p.passo;
+        const std::vector<Passo*>& seguenti = da ? da->seguenti : primi_;
+        for (const Passo* s : seguenti)
+            if (StessiByte(s->nome, nome)) {
+                chiave.assign(s->chiave);
+                p.passo = s;
+                return;
+            }
+        Allinea(p, chiavi);
+        chiavi.Prossima(nome, chiave);
+        const int figli = da ? da->figli + 1 : 1;
+        if (passi_.size() >= kPassiMassimi || figli > kFigliMassimi) {
+            p.fuori = true;
+            return;
+        }
+        auto& nuovo = passi_.emplace_back(std::make_unique<Passo>(Passo{da, nome, chiave, figli, {}}));
+        (da ? da->seguenti : primi_).push_back(nuovo.get());
+        p.passo = p.allineate = nuovo.get();
+    }
+
+private:
+    static constexpr size_t kPassiMassimi = 4096;
+    static constexpr int kFigliMassimi = 64;
+    struct Passo {
+        const Passo* prima;  // none for a first child
+        std::string nome, chiave;
+        int figli;  // the children up to this one
+        // The steps after it, which the tree adds as it is followed.
+        mutable std::vector<Passo*> seguenti;
+    };
+    // The parent's ChiaviFigli given the names of the steps after those it was given, in order.
+    void Allinea(Posizione& p, ChiaviFigli& chiavi) {
+        nomi_.clear();
+        for (const Passo* s = p.passo; s != p.allineate; s = s->prima) nomi_.push_back(s);
+        for (size_t i = nomi_.size(); i-- > 0;) chiavi.Prossima(nomi_[i]->nome, scarto_);
+        p.allineate = p.passo;
+    }
+    std::vector<std::unique_ptr<Passo>> passi_;
+    std::vector<Passo*> primi_;
+    std::vector<const Passo*> nomi_;
+    std::string scarto_;
+};
+
 // The folded names of every entry of the map's element tree.
 using NomiPiegati = std::unordered_set<std::string, HashPiegato, UgualePiegato>;
 void NomiMappa(const cGestCollectionsXml& elenco, NomiPiegati& nomi) {
@@ -388,6 +458,7 @@ public:
             PercorsoXml& percorso = it->second.percorso;
             PercorsoElemento(&n, "", percorso.prefisso);
             percorso.conModulo = percorso.prefisso.find(kModulo) != std::string::npos;
+            if (const auto& m = it->second.campo) percorso.chiave.emplace(percorso.prefisso + m->MacroCampo(0));
         }
         // The answers stay where they are in the table of those found (which never lets one go).
         recente = Recente{catenaPadre, n.nome, ambito, &it->second};
@@ -426,8 +497,9 @@ class Scrittura;
 // is that of the largest declaration and of the elements open around it.
 class CaricamentoXml : public AscoltatoreXml {
 public:
-    CaricamentoXml(cGestCollectionsXml& radice, ChiaviFigli& chiaviRadice, RicercheMappa& ricerche, Scrittura* scrittura)
-        : radice_(radice), chiaviRadice_(chiaviRadice), ricerche_(ricerche), scrittura_(scrittura),
+    CaricamentoXml(cGestCollectionsXml& radice, ChiaviFigli& chiaviRadice, SequenzeChiavi& sequenze, RicercheMappa& ricerche,
+                   Scrittura* scrittura)
+        : radice_(radice), chiaviRadice_(chiaviRadice), sequenze_(sequenze), ricerche_(ricerche), scrittura_(scrittura),
           documento_(std::make_shared<NodoXml>()), debug_(DebugAttivo()) {}
 
     void Apertura(std::string nome, AttributiXml attributi) override;
@@ -450,6 +522,7 @@ private:
         NodoXml* nodo = nullptr;
         std::shared_ptr<cCampoXml> dato{};
         ChiaviFigli chiavi{};  // of its children
+        SequenzeChiavi::Posizione sequenza{};  // of its children's names
         long figli = 0;        // its children, elements and texts
         std::string testo{};   // its first child's text, when that child is a text
         std::optional<std::string> ambito{};  // RicercheMappa::Ambito of its data node, for its children
@@ -463,6 +536,7 @@ private:
             nodo = nullptr;
             dato.reset();
             chiavi.Azzera();
+            sequenza = {};
             figli = 0;
             testo.clear();
             ambito.reset();
@@ -479,6 +553,12 @@ private:
         return elementi_[aperti_++];
     }
     void Chiudi() { elementi_[--aperti_].Azzera(); }
+
+    // The key of the next child named `nome` of `padre` (of the document when none), in `chiave`.
+    void ChiaveFiglio(Aperto* padre, const std::string& nome, std::string& chiave) {
+        if (padre) sequenze_.Prossima(padre->sequenza, padre->chiavi, nome, chiave);
+        else chiaviRadice_.Prossima(nome, chiave);
+    }
 
     void AggiungiCampo() {
         int16_t uno = 1;
@@ -501,6 +581,7 @@ private:
 
     cGestCollectionsXml& radice_;
     ChiaviFigli& chiaviRadice_;
+    SequenzeChiavi& sequenze_;
     RicercheMappa& ricerche_;
     Scrittura* scrittura_;
     std::shared_ptr<NodoXml> documento_;  // owns the elements open and those kept
@@ -633,10 +714,14 @@ private:
     }
     // A value of an archive of several records, under its key `k` (without "Modulo"):
     // a key the record being collected holds already starts the next record.
-    void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k);
+    void AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k, const ChiaveFatta* fatta);
     // The key of a node's value in `k`: its path, "-" and its field (PercorsoNodo); whether the
-    // key holds "Modulo".
-    static bool ChiaveDelNodo(const cCampoXml& d, std::string& k);
+    // key holds "Modulo". `fatta`: the same key worked out before, when the reading has it.
+    static bool ChiaveDelNodo(const cCampoXml& d, std::string& k, const ChiaveFatta*& fatta);
+    // `nuovo` under the first key free in the collection, k then k with "A" appended until it is
+    // (k is never empty, so an Add refused is a key taken); `fatta`, when given, is k worked out.
+    static void AggiungiLibera(cGestCollectionsXml& campi, const std::shared_ptr<ElementoXml>& nuovo, std::string& k,
+                               const ChiaveFatta* fatta);
     // A working archive written (or dropped) and let go, with its entries, for the next Avvia and
     // the values it collects: the same few archives are written for every declaration, and
     // making each anew with an entry for each value cost more than most of their writes.
@@ -884,52 +969,73 @@ void Scrittura::Inizio(cCampoXml& d) {
     // the node closes nothing. Its key is not built then either.
     if (d.MacroCampo(0).empty() && !alternativo && !chiaveConTrattino_) return;
     std::string& k = percorso_;
-    const bool conModulo = ChiaveDelNodo(d, k);
+    // k worked out, while k is the key the reading worked out.
+    const ChiaveFatta* fatta = nullptr;
+    const bool conModulo = ChiaveDelNodo(d, k, fatta);
     // Held by the working archive, which only Scrivi and Avvia replace.
     cGestCollectionsXml* campi = &corrente_->CampiTenuti();
-    if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k);
+    const auto presa = [&] { return fatta ? campi->Contiene(*fatta) : campi->Contiene(k); };
+    if (multiplo && !d.MacroCampo(0).empty() && !conModulo) return AggiungiAlMultiplo(d, arch, k, fatta);
     if (alternativo || multiplo) {
         // Without "Modulo" the replaced key is k itself, just found absent.
-        if (campi->Contiene(k) || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
+        if (presa() || (conModulo && campi->Contiene(Sostituisci(k, kModulo, kPrimoModulo)))) {
             Scrivi();
             Avvia(arch);
             campi = &corrente_->CampiTenuti();
         }
     }
     if (corrente_->isMul() != 1 && d.NumMacro() > 1) {
-        for (int i = 1; campi->Contiene(k) && i < d.NumMacro(); ++i) k = d.Key + "-" + d.MacroCampo(i);
+        for (int i = 1; presa() && i < d.NumMacro(); ++i) {
+            k = d.Key + "-" + d.MacroCampo(i);
+            fatta = nullptr;
+        }
     }
     if (!d.MacroCampo(0).empty()) {
-        // Under the first key free in the collection, k then k with "A" appended until it is:
-        // found by adding, as k is never empty and an Add refused is a key taken.
         const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
-        while (!campi->Aggiungi(nuovo, k)) k += "A";
+        AggiungiLibera(*campi, nuovo, k, fatta);
         NotaChiaveData(k);
         static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
     }
 }
 
-bool Scrittura::ChiaveDelNodo(const cCampoXml& d, std::string& k) {
+bool Scrittura::ChiaveDelNodo(const cCampoXml& d, std::string& k, const ChiaveFatta*& fatta) {
     const std::string& campo = d.MacroCampo(0);
+    fatta = nullptr;
     if (!d.Percorso) {
         PercorsoNodo(d, campo, k);
         return k.find(kModulo) != std::string::npos;
     }
-    k.assign(d.Percorso->prefisso);
-    k += campo;
+    // The node's field is mostly its map entry's, whose key the reading worked out.
+    const PercorsoXml& p = *d.Percorso;
+    if (p.chiave && StessiByte(std::string_view(p.chiave->Testo()).substr(p.prefisso.size()), campo)) {
+        k.assign(p.chiave->Testo());
+        fatta = &*p.chiave;
+    } else {
+        k.assign(p.prefisso);
+        k += campo;
+    }
     // "Modulo" lies within a name or within the field: the "$" and the "-" are none of its letters.
     return d.Percorso->conModulo || campo.find(kModulo) != std::string::npos;
 }
 
-void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k) {
+void Scrittura::AggiungiLibera(cGestCollectionsXml& campi, const std::shared_ptr<ElementoXml>& nuovo, std::string& k,
+                               const ChiaveFatta* fatta) {
+    if (fatta) {
+        if (campi.Aggiungi(nuovo, *fatta)) return;
+        k += "A";
+    }
+    while (!campi.Aggiungi(nuovo, k)) k += "A";
+}
+
+void Scrittura::AggiungiAlMultiplo(const cCampoXml& d, const std::string& arch, std::string& k, const ChiaveFatta* fatta) {
     // The key taken in the record being collected closes it: an Add refused tells it with the one
     // look-up of the key that the Add makes anyway.
     const std::shared_ptr<ElementoXml> nuovo = NuovaVoce();
-    if (!corrente_->CampiTenuti().Aggiungi(nuovo, k)) {
+    cGestCollectionsXml& raccolti = corrente_->CampiTenuti();
+    if (!(fatta ? raccolti.Aggiungi(nuovo, *fatta) : raccolti.Aggiungi(nuovo, k))) {
         Scrivi();
         Avvia(arch);
-        cGestCollectionsXml* campi = &corrente_->CampiTenuti();
-        while (!campi->Aggiungi(nuovo, k)) k += "A";
+        AggiungiLibera(corrente_->CampiTenuti(), nuovo, k, fatta);
     }
     NotaChiaveData(k);
     static_cast<cCampoXml&>(*nuovo).CopiaDati(d);
@@ -1015,12 +1121,11 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
     if (padre) ++padre->figli;
     // 2. The node under its key; kept nodes in their parent's collection (the load pass) or in
     // the tree of their declaration (the write walk), as the walk reads them.
-    ChiaviFigli& chiavi = padre ? padre->chiavi : chiaviRadice_;
     const bool trattenuto = !scrittura_ || (padre && padre->trattenuto) || ElementoDichiarazione(nodo);
     std::shared_ptr<cCampoXml> dato;
     if (!scrittura_) {
         std::string& chiave = chiave_;
-        chiavi.Prossima(nodo->nome, chiave);
+        ChiaveFiglio(padre, nodo->nome, chiave);
         cGestCollectionsXml& collezione = padre ? *padre->dato->Campi() : radice_;
         dato = suite::Come<cCampoXml>(collezione.Add(TipoCampoXml, chiave));
         if (!dato) throw Errore(ErrOggetto, "Elemento non aggiunto: " + suite::Cp1252ToUtf8(nodo->nome));
@@ -1028,7 +1133,7 @@ void CaricamentoXml::Apertura(std::string nome, AttributiXml attributi) {
         // The key written where it stays, with no copy. Its siblings' keys differ folded
         // (ChiaviFigli), as a collection would have them.
         dato = NuovoDato();
-        chiavi.Prossima(nodo->nome, dato->Key);
+        ChiaveFiglio(padre, nodo->nome, dato->Key);
         if (trattenuto) passi_.push_back(Passo{dato});
     }
     // The document is kept by the data tree that outlives the reading (the load pass); with a
@@ -1110,6 +1215,7 @@ void CaricamentoXml::Chiusura() {
 void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXml& radice, Scrittura* scrittura) {
     Avanzamento& p = *Importazione().Progresso;
     ChiaviFigli radici;
+    SequenzeChiavi sequenze;
     RicercheMappa ricerche;
     for (size_t i = 1; i < fileScelti.size(); ++i) {
         p.Didascalia("Scansione file: " + fileScelti[i]);
@@ -1133,7 +1239,7 @@ void LeggiFileXml(const std::vector<std::string>& fileScelti, cGestCollectionsXm
         p.NumCampi(static_cast<double>(conteggio->nodi));
         p.AzzeraCampi();
         p.NumElem(p.NumElem() + static_cast<double>(conteggio->elementi));
-        CaricamentoXml caricamento(radice, radici, ricerche, scrittura);
+        CaricamentoXml caricamento(radice, radici, sequenze, ricerche, scrittura);
         if (eventi.Completi())
             eventi.Ripeti(caricamento);
         else if (!LeggiXml(fileScelti[i], caricamento)) {

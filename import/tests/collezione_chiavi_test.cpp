@@ -72,6 +72,42 @@ TEST(CollezioneChiavi, ChiaveOccupataComePiegaChiave) {
     }
 }
 
+// A key worked out once finds and takes what its text would, against keys stored as text and as
+// worked-out keys alike, and is stored under its text: found by text, removed by text.
+TEST(CollezioneChiavi, AKeyWorkedOutOnceFindsAndTakesWhatItsTextWould) {
+    using importazione::ChiaveFatta;
+    const auto chiavi = Chiavi();
+    for (const auto& prima : chiavi) {
+        if (prima.empty()) continue;
+        for (bool primaFatta : {false, true}) {
+            CollezioneChiavi<int> c;
+            c.Inserisci("Intanto", std::make_shared<int>(0));
+            const auto esitoPrima = primaFatta ? c.Inserisci(ChiaveFatta(prima), std::make_shared<int>(1))
+                                               : c.Inserisci(prima, std::make_shared<int>(1));
+            ASSERT_EQ(esitoPrima, CollezioneChiavi<int>::Esito::Inserito) << prima;
+            for (const auto& seconda : chiavi) {
+                if (seconda.empty()) continue;
+                const bool occupata = PiegaChiave(prima) == PiegaChiave(seconda);
+                const ChiaveFatta fatta(seconda);
+                EXPECT_EQ(fatta.Testo(), seconda);
+                EXPECT_EQ(c.Contiene(fatta), occupata) << prima << " / " << seconda;
+                if (!primaFatta) continue;
+                EXPECT_EQ(c.Contiene(seconda), occupata) << prima << " / " << seconda;
+                CollezioneChiavi<int> d = c;
+                EXPECT_EQ(d.Inserisci(fatta, std::make_shared<int>(2)) == CollezioneChiavi<int>::Esito::ChiaveOccupata,
+                          occupata) << prima << " / " << seconda;
+                EXPECT_EQ(d.Count(), occupata ? 2 : 3);
+                EXPECT_EQ(*d.Item(static_cast<long>(d.Count())), occupata ? 1 : 2);
+                EXPECT_TRUE(d.Remove(seconda));
+                EXPECT_EQ(d.Count(), occupata ? 1 : 2);
+            }
+        }
+    }
+    CollezioneChiavi<int> vuota;
+    EXPECT_FALSE(vuota.Contiene(ChiaveFatta("RU001001")));
+    EXPECT_EQ(vuota.Inserisci(ChiaveFatta(""), std::make_shared<int>(1)), CollezioneChiavi<int>::Esito::ChiaveVuota);
+}
+
 // Many keys, removed by key and by position in an order that mixes them, with keys inserted
 // again in between: after each step the collection holds exactly the keys of a plain list kept
 // beside it, in its order, and finds each under its folded key. A moved collection is the

@@ -278,6 +278,46 @@ TEST_F(ImportXml, EachParentsChildrenTakeTheirKeysAfreshAfterAParentOfManyNames)
     EXPECT_EQ(chiavi, (std::vector<std::vector<std::string>>{nomi, seconde}));
 }
 
+// Parents of the same children's names, more of them than one parent's keys are remembered for,
+// and parents whose names part from those met before after many of them: each parent's keys are
+// those of its own names.
+TEST_F(ImportXml, ParentsOfTheSameNamesTakeTheSameKeysAndOnesThatPartFromThemTheirOwn) {
+    SetUpPds();
+    const auto chiaviDi = [](const std::vector<std::string>& nomi) {
+        std::vector<std::string> chiavi;
+        for (size_t i = 0; i < nomi.size(); ++i) {
+            const size_t n = static_cast<size_t>(std::count(nomi.begin(), nomi.begin() + static_cast<long>(i), nomi[i]));
+            chiavi.push_back(nomi[i] + std::string(std::min<size_t>(n, 8), 'A') + (n > 8 ? std::to_string(n) : ""));
+        }
+        return chiavi;
+    };
+    const std::vector<std::string> molti(70, "X");
+    std::vector<std::string> poi = molti;
+    poi.insert(poi.begin() + 30, "Y");
+    std::vector<std::string> corti(molti.begin(), molti.begin() + 10);
+    corti.push_back("Y");
+    corti.push_back("X");
+    const std::vector<std::vector<std::string>> genitori = {molti, molti, poi, corti, molti};
+    std::string corpo;
+    for (const auto& nomi : genitori) {
+        corpo += "<P>";
+        for (const auto& n : nomi) corpo += "<" + n + ">v</" + n + ">";
+        corpo += "</P>";
+    }
+    const std::string f = FileXml("genitori.xml", corpo);
+    ASSERT_TRUE(importazione::InizializzaStrutture());
+    importazione::ScansioneFileXml({"", f});
+    auto fornitura = ModContr::Stato().AlberoDatiXml->Campo("Fornitura");
+    ASSERT_NE(fornitura, nullptr);
+    std::vector<std::vector<std::string>> chiavi, attese;
+    for (const auto& p : *fornitura->Campi()) {
+        chiavi.emplace_back();
+        for (const auto& e : *std::dynamic_pointer_cast<cCampoXml>(p)->Campi()) chiavi.back().push_back(e->Key);
+    }
+    for (const auto& nomi : genitori) attese.push_back(chiaviDi(nomi));
+    EXPECT_EQ(chiavi, attese);
+}
+
 // An element's map entry depends on its data parent's key where the map has a branch of that name
 // (searched first), spelled in any case: two rows of the same path whose parents' keys differ so
 // take different entries, and the entry found for one is never taken for the other.
@@ -653,6 +693,22 @@ TEST_F(ImportXml, OnlyAFieldMetAgainInARowStartsTheNextRowAndTheFrontispieceStay
 // A node without a field of its own keys itself by its path and "-": in an archive of several
 // records it closes the record being collected when a value was given that very key (here a field
 // name ending in "-", after an element named like its path), and only then.
+// A row's field met again spelled in other letters is the same field: it starts the next row, in
+// every declaration of the file.
+TEST_F(ImportXml, AFieldMetAgainInOtherLettersStartsTheNextRowInEveryDeclaration) {
+    SetUpPds();
+    const std::string righi = "<Righi><Rigo><Importo>10</Importo><IMPORTO>20</IMPORTO><importo>30</importo></Rigo></Righi>";
+    std::string corpo;
+    for (const char* cf : {kA, kB})
+        corpo += "<Dichiarazione identificativo=\"1\"><Frontespizio><CodiceFiscale>" + std::string(cf) +
+                 "</CodiceFiscale></Frontespizio>" + righi + "</Dichiarazione>";
+    Esegui({FileXml("lettere.xml", corpo)});
+    EXPECT_TRUE(Testi().empty()) << Testi().front();
+    const std::vector<std::pair<int, std::string>> attesi = {{1, "10.00"}, {2, "20.00"}, {3, "30.00"}};
+    EXPECT_EQ(Righi(kA), attesi);
+    EXPECT_EQ(Righi(kB), attesi);
+}
+
 TEST_F(ImportXml, ANodeWithoutAFieldClosesTheRowOnlyWhenAValueTookItsKey) {
     auto righe = prova_xml::MappaFronteRighi();
     righe.push_back("Fornitura$Dichiarazione$Righi$Nota\xA7XRDESCR-|@");
