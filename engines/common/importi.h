@@ -284,8 +284,15 @@ template <typename Offsets>
 }
 [[gnu::visibility("hidden")]] inline Imp SommaCampi(const char* rec, std::initializer_list<int> off) { return SommaCampi<std::initializer_list<int>>(rec, off); }
 inline void Metti(char* rec, int off, const Imp& v) { v.Scrivi(rec, off); }
-// Adds v to the amount at `off`.
-[[gnu::visibility("hidden")]] inline void Accumula(char* rec, int off, const Imp& v) { Metti(rec, off, I(rec, off) + v); }
+// Adds v to the amount at `off`. Most of what a gathering adds is nothing to a field with nothing
+// in it: the sum is the zero, laid without reading or encoding an amount.
+[[gnu::visibility("hidden")]] inline void Accumula(char* rec, int off, const Imp& v) {
+    if (v.Zero() && Imp::SenzaNulla(rec + off)) {
+        std::memset(rec + off, 0, LunghezzaImporto);
+        return;
+    }
+    Metti(rec, off, I(rec, off) + v);
+}
 inline void Azzera(char* rec, int off) { std::memset(rec + off, 0, LunghezzaImporto); }  // as cfinit lays it
 [[gnu::visibility("hidden")]] inline bool Nullo(const char* rec, int off) {  // as TestCampo answers 0 for it
     kel32::Corto c;

@@ -97,7 +97,8 @@ void fnDetrazioneCanoni(int tipo, const Imp& p, char* rn) {
         if (tipo == 4) {
             s = s + (canone * gq / 365).Perc(q).Perc(Imp::Da(20)).Arrotonda(0);
             alto = alto + (Imp::Da(2000) * gq / 365).Perc(q).Arrotonda(0);
-            basso = basso + (Imp::Da("991.60") * gq / 365).Perc(q).Arrotonda(0);
+            static const Imp minimo = Imp::Da("991.60");  // read from its text once, as the half below
+            basso = basso + (minimo * gq / 365).Perc(q).Arrotonda(0);
         } else {
             Imp importo;
             if (p <= I(ti, CanoniLimite1)) importo = I(ti, primo[tipo]);
@@ -682,11 +683,13 @@ void ImpostaNettaERiduzioni(CalcoloRN& k) {
     Metti(rn, RedditoCampione, campione.NonNegativo());
     Imp divisore = I(rn, RedditoComplessivo) + I(rn, AgevolazioneUsata);
     Imp uno = Imp::Da(1);
+    // The half, read from its text once: it is never written to, so every thread may share it.
+    static const Imp mezzo = Imp::Da("0.5");
     // A zero (or negative) total income leaves no share to reduce.
     Imp q = divisore.Positivo() ? Min(I(rn, RedditoCampione) / divisore, uno) : Imp();
-    Metti(rn, RiduzioneCampione, (I(rn, ImpostaNetta) * q * Imp::Da("0.5")).Arrotonda(1));
+    Metti(rn, RiduzioneCampione, (I(rn, ImpostaNetta) * q * mezzo).Arrotonda(1));
     Imp q2 = divisore.Positivo() ? Min(I(k.aq, AQIMP1113) / divisore, uno) : Imp();
-    Metti(rn, RiduzioneZes, (I(rn, ImpostaNetta) * q2 * Imp::Da("0.5")).Arrotonda(1));
+    Metti(rn, RiduzioneZes, (I(rn, ImpostaNetta) * q2 * mezzo).Arrotonda(1));
     Metti(rn, ImpostaNetta, I(rn, ImpostaNetta) - I(rn, RiduzioneCampione) - I(rn, RiduzioneZes));
 }
 

@@ -129,6 +129,21 @@ TEST(Importi, ASumOfFieldsIsTheSumOfTheFieldsOneByOne) {
             }
 }
 
+// Adding to a field in place writes what the routine writes for the field plus the amount, an
+// amount of nothing (a computed zero, or one read from zeros or blanks) onto an empty field too.
+TEST(Importi, AnAmountAddedToAFieldInPlaceWritesWhatTheRoutineWrites) {
+    const auto campione = Campione();
+    for (const Byte& a : campione) {
+        for (const Byte& b : campione) {
+            for (const Imp& y : {Imp::Di(b.data(), 0), Imp::Di(b.data(), 0) - Imp::Di(b.data(), 0)}) {
+                Byte rec = a;
+                importi::Accumula(rec.data(), 0, y);
+                EXPECT_EQ(rec, Routine([&](char* r) { piu_dec(a.data(), Di(y).data(), r); })) << Mostra(a) << " += " << Mostra(b);
+            }
+        }
+    }
+}
+
 TEST(Importi, AnAmountARoutineWroteIntoIsReadFromItsBytes) {
     Imp v = Imp::Da(5);
     const Imp tre = Imp::Da("3.25");
