@@ -441,10 +441,12 @@ bool CampiGruppo::PerRighe() const {
 bool CampiGruppo::Corrisponde(const DescrittoreCampo& c, const std::string& casella, size_t i, bool perRighe) const {
     const std::string& codice = c.Codici[i];
     if (!perRighe) return StessiByte(VistaSinistra(casella, c.LunghezzaCodice), VistaSinistra(codice, c.LunghezzaCodice));
-    // The rows of the element's block, shifted by the code's distance from the first code.
-    const long d =
-        ValIntero(VistaMezzo(codice, c.InizioRiga, 3)) - ValIntero(VistaMezzo(c.Codici[0], c.InizioRiga, 3));
-    const long riga = ValIntero(VistaMezzo(casella, c.InizioRiga, 3));
+    // The rows of the element's block, shifted by the code's distance from the first code (none
+    // for the first code itself, which is not read twice to find it).
+    const long d = i == 0 ? 0
+                          : ValIntero(VistaMezzo(codice, c.InizioRiga, 3)) -
+                                ValIntero(VistaMezzo(c.Codici[0], c.InizioRiga, 3));
+    const long riga = ValInteroCifre(VistaMezzo(casella, c.InizioRiga, 3));
     const long inizio = a_.RigaIniziale() + d;
     return riga >= inizio && riga < inizio + a_.RigheElemento() &&
            StessiByte(VistaMezzo(casella, c.InizioColonna, c.LunghezzaColonna),
