@@ -20,6 +20,7 @@
 #include "import/mappa_xml.h"
 #include "import/modcontr.h"
 #include "import/posti_indirizzo.h"
+#include "import/routine_interno.h"
 #include "import/stato.h"
 #include "import/testo.h"
 #include "isam/isam.h"
@@ -1158,36 +1159,6 @@ void ScriviPartiPrimoElemento(std::string& t, const std::string& codiceFiscale, 
     }
 }
 
-// The bytes [from, to) of a text that ScriviPartiPrimoElemento may write: each part within its
-// width from its position. The whole text when the line's further parts are not all described.
-std::pair<size_t, size_t> TrattoPrimoElemento(const DescrittoreArchivio& d, size_t dimensione) {
-    long da = LONG_MAX, a = 0;
-    const auto parte = [&](long pos, long larghezza) {
-        if (pos < 0 || larghezza <= 0) return;
-        da = std::min(da, pos);
-        a = std::max(a, pos + larghezza);
-    };
-    parte(d.PosRegimeIva, 1);
-    parte(d.PosTipoRecord, 1);
-    parte(d.PosAnnoContabile, 2);
-    parte(d.PosLetteraQuadro, d.LenLetteraQuadro);
-    parte(d.PosTipoRecordSezione, 1);
-    parte(d.PosCodiceDitta, 2);
-    parte(d.PosCodiceFiscale, LarghezzaCodiceFiscale);
-    parte(d.PosCodiceEstinto, LarghezzaCodiceFiscale);
-    parte(d.PosNumeroElemento, d.LenNumeroElemento);
-    parte(d.PosNumElemProsp, d.LenNumElemProsp);
-    const auto altre = static_cast<size_t>(std::max(0, static_cast<int>(d.NumeroAltreChiavi)));
-    if (d.TipoAltreChiavi.size() <= altre || d.PosAltreChiavi.size() <= altre || d.LenAltreChiavi.size() <= altre)
-        return {0, dimensione};
-    for (size_t i = 1; i <= altre; ++i) {
-        const auto tipo = d.TipoAltreChiavi[i];
-        parte(d.PosAltreChiavi[i], tipo == TipoIntero ? 2 : tipo == TipoLungo ? 4 : d.LenAltreChiavi[i]);
-    }
-    if (da >= a) return {0, 0};
-    return {static_cast<size_t>(da), static_cast<size_t>(a)};
-}
-
 bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std::string& regime, Chiave modo) {
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Tracciato del record non caricato");
@@ -1207,7 +1178,7 @@ bool PrimoElemento(const std::string& codiceFiscale, DescrittoreArchivio& d, std
                 ScriviPartiPrimoElemento(t, codiceFiscale, d, regime);
                 return true;
             };
-            const auto [da, a] = TrattoPrimoElemento(d, d.Record->buffer().size());
+            const auto [da, a] = TrattoChiave(d, d.Record->buffer().size());
             d.Record->ScriviInPosto(da, a, [&scrivi](std::string& t) { return scrivi(t); });
         } else {
             CopiaDiLavoro copia(d.Record->buffer());

@@ -93,8 +93,9 @@ bool ScriviChiave(std::string& b, const DescrittoreArchivio& d) {
     return true;
 }
 
-// The stretch of the text ScriviChiave may write: what is put back when a key does not hold.
-std::pair<size_t, size_t> TrattoChiave(const DescrittoreArchivio& d) {
+}  // namespace
+
+std::pair<size_t, size_t> TrattoChiave(const DescrittoreArchivio& d, size_t dimensione) {
     long da = std::numeric_limits<long>::max();
     long a = 0;
     const auto parte = [&](long pos, long larghezza) {
@@ -112,8 +113,10 @@ std::pair<size_t, size_t> TrattoChiave(const DescrittoreArchivio& d) {
     parte(d.PosCodiceEstinto, LarghezzaCodiceFiscale);
     parte(d.PosNumeroElemento, d.LenNumeroElemento);
     parte(d.PosNumElemProsp, d.LenNumElemProsp);
-    const size_t altre = std::min({d.PosAltreChiavi.size(), d.TipoAltreChiavi.size(), d.LenAltreChiavi.size()});
-    for (size_t i = 1; i < altre && static_cast<long>(i) <= d.NumeroAltreChiavi; ++i) {
+    const auto altre = static_cast<size_t>(std::max(0, static_cast<int>(d.NumeroAltreChiavi)));
+    if (altre > 0 && (d.TipoAltreChiavi.size() <= altre || d.PosAltreChiavi.size() <= altre || d.LenAltreChiavi.size() <= altre))
+        return {0, dimensione};
+    for (size_t i = 1; i <= altre; ++i) {
         const int tipo = d.TipoAltreChiavi[i];
         parte(d.PosAltreChiavi[i], tipo == TipoIntero ? LarghezzaIntero : tipo == TipoLungo ? LarghezzaLungo : d.LenAltreChiavi[i]);
     }
@@ -121,13 +124,11 @@ std::pair<size_t, size_t> TrattoChiave(const DescrittoreArchivio& d) {
     return {static_cast<size_t>(da), static_cast<size_t>(a)};
 }
 
-}  // namespace
-
 void InizializzaChiave(DescrittoreArchivio& archivio) {
     auto& d = archivio;
     try {
         if (!d.Record) throw Errore(ErrOggetto, "Record dell'archivio non impostato");
-        const auto [da, a] = TrattoChiave(d);
+        const auto [da, a] = TrattoChiave(d, d.Record->buffer().size());
         d.Record->ScriviInPosto(da, a, [&d](std::string& b) { return ScriviChiave(b, d); });
     } catch (const Errore& e) {
         fnSegnalaErrore(e, StileCritico, kTitoloChiave, "Archivio: " + PrimoArchivio(d));

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "import/descrittori.h"
 #include "records/records.h"
@@ -20,6 +21,10 @@ inline constexpr int ScritturaAggiornata = 1;
 // The first archive of a descriptor, as the reports name it: its full path.
 std::string PrimoArchivio(const DescrittoreArchivio& d);
 
+// The bytes [from, to) of a record's text of `dimensione` bytes that writing the archive's key
+// parts may change (each part within its width from its position): what is put back when a part
+// is refused. The whole text when the further key parts are not all described.
+std::pair<size_t, size_t> TrattoChiave(const DescrittoreArchivio& d, size_t dimensione);
 // The number of an element-number field of `buffer` as text (the characters as they stand for a
 // text field). Errore 9 for a field outside the buffer.
 std::string LeggiNumeroChiave(const std::string& buffer, long pos, long larghezza);
