@@ -842,8 +842,7 @@ std::optional<bool> Dichiarazione::HaRecord(DescrittoreQuadro& quadro, bool orig
         } else {
             PosaChiaveQuadro(q, dichiarante_.CodiceFiscale(), fissi.front().second);
         }
-        const uint64_t posto = (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
-                               (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
+        const uint64_t posto = PostoDeiLetti(h, chiave);
         RecordLetti& letti =
             entrata >= 0 ? lettiPerPosto_[static_cast<std::size_t>(entrata)] : (*recordDerivazione_)[posto];
         if (chiave.size() != letti.lunghezzaChiave || std::memcmp(letti.chiave.data(), chiave.data(), chiave.size()) != 0) {

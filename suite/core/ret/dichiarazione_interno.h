@@ -3,9 +3,11 @@
 // states archive's names, text helpers, the archives' handles and the walks over a declarant's
 // records. Not for use outside suite/core/ret.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include "base/clock.h"
 #include "base/errore.h"
@@ -23,6 +25,15 @@ constexpr const char* ArchivioStati = "/usr/diz4/redstati";
 constexpr const char* DescrittoreStati = "redstati";
 constexpr const char* QuadroDichiarazione = "*";  // the state record of the whole declaration
 constexpr int LunghezzaChiaveDich = 17;            // "A" + tax code
+
+// The place of the records a derivation read under a key outside the opening's plan: the
+// archive's handle in the high bits, the key's first byte (0x100 for no key) in the low nine.
+inline uint64_t PostoDeiLetti(int h, std::string_view chiave) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(h)) << 9) |
+           (chiave.empty() ? 0x100U : static_cast<unsigned char>(chiave[0]));
+}
+// Whether such a place is one of handle `h`.
+inline bool PostoDellArchivio(uint64_t posto, int h) { return (posto >> 9) == static_cast<uint32_t>(h); }
 
 // std::isspace, with the ASCII bytes told apart without the call (every locale agrees on them).
 inline bool Spazio(char c) {

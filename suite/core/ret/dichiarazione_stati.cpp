@@ -1,6 +1,10 @@
 // The stored states of a declarant's quadri: read at the opening, written back as they change.
 #include "ret/dichiarazione.h"
 
+#include <array>
+#include <utility>
+
+#include "records/campo_noto.h"
 #include "ret/dichiarazione_interno.h"
 
 using namespace dichiarazione_interno;
@@ -78,26 +82,13 @@ const char* NomeCampoScritto(std::size_t c) {
     return c < cNumeroCampiStato ? kNomiCampiStato[c] : kNomiCampiScritti[c - std::size_t{cNumeroCampiStato}];
 }
 
-// A field of a state record being written, taken at the place the field of that name held in the
-// record written last: a record's fields have distinct names, so the field found there under the
-// very name is the one a look-up by name finds. Elsewhere it is looked up by name (and a missing
-// one refused there, as before).
+// A field of a state record being written, kept by its name for the states' layout.
 ::Field& CampoScritto(::Record& r, std::size_t c) {
-    static thread_local std::array<int, cNumeroCampiScritti> posti = [] {
-        std::array<int, cNumeroCampiScritti> p;
-        p.fill(-1);
-        return p;
-    }();
-    const char* nome = NomeCampoScritto(c);
-    ::Fields& campi = r.Fields();
-    int& posto = posti[c];
-    if (posto >= 0 && posto < campi.Count())
-        if (::Field& f = campi.Item(posto); f.Name() == nome) return f;
-    ::Field& f = r.Field(nome);
-    posto = -1;
-    for (int i = 0; i < campi.Count() && posto < 0; ++i)
-        if (&campi.Item(i) == &f) posto = i;
-    return f;
+    static thread_local std::array<CampoNoto, cNumeroCampiScritti> campi =
+        []<std::size_t... i>(std::index_sequence<i...>) {
+            return std::array<CampoNoto, cNumeroCampiScritti>{CampoNoto(NomeCampoScritto(i))...};
+        }(std::make_index_sequence<cNumeroCampiScritti>{});
+    return campi[c](r);
 }
 
 void PosaFlag(::Record& r, std::size_t c, bool v) {
@@ -107,7 +98,7 @@ void PosaFlag(::Record& r, std::size_t c, bool v) {
 
 // What a pass read of one archive alone let go of: the entries of the plan `perPosto` whose place
 // (`posti`) is the archive's name `posto`, taken off the used ones `usati`, and the records the
-// table `tabella` keeps by the handle `h` of that archive (a key's handle in its high bits).
+// table `tabella` keeps by the handle `h` of that archive (PostoDeiLetti).
 template <class Letti, class Tabella>
 void DimenticaLettiDi(int posto, int h, std::vector<Letti>& perPosto, const std::vector<std::pair<int, int>>& posti,
                       std::vector<std::size_t>& usati, Tabella& tabella) {
@@ -119,7 +110,7 @@ void DimenticaLettiDi(int posto, int h, std::vector<Letti>& perPosto, const std:
     });
     if (h < 0) return;
     for (auto it = tabella.begin(); it != tabella.end();) {
-        if ((it->first >> 9) != static_cast<uint64_t>(static_cast<uint32_t>(h))) {
+        if (!PostoDellArchivio(it->first, h)) {
             ++it;
             continue;
         }
